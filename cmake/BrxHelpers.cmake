@@ -1,0 +1,86 @@
+# Small helpers so that each folder's CMakeLists.txt stays a few lines long.
+
+# Adds every direct subfolder of the current source folder that has a CMakeLists.txt,
+# in name order, so a new unit folder needs no edit of its parent.
+function(brx_add_subfolders)
+  cmake_parse_arguments(A "" "" "EXCEPT" ${ARGN})
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(child IN_LIST A_EXCEPT)
+      continue()
+    endif()
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# brx_add_library(NAME brx_x [SOURCES a.cpp ...] [GLOB] PUBLIC_LIBS ... PRIVATE_LIBS ...)
+# With GLOB, every .cpp/.h of the folder (not of subfolders) is a source.
+function(brx_add_library)
+  cmake_parse_arguments(A "GLOB" "NAME" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  set(srcs ${A_SOURCES})
+  if(A_GLOB)
+    file(GLOB globbed CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    list(APPEND srcs ${globbed})
+  endif()
+  if(NOT srcs)
+    # A layer whose units have not been written yet still gives its users the layers below.
+    add_library(${A_NAME} INTERFACE)
+    target_include_directories(${A_NAME} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${A_NAME} INTERFACE ${A_PUBLIC_LIBS})
+    return()
+  endif()
+  add_library(${A_NAME} STATIC ${srcs})
+  target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  set_target_properties(${A_NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+# brx_add_gtest(NAME test_x SOURCES ... LIBS ... [WIDGETS])
+# One test program per folder; each TEST becomes its own ctest entry. WIDGETS gives the
+# program a QApplication instead of a QGuiApplication.
+function(brx_add_gtest)
+  cmake_parse_arguments(A "WIDGETS" "NAME" "SOURCES;LIBS" ${ARGN})
+  set(srcs ${A_SOURCES})
+  if(NOT srcs)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${A_NAME} ${srcs})
+  if(A_WIDGETS)
+    target_link_libraries(${A_NAME} PRIVATE brx_test_main_widgets)
+  else()
+    target_link_libraries(${A_NAME} PRIVATE brx_test_main)
+  endif()
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  target_compile_definitions(${A_NAME} PRIVATE
+    BRX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    BRX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    BRX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${A_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# brx_add_fuzzer(NAME fuzz_x SOURCE x.cpp LIBS ... CORPUS dir)
+# The suite replays the seed corpus once; a crash or sanitizer report fails it.
+function(brx_add_fuzzer)
+  cmake_parse_arguments(A "" "NAME;SOURCE;CORPUS" "LIBS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCE})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS})
+  target_link_options(${A_NAME} PRIVATE -fsanitize=fuzzer)
+  add_test(NAME ${A_NAME}_replay
+    COMMAND ${A_NAME} -runs=0 -rss_limit_mb=4096 ${A_CORPUS})
+  set_tests_properties(${A_NAME}_replay PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# brx_add_bench(NAME bench_x SOURCES ... LIBS ...)
+function(brx_add_bench)
+  cmake_parse_arguments(A "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${A_NAME} ${A_SOURCES})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} benchmark::benchmark)
+endfunction()
