@@ -1,0 +1,51 @@
+# The two commands a newcomer needs:  make run  and  make test.
+# Both install what is missing first (Debian packages through scripts/install-deps).
+
+JOBS   ?= $(shell nproc)
+CMAKE  ?= cmake
+GEN    := -G Ninja
+LAUNCH := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+BUILD       := build
+BUILD_ASAN  := build-asan
+BUILD_FUZZ  := build-fuzz
+
+.PHONY: run test deps build build-asan build-fuzz check check-asan check-fuzz services clean
+
+deps:
+	bash scripts/install-deps
+
+build: deps
+	$(CMAKE) -S . -B $(BUILD) $(GEN) $(LAUNCH) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRX_WERROR=ON
+	$(CMAKE) --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/brindomex $(ARGS)
+
+build-asan: deps
+	$(CMAKE) -S . -B $(BUILD_ASAN) $(GEN) $(LAUNCH) -DCMAKE_BUILD_TYPE=Debug -DBRX_WERROR=ON -DBRX_SANITIZE=ON -DBRX_BENCH=OFF
+	$(CMAKE) --build $(BUILD_ASAN) -j $(JOBS)
+
+build-fuzz: deps
+	$(CMAKE) -S . -B $(BUILD_FUZZ) $(GEN) $(LAUNCH) -DCMAKE_BUILD_TYPE=Debug -DBRX_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	$(CMAKE) --build $(BUILD_FUZZ) -j $(JOBS)
+
+services: deps
+	bash scripts/start-services
+
+check: build services
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+check-asan: build-asan services
+	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
+
+check-fuzz: build-fuzz
+	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
+
+# The whole suite: the normal build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets replaying their seed corpora.
+test: check check-asan check-fuzz
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

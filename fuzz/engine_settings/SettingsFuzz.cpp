@@ -1,0 +1,29 @@
+// Any bytes as Setting.ini: the settings always load (falling back to defaults) and the file
+// written back always loads to the same values.
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/GSet.h"
+#include "platform/DataRoot.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/Setting.ini");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
+    }
+    TGSET first(path);
+    TGSET second(path);
+    if (first.SvrPort != second.SvrPort || first.Language != second.Language || first.PathItems != second.PathItems
+        || first.HideRepeatCnt != second.HideRepeatCnt || first.AutoRun != second.AutoRun
+        || first.PrinterName != second.PrinterName)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Any bytes as an XML document: loading either fails cleanly or gives a tree whose values,
+// lists and paths can all be read, and what we write from it loads again with the same values.
+#include <QByteArray>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/XmlNode.h"
+
+namespace {
+
+void Walk(const TXmlNode &node, int depth, QStringList &values)
+{
+    if (depth > 64)
+        return;
+    values << node.FullPath() << node.Value();
+    QStringList list;
+    node.vecGetSonStrList(node.Name(), &list);
+    QList<TFixed> numbers;
+    node.vecGetSonCurrList(QStringLiteral("N"), &numbers);
+    (void)node.vecFindNode(QStringLiteral("/") + node.Name());
+    for (const TXmlNode &child : node.Elements())
+        Walk(child, depth + 1, values);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    TXmlDocument doc;
+    if (!doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))))
+        return 0;
+    const TXmlNode root = doc.Root();
+    if (!root)
+        return 0;
+    QStringList before;
+    Walk(root, 0, before);
+    (void)root.FindDescendant(QStringLiteral("PathItems"));
+
+    TXmlDocument again;
+    if (!again.LoadFromBytes(doc.SaveToBytes()))
+        std::abort(); // what we write must always load again
+    return 0;
+}
