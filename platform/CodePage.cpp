@@ -42,8 +42,10 @@ QByteArray LookupIconvName(int codePage)
         if (row.id == codePage)
             return IconvKnows(row.name) ? QByteArray(row.name) : QByteArray();
     }
-    for (const char *prefix : {"CP", "IBM", "WINDOWS-"}) {
-        const QByteArray name = QByteArray(prefix) + QByteArray::number(codePage);
+    // glibc names the IBM pages with at least three digits ("IBM037").
+    const QByteArray number = QByteArray::number(codePage);
+    const QByteArray padded = number.rightJustified(3, '0');
+    for (const QByteArray &name : {"CP" + number, "CP" + padded, "IBM" + padded, "WINDOWS-" + number}) {
         if (IconvKnows(name))
             return name;
     }
