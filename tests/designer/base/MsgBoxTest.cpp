@@ -1,0 +1,60 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "designer/base/MsgBox.h"
+#include "designer/base/Sound.h"
+
+namespace {
+
+// Closes the next message box once it is up, and tells what it showed.
+struct TBoxSpy {
+    QString caption, text;
+    QStringList buttons;
+    void Arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            box->buttons().first()->click();
+        });
+    }
+};
+
+} // namespace
+
+TEST(MessageBox, ButtonsSpeakTheInterfaceLanguage)
+{
+    struct {
+        int langID;
+        const char *ok;
+    } cases[] = {{2052, "确定"}, {1028, "確定"}, {1042, "확인"}, {1033, "OK"}, {2070, "OK"}, {0, "OK"}};
+    for (const auto &c : cases) {
+        TBoxSpy spy;
+        spy.Arm();
+        ShowMsgLang(QStringLiteral("保存完成"), QStringLiteral("保存"), c.langID);
+        EXPECT_EQ(spy.caption, QStringLiteral("保存"));
+        EXPECT_EQ(spy.text, QStringLiteral("保存完成"));
+        EXPECT_EQ(spy.buttons, QStringList{QString::fromUtf8(c.ok)}) << c.langID;
+    }
+    TBoxSpy plain;
+    plain.Arm();
+    ShowMsg(QStringLiteral("done"), QStringLiteral("Export"));
+    EXPECT_EQ(plain.caption, QStringLiteral("Export"));
+    EXPECT_EQ(plain.buttons.size(), 1);
+}
+
+TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)
+{
+    EXPECT_EQ(WaveResourcePath(QStringLiteral("sound")), QStringLiteral(":/wave/SOUND"));
+    EXPECT_TRUE(WaveResourcePath(QStringLiteral("other")).isEmpty());
+    PlayWaveResource(QStringLiteral("other")); // nothing happens
+    PlayWaveResource(QStringLiteral("Sound")); // silent without a sound device, never an error
+    PlayWaveResource(QStringLiteral("SOUND"));
+}
