@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <compare>
 
 struct TFixed {
@@ -31,3 +32,20 @@ QString FixedToStr(TFixed value, const QLocale &locale = QLocale());
 // More than four decimals round halves to even. `ok` is false, and the result 0, for
 // anything else or for a value out of range.
 TFixed StrToFixed(const QString &text, bool *ok = nullptr);
+
+// "Round" in every pixel conversion: the nearest integer, halves to the even neighbour.
+inline qint64 RoundHalfEven(double value)
+{
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+// Millimetres (plus an offset, also in millimetres) to device pixels at `dpi`.
+inline int MmToPixels(TFixed mm, double dpi)
+{
+    return static_cast<int>(RoundHalfEven(mm.ToDouble() * dpi / 25.4));
+}
+// Millimetres to device pixels with a factor in pixels per millimetre (the printer's dx, dy).
+inline int MmToPixelsF(TFixed mm, double pixelsPerMm)
+{
+    return static_cast<int>(RoundHalfEven(mm.ToDouble() * pixelsPerMm));
+}

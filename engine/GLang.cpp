@@ -129,6 +129,14 @@ QString TGLang::SelectLanguage(const QString &Language)
     return error;
 }
 
+const TGLang &CurrentLang()
+{
+    if (gLang)
+        return *gLang;
+    static const TGLang builtIn;
+    return builtIn;
+}
+
 int UiLanguageID()
 {
     return gUiLanguageID.load();

@@ -82,6 +82,8 @@ private:
 
 // The program's language object; set by the program block, null before.
 extern TGLang *gLang;
+// gLang, or the built-in texts where there is none (tests, tools).
+const TGLang &CurrentLang();
 
 // The language id of the user interface, for message boxes and the platform's own dialogs
 // (the thread user-interface language of Windows). 0 until a language is selected.
