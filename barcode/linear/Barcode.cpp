@@ -1,0 +1,356 @@
+#include "barcode/linear/Barcode.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+#include <numbers>
+
+#include "barcode/linear/Codabar.h"
+#include "barcode/linear/Code128.h"
+#include "barcode/linear/Code39.h"
+#include "barcode/linear/Code93.h"
+#include "barcode/linear/EanUpc.h"
+#include "barcode/linear/EncodeJob.h"
+#include "barcode/linear/Msi.h"
+#include "barcode/linear/PostNet.h"
+#include "barcode/linear/TwoOfFive.h"
+
+namespace {
+
+enum class TDigits { No, Yes, AfterControls };
+
+struct TTypeInfo {
+    TDigits Digits;
+    double RatioMin; // 0 when the type keeps any ratio
+    double RatioMax;
+    TbcEncoder Encoder;
+};
+
+// Indexed by TbcBarcodeType.
+constexpr TTypeInfo TypeInfo[bcBarcodeTypeCount] = {
+    {TDigits::Yes, 2.0, 3.0, Code_2_5_interleaved},
+    {TDigits::Yes, 2.0, 3.0, Code_2_5_industrial},
+    {TDigits::Yes, 2.25, 3.0, Code_2_5_matrix},
+    {TDigits::No, 2.0, 3.0, Code_39},
+    {TDigits::No, 2.0, 3.0, Code_39Extended},
+    {TDigits::No, 0, 0, Code_128},
+    {TDigits::No, 0, 0, Code_128},
+    {TDigits::No, 0, 0, Code_128},
+    {TDigits::AfterControls, 0, 0, Code_128},
+    {TDigits::No, 0, 0, Code_93},
+    {TDigits::No, 0, 0, Code_93Extended},
+    {TDigits::Yes, 0, 0, Code_MSI},
+    {TDigits::Yes, 0, 0, Code_PostNet},
+    {TDigits::No, 2.0, 3.0, Code_Codabar},
+    {TDigits::Yes, 2.0, 3.0, Code_EAN8},
+    {TDigits::Yes, 2.0, 3.0, Code_EAN13},
+    {TDigits::Yes, 2.0, 3.0, Code_UPC_A},
+    {TDigits::Yes, 2.0, 3.0, Code_UPC_E0},
+    {TDigits::Yes, 2.0, 3.0, Code_UPC_E1},
+    {TDigits::Yes, 2.0, 3.0, Code_Supp2},
+    {TDigits::Yes, 2.0, 3.0, Code_Supp5},
+    {TDigits::No, 0, 0, Code_128},
+    {TDigits::No, 0, 0, Code_128},
+    {TDigits::No, 0, 0, Code_128},
+    {TDigits::AfterControls, 0, 0, Code_128},
+};
+
+bool IsKnownType(TbcBarcodeType typ)
+{
+    return typ >= 0 && typ < bcBarcodeTypeCount;
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+void TrimBlanks(std::string &text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    if (begin != 0 || end != text.size())
+        text = text.substr(begin, end - begin);
+}
+
+// Everything MakeData does after the module widths: the digits test (trimming the text of a
+// digits-only type, which stays trimmed even when the test fails), the type test and the
+// symbology's encoder.
+bool Encode(TbcEncodeJob &job)
+{
+    if (IsKnownType(job.Typ)) {
+        const TDigits digits = TypeInfo[job.Typ].Digits;
+        if (digits != TDigits::No) {
+            TrimBlanks(job.Text);
+            bool numeric;
+            if (digits == TDigits::AfterControls) {
+                StripCode128Controls(job.Text, true, job.Scratch);
+                numeric = AllDigits(job.Scratch);
+            } else {
+                numeric = AllDigits(job.Text);
+            }
+            if (!numeric)
+                return job.Fail("Barcode must be numeric");
+        }
+    }
+    if (!IsKnownType(job.Typ))
+        return job.Fail(std::string(bcClassName) + ": wrong BarcodeType");
+    job.Pattern.clear();
+    job.TextReal.clear();
+    return TypeInfo[job.Typ].Encoder(job);
+}
+
+int RoundEven(double x)
+{
+    return static_cast<int>(std::nearbyint(x));
+}
+
+} // namespace
+
+TbcBarcode::TbcBarcode()
+{
+    FFont.setFamily(QStringLiteral("Arial"));
+    FFont.setPointSize(9);
+}
+
+void TbcBarcode::Assign(const TbcBarcode &source)
+{
+    FHeight = source.FHeight;
+    FText = source.FText;
+    FTop = source.FTop;
+    FLeft = source.FLeft;
+    FModul = source.FModul;
+    FRatio = source.FRatio;
+    FTyp = source.FTyp;
+    FCheckSum = source.FCheckSum;
+    FAngle = source.FAngle;
+    FColor = source.FColor;
+    FColorBar = source.FColorBar;
+    FCheckSumMethod = source.FCheckSumMethod;
+}
+
+void TbcBarcode::MakeModules()
+{
+    if (IsKnownType(FTyp)) {
+        const TTypeInfo &info = TypeInfo[FTyp];
+        if (info.RatioMin > 0) {
+            if (FRatio < info.RatioMin)
+                FRatio = info.RatioMin;
+            else if (FRatio > info.RatioMax)
+                FRatio = info.RatioMax;
+        }
+    }
+    // Widths beyond signed 8 bits are outside what the engine supports; they wrap as the
+    // 8-bit fields they are stored in.
+    modules[0] = static_cast<int8_t>(FModul);
+    modules[1] = static_cast<int8_t>(RoundEven(FModul * FRatio));
+    modules[2] = static_cast<int8_t>(modules[1] * 3 / 2);
+    modules[3] = static_cast<int8_t>(modules[1] * 2);
+}
+
+const std::string &TbcBarcode::MakeData()
+{
+    MakeModules();
+    TbcEncodeJob job{FText, FPattern, FTextReal, FScratch, FScratch2, FTyp, FCheckSum, FCheckSumMethod, {}};
+    if (!Encode(job))
+        throw EBarcodeError(job.Error);
+    return FPattern;
+}
+
+bool TbcBarcode::CanEncode(TbcBarcodeType typ, std::string_view text, bool checkSum, TbcCheckSumMethod method,
+                           std::string *error)
+{
+    std::string workText(text);
+    std::string pattern;
+    std::string textReal;
+    std::string scratch;
+    std::string scratch2;
+    TbcEncodeJob job{workText, pattern, textReal, scratch, scratch2, typ, checkSum, method, {}};
+    const bool ok = Encode(job);
+    if (error)
+        *error = std::move(job.Error);
+    return ok;
+}
+
+TbcBarcode::TBarProps TbcBarcode::OneBarProps(char c) const
+{
+    switch (c) {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+        return {modules[c - '0'], false, false};
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+        return {modules[c - '5'], true, false};
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+        return {modules[c - 'A'], true, true};
+    default:
+        throw EBarcodeError(std::string(bcClassName) + ": internal Error");
+    }
+}
+
+int TbcBarcode::PatternWidth(std::string_view pattern) const
+{
+    int width = 0;
+    for (char c : pattern)
+        width += OneBarProps(c).Width;
+    return width;
+}
+
+int TbcBarcode::GetWidth()
+{
+    return PatternWidth(MakeData());
+}
+
+std::string TbcBarcode::SetLen(size_t n) const
+{
+    return ::SetLen(FText, n);
+}
+
+std::string TbcBarcode::DoCheckSumming(std::string_view text) const
+{
+    return ::DoCheckSumming(text, FCheckSumMethod);
+}
+
+int TbcBarcode::FontPixelHeight() const
+{
+    // The height of a text line at the screen's 96 dots per inch.
+    if (FFont.pixelSize() > 0)
+        return FFont.pixelSize();
+    return RoundEven(FFont.pointSizeF() * 96.0 / 72.0);
+}
+
+QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
+{
+    const std::string &pattern = MakeData();
+    const int width = PatternWidth(pattern);
+    FLeft = 0;
+    FTop = 0;
+    const int t = FontPixelHeight() + 2;
+
+    const double turn = std::fmod(std::fabs(FAngle), 180.0);
+    const bool horizontal = turn == 0.0;
+    if (width <= 0)
+        return {};
+    // The work image keeps the aspect ratio of the target rectangle and the bars their
+    // natural width, so one stretch scales the whole symbol.
+    QSize size;
+    if (horizontal) {
+        const double scale = double(rect.width()) / width;
+        if (!(scale > 0))
+            return {};
+        FHeight = RoundEven(rect.height() / scale);
+        size = QSize(width, FHeight);
+    } else {
+        const double scale = double(rect.height()) / width;
+        if (!(scale > 0))
+            return {};
+        FHeight = RoundEven(rect.width() / scale);
+        size = QSize(FHeight, width);
+    }
+    if (showText) {
+        const bool eanUpc = FTyp >= bcCodeEAN8 && FTyp <= bcCodeUPC_E1;
+        const int band = eanUpc ? t / 2 : t + 2;
+        const int offset = eanUpc ? (t + 2) / 2 : t + 2;
+        FHeight -= band;
+        if (FAngle == 180)
+            FTop = offset;
+        else if (FAngle == 270)
+            FLeft = offset;
+    }
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DoLines(pattern, width, painter);
+    return image;
+}
+
+void TbcBarcode::DrawBarcode(QPainter &canvas, const QRect &rect, bool showText)
+{
+    const QImage image = RenderWorkImage(rect, showText);
+    if (image.isNull())
+        return;
+    canvas.save();
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    canvas.drawImage(rect, image);
+    canvas.restore();
+}
+
+void TbcBarcode::DoLines(std::string_view pattern, int width, QPainter &canvas) const
+{
+    const double alpha = FAngle / 180.0 * std::numbers::pi;
+    const double sinA = std::sin(alpha);
+    const double cosA = std::cos(alpha);
+    const int w = width;
+    const int h = FHeight;
+
+    // Shift the turned box of w x h back into positive coordinates; the quadrant follows the
+    // signs of the computed sine and cosine.
+    QPoint origin(FLeft, FTop);
+    if (sinA >= 0 && cosA >= 0)
+        origin += QPoint(0, RoundEven(w * sinA));
+    else if (sinA >= 0)
+        origin += QPoint(-RoundEven(w * cosA), RoundEven(w * sinA - h * cosA));
+    else if (cosA >= 0)
+        origin += QPoint(-RoundEven(h * sinA), 0);
+    else
+        origin += QPoint(-RoundEven(w * cosA) - RoundEven(h * sinA), -RoundEven(h * cosA));
+    QPoint nudge(0, 0);
+    if (FAngle == 90)
+        nudge = QPoint(0, -1);
+    else if (FAngle == 180)
+        nudge = QPoint(-1, 0);
+    const auto turnPoint = [&](int px, int py) {
+        return QPoint(RoundEven(px * cosA + py * sinA), RoundEven(-px * sinA + py * cosA)) + origin + nudge;
+    };
+
+    // Quarter turns keep every element an axis-parallel rectangle, filled with its edges
+    // included; any other angle fills the turned polygon.
+    const bool quarter = std::fmod(FAngle, 90.0) == 0.0;
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    int x = 0;
+    for (char c : pattern) {
+        const TBarProps props = OneBarProps(c);
+        const QColor &color = props.IsBar ? FColorBar : FColor;
+        const int elementHeight = props.IsHalf ? h * 2 / 5 : h;
+        int y0 = 0;
+        int y1 = elementHeight;
+        if (props.IsHalf) {
+            y0 = h - y0;
+            y1 = h - y1;
+        }
+        const int x1 = x + props.Width - 1;
+        if (props.Width > 0) {
+            const QPoint corners[4] = {turnPoint(x, y0), turnPoint(x, y1), turnPoint(x1, y1), turnPoint(x1, y0)};
+            if (quarter) {
+                const int left = std::min(corners[0].x(), corners[2].x());
+                const int right = std::max(corners[0].x(), corners[2].x());
+                const int top = std::min(corners[0].y(), corners[2].y());
+                const int bottom = std::max(corners[0].y(), corners[2].y());
+                canvas.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), color);
+            } else {
+                canvas.setPen(QPen(color, 1));
+                canvas.setBrush(color);
+                canvas.drawPolygon(corners, 4);
+            }
+        }
+        x += props.Width;
+    }
+}

@@ -1,0 +1,211 @@
+// Encoders other than Code 128: check digits, text rewrites, human-readable texts and the
+// errors, as a table; then the pattern details a table cannot show.
+#include <gtest/gtest.h>
+
+#include "LinearTestSupport.h"
+#include "barcode/linear/EanUpc.h"
+#include "barcode/linear/Msi.h"
+
+namespace {
+
+struct TEncodeCase {
+    int Id;
+    TbcBarcodeType Typ;
+    const char *Text;
+    bool CheckSum;
+    const char *TextReal;  // expected human-readable text ("" with an error)
+    const char *TextAfter; // Text after encoding (nullptr: unchanged)
+    const char *Error;     // expected message, "" for none
+};
+
+// clang-format off
+const TEncodeCase EncodeCases[] = {
+    // Interleaved 2 of 5: an odd count gets a check digit; an even count nothing.
+    {1, bcCode_2_5_interleaved, "12345", true, "123457", "123457", ""},
+    {2, bcCode_2_5_interleaved, "1234", true, "1234", nullptr, ""},
+    {3, bcCode_2_5_interleaved, "123", false, "", nullptr, "Invalid Text len (ITF)"},
+    {4, bcCode_2_5_industrial, "0123", true, "0123", nullptr, ""},
+    {5, bcCode_2_5_matrix, "987", true, "987", nullptr, ""},
+    // Code 39: ends' "*" dropped, inner "*" and characters outside the set refused.
+    {10, bcCode39, "AB-12", true, "AB-12", nullptr, ""},
+    {11, bcCode39, "*AB*", true, "*AB*", nullptr, ""},
+    {12, bcCode39, "A*B", true, "", nullptr, "TbcBarcode:Code39 bad Data <A*B>"},
+    {13, bcCode39, "abc", true, "", nullptr, "TbcBarcode:Code39 bad Data <abc>"},
+    {14, bcCode39Extended, "ab", true, "+A+B", nullptr, ""},
+    {15, bcCode39Extended, "-.*", true, "/M/N/J", nullptr, ""},
+    {16, bcCode39Extended, "\xe9", true, "", nullptr, "TbcBarcode:Code39 bad Data <\xe9>"},
+    // Code 93: lower case and the shift stand-ins only through the full-ASCII form.
+    {20, bcCode93, "TEST93", false, "TEST93", nullptr, ""},
+    {21, bcCode93, "Test", true, "", nullptr, "TbcBarcode:Code93 bad Data <Test>"},
+    {22, bcCode93, "A[B", true, "", nullptr, "TbcBarcode:Code93 bad Data <A[B>"},
+    {23, bcCode93Extended, "Test", true, "T}E}S}T", nullptr, ""},
+    {24, bcCode93Extended, "[\x7f", true, "]K]T", nullptr, ""},
+    {25, bcCode93Extended, "\x80", true, "", nullptr, "TbcBarcode:Code93 bad Data <\x80>"},
+    // MSI: Luhn from the right, always added.
+    {30, bcCodeMSI, "1234", false, "12344", nullptr, ""},
+    {31, bcCodeMSI, "123", true, "1230", nullptr, ""},
+    {32, bcCodeMSI, "12345", true, "123455", nullptr, ""},
+    {33, bcCodeMSI, "0", true, "00", nullptr, ""},
+    // PostNet: no correction digit.
+    {40, bcCodePostNet, "12345", true, "12345", nullptr, ""},
+    // Codabar: A to D at the ends are start and stop; inside they are refused.
+    {50, bcCodeCodabar, "C123", true, "C123", nullptr, ""},
+    {51, bcCodeCodabar, "A40156B", true, "A40156B", nullptr, ""},
+    {52, bcCodeCodabar, "1A2", true, "", nullptr, "TbcBarcode:Codabar bad Data <1A2>"},
+    {53, bcCodeCodabar, "12E", true, "", nullptr, "TbcBarcode:Codabar bad Data <12E>"},
+    {54, bcCodeCodabar, "a12b", true, "", nullptr, "TbcBarcode:Codabar bad Data <a12b>"},
+    // EAN-8: seven digits get a check digit, eight keep their first digit.
+    {60, bcCodeEAN8, "9638507", true, "96385074", nullptr, ""},
+    {61, bcCodeEAN8, "96385070", true, "96385074", nullptr, ""},
+    {62, bcCodeEAN8, "123", true, "00001236", nullptr, ""},
+    {63, bcCodeEAN8, "123456789", true, "", nullptr, "Invalid Text len (EAN8)"},
+    {64, bcCodeEAN8, "123456789", false, "", nullptr, "Invalid Text len (EAN8)"},
+    {65, bcCodeEAN8, "12345678", false, "12345678", nullptr, ""},
+    // EAN-13: twelve digits get, thirteen recompute their check digit; more are refused.
+    {70, bcCodeEAN13, "590123412345", true, "5901234123457", "5901234123457", ""},
+    {71, bcCodeEAN13, "5901234123450", true, "5901234123457", "5901234123457", ""},
+    {72, bcCodeEAN13, "42", true, "0000000000420", "0000000000420", ""},
+    {73, bcCodeEAN13, "59012341234570", true, "", nullptr, "Invalid Text len (EAN13)"},
+    {74, bcCodeEAN13, "5901234123450", false, "5901234123450", nullptr, ""},
+    // UPC-A: up to eleven digits are padded to eleven, twelve recompute the last.
+    {80, bcCodeUPC_A, "3600029145", true, "036000291452", "036000291452", ""},
+    {81, bcCodeUPC_A, "03600029145", true, "036000291452", "036000291452", ""},
+    {82, bcCodeUPC_A, "036000291459", true, "036000291452", "036000291452", ""},
+    {83, bcCodeUPC_A, "0360002914520", true, "", nullptr, "Invalid Text len (UPCA)"},
+    // UPC-E: six digits and the check digit of their UPC-A expansion.
+    {90, bcCodeUPC_E0, "654321", true, "6543217", "6543217", ""},
+    {91, bcCodeUPC_E0, "6543210", true, "6543217", "6543217", ""},
+    {92, bcCodeUPC_E0, "12345", true, "0123457", "0123457", ""},
+    {93, bcCodeUPC_E0, "12345678", true, "", nullptr, "Invalid Text len (UPCE)"},
+    {94, bcCodeUPC_E1, "123456", true, "1234562", "1234562", ""},
+    // Add-ons.
+    {100, bcCodeUPC_Supp2, "12", true, "12", nullptr, ""},
+    {101, bcCodeUPC_Supp2, "7", true, "07", "07", ""},
+    {102, bcCodeUPC_Supp2, "123", true, "", nullptr, "Invalid Text len (Supp2)"},
+    {103, bcCodeUPC_Supp5, "12345", true, "123451", "123451", ""},
+    {104, bcCodeUPC_Supp5, "12345", false, "12345", nullptr, ""},
+    {105, bcCodeUPC_Supp5, "123459", true, "123451", "123451", ""},
+    {106, bcCodeUPC_Supp5, "1234567", true, "", nullptr, "Invalid Text len (Supp5)"},
+};
+// clang-format on
+
+std::string ErrorOf(TbcBarcode &engine)
+{
+    try {
+        engine.MakeData();
+    } catch (const EBarcodeError &e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(LinearSymbologies, EncodeTable)
+{
+    for (const TEncodeCase &c : EncodeCases) {
+        SCOPED_TRACE(c.Id);
+        TbcBarcode engine;
+        engine.SetTyp(c.Typ);
+        engine.SetText(c.Text);
+        engine.SetChecksum(c.CheckSum);
+        EXPECT_EQ(ErrorOf(engine), c.Error);
+        if (*c.Error == 0) {
+            EXPECT_EQ(engine.TextReal(), c.TextReal);
+        }
+        EXPECT_EQ(engine.Text(), c.TextAfter ? c.TextAfter : c.Text);
+        std::string error;
+        EXPECT_EQ(TbcBarcode::CanEncode(c.Typ, c.Text, c.CheckSum, csmModulo10, &error), *c.Error == 0);
+        EXPECT_EQ(error, c.Error);
+    }
+}
+
+TEST(LinearSymbologies, CheckDigitHelpers)
+{
+    // 3 x 9 + 9 x 6 = 81.
+    EXPECT_EQ(SupplementCheckDigit("12345"), '1');
+    EXPECT_EQ(MsiCheckDigit("1234"), '4');
+    // Longer than any 32-bit number of even-position digits.
+    EXPECT_EQ(MsiCheckDigit("99999999999999999999999"), MsiCheckDigit("99999999999999999999999"));
+    EXPECT_EQ(UpcEExpand("654321", '0'), "06510000432");
+    EXPECT_EQ(UpcEExpand("123453", '0'), "01230000045");
+    EXPECT_EQ(UpcEExpand("123454", '1'), "11234000005");
+    EXPECT_EQ(UpcEExpand("123457", '0'), "01234500007");
+}
+
+TEST(LinearSymbologies, InterleavedLeavesNoDigitOut)
+{
+    // Four digits: start, two pairs of ten elements, stop.
+    const std::string pattern = PatternOf(bcCode_2_5_interleaved, "1234");
+    EXPECT_EQ(pattern.size(), 4u + 20u + 3u);
+    EXPECT_EQ(pattern.substr(0, 4), "5050");
+    EXPECT_EQ(pattern.substr(pattern.size() - 3), "605");
+}
+
+TEST(LinearSymbologies, Code39CheckCharacterOfValueZeroIsTheDigitZero)
+{
+    // "*" counts 0 and the ends' stars are not data: "*0*" has the check value 0, written
+    // as the character "0", the same as "0" itself.
+    const std::string starred = PatternOf(bcCode39, "*0*");
+    EXPECT_EQ(starred, PatternOf(bcCode39, "0"));
+    // Start, "0", check "0", stop: four characters, three gaps.
+    EXPECT_EQ(starred.size(), 4u * 9u + 3u);
+    EXPECT_EQ(starred.substr(10, 10), starred.substr(20, 10));
+    EXPECT_EQ(PatternOf(bcCode39, "0", false).size(), 3u * 9u + 2u);
+}
+
+TEST(LinearSymbologies, AddOnParity)
+{
+    // Twelve: 12 mod 4 is 0, both digits in set L.
+    const std::string two = PatternOf(bcCodeUPC_Supp2, "12");
+    EXPECT_EQ(two, "506"
+                   "1615"
+                   "05"
+                   "1516");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PatternOf(bcCodeUPC_Supp2, "12"), two);
+    EXPECT_EQ(PatternOf(bcCodeUPC_Supp2, "13"), "506"
+                                                "1615"
+                                                "05"
+                                                "0535"); // L G
+    // Five digits 12345: check digit 1, parity G L G L L.
+    const std::string five = PatternOf(bcCodeUPC_Supp5, "12345");
+    EXPECT_EQ(five, "506"
+                    "0616"
+                    "05"
+                    "1516"
+                    "05"
+                    "0535"
+                    "05"
+                    "0526"
+                    "05"
+                    "0625");
+}
+
+TEST(LinearSymbologies, UpcEChecksumOffKeepsTheTypedDigit)
+{
+    // Checksum off keeps a typed seventh digit in the text; the parity still follows the
+    // computed one.
+    TbcBarcode engine;
+    engine.SetTyp(bcCodeUPC_E0);
+    engine.SetText("6543219");
+    const std::string off = engine.MakeData();
+    EXPECT_EQ(engine.TextReal(), "6543219");
+    EXPECT_EQ(off, PatternOf(bcCodeUPC_E0, "654321"));
+}
+
+TEST(LinearSymbologies, PostNetFramesDigitsWithFullBars)
+{
+    const std::string pattern = PatternOf(bcCodePostNet, "0");
+    EXPECT_EQ(pattern, "51"
+                       "5151A1A1A1"
+                       "5");
+}
+
+TEST(LinearSymbologies, MsiFramesDigitsAndCheck)
+{
+    EXPECT_EQ(PatternOf(bcCodeMSI, "1"), "60"
+                                         "51515160"
+                                         "60515151"
+                                         "515"); // check digit 8
+}
