@@ -25,6 +25,12 @@ constexpr TCodePageName kNamedPages[] = {
     {28592, "ISO-8859-2"},  {28593, "ISO-8859-3"},  {28594, "ISO-8859-4"},  {28595, "ISO-8859-5"},
     {28596, "ISO-8859-6"},  {28597, "ISO-8859-7"},  {28598, "ISO-8859-8"},  {38598, "ISO-8859-8"},
     {28599, "ISO-8859-9"},  {28603, "ISO-8859-13"}, {28605, "ISO-8859-15"}, {1361, "JOHAB"},
+    {708, "ISO-8859-6"},    {20261, "T.61-8BIT"},   {20269, "ISO_6937"},    {20106, "ISO646-DE"},
+    {20107, "ISO646-SE"},   {20108, "ISO646-NO"},   {50227, "ISO-2022-CN"}, {10017, "MAC-UK"},
+    {20949, "UHC"},         {21025, "IBM1025"},     {20273, "IBM273"},      {20277, "IBM277"},
+    {20278, "IBM278"},      {20280, "IBM280"},      {20284, "IBM284"},      {20285, "IBM285"},
+    {20290, "IBM290"},      {20297, "IBM297"},      {20420, "IBM420"},      {20423, "IBM423"},
+    {20424, "IBM424"},      {20871, "IBM871"},      {20880, "IBM880"},      {20905, "IBM905"},
 };
 
 bool IconvKnows(const QByteArray &name)
@@ -116,7 +122,7 @@ bool IsAsciiCompatible(int codePage)
     // UTF-16/32 forms and the escape-based encodings do not.
     switch (codePage) {
     case 1200: case 1201: case 12000: case 12001: case 65000:
-    case 50220: case 50221: case 50222: case 50225: case 52936:
+    case 50220: case 50221: case 50222: case 50225: case 50227: case 52936: case 20261: case 20269:
     case 37: case 500: case 875: case 1026: case 1140: case 1141: case 1142: case 1143:
     case 1144: case 1145: case 1146: case 1147: case 1148: case 1149: case 20273: case 20277:
     case 20278: case 20280: case 20284: case 20285: case 20290: case 20297: case 20420:
