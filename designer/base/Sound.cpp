@@ -1,23 +1,15 @@
 #include "designer/base/Sound.h"
 
+#include "designer/base/Resources.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QSoundEffect>
 #include <QUrl>
 
-// The sound is compiled into this static library; its resources register only when asked.
-static void InitSoundResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(resources);
-        return true;
-    }();
-    (void)done;
-}
-
 QString WaveResourcePath(const QString &name)
 {
-    InitSoundResources();
+    InitBaseResources();
     const QStringList sounds = QDir(QStringLiteral(":/wave")).entryList(QDir::Files);
     for (const QString &sound : sounds) {
         if (sound.compare(name, Qt::CaseInsensitive) == 0)

@@ -1,0 +1,372 @@
+#include "designer/base/QuibForm.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+#include "designer/base/Resources.h"
+
+namespace {
+
+constexpr int kSizingFrame = 4;
+constexpr int kFixedFrame = 3;
+constexpr int kCaptionHeight = 22;
+constexpr int kCloseWidth = 40;
+constexpr int kButtonWidth = 30;
+
+bool NativeFrameWanted()
+{
+    if (!qEnvironmentVariableIsEmpty("BRINDOMEX_NATIVE_FRAME"))
+        return true;
+    // Without a window system that moves and resizes frameless windows for us, a frameless
+    // window could not be moved at all.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("eglfs") || platform == QLatin1String("linuxfb");
+}
+
+int Round(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+// The glyphs as lists of small rectangles relative to the glyph's origin.
+QList<QRect> CloseGlyph(int x0, int y0)
+{
+    QList<QRect> rects;
+    for (int i = 0; i <= 8; ++i) {
+        rects << QRect(x0 + i, y0 + i, 3, 1) << QRect(x0 + 8 - i, y0 + i, 3, 1);
+    }
+    return rects;
+}
+
+QList<QRect> MaxGlyph(int x0, int y0)
+{
+    return {QRect(x0, y0, 11, 2), QRect(x0, y0 + 7, 11, 1), QRect(x0, y0, 1, 8), QRect(x0 + 10, y0, 1, 8)};
+}
+
+QList<QRect> RestoreGlyph(int x0, int y0)
+{
+    return {QRect(x0 + 2, y0, 10, 1),     QRect(x0 + 2, y0, 1, 2),      QRect(x0 + 11, y0, 1, 6),
+            QRect(x0 + 9, y0 + 6, 3, 1),  QRect(x0, y0 + 2, 10, 2),     QRect(x0, y0 + 2, 1, 6),
+            QRect(x0 + 9, y0 + 2, 1, 6),  QRect(x0, y0 + 7, 10, 1)};
+}
+
+QList<QRect> MinGlyph(int x0, int y0)
+{
+    return {QRect(x0, y0 + 5, 11, 2)};
+}
+
+} // namespace
+
+TQuibForm::TQuibForm(QWidget *parent, TBorderStyle style) : QDialog(parent), FStyle(style)
+{
+    InitBaseResources();
+    FNativeFrame = NativeFrameWanted();
+    if (!FNativeFrame)
+        setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    FClient = new QWidget(this);
+    FClient->setMouseTracking(false);
+    TimerUpdate.setSingleShot(true);
+    TimerUpdate.setInterval(100);
+    connect(&TimerUpdate, &QTimer::timeout, this, [this] { TimerUpdateTimer(); });
+    setWindowIcon(QIcon(QStringLiteral(":/icons/png_icon")));
+    GetFrameMetrics();
+    CalcButtonRects();
+    LayoutClient();
+}
+
+void TQuibForm::SetCapAlign(int align)
+{
+    CaptionAlign = align;
+    update();
+}
+
+void TQuibForm::SetHasMenu(bool hasMenu)
+{
+    HasMenu = hasMenu;
+    GetFrameMetrics();
+    CalcButtonRects();
+    LayoutClient();
+    update();
+}
+
+void TQuibForm::SetBorderStyle(TBorderStyle style)
+{
+    FStyle = style;
+    GetFrameMetrics();
+    CalcButtonRects();
+    LayoutClient();
+    update();
+}
+
+bool TQuibForm::HasSizeButtons() const
+{
+    return FStyle == TBorderStyle::bsSingle || FStyle == TBorderStyle::bsSizeable;
+}
+
+void TQuibForm::GetFrameMetrics()
+{
+    xFixFrame = yFixFrame = kFixedFrame;
+    xFrame = yFrame = kSizingFrame;
+    xSize = ySize = kCaptionHeight;
+    if (FStyle == TBorderStyle::bsSingle || FStyle == TBorderStyle::bsDialog || FStyle == TBorderStyle::bsToolWindow) {
+        xFrame = xFixFrame;
+        yFrame = yFixFrame;
+    }
+    if (FStyle == TBorderStyle::bsNone || FNativeFrame)
+        xFrame = yFrame = ySize = 0;
+    if (HasMenu && ySize > 0)
+        ySize += 1;
+}
+
+void TQuibForm::CalcButtonRects()
+{
+    const int W = width();
+    rectCloseInBitmap = QRect(W - 2 * yFrame - kCloseWidth, 0, kCloseWidth, ySize);
+    rectMaxInBitmap = QRect(rectCloseInBitmap.left() - kButtonWidth, 0, kButtonWidth, ySize);
+    rectRestoreInBitmap = rectMaxInBitmap;
+    rectMinInBitmap = QRect(rectMaxInBitmap.left() - kButtonWidth, 0, kButtonWidth, ySize);
+}
+
+void TQuibForm::LayoutClient()
+{
+    const int captionBottom = ySize > 0 ? yFrame + ySize + 1 : yFrame;
+    FClient->setGeometry(xFrame, captionBottom, std::max(0, width() - 2 * xFrame),
+                         std::max(0, height() - captionBottom - yFrame));
+}
+
+int TQuibForm::HitTest(const QPoint &pos) const
+{
+    if (FNativeFrame || FStyle == TBorderStyle::bsNone)
+        return htClient;
+    const QPoint inBitmap = pos - BitmapOrigin();
+    if (rectCloseInBitmap.contains(inBitmap))
+        return htClose;
+    if (HasSizeButtons()) {
+        if (rectMaxInBitmap.contains(inBitmap))
+            return htMaxButton;
+        if (rectMinInBitmap.contains(inBitmap))
+            return htMinButton;
+    }
+    if (inBitmap.y() >= 0 && inBitmap.y() < ySize && inBitmap.x() >= 0 && inBitmap.x() < width() - 2 * yFrame)
+        return htCaption;
+    return htClient;
+}
+
+void TQuibForm::DrawButton(QPainter &painter, const QRect &rect, int code, const QList<QRect> &glyph) const
+{
+    if (hitValue == code) {
+        const QColor top = code == htClose ? QColor(128, 0, 0, 180) : QColor(0, 0, 0, 90);
+        QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+        gradient.setColorAt(0, top);
+        gradient.setColorAt(1, QColor(top.red(), top.green(), top.blue(), 0));
+        painter.fillRect(rect, gradient);
+        painter.fillRect(rect.translated(-1, 0), gradient);
+    }
+    QPainterPath path;
+    for (const QRect &r : glyph)
+        path.addRect(r);
+    QPainterPath halo = path;
+    const QPen haloPen(QColor(255, 0, 0, 50), 1);
+    for (int i = 0; i < 2; ++i) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(1);
+        halo = stroker.createStroke(halo).united(halo);
+        painter.setPen(haloPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(halo);
+    }
+    painter.fillPath(path, Qt::white);
+}
+
+QImage TQuibForm::CaptionImage() const
+{
+    const int bitmapWidth = width() - 2 * yFrame;
+    if (FStyle == TBorderStyle::bsNone || FNativeFrame || bitmapWidth <= 0 || ySize <= 0)
+        return {};
+    QImage bitmap(bitmapWidth, ySize, QImage::Format_ARGB32_Premultiplied);
+    bitmap.fill(ThemeColor());
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRect textRect = bitmap.rect();
+    if (FStyle == TBorderStyle::bsToolWindow || FStyle == TBorderStyle::bsSizeToolWin)
+        textRect.setHeight(textRect.height() - 2);
+    QFont font(QStringLiteral("Noto Serif CJK SC"));
+    font.setPointSize(10);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    if (CaptionAlign == 1)
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, windowTitle());
+    else
+        painter.drawText(QRect(26, (bitmap.height() - 12) / 2 - 2, textRect.width() - 26, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, windowTitle());
+
+    auto origin = [](const QRect &button, int glyphW, int glyphH) {
+        return QPoint(Round((button.width() - glyphW) / 2.0 + button.left()), Round((button.height() - glyphH) / 2.0 + button.top()));
+    };
+    if (HasSizeButtons()) {
+        const QPoint minOrigin = origin(rectMinInBitmap, 11, 9);
+        DrawButton(painter, rectMinInBitmap, htMinButton, MinGlyph(minOrigin.x(), minOrigin.y()));
+        if (IsMax) {
+            // The restore glyph's origin is not rounded; our pixels are whole, so truncate.
+            const int x0 = static_cast<int>((rectRestoreInBitmap.width() - 12) / 2.0 + rectRestoreInBitmap.left());
+            const int y0 = static_cast<int>((rectRestoreInBitmap.height() - 8) / 2.0 + rectRestoreInBitmap.top());
+            DrawButton(painter, rectRestoreInBitmap, htMaxButton, RestoreGlyph(x0, y0));
+        } else {
+            const QPoint maxOrigin = origin(rectMaxInBitmap, 11, 8);
+            DrawButton(painter, rectMaxInBitmap, htMaxButton, MaxGlyph(maxOrigin.x(), maxOrigin.y()));
+        }
+    }
+    const QPoint closeOrigin = origin(rectCloseInBitmap, 11, 9);
+    DrawButton(painter, rectCloseInBitmap, htClose, CloseGlyph(closeOrigin.x(), closeOrigin.y() - 1));
+    painter.drawImage(QPoint(4, 3), QImage(QStringLiteral(":/icons/png_icon")));
+    return bitmap;
+}
+
+void TQuibForm::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (FNativeFrame || FStyle == TBorderStyle::bsNone)
+        return;
+    QPainter painter(this);
+    painter.drawImage(BitmapOrigin(), CaptionImage());
+    // The border: a band along each outer edge and a line below the caption bar.
+    const QColor theme = ThemeColor();
+    painter.fillRect(0, 0, width(), yFrame, theme);
+    painter.fillRect(0, height() - yFrame, width(), yFrame, theme);
+    painter.fillRect(0, 0, xFrame, height(), theme);
+    painter.fillRect(width() - xFrame, 0, xFrame, height(), theme);
+    painter.fillRect(0, yFrame + ySize, width(), 1, theme);
+}
+
+void TQuibForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    CalcButtonRects();
+    LayoutClient();
+    update();
+}
+
+Qt::Edges TQuibForm::ResizeEdges(const QPoint &pos) const
+{
+    if (FStyle != TBorderStyle::bsSizeable && FStyle != TBorderStyle::bsSizeToolWin)
+        return {};
+    Qt::Edges edges;
+    if (pos.x() < xFrame)
+        edges |= Qt::LeftEdge;
+    if (pos.x() >= width() - xFrame)
+        edges |= Qt::RightEdge;
+    if (pos.y() < yFrame)
+        edges |= Qt::TopEdge;
+    if (pos.y() >= height() - yFrame)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void TQuibForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || FNativeFrame) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const Qt::Edges edges = ResizeEdges(pos);
+    if (edges && windowHandle() && !IsMax) {
+        windowHandle()->startSystemResize(edges);
+        return;
+    }
+    FPressedCode = HitTest(pos);
+    if (FPressedCode == htCaption && windowHandle() && !IsMax)
+        windowHandle()->startSystemMove();
+}
+
+void TQuibForm::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = FPressedCode;
+    FPressedCode = 0;
+    if (event->button() != Qt::LeftButton || FNativeFrame || pressed != HitTest(event->position().toPoint())) {
+        QDialog::mouseReleaseEvent(event);
+        return;
+    }
+    switch (pressed) {
+    case htClose:
+        close();
+        break;
+    case htMinButton:
+        showMinimized();
+        break;
+    case htMaxButton:
+        ToggleMaximized();
+        break;
+    default:
+        QDialog::mouseReleaseEvent(event);
+    }
+}
+
+void TQuibForm::mouseMoveEvent(QMouseEvent *event)
+{
+    const int code = HitTest(event->position().toPoint());
+    if (code != hitValue) {
+        hitValue = code;
+        update(QRect(BitmapOrigin(), QSize(width(), ySize)));
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void TQuibForm::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) == htCaption && HasSizeButtons()) {
+        ToggleMaximized();
+        return;
+    }
+    QDialog::mouseDoubleClickEvent(event);
+}
+
+void TQuibForm::leaveEvent(QEvent *event)
+{
+    hitValue = 0;
+    update();
+    QDialog::leaveEvent(event);
+}
+
+void TQuibForm::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::ActivationChange)
+        update();
+}
+
+void TQuibForm::ToggleMaximized()
+{
+    if (IsMax) {
+        IsMax = false;
+        hitValue = 0;
+        if (FNormalGeometry.isValid())
+            setGeometry(FNormalGeometry);
+        else
+            showNormal();
+        TimerUpdate.start();
+        return;
+    }
+    FNormalGeometry = geometry();
+    // The available area of the screen the window is on, not always the first screen's.
+    QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (target)
+        setGeometry(target->availableGeometry());
+    IsMax = true;
+    hitValue = 0;
+    TimerUpdate.start();
+}
+
+void TQuibForm::TimerUpdateTimer()
+{
+    TimerUpdate.stop();
+    update();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The base of the main window and of nearly every dialog: the window draws its own caption
+// bar in the theme colour (icon, caption text, close, maximise/restore and minimise buttons)
+// and its own border, and answers clicks on them itself; moving and resizing are handed to
+// the window system. Where the window system does not allow frameless windows (or the
+// variable BRINDOMEX_NATIVE_FRAME is set) the platform's own frame is used instead.
+//
+// Content goes into Client(), the area below the caption bar.
+#include <QColor>
+#include <QDialog>
+#include <QRect>
+#include <QTimer>
+
+enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+// The program's theme colour: red 0, green 106, blue 182.
+inline QColor ThemeColor()
+{
+    return QColor(0, 106, 182);
+}
+
+class TQuibForm : public QDialog {
+    Q_OBJECT
+public:
+    // Hit codes of the caption bar, as the window system numbers them.
+    static constexpr int htClient = 1;
+    static constexpr int htCaption = 2;
+    static constexpr int htMinButton = 8;
+    static constexpr int htMaxButton = 9;
+    static constexpr int htClose = 20;
+
+    explicit TQuibForm(QWidget *parent = nullptr, TBorderStyle style = TBorderStyle::bsDialog);
+
+    QWidget *Client() const { return FClient; }
+    void SetCapAlign(int align);
+    void SetHasMenu(bool hasMenu);
+    void SetBorderStyle(TBorderStyle style);
+    TBorderStyle BorderStyle() const { return FStyle; }
+    bool NativeFrame() const { return FNativeFrame; }
+
+    // The frame and caption metrics and the button places, for the window's present width.
+    int xFrame = 0, yFrame = 0, xSize = 0, ySize = 0, xFixFrame = 3, yFixFrame = 3;
+    QRect rectCloseInBitmap, rectMinInBitmap, rectMaxInBitmap, rectRestoreInBitmap;
+    bool IsMax = false;
+    int hitValue = 0;
+    int CaptionAlign = 0;
+    bool HasMenu = false;
+
+    // The hit code of a point in window coordinates (htClose, htMaxButton, htMinButton,
+    // htCaption or htClient).
+    int HitTest(const QPoint &pos) const;
+    // The caption bar as it is painted now (tests look at it).
+    QImage CaptionImage() const;
+    // Maximise to, or restore from, the available area of the window's screen.
+    void ToggleMaximized();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void GetFrameMetrics();
+    void CalcButtonRects();
+    void LayoutClient();
+    bool HasSizeButtons() const;
+    QPoint BitmapOrigin() const { return QPoint(xFrame, yFrame); }
+    Qt::Edges ResizeEdges(const QPoint &pos) const;
+    void DrawButton(QPainter &painter, const QRect &rect, int code, const QList<QRect> &glyph) const;
+    void TimerUpdateTimer();
+
+    TBorderStyle FStyle;
+    bool FNativeFrame = false;
+    QWidget *FClient = nullptr;
+    QTimer TimerUpdate;
+    int FPressedCode = 0;
+    QRect FNormalGeometry;
+};

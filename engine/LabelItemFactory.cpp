@@ -1,0 +1,44 @@
+#include "engine/LabelItemFactory.h"
+
+#include "engine/LabelItem.h"
+
+namespace {
+
+using TMaker = std::unique_ptr<TLabelItem> (*)(TLabelPrint *);
+
+template <typename TKind>
+std::unique_ptr<TLabelItem> Make(TLabelPrint *owner)
+{
+    return std::make_unique<TKind>(owner);
+}
+
+struct TItemClass {
+    const char *name;
+    TMaker make;
+};
+
+// Every kind of item the label file may hold.
+const TItemClass kItemClasses[] = {
+    {"", nullptr}, // placeholder until the first kind registers
+};
+
+} // namespace
+
+std::unique_ptr<TLabelItem> CreateLabelItem(const QString &className, TLabelPrint *owner)
+{
+    for (const TItemClass &kind : kItemClasses) {
+        if (kind.make && className == QLatin1String(kind.name))
+            return kind.make(owner);
+    }
+    return nullptr;
+}
+
+QStringList LabelItemClassNames()
+{
+    QStringList names;
+    for (const TItemClass &kind : kItemClasses) {
+        if (kind.make)
+            names << QLatin1String(kind.name);
+    }
+    return names;
+}

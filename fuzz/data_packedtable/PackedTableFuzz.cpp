@@ -1,0 +1,49 @@
+// Any text as a label file's packed record table: loading either raises EAppError and leaves
+// the table as it was, or gives rows that pack and load again to the same rows.
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/DmBar.h"
+#include "engine/PackedTable.h"
+#include "engine/RecordTable.h"
+#include "platform/AppError.h"
+
+namespace {
+
+QStringList Dump(const TRecordTable &t)
+{
+    QStringList rows;
+    for (qsizetype row = 0; row < t.RecordCount(); ++row)
+        for (int f = 0; f < t.FieldCount(); ++f)
+            rows << (t.IsNullAt(row, f) ? QStringLiteral("<null>") : t.StringAt(row, f));
+    return rows;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    TRecordTable table;
+    DefineRecordFields(table);
+    table.Open();
+    table.Append();
+    table.SetString(1, u"before");
+    table.Post();
+    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    try {
+        LoadTableFromText(table, text);
+    } catch (const EAppError &) {
+        if (table.RecordCount() != 1 || table.StringAt(0, 1) != QStringLiteral("before"))
+            std::abort(); // a failed load must not touch the table
+        return 0;
+    }
+    const QStringList loaded = Dump(table);
+    TRecordTable again;
+    DefineRecordFields(again);
+    again.Open();
+    LoadTableFromText(again, SaveTableToText(table));
+    if (Dump(again) != loaded)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Any bytes as an .xlsx workbook: the reader raises EAppError or gives sheets whose used
+// range and cells can all be read.
+#include <QByteArray>
+#include <cstdint>
+
+#include "data/XlsxReader.h"
+#include "platform/AppError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    try {
+        TXlsxReader book(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+        for (int s = 0; s < book.SheetNames().size() && s < 4; ++s) {
+            try {
+                book.SelectSheet(s);
+            } catch (const EAppError &) {
+                continue;
+            }
+            const TUsedRange r = book.UsedRange();
+            for (int row = r.FirstRow; row < r.FirstRow + std::min(r.RowCount, 64); ++row)
+                for (int col = r.FirstColumn; col < r.FirstColumn + std::min(r.ColumnCount, 64); ++col)
+                    (void)book.CellText(row, col);
+        }
+    } catch (const EAppError &) {
+    }
+    return 0;
+}

@@ -1,0 +1,112 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/base/QuibForm.h"
+
+namespace {
+
+struct TStyleCase {
+    TBorderStyle style;
+    bool sizeButtons;
+};
+
+} // namespace
+
+TEST(QuibForm, ButtonPlacesFollowTheWidth)
+{
+    TQuibForm form(nullptr, TBorderStyle::bsSizeable);
+    form.resize(400, 300);
+    form.show();
+    EXPECT_EQ(form.yFrame, 4);
+    EXPECT_EQ(form.rectCloseInBitmap.left(), 352);
+    EXPECT_EQ(form.rectCloseInBitmap.right(), 391);
+    EXPECT_EQ(form.rectMaxInBitmap.left(), 322);
+    EXPECT_EQ(form.rectMaxInBitmap.right(), 351);
+    EXPECT_EQ(form.rectMinInBitmap.left(), 292);
+    EXPECT_EQ(form.rectCloseInBitmap.height(), form.ySize);
+    const int plain = form.ySize;
+    form.SetHasMenu(true);
+    EXPECT_EQ(form.ySize, plain + 1);
+}
+
+TEST(QuibForm, HitCodesByBorderStyle)
+{
+    const TStyleCase cases[] = {{TBorderStyle::bsSizeable, true}, {TBorderStyle::bsSingle, true},
+                                {TBorderStyle::bsDialog, false}, {TBorderStyle::bsToolWindow, false}};
+    for (const TStyleCase &c : cases) {
+        TQuibForm form(nullptr, c.style);
+        form.resize(400, 300);
+        form.show();
+        const QPoint origin(form.xFrame, form.yFrame);
+        auto centre = [&origin](const QRect &r) { return r.center() + origin; };
+        EXPECT_EQ(form.HitTest(centre(form.rectCloseInBitmap)), TQuibForm::htClose);
+        EXPECT_EQ(form.HitTest(centre(form.rectMaxInBitmap)), c.sizeButtons ? TQuibForm::htMaxButton : TQuibForm::htCaption);
+        EXPECT_EQ(form.HitTest(centre(form.rectMinInBitmap)), c.sizeButtons ? TQuibForm::htMinButton : TQuibForm::htCaption);
+        EXPECT_EQ(form.HitTest(origin + QPoint(100, 5)), TQuibForm::htCaption);
+        EXPECT_EQ(form.HitTest(QPoint(200, 200)), TQuibForm::htClient);
+    }
+    TQuibForm none(nullptr, TBorderStyle::bsNone);
+    none.resize(400, 300);
+    none.show();
+    EXPECT_TRUE(none.CaptionImage().isNull()); // no caption bar, no border
+    EXPECT_EQ(none.Client()->geometry(), QRect(0, 0, 400, 300));
+}
+
+TEST(QuibForm, CaptionIsPaintedInTheThemeColour)
+{
+    TQuibForm form(nullptr, TBorderStyle::bsSizeable);
+    form.setWindowTitle(QStringLiteral("条码"));
+    form.resize(400, 300);
+    form.show();
+    const QImage caption = form.CaptionImage();
+    ASSERT_FALSE(caption.isNull());
+    EXPECT_EQ(caption.size(), QSize(392, form.ySize));
+    EXPECT_EQ(caption.pixelColor(200, 1), ThemeColor());
+    // The close glyph is white in the middle of its button.
+    const QRect close = form.rectCloseInBitmap;
+    bool white = false;
+    for (int x = close.left(); x <= close.right() && !white; ++x) {
+        for (int y = close.top(); y <= close.bottom() && !white; ++y)
+            white = caption.pixelColor(x, y) == QColor(Qt::white);
+    }
+    EXPECT_TRUE(white);
+    const QImage window = form.grab().toImage();
+    EXPECT_EQ(window.pixelColor(1, 150), ThemeColor()); // the border band
+}
+
+TEST(QuibForm, DoubleClickOnTheCaptionMaximisesAndRestores)
+{
+    TQuibForm form(nullptr, TBorderStyle::bsSizeable);
+    form.resize(400, 300);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect normal = form.geometry();
+    const QPoint caption(form.xFrame + 150, form.yFrame + 5);
+    QTest::mouseDClick(&form, Qt::LeftButton, Qt::NoModifier, caption);
+    EXPECT_TRUE(form.IsMax);
+    EXPECT_EQ(form.geometry(), form.screen()->availableGeometry());
+    QTest::mouseDClick(&form, Qt::LeftButton, Qt::NoModifier, caption);
+    EXPECT_FALSE(form.IsMax);
+    EXPECT_EQ(form.geometry(), normal);
+
+    TQuibForm dialog(nullptr, TBorderStyle::bsDialog);
+    dialog.resize(300, 200);
+    dialog.show();
+    QTest::mouseDClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(dialog.xFrame + 100, dialog.yFrame + 5));
+    EXPECT_FALSE(dialog.IsMax);
+}
+
+TEST(QuibForm, TheCloseButtonClosesTheWindow)
+{
+    TQuibForm form(nullptr, TBorderStyle::bsDialog);
+    form.resize(300, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy finished(&form, &QDialog::finished);
+    const QPoint close = form.rectCloseInBitmap.center() + QPoint(form.xFrame, form.yFrame);
+    QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, close);
+    EXPECT_FALSE(form.isVisible());
+}

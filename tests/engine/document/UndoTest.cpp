@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/LabelPrint.h"
+#include "tests/engine/document/TestItem.h"
+
+namespace {
+
+TLabelItem *Add(TLabelPrint &doc)
+{
+    return doc.AddItem(std::make_unique<TTestItem>(&doc));
+}
+
+void MoveWithMouse(TLabelPrint &doc, TLabelItem *item, double dx, double dy)
+{
+    item->StartMoving(Mm(0), Mm(0));
+    item->DoingMoving(Mm(dx), Mm(dy));
+    doc.SaveCurState(); // what the end of a mouse move records
+}
+
+} // namespace
+
+TEST(Undo, MoveThenUndoAndRedo)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    MoveWithMouse(doc, item, 10, 5);
+    EXPECT_EQ(item->Left(), Mm(20));
+    doc.UnDo();
+    EXPECT_EQ(item->Left(), Mm(10));
+    EXPECT_EQ(item->Top(), Mm(10));
+    doc.ReDo();
+    EXPECT_EQ(item->Left(), Mm(20));
+    EXPECT_EQ(item->Top(), Mm(15));
+    EXPECT_EQ(doc.FItems.front().get(), item); // the same object throughout
+}
+
+TEST(Undo, DeletedItemComesBackInItsPlace)
+{
+    TLabelPrint doc;
+    Add(doc);
+    TLabelItem *middle = Add(doc);
+    Add(doc);
+    doc.DelItem(middle);
+    EXPECT_EQ(doc.FItems.size(), 2u);
+    doc.UnDo();
+    ASSERT_EQ(doc.FItems.size(), 3u);
+    EXPECT_EQ(doc.FItems[1].get(), middle);
+    EXPECT_EQ(middle->Order(), 2);
+    EXPECT_EQ(middle->Left(), Mm(15));
+    EXPECT_TRUE(doc.ItemsRemoved.empty());
+}
+
+TEST(Undo, AddedItemGoesAndComesBack)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    doc.UnDo();
+    EXPECT_TRUE(doc.FItems.empty());
+    ASSERT_EQ(doc.ItemsRemoved.size(), 1u);
+    EXPECT_EQ(doc.ItemsRemoved.front().get(), item);
+    doc.ReDo();
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    EXPECT_EQ(doc.FItems.front().get(), item);
+}
+
+TEST(Undo, KeepsTheLastFiftySnapshots)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    for (int i = 0; i < 60; ++i)
+        MoveWithMouse(doc, item, 1, 0);
+    EXPECT_EQ(doc.listContent.size(), kMaxUndoSnapshots);
+    for (int i = 0; i < 49; ++i)
+        doc.UnDo();
+    EXPECT_EQ(doc.listPos, 0);
+    EXPECT_EQ(item->Left(), Mm(10 + 60 - 49));
+    doc.UnDo(); // one more reaches -1 and changes nothing
+    EXPECT_EQ(doc.listPos, -1);
+    EXPECT_EQ(item->Left(), Mm(21));
+    EXPECT_FALSE(doc.CanUnDo());
+    doc.ReDo();
+    EXPECT_EQ(doc.listPos, 0);
+}
+
+TEST(Undo, NewEditDropsTheRedoTail)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    MoveWithMouse(doc, item, 5, 0);
+    doc.UnDo();
+    EXPECT_TRUE(doc.CanReDo());
+    MoveWithMouse(doc, item, 1, 0);
+    EXPECT_FALSE(doc.CanReDo());
+    doc.ReDo();
+    EXPECT_EQ(item->Left(), Mm(11));
+}
+
+TEST(Undo, TextsAreNotPartOfASnapshot)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    MoveWithMouse(doc, item, 1, 0);
+    item->SetText(QStringLiteral("changed"));
+    doc.UnDo();
+    EXPECT_EQ(item->Text(), QStringLiteral("changed"));
+}
+
+TEST(Undo, CopiesAreRestoredAsThemselves)
+{
+    // A copy has a name of its own, so undo never confuses it with its source.
+    TLabelPrint doc;
+    TLabelItem *source = Add(doc);
+    TLabelItem *copy = doc.CopyItem(source);
+    MoveWithMouse(doc, copy, 10, 0);
+    doc.UnDo();
+    EXPECT_EQ(source->Left(), Mm(10));
+    EXPECT_EQ(copy->Left(), Mm(15));
+    doc.UnDo();
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    EXPECT_EQ(doc.FItems.front().get(), source);
+    EXPECT_EQ(source->Left(), Mm(10));
+}
+
+TEST(Undo, ForeignSnapshotsChangeNothing)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    doc.LoadPosFromString(QStringLiteral("<LablePrint><Items><TLabelRect><Name>Shape1</Name><Left>99</Left></TLabelRect></Items></LablePrint>"));
+    doc.LoadPosFromString(QStringLiteral("not xml <"));
+    EXPECT_EQ(item->Left(), Mm(10));
+}

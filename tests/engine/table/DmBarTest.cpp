@@ -1,0 +1,96 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "engine/DmBar.h"
+#include "engine/GLang.h"
+#include "platform/AppError.h"
+#include "platform/DataRoot.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct TRootSwap {
+    explicit TRootSwap(const QString &name) : saved(DataRoot()), root(brxtest::FreshDir(name)) { SetDataRoot(root); }
+    ~TRootSwap() { SetDataRoot(saved); }
+    QString saved;
+    QString root;
+};
+
+} // namespace
+
+TEST(DataModule, FirstStartCreatesTheLocalDatabaseAndOpensTheTable)
+{
+    TRootSwap root(QStringLiteral("dm-first"));
+    ASSERT_FALSE(QFileInfo::exists(root.root + QStringLiteral("/quib.db3")));
+    TdmBar dm;
+    int refreshes = 0;
+    QObject::connect(&dm, &TdmBar::LabelRefreshText, [&] { ++refreshes; });
+    dm.DataModuleCreate();
+    EXPECT_TRUE(QFileInfo::exists(root.root + QStringLiteral("/quib.db3")));
+    EXPECT_TRUE(dm.connLite.isOpen());
+    EXPECT_TRUE(dm.qrData.Active());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refreshes, 0); // the empty table opened without a word
+}
+
+TEST(DataModule, ADatabaseThatCannotBeOpenedStillLeavesTheTableOpen)
+{
+    TRootSwap root(QStringLiteral("dm-bad"));
+    QDir().mkpath(root.root + QStringLiteral("/quib.db3")); // a folder where the file should be
+    TdmBar dm;
+    EXPECT_THROW(dm.DataModuleCreate(), EAppError);
+    EXPECT_TRUE(dm.qrData.Active());
+}
+
+TEST(DataModule, RefreshesAreCoalescedUntilTheEventLoopIsIdle)
+{
+    TdmBar dm;
+    dm.qrData.Open();
+    int refreshes = 0;
+    QObject::connect(&dm, &TdmBar::LabelRefreshText, [&] { ++refreshes; });
+    for (int i = 0; i < 100000; ++i) {
+        dm.qrData.Append();
+        dm.qrData.SetInteger(TdmBar::kId, i);
+        dm.qrData.Post();
+    }
+    for (dm.qrData.First(); !dm.qrData.Eof(); dm.qrData.Next()) {
+    }
+    EXPECT_EQ(refreshes, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refreshes, 1);
+
+    // One move from the first to the second record: one refresh.
+    dm.qrData.First();
+    QCoreApplication::processEvents();
+    refreshes = 0;
+    dm.qrData.Next();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST(DataModule, DisplayLabelsFollowTheLanguageSection)
+{
+    TRootSwap root(QStringLiteral("dm-lang"));
+    {
+        TdmBar dm;
+        EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kId).DisplayLabel, QStringLiteral("序号"));
+        EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kField1 + 19).DisplayLabel, QStringLiteral("字段20"));
+        EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kPrintTime).DisplayLabel, QStringLiteral("打印时间"));
+    }
+    brxtest::WriteAll(root.root + QStringLiteral("/Language/english.txt"),
+                      "<Lang><DmBar><Field>Column</Field><PrintCnt>Printed</PrintCnt></DmBar></Lang>");
+    TGLang lang;
+    lang.SelectLanguage(QStringLiteral("ENGLISH"));
+    TGLang *saved = gLang;
+    gLang = &lang;
+    TdmBar dm;
+    dm.UpdateMsg();
+    gLang = saved;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kField1 + i).DisplayLabel, QStringLiteral("Column%1").arg(i + 1));
+    EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kPrintCnt).DisplayLabel, QStringLiteral("Printed"));
+    EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kId).DisplayLabel, QStringLiteral("序号")); // key missing: built-in
+}
