@@ -1,5 +1,7 @@
 #include "engine/LabelItemFactory.h"
 
+#include "engine/LabelBar1D.h"
+#include "engine/LabelBar2D.h"
 #include "engine/LabelItem.h"
 
 namespace {
@@ -19,7 +21,8 @@ struct TItemClass {
 
 // Every kind of item the label file may hold.
 const TItemClass kItemClasses[] = {
-    {"", nullptr}, // placeholder until the first kind registers
+    {"TLabelBar1D", &Make<TLabelBar1D>},
+    {"TLabelBar2D", &Make<TLabelBar2D>},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GLang.h"
+#include "engine/SqlSource.h"
 #include "platform/AppError.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/RecordTable.h"
 #include "engine/XmlNode.h"
 
+class TSqlSource;
 using TLabelItemList = std::vector<std::unique_ptr<TLabelItem>>;
 
 enum TSizingDirection { sdNull, sdLeft, sdTop, sdRight, sdBottom, sdLeftTop, sdLeftBottom, sdRightTop, sdRightBottom };
@@ -170,6 +171,7 @@ public:
     // Moves the sources that step per record on to their next record.
     void MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData);
     // The SQL source of this document (LabelPrintSql.cpp).
+    TSqlSource &Sql() const;
     void OpenSqlSource(bool positionAndCheck);
     bool SqlIsOpen() const;
     qsizetype SqlRowCount() const;
@@ -251,6 +253,9 @@ public:
     QStringList listTxtData;
     qint64 gDataCnt = 1, gDataIdx = 1, gRepeatCnt = 1, gRepeatIdx = 1, gPageCnt = 1, gPageIdx = 1;
     bool IsNeedRedraw = false;
+    // The expanded text of the linear barcode item marked as the check field, as the last
+    // print run wrote it (the scan modes compare scanned codes with it).
+    QString CheckItemStr;
 
 private:
     enum { kSizeWidth = 1, kSizeHeight = 2, kSizeFont = 4 };
@@ -259,6 +264,7 @@ private:
     void LoadFromXml(const TXmlNode &root);
     TRecordTable *FTable = nullptr;
     mutable std::unique_ptr<TRecordTable> FOwnTable;
+    mutable std::unique_ptr<TSqlSource> FSql;
     bool NameInUse(const QString &name) const;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/Clock.h"
 #include "engine/GLang.h"
+#include "engine/SqlSource.h"
 #include "engine/Utils.h"
 #include "platform/AppError.h"
 #include "engine/DmBar.h"
@@ -60,8 +61,11 @@ void TLabelPrint::LoadAllData(bool &IsData, bool &IsSqlData, bool &IsTxtData)
     IsData = IsUseData();
     IsSqlData = IsUseSqlData();
     IsTxtData = IsUseTxtData();
-    if (IsSqlData)
+    if (IsSqlData) {
+        // A server that failed before is tried again once per run, not at every redraw.
+        Sql().ResetFailure();
         OpenSqlSource(true);
+    }
     if (IsTxtData) {
         const TGLang &lang = CurrentLang();
         if (FLabelTxtData.FileName.isEmpty())

@@ -1,0 +1,1 @@
+update t set done=1 where id = :id
