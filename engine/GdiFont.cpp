@@ -1,7 +1,9 @@
 #include "engine/GdiFont.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -22,6 +24,9 @@ constexpr int kReferencePixelSize = 512;
 constexpr int kDefaultCellHeight = 16;
 // Slant of a synthesized italic (the face has no italic of its own, like the CJK faces).
 constexpr double kSyntheticItalicSlant = 0.2;
+// Slant the font engine gives the outlines of a family without italic when italic is asked
+// for (FreeType's oblique transform, 0x0366A in 16.16 fixed point).
+constexpr double kEngineObliqueSlant = 0x0366A / 65536.0;
 // Glyph clusters cached per face before the cache starts afresh.
 constexpr size_t kMaxCachedClusters = 16384;
 
@@ -95,10 +100,14 @@ qint16 ReadI16(const QByteArray &table, int offset)
 } // namespace
 
 // One glyph cluster (grapheme) of a face at the reference size: its advance and its outline
-// with the baseline at y = 0.
+// with the baseline at y = 0, and the glyphs it is made of, for devices that keep text.
 struct TGdiCluster {
     double Advance = 0;
     QPainterPath Path;
+    // Which font drew it: 0 the face itself, i > 0 the fallback family i - 1.
+    int FontIndex = 0;
+    QList<quint32> Glyphs;
+    QList<QPointF> GlyphPositions; // pen position of each glyph from the cluster's start
 };
 
 // A face at the reference size: its metrics and the clusters met so far. Faces are shared by
@@ -124,6 +133,10 @@ public:
     using TClusterPtr = std::shared_ptr<const TGdiCluster>;
     // The clusters of the text between successive boundaries.
     std::vector<TClusterPtr> Clusters(const QString &text, const QList<int> &bounds);
+    // The font behind a cluster's FontIndex at the reference size, upright, with the slant its
+    // outlines have beyond that (`oblique`, x per unit of height). Made for each use: QRawFont
+    // objects must not be shared between threads.
+    QRawFont RawFontForText(int fontIndex, double &oblique) const;
 
 private:
     TGdiCluster MakeCluster(const QString &grapheme, std::vector<QRawFont> &fonts) const;
@@ -198,14 +211,34 @@ TGdiCluster TGdiFace::MakeCluster(const QString &grapheme, std::vector<QRawFont>
     }
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     TGdiCluster cluster;
+    cluster.FontIndex = static_cast<int>(chosen);
     cluster.Path.setFillRule(Qt::WindingFill);
     for (qsizetype i = 0; i < glyphs.size() && i < advances.size(); ++i) {
         const QPainterPath glyph = raw.pathForGlyph(glyphs[i]);
         if (!glyph.isEmpty())
             cluster.Path.addPath(glyph.translated(cluster.Advance, 0));
+        cluster.Glyphs.append(glyphs[i]);
+        cluster.GlyphPositions.append(QPointF(cluster.Advance, 0));
         cluster.Advance += advances[i].x();
     }
     return cluster;
+}
+
+QRawFont TGdiFace::RawFontForText(int fontIndex, double &oblique) const
+{
+    const QString family = fontIndex <= 0 || fontIndex > static_cast<int>(std::size(kFallbackFamilies))
+                               ? Family
+                               : QString::fromLatin1(kFallbackFamilies[fontIndex - 1]);
+    QRawFont raw = LoadRawFont(family, Bold, Italic);
+    oblique = 0;
+    // A family without an italic of its own gives outlines that the font engine has slanted.
+    // A text-keeping device would slant such a font its own, different way: it gets the
+    // upright font and the outlines' slant as a transform.
+    if (Italic && raw.style() == QFont::StyleNormal) {
+        raw = LoadRawFont(family, Bold, false);
+        oblique = kEngineObliqueSlant;
+    }
+    return raw;
 }
 
 std::vector<TGdiFace::TClusterPtr> TGdiFace::Clusters(const QString &text, const QList<int> &bounds)
@@ -327,27 +360,49 @@ QSize TGdiFont::TextExtent(const QString &text, int charExtra) const
     return QSize(static_cast<int>(std::clamp<qint64>(cx, INT_MIN, INT_MAX)), FCellHeight);
 }
 
+namespace {
+
+// Printers and PDF files keep text as text (searchable, copyable, sharp at any scale); the
+// raster devices and recordings get outlines, which look the same everywhere.
+bool KeepsText(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    if (device && device->devType() == QInternal::Printer)
+        return true;
+    const QPaintEngine *engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
+} // namespace
+
 void TGdiFont::DrawText(QPainter &painter, QPointF origin, const QString &text, int charExtra, const QColor &color,
                         bool opaque, const QColor &background) const
 {
     const auto clusters = FFace->Clusters(text, GraphemeBoundaries(text));
     const QSize extent = TextExtent(text, charExtra);
     const double slant = FFace->SyntheticItalic ? kSyntheticItalicSlant : 0.0;
+    const bool asText = KeepsText(painter);
+
+    // Where each cluster starts along the line, in pixels.
+    std::vector<double> pens;
+    pens.reserve(clusters.size());
+    double pen = 0;
+    for (const auto &cluster : clusters) {
+        pens.push_back(pen);
+        pen += cluster->Advance * FScaleX + charExtra;
+    }
+    // Reference units → line frame: stretch, slant (y is negative above the baseline, so the
+    // top leans forward), and put the baseline at the ascent.
+    const QTransform place(FScaleX, 0, -slant * FScaleX, FScaleY, 0, FAscent);
 
     // One path per glyph cluster: the rasterizer fills many small paths several times faster
     // than one path spanning the whole line.
     std::vector<QPainterPath> ink;
     ink.reserve(clusters.size() + 2);
-    double pen = 0;
-    for (const auto &cluster : clusters) {
-        if (!cluster->Path.isEmpty()) {
-            // Reference outline → line frame: stretch, slant (y is negative above the
-            // baseline, so the top leans forward), and put the baseline at the ascent.
-            const QTransform place(FScaleX, 0, -slant * FScaleX, FScaleY, pen, FAscent);
-            ink.push_back(place.map(cluster->Path));
-        }
-        pen += cluster->Advance * FScaleX + charExtra;
-    }
+    if (!asText)
+        for (size_t i = 0; i < clusters.size(); ++i)
+            if (!clusters[i]->Path.isEmpty())
+                ink.push_back((place * QTransform::fromTranslate(pens[i], 0)).map(clusters[i]->Path));
     // GDI draws underline and strike-out across the whole extent, character extra included.
     auto addBar = [&ink, &extent](double top, double size) {
         QPainterPath bar;
@@ -370,5 +425,37 @@ void TGdiFont::DrawText(QPainter &painter, QPointF origin, const QString &text, 
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const QPainterPath &path : ink)
         painter.fillPath(path, color);
+    if (asText && !clusters.empty()) {
+        // The same glyphs at the same places as the outlines: one run per stretch of clusters
+        // from one font, positioned in reference units under the placing transform.
+        painter.setTransform(place, true);
+        painter.setPen(color);
+        for (size_t first = 0; first < clusters.size();) {
+            const int fontIndex = clusters[first]->FontIndex;
+            QList<quint32> glyphs;
+            QList<QPointF> positions;
+            size_t next = first;
+            for (; next < clusters.size() && clusters[next]->FontIndex == fontIndex; ++next) {
+                const QPointF start(pens[next] / FScaleX, 0);
+                glyphs += clusters[next]->Glyphs;
+                for (const QPointF &at : clusters[next]->GlyphPositions)
+                    positions.append(start + at);
+            }
+            if (!glyphs.isEmpty()) {
+                double oblique = 0;
+                QGlyphRun run;
+                run.setRawFont(FFace->RawFontForText(fontIndex, oblique));
+                run.setGlyphIndexes(glyphs);
+                run.setPositions(positions);
+                // The slant of the outlines leans each glyph about its own origin on the
+                // baseline, so it leaves the positions where they are.
+                painter.save();
+                painter.setTransform(QTransform(1, 0, -oblique, 1, 0, 0), true);
+                painter.drawGlyphRun(QPointF(0, 0), run);
+                painter.restore();
+            }
+            first = next;
+        }
+    }
     painter.restore();
 }

@@ -75,7 +75,9 @@ public:
     // Draws the text with the top-left corner of its first cell at `origin`, its baseline
     // turned by the escapement. With `opaque` the cells (extent × cell height) are filled with
     // `background` first, as GDI does in its opaque background mode. The painter's clip and
-    // transform apply; its own state is left as it was.
+    // transform apply; its own state is left as it was. On a device that keeps text (a
+    // printer, a PDF file) the glyphs go out as text in the same places, so the words can be
+    // searched and copied; everywhere else they are filled outlines.
     void DrawText(QPainter &painter, QPointF origin, const QString &text, int charExtra, const QColor &color,
                   bool opaque, const QColor &background = Qt::white) const;
 

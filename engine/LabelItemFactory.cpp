@@ -1,6 +1,13 @@
 #include "engine/LabelItemFactory.h"
 
 #include "engine/LabelBar1D.h"
+#include "engine/LabelConvert.h"
+#include "engine/LabelGrid.h"
+#include "engine/LabelLine.h"
+#include "engine/LabelPdf.h"
+#include "engine/LabelPic.h"
+#include "engine/LabelRect.h"
+#include "engine/LabelText.h"
 #include "engine/LabelBar2D.h"
 #include "engine/LabelItem.h"
 
@@ -21,8 +28,9 @@ struct TItemClass {
 
 // Every kind of item the label file may hold.
 const TItemClass kItemClasses[] = {
-    {"TLabelBar1D", &Make<TLabelBar1D>},
-    {"TLabelBar2D", &Make<TLabelBar2D>},
+    {"TLabelText", &Make<TLabelText>},       {"TLabelBar1D", &Make<TLabelBar1D>}, {"TLabelBar2D", &Make<TLabelBar2D>},
+    {"TLabelLine", &Make<TLabelLine>},       {"TLabelRect", &Make<TLabelRect>},   {"TLabelConvert", &Make<TLabelConvert>},
+    {"TLabelGrid", &Make<TLabelGrid>},       {"TLabelPic", &Make<TLabelPic>},     {"TLabelPdf", &Make<TLabelPdf>},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 // lists), LabelPrintFile.cpp (the label file), LabelPrintUndo.cpp (undo and redo),
 // LabelPrintPlaceholders.cpp (placeholder expansion).
 #include <QDateTime>
+#include <array>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,10 @@
 #include "engine/RecordTable.h"
 #include "engine/XmlNode.h"
 
+class QImage;
+class TPrintSystem;
 class TSqlSource;
+struct TPixelRect;
 using TLabelItemList = std::vector<std::unique_ptr<TLabelItem>>;
 
 enum TSizingDirection { sdNull, sdLeft, sdTop, sdRight, sdBottom, sdLeftTop, sdLeftBottom, sdRightTop, sdRightBottom };
@@ -177,6 +181,7 @@ public:
     qsizetype SqlRowCount() const;
     qsizetype SqlRowNo() const;
     void SqlNext();
+    void SqlMoveTo(qsizetype row1);
     void SqlExecuteWrite(const QStringList &WriteParas);
 
     // The record table this document prints from: the data module's shared table, unless
@@ -203,6 +208,49 @@ public:
     void SavePosToXml(TXmlDocument &xml) const;
     QString SavePosToString() const;
     void LoadPosFromString(const QString &sContent);
+
+    // ---- printing and drawing ----
+    // (LabelPrintPrint.cpp: the print loop and the preview; LabelPrintDraw.cpp: drawing.)
+    // Prints CntRecord records in CntRepeat copies each on the document's printer; counts
+    // below 1 count as 1. IsUseSystemCopy lets the printer make the copies (one label a
+    // page). Raises EAppError with the message of what stopped the run, also when nothing
+    // would print. Without a print system the process's current one is used.
+    void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy);
+    void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers);
+    // Renders page idxPage (from 0) of such a run into bit at the printer's resolution; the
+    // data sources and serial numbers are as before afterwards, also after a failure.
+    void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage);
+    void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers);
+    // One label's frame at (xOff, yOff) on the paper, turned by Angle within the paper.
+    void PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff, int Angle, double dx, double dy) const;
+    // The label and its items on the design surface, its corner at (xOff, yOff) mm.
+    void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff);
+    void DrawSelectRect(QPainter &Canvas, double zoom, double xOff, double yOff) const;
+    // The label alone for a picture of it, 4 x zoom pixels per millimetre.
+    void DrawSelf2Bit(QPainter &Canvas, double zoom);
+    // Writes the symbol of the first two-dimensional barcode item as a metafile.
+    void Draw2D2Meta(const QString &sFile) const;
+    // Regenerate the bitmaps of picture and PDF items for the screen, or for a printer of
+    // dx pixels per millimetre (once per run, never per label).
+    void UpdatePicBits();
+    void UpdatePicBitsP(double dx);
+    static std::array<TPixelRect, 4> CornerHandleRects(const TPixelRect &rect, int a, int b);
+    static void DrawSelectionFrame(QPainter &canvas, const TPixelRect &rect, int a, int b);
+    // Items that keep rendered bitmaps (pictures, PDF pages) take part in UpdatePicBits and
+    // UpdatePicBitsP through this interface beside TLabelItem.
+    class TPicBitsItem {
+    public:
+        virtual ~TPicBitsItem() = default;
+        virtual int PicAngle() const = 0; // the item's own quarter turns
+        virtual void GenBits(double dx, int angle, bool forPrinter) = 0;
+    };
+    // Two-dimensional barcode items hand their symbol to Draw2D2Meta through this.
+    class TMetaFileItem {
+    public:
+        virtual ~TMetaFileItem() = default;
+        virtual bool IsPDF417() const = 0;
+        virtual void CreateMetaFile(const QString &sFile) const = 0;
+    };
 
     // ---- fields -----------------------------------------------------------------------
     int FPaperIndex = 0;
@@ -259,6 +307,7 @@ public:
 
 private:
     enum { kSizeWidth = 1, kSizeHeight = 2, kSizeFont = 4 };
+    void SelectNeighbour(int step);
     // Every selected item takes the sizing and is told what changed.
     void SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int changes, TFixed X, TFixed Y);
     void LoadFromXml(const TXmlNode &root);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/LabelText.h"
+
 namespace {
 
 const TFixed kHandle = TFixed::FromInt(2);
@@ -90,31 +92,28 @@ void TLabelPrint::SelectNo()
 
 void TLabelPrint::SelectNext()
 {
-    if (FItems.empty())
-        return;
-    int index = 0;
-    if (CurPrintItem) {
-        const int current = IndexOf(CurPrintItem);
-        if (current < 0)
-            return;
-        CurPrintItem->SetSelected(false);
-        index = (current + 1) % static_cast<int>(FItems.size());
-    }
-    CurPrintItem = FItems[static_cast<size_t>(index)].get();
-    CurPrintItem->SetSelected(true);
+    SelectNeighbour(+1);
 }
 
 void TLabelPrint::SelectLast()
 {
+    SelectNeighbour(-1);
+}
+
+// The current item steps to its neighbour in list order, wrapping at the ends; with no current
+// item the first item becomes current.
+void TLabelPrint::SelectNeighbour(int step)
+{
     if (FItems.empty())
         return;
+    const int count = static_cast<int>(FItems.size());
     int index = 0;
     if (CurPrintItem) {
         const int current = IndexOf(CurPrintItem);
         if (current < 0)
             return;
         CurPrintItem->SetSelected(false);
-        index = current == 0 ? static_cast<int>(FItems.size()) - 1 : current - 1;
+        index = (current + step + count) % count;
     }
     CurPrintItem = FItems[static_cast<size_t>(index)].get();
     CurPrintItem->SetSelected(true);
@@ -383,4 +382,31 @@ void TLabelPrint::SameHeight()
         if (item.ClassName() == QLatin1String("TLabelBar2D"))
             item.SetWidth(height);
     });
+}
+
+void TLabelPrint::SameFont()
+{
+    if (!CurPrintItem || CurPrintItem->ClassName() != QLatin1String("TLabelText"))
+        return;
+    const auto &ref = static_cast<const TLabelText &>(*CurPrintItem);
+    for (const auto &item : FItems) {
+        if (!item->Selected() || item->ClassName() != QLatin1String("TLabelText"))
+            continue;
+        // The direction, the named size and the automatic sizing stay the item's own, and
+        // nothing is re-fitted.
+        auto &text = static_cast<TLabelText &>(*item);
+        text.SetFontName(ref.FontName());
+        text.SetFontHeight(ref.FontHeight());
+        text.SetFontWidth(ref.FontWidth());
+        text.SetFontWeight(ref.FontWeight());
+        text.SetEscapement(ref.Escapement());
+        text.SetItalic(ref.Italic());
+        text.SetUnderLine(ref.UnderLine());
+        text.SetRightAlign(ref.RightAlign());
+        text.SetHAlign(ref.HAlign());
+        text.SetVAlign(ref.VAlign());
+        text.SetLineSpace(ref.LineSpace());
+        text.SetWordWrap(ref.WordWrap());
+        text.SetCharSpace(ref.CharSpace());
+    }
 }

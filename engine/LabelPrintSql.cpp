@@ -52,6 +52,12 @@ void TLabelPrint::SqlNext()
         FSql->Next();
 }
 
+void TLabelPrint::SqlMoveTo(qsizetype row1)
+{
+    if (SqlIsOpen())
+        FSql->MoveTo(row1);
+}
+
 QStringList TLabelPrint::SetSqlWritePara()
 {
     return Sql().PrepareWrite(FLabelSql.SqlWrite);

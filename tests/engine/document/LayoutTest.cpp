@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LabelPrint.h"
+#include "engine/LabelText.h"
 #include "tests/engine/document/TestItem.h"
 
 namespace {
@@ -193,4 +194,34 @@ TEST(Layout, SpacingCentringAndSameSize)
     centres.CurPrintItem = r;
     centres.AlignCenterH();
     EXPECT_EQ(o->Left() + o->Right(), r->Left() + r->Right());
+}
+
+TEST(Layout, SameFontCopiesTheFontButNotDirectionOrSizing)
+{
+    TLabelPrint doc;
+    auto *ref = static_cast<TLabelText *>(doc.AddItem(std::make_unique<TLabelText>(&doc)));
+    auto *other = static_cast<TLabelText *>(doc.AddItem(std::make_unique<TLabelText>(&doc)));
+    TLabelItem *shape = Place(doc, 0, 0, 10, 10);
+    ref->SetFontName(QStringLiteral("Arial"));
+    ref->SetFontHeight(Mm(7));
+    ref->SetFontWeight(800);
+    ref->SetCharSpace(Mm(0.5));
+    ref->SetCharFace(1);
+    ref->SetAutoWidth(false);
+    for (TLabelItem *item : {static_cast<TLabelItem *>(ref), static_cast<TLabelItem *>(other), shape})
+        item->SetSelected(true);
+    const TFixed widthBefore = other->Width();
+    doc.CurPrintItem = ref;
+    doc.SameFont();
+    EXPECT_EQ(other->FontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(other->FontHeight(), Mm(7));
+    EXPECT_EQ(other->FontWeight(), 800);
+    EXPECT_EQ(other->CharSpace(), Mm(0.5));
+    EXPECT_EQ(other->CharFace(), 0);
+    EXPECT_TRUE(other->AutoWidth());
+    EXPECT_EQ(other->Width(), widthBefore);
+    doc.CurPrintItem = shape; // not a text: nothing happens
+    ref->SetFontName(QStringLiteral("宋体"));
+    doc.SameFont();
+    EXPECT_EQ(other->FontName(), QStringLiteral("Arial"));
 }

@@ -1,0 +1,29 @@
+// Any text as a label file's packed picture text: reading never raises; what it gives packs
+// and reads back to the same bytes and the same decoded state.
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+
+#include "FuzzApp.h"
+#include "engine/LabelPic.h"
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    StartFuzzApp(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    for (const QString &type : {QStringLiteral("png"), QString()}) {
+        TPicture picture;
+        PictureFromBase64(picture, text, type);
+        TPicture again;
+        PictureFromBase64(again, PictureToBase64(picture), type);
+        if (again.Bytes() != picture.Bytes() || again.IsEmpty() != picture.IsEmpty() ||
+            again.Format() != picture.Format())
+            std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The print device layer: what the print loop needs of a printer, whatever prints. A print
+// system lists the installed printers and opens a device for one of them; a device takes the
+// paper, the job title and the copy count, and then gives a painter in device pixels whose
+// origin is the paper's own corner (not the printable area's).
+//
+// Implementations: CUPS through QPrinter (QtPrintDevice.h), a PDF file through QPrinter for
+// tools and benchmarks (same header), and a recording device for tests (RecordingPrintDevice.h).
+// Only the QPrinter ones use QtPrintSupport; this header needs QtGui alone, so the engine can
+// drive any device without knowing which.
+//
+// Threads: a device belongs to the thread that opened it; two threads print through two
+// devices at the same time. The process-wide choices below are guarded by a lock.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPainter;
+
+// Paper orientation as a printer's device mode counts it.
+enum TPaperOrientation : int { poPortrait = 1, poLandscape = 2 };
+
+class TPrintDevice {
+public:
+    virtual ~TPrintDevice() = default;
+
+    // The printer's name as the print system lists it (a CUPS queue name).
+    virtual QString PrinterName() const = 0;
+    // Every name the printer goes by: its queue name, its description and its make and
+    // model. CUPS queue names cannot hold blanks, so a model name such as "lino Printer"
+    // can only be found in the description or the make and model.
+    virtual QStringList ModelNames() const = 0;
+    // Device pixels per inch of the painter BeginDoc gives.
+    virtual int DpiX() const = 0;
+    virtual int DpiY() const = 0;
+
+    // A user paper of `width` by `length` tenths of a millimetre as the printer feeds it
+    // (portrait), printed in `orientation`: landscape turns the page, so the painter then
+    // sees `length` across and `width` down. Takes effect for the next BeginDoc.
+    virtual void SetUserPaper(int width, int length, TPaperOrientation orientation) = 0;
+    // Feeds from the manual source where the driver offers one; nothing otherwise.
+    virtual void SetManualFeed() = 0;
+    virtual void SetTitle(const QString &title) = 0;
+    virtual void SetCopies(int copies) = 0;
+    // The copy count the device will make, as the driver reports it.
+    virtual int Copies() const = 0;
+    // Whether the driver makes copies itself; when not, the caller prints them.
+    virtual bool SupportsMultipleCopies() const = 0;
+
+    // Starts the job and gives its painter (device pixels from the paper's corner). Raises
+    // EAppError when the job cannot start. The painter lives until EndDoc or Abort.
+    virtual QPainter &BeginDoc() = 0;
+    virtual void NewPage() = 0;
+    // Ends the job; the pages drawn are printed.
+    virtual void EndDoc() = 0;
+    // Drops the job; nothing of it is printed.
+    virtual void Abort() = 0;
+    virtual bool Printing() const = 0;
+};
+
+class TPrintSystem {
+public:
+    virtual ~TPrintSystem() = default;
+    // The installed printers, listed afresh on every call.
+    virtual QStringList PrinterNames() const = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString DefaultPrinterName() const = 0;
+    // A device for the printer of exactly that name (see FindPrinterName); raises EAppError
+    // when it cannot be opened.
+    virtual std::unique_ptr<TPrintDevice> Open(const QString &name) const = 0;
+};
+
+// The installed printer whose name equals `name` without regard to case; empty when none.
+QString FindPrinterName(const TPrintSystem &system, const QString &name);
+
+// The print system of the process: CUPS unless a test or tool installed another one.
+std::shared_ptr<TPrintSystem> CurrentPrintSystem();
+// Installs a print system for the whole process; an empty pointer restores CUPS.
+void SetCurrentPrintSystem(std::shared_ptr<TPrintSystem> system);
+
+// The printer selected last in this process (empty before any selection), which the
+// preview keeps when a document names no printer.
+QString SelectedPrinterName();
+void SetSelectedPrinterName(const QString &name);

@@ -1,0 +1,167 @@
+#include "platform/print/QtPrintDevice.h"
+
+#include <QMarginsF>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/AppError.h"
+
+namespace {
+
+// The CUPS destination list is not meant to be read from several threads at once.
+QMutex gCupsLock;
+
+} // namespace
+
+TQtPrintDevice::TQtPrintDevice(const QString &printerName)
+{
+    QPrinterInfo info;
+    {
+        QMutexLocker lock(&gCupsLock);
+        info = QPrinterInfo::printerInfo(printerName);
+    }
+    if (info.isNull())
+        throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(printerName));
+    FPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    FPrinter->setFullPage(true);
+    FModelNames = {info.printerName(), info.description(), info.makeAndModel()};
+}
+
+std::unique_ptr<TQtPrintDevice> TQtPrintDevice::ForPdfFile(const QString &fileName, int dpi, const QString &printerName)
+{
+    std::unique_ptr<TQtPrintDevice> device(new TQtPrintDevice());
+    device->FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->FPrinter->setOutputFormat(QPrinter::PdfFormat);
+    device->FPrinter->setOutputFileName(fileName);
+    device->FPrinter->setResolution(dpi);
+    device->FPrinter->setFullPage(true);
+    device->FModelNames = {printerName};
+    return device;
+}
+
+TQtPrintDevice::~TQtPrintDevice()
+{
+    if (FPainter)
+        Abort();
+}
+
+QString TQtPrintDevice::PrinterName() const
+{
+    return FModelNames.value(0);
+}
+
+QStringList TQtPrintDevice::ModelNames() const
+{
+    return FModelNames;
+}
+
+int TQtPrintDevice::DpiX() const
+{
+    return FPrinter->logicalDpiX();
+}
+
+int TQtPrintDevice::DpiY() const
+{
+    return FPrinter->logicalDpiY();
+}
+
+void TQtPrintDevice::SetUserPaper(int width, int length, TPaperOrientation orientation)
+{
+    // Exactly the size asked for: a label roll must not snap to the nearest standard sheet.
+    const QPageSize size(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const QPageLayout layout(size, orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (!FPrinter->setPageLayout(layout))
+        throw EAppError(QStringLiteral("The printer \"%1\" does not take a paper of %2 x %3 mm.")
+                            .arg(PrinterName(), QString::number(width / 10.0), QString::number(length / 10.0)));
+    FPrinter->setFullPage(true);
+}
+
+void TQtPrintDevice::SetManualFeed()
+{
+    // Qt hands the source to drivers that know one and drops it for the others, which is
+    // what an unmarked source in a Windows device mode does too.
+    FPrinter->setPaperSource(QPrinter::Manual);
+}
+
+void TQtPrintDevice::SetTitle(const QString &title)
+{
+    FPrinter->setDocName(title);
+    FPrinter->setCreator(QStringLiteral("Brindomex"));
+}
+
+void TQtPrintDevice::SetCopies(int copies)
+{
+    FPrinter->setCopyCount(copies);
+}
+
+int TQtPrintDevice::Copies() const
+{
+    return FPrinter->copyCount();
+}
+
+bool TQtPrintDevice::SupportsMultipleCopies() const
+{
+    return FPrinter->supportsMultipleCopies();
+}
+
+QPainter &TQtPrintDevice::BeginDoc()
+{
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(FPrinter.get()))
+        throw EAppError(QStringLiteral("The print job on \"%1\" cannot start.").arg(PrinterName()));
+    FPainter = std::move(painter);
+    return *FPainter;
+}
+
+void TQtPrintDevice::NewPage()
+{
+    if (!FPrinter->newPage())
+        throw EAppError(QStringLiteral("The printer \"%1\" cannot start a new page.").arg(PrinterName()));
+}
+
+void TQtPrintDevice::EndDoc()
+{
+    if (!FPainter)
+        return;
+    FPainter->end();
+    FPainter.reset();
+}
+
+void TQtPrintDevice::Abort()
+{
+    if (!FPainter)
+        return;
+    FPrinter->abort();
+    FPainter->end();
+    FPainter.reset();
+}
+
+QStringList TCupsPrintSystem::PrinterNames() const
+{
+    QMutexLocker lock(&gCupsLock);
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString TCupsPrintSystem::DefaultPrinterName() const
+{
+    QMutexLocker lock(&gCupsLock);
+    return QPrinterInfo::defaultPrinterName();
+}
+
+std::unique_ptr<TPrintDevice> TCupsPrintSystem::Open(const QString &name) const
+{
+    return std::make_unique<TQtPrintDevice>(name);
+}
+
+std::unique_ptr<TPrintDevice> TPdfFilePrintSystem::Open(const QString &name) const
+{
+    if (name != FPrinterName)
+        throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(name));
+    return TQtPrintDevice::ForPdfFile(FFileName, FDpi, FPrinterName);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Print devices over QPrinter: a CUPS printer, or a PDF file written by Qt itself (tools and
+// benchmarks that want a real print job without a print server).
+#include <QString>
+#include <memory>
+
+#include "platform/print/PrintDevice.h"
+
+class QPrinter;
+
+class TQtPrintDevice : public TPrintDevice {
+public:
+    // The installed printer of exactly that name; raises EAppError when there is none.
+    explicit TQtPrintDevice(const QString &printerName);
+    // A PDF file at `dpi` device pixels per inch, written when the job ends.
+    static std::unique_ptr<TQtPrintDevice> ForPdfFile(const QString &fileName, int dpi,
+                                                      const QString &printerName = QStringLiteral("PDF"));
+    ~TQtPrintDevice() override;
+
+    QString PrinterName() const override;
+    QStringList ModelNames() const override;
+    int DpiX() const override;
+    int DpiY() const override;
+    void SetUserPaper(int width, int length, TPaperOrientation orientation) override;
+    void SetManualFeed() override;
+    void SetTitle(const QString &title) override;
+    void SetCopies(int copies) override;
+    int Copies() const override;
+    bool SupportsMultipleCopies() const override;
+    QPainter &BeginDoc() override;
+    void NewPage() override;
+    void EndDoc() override;
+    void Abort() override;
+    bool Printing() const override { return FPainter != nullptr; }
+
+    QPrinter &Printer() { return *FPrinter; }
+
+private:
+    TQtPrintDevice() = default;
+
+    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<QPainter> FPainter;
+    QStringList FModelNames;
+};
+
+// The printers CUPS offers, through QPrinterInfo.
+class TCupsPrintSystem : public TPrintSystem {
+public:
+    QStringList PrinterNames() const override;
+    QString DefaultPrinterName() const override;
+    std::unique_ptr<TPrintDevice> Open(const QString &name) const override;
+};
+
+// One printer, `printerName`, whose every job is written to the PDF file `fileName`.
+class TPdfFilePrintSystem : public TPrintSystem {
+public:
+    TPdfFilePrintSystem(QString printerName, QString fileName, int dpi = 600)
+        : FPrinterName(std::move(printerName)), FFileName(std::move(fileName)), FDpi(dpi)
+    {
+    }
+    QStringList PrinterNames() const override { return {FPrinterName}; }
+    QString DefaultPrinterName() const override { return FPrinterName; }
+    std::unique_ptr<TPrintDevice> Open(const QString &name) const override;
+
+private:
+    QString FPrinterName;
+    QString FFileName;
+    int FDpi;
+};

@@ -1,0 +1,223 @@
+// Runs through a real CUPS: the queue BrindomexPDF (scripts/start-cups) turns every job into
+// a PDF file named after the job title, which poppler's tools read back: the page count and
+// size, the text of every label in order, and the pixels of a label frame.
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/DmBar.h"
+#include "engine/HelperPrint.h"
+#include "engine/LabelPrint.h"
+#include "platform/print/QtPrintDevice.h"
+#include "tests/engine/print/PrintTestItems.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+QString QueueName()
+{
+    return qEnvironmentVariable("BRX_CUPS_QUEUE", QStringLiteral("BrindomexPDF"));
+}
+
+QString OutputDir()
+{
+    return qEnvironmentVariable("BRX_CUPS_PDF_DIR", QStringLiteral("/var/spool/cups-pdf/brindomex"));
+}
+
+QString RunTool(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
+// CUPS prints after the job has been handed over; the file is there once pdfinfo can read it.
+QString WaitForPdf(const QString &title)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        const QStringList found = QDir(OutputDir()).entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
+        if (!found.isEmpty()) {
+            const QString path = OutputDir() + QLatin1Char('/') + found.first();
+            if (!RunTool(QStringLiteral("pdfinfo"), {path}).isEmpty())
+                return path;
+        }
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+struct TPdfPage {
+    double Width = 0, Height = 0; // millimetres
+};
+
+int PageCount(const QString &info)
+{
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+}
+
+TPdfPage PageSize(const QString &info)
+{
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    return {m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72};
+}
+
+// The document CUPS was given for the job that wrote `pdf` (cups-pdf names the job in the
+// file name; the scheduler keeps job files). The converters on the way to cups-pdf keep the
+// glyphs of a font but not their characters, so texts are read from here.
+QString SpooledDocument(const QString &pdf)
+{
+    const auto job = QRegularExpression(QStringLiteral("job_(\\d+)")).match(pdf);
+    return QStringLiteral("/var/spool/cups/d%1-001").arg(job.captured(1).toInt(), 5, 10, QLatin1Char('0'));
+}
+
+// The words of every page, one string a page, in reading order line by line.
+QStringList PageTexts(const QString &pdf)
+{
+    QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+class CupsPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The queue is part of the test set-up (scripts/start-services); without it these tests
+        // fail, they do not pass quietly.
+        ASSERT_TRUE(cups.PrinterNames().contains(QueueName()))
+            << "CUPS queue " << QueueName().toStdString() << " is missing: run scripts/start-cups";
+        DefineRecordFields(table);
+        table.Open();
+        doc.SetTable(&table);
+        doc.FIsDefPrinter = false;
+        doc.FPrinterName = QueueName().toLower(); // printer names match without regard to case
+        // A title of its own for every run, so that each test finds its file.
+        const QDateTime start = QDateTime::currentDateTime();
+        SetClock([start] { return start; });
+        title = PrintJobTitle(start);
+    }
+    void TearDown() override { SetClock({}); }
+
+    void AddRecords(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            table.Append();
+            table.SetValue(QStringLiteral("field1"), QStringLiteral("rec%1").arg(i + 1));
+            table.Post();
+        }
+        table.First();
+    }
+    void AddText(const QString &text, double l, double t, double r, double b)
+    {
+        doc.FItems.push_back(std::make_unique<TPrintTextItem>(&doc, nullptr, l, t, r, b));
+        doc.FItems.back()->SetText(text);
+    }
+
+    TCupsPrintSystem cups;
+    TRecordTable table;
+    TLabelPrint doc;
+    QString title;
+};
+
+} // namespace
+
+TEST_F(CupsPrint, RecordsCopiesAndSerialNumbersOnTheirPages)
+{
+    AddRecords(3);
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("S"));
+    sn->ValueCur = QStringLiteral("7");
+    sn->SNLen = 3;
+    doc.AddSN(std::move(sn));
+    doc.FPaperWidth = doc.FWidth = TFixed::FromInt(50);
+    doc.FPaperHeight = doc.FHeight = TFixed::FromInt(24);
+    AddText(QStringLiteral("[#(Field1)#] D[#<DataIdx>#] R[#<RepeatIdx>#] N[#&S&#]"), 1, 4, 49, 20);
+    doc.Print(2, 3, false, cups);
+
+    const QString pdf = WaitForPdf(title);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF for " << title.toStdString() << " in " << OutputDir().toStdString();
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(PageCount(info), 6);
+    const TPdfPage size = PageSize(info);
+    EXPECT_NEAR(size.Width, 50, 0.5);
+    EXPECT_NEAR(size.Height, 24, 0.5);
+    EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"rec1 D1 R1 N007", "rec1 D1 R2 N007", "rec2 D2 R1 N008",
+                                                            "rec2 D2 R2 N008", "rec3 D3 R1 N009", "rec3 D3 R2 N009"}));
+}
+
+TEST_F(CupsPrint, SheetFramesSitOnTheLabelsFromThePaperCorner)
+{
+    AddRecords(3);
+    doc.FColumnCount = 2;
+    doc.FRowCount = 2;
+    doc.FLeft = TFixed::FromInt(4);
+    doc.FTop = TFixed::FromInt(2);
+    doc.FColumnMargin = doc.FRowMargin = TFixed::FromInt(2);
+    doc.FWidth = TFixed::FromInt(40);
+    doc.FHeight = TFixed::FromInt(20);
+    doc.FPaperWidth = TFixed::FromInt(90);
+    doc.FPaperHeight = TFixed::FromInt(50);
+    doc.FIsPrintRect = true;
+    AddText(QStringLiteral("[#(Field1)#]"), 2, 4, 38, 16);
+    doc.Print(1, 3, false, cups);
+
+    const QString pdf = WaitForPdf(title);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(PageCount(info), 1);
+    EXPECT_NEAR(PageSize(info).Width, 90, 0.5);
+    EXPECT_NEAR(PageSize(info).Height, 50, 0.5);
+    EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"rec1 rec2 rec3"}));
+
+    // 254 dpi: 10 pixels a millimetre. Frames at x 4 and 46 mm, y 2 and 24 mm; the fourth
+    // label was not printed.
+    const QString prefix = brxtest::FreshDir(QStringLiteral("cups-ppm")) + QStringLiteral("/page");
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // The frame is one printer pixel wide: a light grey line at this scale. Qt gives a page
+    // size in whole points and PDF counts from the bottom edge, so everything may sit up to
+    // a point (3 pixels here) higher than drawn.
+    const auto darkAround = [&page](int x, int y) {
+        int darkest = 255;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -3; dy <= 1; ++dy)
+                darkest = std::min(darkest, qGray(page.pixel(x + dx, y + dy)));
+        return darkest < 240;
+    };
+    EXPECT_TRUE(darkAround(40, 100));  // left edge of the first label
+    EXPECT_TRUE(darkAround(200, 20));  // its top edge
+    EXPECT_TRUE(darkAround(460, 100)); // the second label
+    EXPECT_TRUE(darkAround(40, 320));  // the third, one row down
+    EXPECT_FALSE(darkAround(30, 100));
+    EXPECT_FALSE(darkAround(200, 10));
+    EXPECT_FALSE(darkAround(460, 320)); // no fourth label
+}
+
+TEST_F(CupsPrint, QuarterTurnedLabelFeedsTheTurnedPaper)
+{
+    doc.FRotateAngle = 1;
+    doc.FPaperWidth = doc.FWidth = TFixed::FromInt(100);
+    doc.FPaperHeight = doc.FHeight = TFixed::FromInt(50);
+    AddText(QStringLiteral("turned"), 5, 5, 95, 45);
+    doc.Print(1, 1, false, cups);
+    const QString pdf = WaitForPdf(title);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_NEAR(PageSize(info).Width, 50, 0.5);
+    EXPECT_NEAR(PageSize(info).Height, 100, 0.5);
+    EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"turned"}));
+}

@@ -1,0 +1,118 @@
+// The print device layer: the recording device that the engine's tests rely on, printer
+// lookup, and real PDF output through QPrinter checked with poppler's pdfinfo.
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "platform/AppError.h"
+#include "platform/print/QtPrintDevice.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+void AddTwoPrinters(TRecordingPrintSystem &printers)
+{
+    printers.AddPrinter({QStringLiteral("Office"), {}, 100, true, true});
+    printers.AddPrinter({QStringLiteral("LabelRoll"), {QStringLiteral("lino Printer")}, 200, false, false});
+}
+
+QString Pdfinfo(const QString &file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {file});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(RecordingPrintDevice, KeepsCallsAndPagesAtThePaperSize)
+{
+    TRecordingPrintSystem printers;
+    AddTwoPrinters(printers);
+    std::unique_ptr<TPrintDevice> device = printers.Open(QStringLiteral("Office"));
+    device->SetUserPaper(1000, 500, poPortrait);
+    device->SetTitle(QStringLiteral("Job"));
+    device->SetCopies(3);
+    QPainter &painter = device->BeginDoc();
+    painter.fillRect(QRect(0, 0, 10, 10), Qt::black);
+    device->NewPage();
+    painter.fillRect(QRect(20, 20, 10, 10), Qt::black);
+    device->EndDoc();
+
+    const auto job = printers.LastJob();
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->Calls,
+              QStringList({"SetUserPaper 1000 500 1", "SetTitle Job", "SetCopies 3", "BeginDoc", "NewPage", "EndDoc"}));
+    ASSERT_EQ(job->Pages.size(), 2u);
+    // 100 mm and 50 mm at 100 dpi.
+    EXPECT_EQ(job->Pages[0].size(), QSize(394, 197));
+    EXPECT_EQ(job->Pages[0].pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(job->Pages[1].pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(job->Pages[1].pixelColor(25, 25), QColor(Qt::black));
+    EXPECT_EQ(job->Copies, 3);
+    EXPECT_TRUE(job->Ended);
+}
+
+TEST(RecordingPrintDevice, LandscapeTurnsThePageAndDriversWithoutCopiesReportOne)
+{
+    TRecordingPrintSystem printers;
+    AddTwoPrinters(printers);
+    std::unique_ptr<TPrintDevice> device = printers.Open(QStringLiteral("LabelRoll"));
+    EXPECT_TRUE(device->ModelNames().contains(QStringLiteral("lino Printer")));
+    device->SetUserPaper(500, 1000, poLandscape);
+    device->SetCopies(4);
+    EXPECT_EQ(device->Copies(), 1);
+    EXPECT_FALSE(device->SupportsMultipleCopies());
+    device->BeginDoc();
+    device->Abort();
+    const auto job = printers.LastJob();
+    EXPECT_TRUE(job->Aborted);
+    EXPECT_TRUE(job->Pages.empty());
+    EXPECT_EQ(job->Orientation, poLandscape);
+}
+
+TEST(PrintSystem, FindsPrintersWithoutRegardToCase)
+{
+    TRecordingPrintSystem printers;
+    AddTwoPrinters(printers);
+    EXPECT_EQ(FindPrinterName(printers, QStringLiteral("labelroll")), QStringLiteral("LabelRoll"));
+    EXPECT_EQ(FindPrinterName(printers, QStringLiteral("OFFICE")), QStringLiteral("Office"));
+    EXPECT_TRUE(FindPrinterName(printers, QStringLiteral("Office2")).isEmpty());
+    EXPECT_EQ(printers.DefaultPrinterName(), QStringLiteral("Office"));
+    EXPECT_THROW(printers.Open(QStringLiteral("Nowhere")), EAppError);
+}
+
+TEST(QtPrintDevice, PdfFileHasTheUserPaperInBothOrientations)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("pdfdevice"));
+    struct Case {
+        int width, length;
+        TPaperOrientation orientation;
+        double across, down; // the page as printed, in millimetres
+    } cases[] = {
+        {1000, 500, poPortrait, 100, 50},
+        {500, 1000, poLandscape, 100, 50},
+        {500, 1000, poPortrait, 50, 100},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString file = dir + QStringLiteral("/p%1.pdf").arg(n++);
+        auto device = TQtPrintDevice::ForPdfFile(file, 300);
+        device->SetUserPaper(c.width, c.length, c.orientation);
+        QPainter &painter = device->BeginDoc();
+        EXPECT_EQ(painter.device()->logicalDpiX(), 300);
+        painter.drawRect(0, 0, 100, 100);
+        device->NewPage();
+        device->EndDoc();
+        const QString info = Pdfinfo(file);
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+        const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+        // Qt writes the media box in whole points.
+        EXPECT_NEAR(size.captured(1).toDouble(), c.across * 72 / 25.4, 1.0) << c.width;
+        EXPECT_NEAR(size.captured(2).toDouble(), c.down * 72 / 25.4, 1.0) << c.width;
+    }
+}
