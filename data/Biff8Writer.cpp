@@ -197,7 +197,7 @@ QByteArray BuildBiff8Workbook(const TSheetExport &sheet)
             const QString text = r == 0 ? sheet.Headers[c] : sheet.Cell(r - 1, c);
             if (text.size() > kMaxCellText)
                 throw EAppError(QStringLiteral("第 %1 行的值超过 %2 个字符，单元格无法容纳").arg(r).arg(kMaxCellText));
-            if (text.isEmpty()) { // a styled blank cell: FreeXL rejects empty shared strings
+            if (text.isEmpty()) { // a styled blank cell, as spreadsheet programs write empty cells
                 cells.push_back(kBlankCell);
                 continue;
             }

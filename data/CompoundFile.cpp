@@ -19,6 +19,32 @@ constexpr quint32 kDifSect = 0xFFFFFFFC;
 constexpr quint32 kNoStream = 0xFFFFFFFF;
 constexpr int kMiniStreamCutoff = 4096;
 
+quint16 U16(const QByteArray &b, qsizetype at)
+{
+    return at >= 0 && at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
+}
+
+quint32 U32(const QByteArray &b, qsizetype at)
+{
+    return at >= 0 && at + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + at) : 0;
+}
+
+// Follows a sector chain ([MS-CFB] 2.3) through a FAT, at most `limit` sectors.
+QByteArray Chain(const QByteArray &area, qsizetype base, qsizetype sectorSize, const std::vector<quint32> &fat,
+                 quint32 start, qsizetype limit)
+{
+    QByteArray out;
+    quint32 sector = start;
+    for (qsizetype n = 0; sector != kEndOfChain && sector < fat.size() && n < limit; ++n) {
+        const qsizetype at = base + static_cast<qsizetype>(sector) * sectorSize;
+        if (at < 0 || at + sectorSize > area.size())
+            break;
+        out.append(area.constData() + at, sectorSize);
+        sector = fat[sector];
+    }
+    return out;
+}
+
 void Put16(QByteArray &b, qsizetype at, quint16 v)
 {
     qToLittleEndian(v, b.data() + at);
@@ -129,4 +155,63 @@ QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream)
         std::memcpy(out.data() + dir + 128 * i, unused.constData(), 128);
     }
     return out;
+}
+
+QByteArray ReadCompoundStream(const QByteArray &file, const QString &name)
+{
+    if (file.size() < 512 || !file.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
+        return {};
+    const int shift = U16(file, 30);
+    const int miniShift = U16(file, 32);
+    if ((shift != 9 && shift != 12) || miniShift != 6)
+        return {};
+    const qsizetype sectorSize = qsizetype(1) << shift;
+    const qsizetype maxSectors = file.size() / sectorSize + 1;
+    // The FAT's sectors: 109 in the header, the rest in the DIFAT chain.
+    std::vector<quint32> fatSectors;
+    // A FAT never needs more sectors than the file has; a larger count is damage.
+    const size_t fatCount = std::min<size_t>(U32(file, 44), static_cast<size_t>(maxSectors));
+    for (int i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
+        fatSectors.push_back(U32(file, 76 + i * 4));
+    quint32 difat = U32(file, 68);
+    for (qsizetype guard = 0; difat < kEndOfChain - 1 && fatSectors.size() < fatCount && guard < maxSectors; ++guard) {
+        const qsizetype at = sectorSize * (static_cast<qsizetype>(difat) + 1);
+        if (at + sectorSize > file.size())
+            break;
+        for (qsizetype i = 0; i + 1 < sectorSize / 4 && fatSectors.size() < fatCount; ++i)
+            fatSectors.push_back(U32(file, at + i * 4));
+        difat = U32(file, at + sectorSize - 4);
+    }
+    std::vector<quint32> fat;
+    for (quint32 s : fatSectors) {
+        const qsizetype at = sectorSize * (static_cast<qsizetype>(s) + 1);
+        if (s >= kEndOfChain - 1 || at + sectorSize > file.size())
+            break;
+        for (qsizetype i = 0; i < sectorSize / 4; ++i)
+            fat.push_back(U32(file, at + i * 4));
+    }
+    const QByteArray dir = Chain(file, sectorSize, sectorSize, fat, U32(file, 48), maxSectors);
+    const QByteArray root = dir.left(128);
+    for (qsizetype e = 0; e + 128 <= dir.size(); e += 128) {
+        const int nameBytes = std::min<int>(U16(dir, e + 64), 64);
+        if (nameBytes < 2 || dir[e + 66] != 2)
+            continue;
+        QString entry;
+        for (int i = 0; i + 2 < nameBytes; i += 2)
+            entry += QChar(U16(dir, e + i));
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const quint32 start = U32(dir, e + 116);
+        const qsizetype size = U32(dir, e + 120);
+        if (size >= static_cast<qsizetype>(U32(file, 56))) // a regular stream
+            return Chain(file, sectorSize, sectorSize, fat, start, maxSectors).left(size);
+        // A small stream lives in the mini stream, whose sectors the mini FAT chains.
+        const QByteArray miniFatBytes = Chain(file, sectorSize, sectorSize, fat, U32(file, 60), maxSectors);
+        std::vector<quint32> miniFat;
+        for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4)
+            miniFat.push_back(U32(miniFatBytes, i));
+        const QByteArray mini = Chain(file, sectorSize, sectorSize, fat, U32(root, 116), maxSectors);
+        return Chain(mini, 0, 64, miniFat, start, mini.size() / 64 + 1).left(size);
+    }
+    return {};
 }
