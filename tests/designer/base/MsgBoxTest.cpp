@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -57,4 +58,6 @@ TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)
     PlayWaveResource(QStringLiteral("other")); // nothing happens
     PlayWaveResource(QStringLiteral("Sound")); // silent without a sound device, never an error
     PlayWaveResource(QStringLiteral("SOUND"));
+    // The effect loads its data in the background; let that finish before the program ends.
+    QTest::qWait(500);
 }
