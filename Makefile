@@ -9,8 +9,12 @@ LAUNCH := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER
 BUILD       := build
 BUILD_ASAN  := build-asan
 BUILD_FUZZ  := build-fuzz
+BUILD_TSAN  := build-tsan
+# The tests whose threads ThreadSanitizer watches: the print server's.
+TSAN_TARGETS := test_data_server
+TSAN_TESTS   := RequestFraming|PrintRequest|CheckSNValue|ParaJson|ServerTest|PrintServer
 
-.PHONY: run test deps build build-asan build-fuzz check check-asan check-fuzz services clean
+.PHONY: run test deps build build-asan build-fuzz build-tsan check check-asan check-fuzz check-tsan services clean
 
 deps:
 	bash scripts/install-deps
@@ -31,6 +35,10 @@ build-fuzz: deps
 	  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	$(CMAKE) --build $(BUILD_FUZZ) -j $(JOBS)
 
+build-tsan: deps
+	$(CMAKE) -S . -B $(BUILD_TSAN) $(GEN) $(LAUNCH) -DCMAKE_BUILD_TYPE=Debug -DBRX_WERROR=ON -DBRX_TSAN=ON -DBRX_BENCH=OFF
+	$(CMAKE) --build $(BUILD_TSAN) -j $(JOBS) --target $(TSAN_TARGETS)
+
 services: deps
 	bash scripts/start-services
 
@@ -40,12 +48,16 @@ check: build services
 check-asan: build-asan services
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
+check-tsan: build-tsan services
+	ctest --test-dir $(BUILD_TSAN) --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
+
 check-fuzz: build-fuzz
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
 
 # The whole suite: the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets replaying their seed corpora.
-test: check check-asan check-fuzz
+# UndefinedBehaviorSanitizer, the print server's tests under ThreadSanitizer, and the fuzz
+# targets replaying their seed corpora.
+test: check check-asan check-tsan check-fuzz
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_TSAN)

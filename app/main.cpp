@@ -1,51 +1,40 @@
-// The program block. Creates the program-wide objects in their fixed order (logger,
-// settings, language texts) and releases them in reverse, the logger last, so every other
-// object can still log while it goes.
-#include <QCoreApplication>
-#include <QTextStream>
-#include <memory>
+// The program block: the application object, the program's objects in their fixed order,
+// the event loop, and the release in a safe order.
+//
+// BRINDOMEX_QUIT_AFTER_START=1 ends the program right after start-up, with reports on
+// standard error instead of message boxes (automatic checks of the start-up).
+#include <QStringList>
+#include <QTimer>
 
-#include "engine/GLang.h"
-#include "engine/GSet.h"
-#include "engine/Log.h"
+#include "app/BrindomexApp.h"
+#include "app/Program.h"
+#include "data/ui/FmPrintServer.h"
 #include "platform/AppError.h"
-#include "platform/DataRoot.h"
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    TBrindomexApp app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Brindomex"));
-    QTextStream out(stdout);
+    const bool quitAfterStart = qEnvironmentVariableIntValue("BRINDOMEX_QUIT_AFTER_START") != 0;
+    SetQuietReports(quitAfterStart);
+
+    // Qt has taken its own options out of argv; what is left names one label file.
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    TProgram program(words.join(QLatin1Char(' ')));
     try {
-        auto log = std::make_unique<TLog>();
-        gLog = log.get();
-        auto settings = std::make_unique<TGSET>(DataPath(QStringLiteral("Setting.ini")));
-        gSet = settings.get();
-        auto lang = std::make_unique<TGLang>();
-        gLang = lang.get();
-
-        const QString languageError = gLang->SelectLanguage(gSet->Language);
-        const QString languageFile = FindDeliveredFile(QStringLiteral("Language/") + TGLang::LanguageFileName(gSet->Language));
-        out << "Brindomex " << QStringLiteral(PROJECT_VERSION_TEXT) << "\n"
-            << "data root:  " << DataRoot() << "\n"
-            << "log folder: " << gLog->LogPath() << "\n"
-            << "settings:   " << gSet->FileName() << "\n"
-            << "language:   " << gSet->Language << " (id " << gLang->langID << ", "
-            << (languageFile.isEmpty() ? QStringLiteral("built-in texts") : languageFile) << ")\n";
-        if (!languageError.isEmpty())
-            out << "language file not loaded: " << languageError << "\n";
-        gLog->WriteString(QStringLiteral("Brindomex started"), gSet->Language);
-        out.flush();
-
-        gLang = nullptr;
-        lang.reset();
-        gSet = nullptr;
-        settings.reset();
-        gLog = nullptr;
-        log.reset();
-    } catch (const EAppError &error) {
-        QTextStream(stderr) << "brindomex: " << error.Message() << "\n";
+        program.Create();
+    } catch (const std::exception &error) {
+        const auto *appError = dynamic_cast<const EAppError *>(&error);
+        ReportAppError(appError ? appError->Message() : QString::fromUtf8(error.what()));
         return 1;
     }
-    return 0;
+    // Until the main window exists, the print-server window is the program's window.
+    program.PrintServerWindow()->show();
+    if (quitAfterStart)
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const int result = app.exec();
+    program.Release();
+    return result;
 }

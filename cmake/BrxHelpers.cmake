@@ -39,11 +39,12 @@ function(brx_add_library)
   set_target_properties(${A_NAME} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
-# brx_add_gtest(NAME test_x SOURCES ... LIBS ... [WIDGETS])
+# brx_add_gtest(NAME test_x SOURCES ... LIBS ... [WIDGETS] [LOCK resource])
 # One test program per folder; each TEST becomes its own ctest entry. WIDGETS gives the
-# program a QApplication instead of a QGuiApplication.
+# program a QApplication instead of a QGuiApplication. LOCK keeps the program's tests from
+# running at the same time as other tests holding the same resource (the one CUPS queue).
 function(brx_add_gtest)
-  cmake_parse_arguments(A "WIDGETS" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS" "NAME;LOCK" "SOURCES;LIBS" ${ARGN})
   set(srcs ${A_SOURCES})
   if(NOT srcs)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -62,7 +63,7 @@ function(brx_add_gtest)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    PROPERTIES RESOURCE_LOCK "${A_LOCK}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/tsan.supp:die_after_fork=0:halt_on_error=1")
 endfunction()
 
 # brx_add_fuzzer(NAME fuzz_x SOURCE x.cpp LIBS ... CORPUS dir)

@@ -1,5 +1,7 @@
 #include "engine/DateFormat.h"
 
+#include <algorithm>
+
 #include "engine/LabelSN.h"
 
 namespace {
@@ -169,9 +171,9 @@ QString DateCodeValue(const QString &code, const QDateTime &now, const QLocale &
     if (code == QLatin1String("dayofyear"))
         return Pad(date.dayOfYear(), 3);
     if (code == QLatin1String("date_cnt_20170101_36")) {
-        const qint64 seconds = QDateTime(QDate(2017, 1, 1), QTime(0, 0)).secsTo(now);
-        const qint64 days = seconds >= 0 ? seconds / 86400 : 0;
-        return IntToBase36x3(static_cast<int>(std::min<qint64>(days, 46655)));
+        // Calendar days: a day of summer time is still one day.
+        const qint64 days = std::clamp<qint64>(QDate(2017, 1, 1).daysTo(date), 0, 46655);
+        return IntToBase36x3(static_cast<int>(days));
     }
     if (code == QLatin1String("hex_year"))
         return QString::number(date.year(), 16).toUpper();

@@ -14,6 +14,7 @@
 #include "engine/Clock.h"
 #include "engine/DateFormat.h"
 #include "engine/Utils.h"
+#include "platform/AppError.h"
 
 namespace {
 
@@ -49,7 +50,13 @@ bool Uses(int kind, const QString &text)
     return Kind(kind).search.match(text).hasMatch();
 }
 
-// Every placeholder of the kind replaced by the value of its content.
+// An expanded text longer than this is refused: values that hold their own placeholders
+// could otherwise grow a text without end.
+constexpr qsizetype kMaxExpandedText = 1 << 20;
+
+// Every placeholder of the kind replaced by the value of its content. Each distinct content is
+// replaced once, everywhere it stands, in the order of first appearance; a value that brings in
+// a placeholder of a content replaced later is expanded too, as the typed text would be.
 template <typename ValueOf>
 QString ReplaceKind(int kind, const QString &text, ValueOf valueOf)
 {
@@ -58,11 +65,17 @@ QString ReplaceKind(int kind, const QString &text, ValueOf valueOf)
     auto it = k.search.globalMatch(text);
     while (it.hasNext()) {
         const QString match = it.next().captured(0);
-        contents << match.mid(3, match.size() - 6);
+        const QString content = match.mid(3, match.size() - 6);
+        if (!contents.contains(content))
+            contents << content;
     }
     QString result = text;
-    for (const QString &content : contents)
+    for (const QString &content : contents) {
         result.replace(k.open + content + k.close, valueOf(content));
+        if (result.size() > kMaxExpandedText)
+            throw EAppError(QStringLiteral("The text grows past %1 characters when its placeholders are expanded")
+                                .arg(kMaxExpandedText));
+    }
     return result;
 }
 
@@ -121,6 +134,9 @@ bool AnyContentText(const TLabelItemList &items, Test test)
 
 QString TLabelPrint::ExpandPlaceholders(const QString &text) const
 {
+    // Most texts hold no placeholder at all; they need no pattern search.
+    if (!text.contains(QLatin1String("[#")))
+        return text;
     // Which kinds the typed text uses is decided before anything is replaced: a kind that only
     // an earlier value brings in stays as it is.
     const bool uses[8] = {IsUseControlChar(text), IsUseDateChar(text),       IsUseParaChar(text),

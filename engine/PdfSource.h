@@ -1,25 +1,25 @@
 #pragma once
-// The first page of a PDF document held in memory, through QtPdf (PDFium underneath).
-// Opening is synchronous: the whole file is in memory, so the library either has the
-// document at once or reports why not. The object owns its copy of the bytes and the
-// buffer the library reads them from for as long as the document is open.
+// The first page of a PDF document held in memory, through poppler-qt6. Opening is
+// synchronous: the whole file is in memory, so the library either has the document at once
+// or reports why not. Poppler keeps its own copy of the bytes.
+//
+// Files come from other programs, so a damaged one must fail rather than hang the thread
+// that opens it: poppler refuses page trees that run in a loop (wherever their objects are
+// stored, compressed object streams included) instead of walking them for ever.
+//
+// One source is used from one thread at a time; separate sources may be used on separate
+// threads at once, each having its own document.
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 
-class QBuffer;
-class QPdfDocument;
-
-// Whether the page tree of a PDF file's plainly written objects ([ISO 32000-1] 7.7.3.2:
-// /Kids arrays of indirect references) runs in a loop. The PDF library would walk such a
-// tree for ever, so these files are refused before it sees them. Objects inside compressed
-// object streams are not looked at; of an object defined twice the later definition counts,
-// as an incremental update would have it.
-bool HasPageTreeLoop(QByteArrayView pdf);
+namespace Poppler {
+class Document;
+class Page;
+} // namespace Poppler
 
 class TPdfSource {
 public:
@@ -29,13 +29,14 @@ public:
     TPdfSource &operator=(const TPdfSource &) = delete;
 
     // Opens the document; false, with the reason in `error` and the source closed, when
-    // the bytes are no PDF document with at least one page that the library can read, or
-    // when its page tree loops.
+    // the bytes are no PDF document with at least one page that the library can read
+    // (a page tree that loops has no page the library can read).
     bool Open(const QByteArray &bytes, QString *error = nullptr);
     void Close();
     bool IsOpen() const;
 
-    // Width and height of the first page in points; empty when closed.
+    // Width and height of the first page in points, as it is shown (its own turn applied);
+    // empty when closed.
     QSizeF PageSize() const;
     // The first page stretched over an image of `size` pixels (no aspect ratio kept),
     // annotations included, on a transparent background; null when closed.
@@ -45,7 +46,7 @@ public:
     void Swap(TPdfSource &other) noexcept;
 
 private:
-    // The document reads from the buffer, so the buffer outlives it.
-    std::unique_ptr<QBuffer> FBuffer;
-    std::unique_ptr<QPdfDocument> FDoc;
+    std::unique_ptr<Poppler::Document> FDoc;
+    // Belongs to FDoc, so it is declared after it and goes first.
+    std::unique_ptr<Poppler::Page> FPage;
 };

@@ -100,6 +100,22 @@ qsizetype SkipBlockComment(QStringView sql, qsizetype i)
     return end < 0 ? sql.size() : end + 2;
 }
 
+// Firebird's driver writes scaled numbers without their trailing zeros ("12.5" for the
+// NUMERIC(10,2) value 12.50, "3" for 3.00). The field's scale puts them back, so a price
+// reads as the database holds it, as it does from the other servers.
+QString WithScale(const QString &number, int scale)
+{
+    for (const QChar c : number) {
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return number;
+    }
+    const qsizetype dot = number.indexOf(QLatin1Char('.'));
+    const qsizetype decimals = dot < 0 ? 0 : number.size() - dot - 1;
+    if (number.isEmpty() || decimals >= scale)
+        return number;
+    return number + (dot < 0 ? QStringLiteral(".") : QString()) + QString(scale - decimals, QLatin1Char('0'));
+}
+
 } // namespace
 
 void SplitServerPort(const QString &server, QString *host, int *port)
@@ -376,15 +392,23 @@ void TSqlSource::RunRead()
             error = query.lastError().text();
         } else {
             const QSqlRecord record = query.record();
+            const bool firebird = FSpec.Driver == QLatin1String("QIBASE");
+            QList<int> scales; // decimals of Firebird's scaled numbers, else 0
             for (int i = 0; i < record.count(); ++i) {
                 names.append(record.fieldName(i));
                 types.append(record.field(i).metaType());
+                const bool scaled = firebird && record.field(i).metaType().id() == QMetaType::Double;
+                scales.append(scaled ? std::max(record.field(i).precision(), 0) : 0);
             }
             while (query.next()) {
                 QVariantList values;
                 values.reserve(record.count());
-                for (int i = 0; i < record.count(); ++i)
-                    values.append(query.value(i));
+                for (int i = 0; i < record.count(); ++i) {
+                    QVariant value = query.value(i);
+                    if (scales[i] > 0 && value.typeId() == QMetaType::QString)
+                        value = WithScale(value.toString(), scales[i]);
+                    values.append(std::move(value));
+                }
                 rows.append(std::move(values));
             }
             if (query.lastError().isValid())

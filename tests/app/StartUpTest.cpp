@@ -13,15 +13,18 @@ struct TRun {
     QString output;
 };
 
-TRun RunProgram(const QString &dataRoot, const QString &locale)
+TRun RunProgram(const QString &dataRoot, const QString &locale, const QStringList &arguments = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("BRINDOMEX_DATA_ROOT"), dataRoot);
+    // The program runs its event loop; this makes it end right after start-up.
+    env.insert(QStringLiteral("BRINDOMEX_QUIT_AFTER_START"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const char *name : {"LC_ALL", "LC_NUMERIC", "LC_MESSAGES", "LANG", "LANGUAGE"})
         env.insert(QLatin1String(name), locale);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(BRX_PROGRAM), {});
+    process.start(QStringLiteral(BRX_PROGRAM), arguments);
     TRun run;
     if (!process.waitForFinished(60000))
         return run;
@@ -32,8 +35,11 @@ TRun RunProgram(const QString &dataRoot, const QString &locale)
 
 QByteArray FirstStartSettings(const QByteArray &language)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Tolmire>\r\n\t<AutoRun>0</AutoRun>\r\n\t<SvrPort>10086</SvrPort>\r\n"
-           "\t<Language>" + language + "</Language>\r\n\t<FirstRun>0</FirstRun>\r\n\t<HideRepeatCnt>0</HideRepeatCnt>\r\n"
+    return "<?xml version=\"1.0\" "
+           "encoding=\"UTF-8\"?>\r\n<Tolmire>\r\n\t<AutoRun>0</AutoRun>\r\n\t<SvrPort>10086</SvrPort>\r\n"
+           "\t<Language>" +
+           language +
+           "</Language>\r\n\t<FirstRun>0</FirstRun>\r\n\t<HideRepeatCnt>0</HideRepeatCnt>\r\n"
            "\t<IsDefPrinter>1</IsDefPrinter>\r\n\t<PrinterName/>\r\n\t<PathItems/>\r\n</Tolmire>\r\n";
 }
 
@@ -75,4 +81,14 @@ TEST(StartUp, UnwritableDataRootIsReported)
     const TRun run = RunProgram(QStringLiteral("/proc/brindomex-cannot-be-here"), QStringLiteral("en_US.UTF-8"));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.output.contains(QStringLiteral("Setting.ini"))) << run.output.toStdString();
+}
+
+TEST(StartUp, QtOptionsAreNotPartOfTheLabelFileName)
+{
+    const QString root = brxtest::FreshDir(QStringLiteral("start-args"));
+    const TRun run = RunProgram(
+        root, QStringLiteral("en_US.UTF-8"),
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("my"), QStringLiteral("label.qzd")});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("label file: my label.qzd\n"))) << run.output.toStdString();
 }

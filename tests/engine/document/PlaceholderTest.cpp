@@ -150,3 +150,24 @@ TEST(Placeholders, UsageTestsLookAtTextAndBarcodeItemsOnly)
     EXPECT_FALSE(d.doc.IsUsePara(QStringLiteral("Batch"))); // only the whole-value form counts
     EXPECT_FALSE(d.doc.IsUseSNAny());
 }
+
+TEST(Placeholders, ValuesHoldingTheirOwnPlaceholderCannotGrowWithoutEnd)
+{
+    TPlaceholderDoc d;
+    d.AddPara(QStringLiteral("Loop"), QStringLiteral("[#%Loop%#][#%Loop%#]"));
+    QString text;
+    for (int i = 0; i < 18; ++i)
+        text += QStringLiteral("[#%Loop%#]");
+    // Each distinct placeholder is replaced once: the value's own placeholders stay as they are.
+    EXPECT_EQ(d.Expand(text), QString(18, QChar()).replace(QChar(), QStringLiteral("[#%Loop%#][#%Loop%#]")));
+
+    // A chain of values that doubles at every step is refused once it grows too long.
+    QString chain;
+    for (int i = 0; i < 26; ++i) {
+        const QString name = QStringLiteral("P%1").arg(i);
+        const QString next = QStringLiteral("[#%P%1%#]").arg(i + 1);
+        d.AddPara(name, next + next);
+        chain += QStringLiteral("[#%") + name + QStringLiteral("%#]");
+    }
+    EXPECT_THROW(d.Expand(chain), EAppError);
+}

@@ -10,7 +10,6 @@
 #include "engine/LabelPdf.h"
 #include "engine/LabelPrint.h"
 #include "engine/Log.h"
-#include "engine/PdfSource.h"
 #include "engine/XmlNode.h"
 #include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
@@ -27,23 +26,8 @@ TFixed Mm(double mm)
 // One empty page with a MediaBox of exactly A4 in points (QPdfWriter rounds to whole points).
 QByteArray A4Pdf()
 {
-    const QByteArray objects[] = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.2756 841.8898] >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < 3; ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 4\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    return pictest::HandWrittenPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.2756 841.8898] >>"});
 }
 
 bool HasReddish(const QImage &image)
@@ -240,38 +224,6 @@ TEST_F(LabelPdfTest, DamagedDataStillLoadsShowsNothingAndKeepsItsBytes)
             QByteArray::fromBase64(again.Root().vecGetSonValue(QStringLiteral("Data"), {}).toLatin1());
         EXPECT_EQ(kept, QByteArray::fromBase64(c.data)) << c.name;
     }
-}
-
-TEST(PdfPageTree, LoopsAreFoundInThePlainlyWrittenObjects)
-{
-    struct Case {
-        const char *name;
-        QByteArray pdf;
-        bool loop;
-    };
-    const QByteArray pages = "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n";
-    const Case cases[] = {
-        {"written by QPdfWriter", pictest::MakePdf({Qt::black, Qt::red}, QPageSize(QPageSize::A6)), false},
-        {"hand-written A4", A4Pdf(), false},
-        {"a node that is its own kid", pages + "2 0 obj\n<< /Type /Pages /Kids [2 0 R] /Count 1 >>\nendobj\n", true},
-        {"two nodes in a ring",
-         pages + "2 0 obj << /Type /Pages /Kids [3 0 R 4 0 R] >> endobj 3 0 obj << /Type /Page >> endobj "
-                 "4 0 obj << /Type /Pages /Kids [ 2 0 R ] >> endobj",
-         true},
-        {"a loop an incremental update removed",
-         pages + "2 0 obj << /Kids [2 0 R] >> endobj\n2 0 obj << /Kids [3 0 R] >> endobj 3 0 obj << >> endobj", false},
-        {"a shared kid is no loop",
-         pages + "2 0 obj << /Kids [3 0 R 4 0 R] >> endobj 3 0 obj << /Kids [5 0 R] >> endobj "
-                 "4 0 obj << /Kids [5 0 R] >> endobj 5 0 obj << >> endobj",
-         false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(HasPageTreeLoop(c.pdf), c.loop) << c.name;
-
-    // The library would spin for ever on such a file; the item refuses it like any damaged PDF.
-    TLabelPdf item(nullptr);
-    EXPECT_THROW(item.LoadFromBytes(cases[2].pdf + "xref\n0 1\ntrailer << /Root 1 0 R >>\n%%EOF"), EAppError);
-    EXPECT_FALSE(item.IsOpen());
 }
 
 TEST_F(LabelPdfTest, JustShownPdfPrintsNothing)

@@ -77,6 +77,23 @@ QByteArray MakePdf(const QList<QColor> &pages, const QPageSize &size)
     return bytes;
 }
 
+QByteArray HandWrittenPdf(const QList<QByteArray> &objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 QImage Flatten(const QImage &bitmap, QColor background)
 {
     QImage out(bitmap.size(), QImage::Format_RGB32);
@@ -113,10 +130,3 @@ int DarkPixels(const QImage &image, const QRect &area)
 }
 
 } // namespace pictest
-
-// QtPdf 6.4 leaks its loader's state when a document fails to load; that is the library's,
-// not ours. LeakSanitizer reads this hook for suppressions compiled into the program.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libQt6Pdf.so\n";
-}

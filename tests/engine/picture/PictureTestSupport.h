@@ -28,6 +28,9 @@ void LoadItem(TLabelItem &into, const QByteArray &xml);
 // A PDF written by QPdfWriter: one page per colour, each page filled with it on its left
 // half (the right half stays empty).
 QByteArray MakePdf(const QList<QColor> &pages, const QPageSize &size);
+// A PDF file written out plainly: the objects numbered from 1 in order, the first one the
+// catalog, found through a cross-reference table.
+QByteArray HandWrittenPdf(const QList<QByteArray> &objects);
 
 // The bitmap painted on an opaque background of `background` (what shows through white).
 QImage Flatten(const QImage &bitmap, QColor background = Qt::white);

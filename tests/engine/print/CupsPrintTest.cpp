@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -105,7 +106,8 @@ protected:
         doc.FIsDefPrinter = false;
         doc.FPrinterName = QueueName().toLower(); // printer names match without regard to case
         // A title of its own for every run, so that each test finds its file.
-        const QDateTime start = QDateTime::currentDateTime();
+        // Tests run in parallel processes: a random offset keeps two titles from meeting.
+        const QDateTime start = QDateTime::currentDateTime().addMSecs(QRandomGenerator::global()->bounded(86400000));
         SetClock([start] { return start; });
         title = PrintJobTitle(start);
     }

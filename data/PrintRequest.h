@@ -1,0 +1,36 @@
+#pragma once
+// A print request as the server reads it: one JSON object whose members are visited in the
+// order the client wrote them. When a name occurs more than once, only its last occurrence
+// counts, at the place where it stands (a JSON reader that keeps the last value of a name
+// would see the same values). Names are compared exactly, letter case included.
+//
+// Every value is used in its text form: a string as it is, a number as the client wrote
+// it (2.50 stays "2.50", so nothing is lost or reformatted), true and false as those words,
+// an array or object as its compact JSON. null has no text form.
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TRequestMember {
+    QString Name;
+    QJsonValue Value;
+    QString Text; // the text form; empty for null
+    bool IsNull = false;
+};
+
+class TPrintRequest {
+public:
+    QList<TRequestMember> Members; // in the request's order, each name once
+    // The member of that exact name; null when there is none.
+    const TRequestMember *Find(const QString &name) const;
+};
+
+// The request in `text` (UTF-8); no value when the text is not one JSON object.
+std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text);
+
+// The entries of a FILE_NAME text: split at ";", empty entries between separators kept,
+// the empty piece after a final ";" dropped; an empty text has no entries.
+QStringList SplitFileNames(const QString &fileNames);

@@ -1,0 +1,48 @@
+// Any bytes as the stream of one connection: the framer finds where requests end (in one
+// piece and byte by byte, which must agree), and every complete request is parsed. A parsed
+// request names each member once, and its members are those of the JSON reader.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <cstdint>
+#include <cstdlib>
+
+#include "data/PrintRequest.h"
+#include "data/RequestFraming.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    TRequestFramer whole;
+    const bool complete = whole.Append(bytes);
+    TRequestFramer pieces;
+    bool pieceComplete = false;
+    for (const char c : bytes)
+        pieceComplete = pieces.Append(&c, 1);
+    if (complete != pieceComplete)
+        std::abort();
+
+    const QString decoded = QString::fromUtf8(bytes);
+    const std::optional<TPrintRequest> request = ParsePrintRequest(decoded.toUtf8());
+    if (request) {
+        QSet<QString> names;
+        for (const TRequestMember &m : request->Members) {
+            if (names.contains(m.Name))
+                std::abort();
+            names.insert(m.Name);
+        }
+        // Qt's reader drops U+FEFF from some strings but not from others, so names holding
+        // it are not compared with its object.
+        if (!decoded.contains(QChar(0xFEFF))) {
+            const QJsonObject object = QJsonDocument::fromJson(decoded.toUtf8()).object();
+            for (const QString &name : names) {
+                if (!object.contains(name))
+                    std::abort();
+            }
+            if (names.size() != object.size())
+                std::abort();
+        }
+    }
+    SplitFileNames(decoded);
+    return 0;
+}
