@@ -115,6 +115,9 @@ QPainter &TQtPrintDevice::BeginDoc()
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter.get()))
         throw EAppError(QStringLiteral("The print job on \"%1\" cannot start.").arg(PrinterName()));
+    // Qt's PDF output would store pictures as JPEG: barcodes drawn as images must reach the
+    // printer without compression artefacts.
+    painter->setRenderHint(QPainter::LosslessImageRendering);
     FPainter = std::move(painter);
     return *FPainter;
 }

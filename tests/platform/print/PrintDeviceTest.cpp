@@ -116,3 +116,22 @@ TEST(QtPrintDevice, PdfFileHasTheUserPaperInBothOrientations)
         EXPECT_NEAR(size.captured(2).toDouble(), c.down * 72 / 25.4, 1.0) << c.width;
     }
 }
+
+TEST(QtPrintDevice, PicturesReachThePdfWithoutLossyCompression)
+{
+    // A barcode drawn as an image must keep every module edge: no JPEG in the output.
+    const QString file = brxtest::FreshDir(QStringLiteral("lossless")) + QStringLiteral("/image.pdf");
+    auto device = TQtPrintDevice::ForPdfFile(file, 300);
+    device->SetUserPaper(500, 240, poPortrait);
+    QPainter &painter = device->BeginDoc();
+    QImage bars(64, 16, QImage::Format_RGB32);
+    for (int x = 0; x < bars.width(); ++x) {
+        for (int y = 0; y < bars.height(); ++y)
+            bars.setPixel(x, y, (x / 2) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+    painter.drawImage(QRect(10, 10, 256, 64), bars);
+    device->EndDoc();
+    const QByteArray pdf = brxtest::ReadAll(file);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_FALSE(pdf.contains("/DCTDecode"));
+}
