@@ -4,23 +4,13 @@
 #include <QSaveFile>
 
 #include "data/Biff8Writer.h"
+#include "data/ControlsHeld.h"
 #include "data/XlsxWriter.h"
 #include "engine/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 
 namespace {
-
-class TControlsHeld {
-public:
-    explicit TControlsHeld(TRecordTable &table) : FTable(table) { FTable.DisableControls(); }
-    ~TControlsHeld() { FTable.EnableControls(); }
-    TControlsHeld(const TControlsHeld &) = delete;
-    TControlsHeld &operator=(const TControlsHeld &) = delete;
-
-private:
-    TRecordTable &FTable;
-};
 
 QList<int> FieldPositions(const TRecordTable &table, const QStringList &names)
 {

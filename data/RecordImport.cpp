@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTemporaryFile>
 
+#include "data/ControlsHeld.h"
 #include "data/WorkbookReader.h"
 #include "engine/RecordTable.h"
 #include "engine/Utils.h"
@@ -13,19 +14,6 @@
 #include "platform/UserLocale.h"
 
 namespace {
-
-// Holds the table's grids still for the length of a scope, also when it is left by an
-// exception.
-class TControlsHeld {
-public:
-    explicit TControlsHeld(TRecordTable &table) : FTable(table) { FTable.DisableControls(); }
-    ~TControlsHeld() { FTable.EnableControls(); }
-    TControlsHeld(const TControlsHeld &) = delete;
-    TControlsHeld &operator=(const TControlsHeld &) = delete;
-
-private:
-    TRecordTable &FTable;
-};
 
 // Trimming removes every character with a code of 32 or below from both ends.
 QStringView Trim(QStringView text)

@@ -1,5 +1,7 @@
 #include "engine/LabelBinding.h"
 
+#include <cstddef>
+
 #include "engine/Utils.h"
 
 namespace {
@@ -49,164 +51,181 @@ void LoadLines(TXmlNode node, const char16_t *name, QStringList &lines)
     node.vecFindNode(QString::fromUtf16(name)).vecGetSonStrList(QStringLiteral("Item"), &lines);
 }
 
+// One stored value of a settings record: its element, the member it lives in (a text or a
+// whole number) and what reading gives for a missing element or, for a number, a broken one.
+template <typename T> struct TField {
+    const char16_t *Name;
+    QString T::*Text;
+    int T::*Int;
+    const char16_t *TextMissing; // null: empty
+    int IntMissing;
+    int IntBad;
+};
+
+template <typename T>
+constexpr TField<T> TextField(const char16_t *name, QString T::*member, const char16_t *missing = nullptr)
+{
+    return {name, member, nullptr, missing, 0, 0};
+}
+
+template <typename T> constexpr TField<T> IntField(const char16_t *name, int T::*member, int missing)
+{
+    return {name, nullptr, member, nullptr, missing, missing};
+}
+
+template <typename T> constexpr TField<T> IntField(const char16_t *name, int T::*member, int missing, int bad)
+{
+    return {name, nullptr, member, nullptr, missing, bad};
+}
+
+// The record's values as children of the node, in the order of the table.
+template <typename T, std::size_t N> void SaveFields(TXmlNode node, const T &record, const TField<T> (&fields)[N])
+{
+    TWriter w(node);
+    for (const TField<T> &f : fields) {
+        if (f.Text)
+            w.Text(f.Name, record.*f.Text);
+        else
+            w.Int(f.Name, record.*f.Int);
+    }
+}
+
+template <typename T, std::size_t N> void LoadFields(TXmlNode node, T &record, const TField<T> (&fields)[N])
+{
+    const TReader r(node);
+    for (const TField<T> &f : fields) {
+        if (f.Text)
+            record.*f.Text = r.Text(f.Name, f.TextMissing ? QString::fromUtf16(f.TextMissing) : QString());
+        else
+            record.*f.Int = r.IntOr(f.Name, f.IntMissing, f.IntBad);
+    }
+}
+
+constexpr TField<TLabelPara> kParaFields[] = {
+    TextField(u"Name", &TLabelPara::Name),
+    TextField(u"Value", &TLabelPara::Value),
+};
+
+constexpr TField<TLabelScanSet> kScanSetFields[] = {
+    TextField(u"ParaName", &TLabelScanSet::ParaName),
+    IntField(u"EnableCom", &TLabelScanSet::EnableCom, 0),
+    IntField(u"ComPort", &TLabelScanSet::ComPort, 0),
+    IntField(u"ComBaud", &TLabelScanSet::ComBaud, 0),
+    IntField(u"RepeatCnt", &TLabelScanSet::RepeatCnt, 1),
+    TextField(u"Prefix", &TLabelScanSet::Prefix),
+    TextField(u"Suffix", &TLabelScanSet::Suffix),
+    IntField(u"IsSave", &TLabelScanSet::IsSave, 0),
+    TextField(u"FileName", &TLabelScanSet::FileName),
+    IntField(u"Len", &TLabelScanSet::Len, 0), // older files without it mean no length check
+    IntField(u"BatchCnt", &TLabelScanSet::BatchCnt, 1),
+};
+
+constexpr TField<TLabelSearchSet> kSearchSetFields[] = {
+    IntField(u"TableIndex", &TLabelSearchSet::TableIndex, 0), TextField(u"FieldName", &TLabelSearchSet::FieldName),
+    IntField(u"EnableCom", &TLabelSearchSet::EnableCom, 0),   IntField(u"ComPort", &TLabelSearchSet::ComPort, 0),
+    IntField(u"ComBaud", &TLabelSearchSet::ComBaud, 0),       IntField(u"RepeatCnt", &TLabelSearchSet::RepeatCnt, 1),
+};
+
+// The query lines follow these as "SqlRead" and "SqlWrite".
+constexpr TField<TLabelSql> kSqlFields[] = {
+    IntField(u"DriverID", &TLabelSql::DriverID, 0),
+    TextField(u"Server", &TLabelSql::Server, u"127.0.0.1"),
+    TextField(u"Database", &TLabelSql::Database, u"NorthWind"),
+    TextField(u"UserName", &TLabelSql::UserName, u"sa"), // TLabelSql::DefaultLogin()
+    TextField(u"Password", &TLabelSql::Password, u"sa"),
+    IntField(u"BeginPos", &TLabelSql::BeginPos, 0),
+    IntField(u"RecStep", &TLabelSql::RecStep, 1, 0), // files rely on a broken value meaning "stay"
+    IntField(u"EnableWrite", &TLabelSql::EnableWrite, 0),
+};
+
+constexpr TField<TLabelTxtData> kTxtDataFields[] = {
+    TextField(u"FileName", &TLabelTxtData::FileName),   IntField(u"Delimeter", &TLabelTxtData::Delimeter, 0),
+    IntField(u"BeginPos", &TLabelTxtData::BeginPos, 0), IntField(u"RecStep", &TLabelTxtData::RecStep, 1, 0),
+    IntField(u"CurPos", &TLabelTxtData::CurPos, 0),
+};
+
+constexpr TField<TLabelBatchGenNoRepeat> kBatchGenFields[] = {
+    IntField(u"FieldIndex", &TLabelBatchGenNoRepeat::FieldIndex, 0),
+    TextField(u"Prefix1", &TLabelBatchGenNoRepeat::Prefix1),
+    TextField(u"Prefix2", &TLabelBatchGenNoRepeat::Prefix2),
+    TextField(u"Prefix3", &TLabelBatchGenNoRepeat::Prefix3),
+    TextField(u"Suffix1", &TLabelBatchGenNoRepeat::Suffix1),
+    TextField(u"Suffix2", &TLabelBatchGenNoRepeat::Suffix2),
+    TextField(u"Suffix3", &TLabelBatchGenNoRepeat::Suffix3),
+    IntField(u"IsDate1", &TLabelBatchGenNoRepeat::IsDate1, 0),
+    IntField(u"IsDate2", &TLabelBatchGenNoRepeat::IsDate2, 0),
+    IntField(u"DateFmt1", &TLabelBatchGenNoRepeat::DateFmt1, 0),
+    IntField(u"DateFmt2", &TLabelBatchGenNoRepeat::DateFmt2, 0),
+    IntField(u"SNLen", &TLabelBatchGenNoRepeat::SNLen, 5),
+    TextField(u"ValueFirst", &TLabelBatchGenNoRepeat::ValueFirst, u"1"),
+    IntField(u"ValueStep", &TLabelBatchGenNoRepeat::ValueStep, 1),
+    IntField(u"Count", &TLabelBatchGenNoRepeat::Count, 100),
+    IntField(u"Style", &TLabelBatchGenNoRepeat::Style, 0),
+    TextField(u"CharsUsed", &TLabelBatchGenNoRepeat::CharsUsed),
+};
+
 } // namespace
 
 void TLabelPara::Save2Node(TXmlNode node) const
 {
-    TWriter(node).Text(u"Name", Name).Text(u"Value", Value);
+    SaveFields(node, *this, kParaFields);
 }
 
 void TLabelPara::Load4Node(TXmlNode node)
 {
-    const TReader r(node);
-    Name = r.Text(u"Name");
-    Value = r.Text(u"Value");
+    LoadFields(node, *this, kParaFields);
 }
 
 void TLabelScanSet::Save2Node(TXmlNode node) const
 {
-    TWriter(node)
-        .Text(u"ParaName", ParaName)
-        .Int(u"EnableCom", EnableCom)
-        .Int(u"ComPort", ComPort)
-        .Int(u"ComBaud", ComBaud)
-        .Int(u"RepeatCnt", RepeatCnt)
-        .Text(u"Prefix", Prefix)
-        .Text(u"Suffix", Suffix)
-        .Int(u"IsSave", IsSave)
-        .Text(u"FileName", FileName)
-        .Int(u"Len", Len)
-        .Int(u"BatchCnt", BatchCnt);
+    SaveFields(node, *this, kScanSetFields);
 }
 
 void TLabelScanSet::Load4Node(TXmlNode node)
 {
-    const TReader r(node);
-    ParaName = r.Text(u"ParaName");
-    EnableCom = r.Int(u"EnableCom", 0);
-    ComPort = r.Int(u"ComPort", 0);
-    ComBaud = r.Int(u"ComBaud", 0);
-    RepeatCnt = r.Int(u"RepeatCnt", 1);
-    Prefix = r.Text(u"Prefix");
-    Suffix = r.Text(u"Suffix");
-    IsSave = r.Int(u"IsSave", 0);
-    FileName = r.Text(u"FileName");
-    Len = r.Int(u"Len", 0); // older files without it mean no length check
-    BatchCnt = r.Int(u"BatchCnt", 1);
+    LoadFields(node, *this, kScanSetFields);
 }
 
 void TLabelSearchSet::Save2Node(TXmlNode node) const
 {
-    TWriter(node)
-        .Int(u"TableIndex", TableIndex)
-        .Text(u"FieldName", FieldName)
-        .Int(u"EnableCom", EnableCom)
-        .Int(u"ComPort", ComPort)
-        .Int(u"ComBaud", ComBaud)
-        .Int(u"RepeatCnt", RepeatCnt);
+    SaveFields(node, *this, kSearchSetFields);
 }
 
 void TLabelSearchSet::Load4Node(TXmlNode node)
 {
-    const TReader r(node);
-    TableIndex = r.Int(u"TableIndex", 0);
-    FieldName = r.Text(u"FieldName");
-    EnableCom = r.Int(u"EnableCom", 0);
-    ComPort = r.Int(u"ComPort", 0);
-    ComBaud = r.Int(u"ComBaud", 0);
-    RepeatCnt = r.Int(u"RepeatCnt", 1);
+    LoadFields(node, *this, kSearchSetFields);
 }
 
 void TLabelSql::Save2Node(TXmlNode node) const
 {
-    TWriter(node)
-        .Int(u"DriverID", DriverID)
-        .Text(u"Server", Server)
-        .Text(u"Database", Database)
-        .Text(u"UserName", UserName)
-        .Text(u"Password", Password)
-        .Int(u"BeginPos", BeginPos)
-        .Int(u"RecStep", RecStep)
-        .Int(u"EnableWrite", EnableWrite);
+    SaveFields(node, *this, kSqlFields);
     SaveLines(node, u"SqlRead", SqlRead);
     SaveLines(node, u"SqlWrite", SqlWrite);
 }
 
 void TLabelSql::Load4Node(TXmlNode node)
 {
-    const TReader r(node);
-    DriverID = r.Int(u"DriverID", 0);
-    Server = r.Text(u"Server", QStringLiteral("127.0.0.1"));
-    Database = r.Text(u"Database", QStringLiteral("NorthWind"));
-    UserName = r.Text(u"UserName", DefaultLogin());
-    Password = r.Text(u"Password", DefaultLogin());
-    BeginPos = r.Int(u"BeginPos", 0);
-    RecStep = r.IntOr(u"RecStep", 1, 0); // files rely on a broken value meaning "stay"
-    EnableWrite = r.Int(u"EnableWrite", 0);
+    LoadFields(node, *this, kSqlFields);
     LoadLines(node, u"SqlRead", SqlRead);
     LoadLines(node, u"SqlWrite", SqlWrite);
 }
 
 void TLabelTxtData::Save2Node(TXmlNode node) const
 {
-    TWriter(node)
-        .Text(u"FileName", FileName)
-        .Int(u"Delimeter", Delimeter)
-        .Int(u"BeginPos", BeginPos)
-        .Int(u"RecStep", RecStep)
-        .Int(u"CurPos", CurPos);
+    SaveFields(node, *this, kTxtDataFields);
 }
 
 void TLabelTxtData::Load4Node(TXmlNode node)
 {
-    const TReader r(node);
-    FileName = r.Text(u"FileName");
-    Delimeter = r.Int(u"Delimeter", 0);
-    BeginPos = r.Int(u"BeginPos", 0);
-    RecStep = r.IntOr(u"RecStep", 1, 0);
-    CurPos = r.Int(u"CurPos", 0);
+    LoadFields(node, *this, kTxtDataFields);
 }
 
 void TLabelBatchGenNoRepeat::Save2Node(TXmlNode node) const
 {
-    TWriter(node)
-        .Int(u"FieldIndex", FieldIndex)
-        .Text(u"Prefix1", Prefix1)
-        .Text(u"Prefix2", Prefix2)
-        .Text(u"Prefix3", Prefix3)
-        .Text(u"Suffix1", Suffix1)
-        .Text(u"Suffix2", Suffix2)
-        .Text(u"Suffix3", Suffix3)
-        .Int(u"IsDate1", IsDate1)
-        .Int(u"IsDate2", IsDate2)
-        .Int(u"DateFmt1", DateFmt1)
-        .Int(u"DateFmt2", DateFmt2)
-        .Int(u"SNLen", SNLen)
-        .Text(u"ValueFirst", ValueFirst)
-        .Int(u"ValueStep", ValueStep)
-        .Int(u"Count", Count)
-        .Int(u"Style", Style)
-        .Text(u"CharsUsed", CharsUsed);
+    SaveFields(node, *this, kBatchGenFields);
 }
 
 void TLabelBatchGenNoRepeat::Load4Node(TXmlNode node)
 {
-    const TReader r(node);
-    FieldIndex = r.Int(u"FieldIndex", 0);
-    Prefix1 = r.Text(u"Prefix1");
-    Prefix2 = r.Text(u"Prefix2");
-    Prefix3 = r.Text(u"Prefix3");
-    Suffix1 = r.Text(u"Suffix1");
-    Suffix2 = r.Text(u"Suffix2");
-    Suffix3 = r.Text(u"Suffix3");
-    IsDate1 = r.Int(u"IsDate1", 0);
-    IsDate2 = r.Int(u"IsDate2", 0);
-    DateFmt1 = r.Int(u"DateFmt1", 0);
-    DateFmt2 = r.Int(u"DateFmt2", 0);
-    SNLen = r.Int(u"SNLen", 5);
-    ValueFirst = r.Text(u"ValueFirst", QStringLiteral("1"));
-    ValueStep = r.Int(u"ValueStep", 1);
-    Count = r.Int(u"Count", 100);
-    Style = r.Int(u"Style", 0);
-    CharsUsed = r.Text(u"CharsUsed");
+    LoadFields(node, *this, kBatchGenFields);
 }

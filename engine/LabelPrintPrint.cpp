@@ -94,6 +94,40 @@ void CheckRecord(const TLabelPrint &doc, const TRunSources &src, bool printOnce)
     }
 }
 
+// The progress of a run: labels out so far and whether the serial numbers ran out.
+struct TRunProgress {
+    qint64 Printed = 0;
+    bool SnEnd = false;
+};
+
+// After each label: counts it (`labels` labels when the driver makes the copies) and, once
+// its record has all its copies, moves every source on to the next record. Only printing
+// writes the finished record back; the preview passes no fields (`writeParas` null). True
+// when the run is over.
+bool FinishLabel(TLabelPrint &doc, const TRunSources &src, qint64 repeat, qint64 total, qint64 labels, bool labelTexts,
+                 bool printOnce, const QStringList *writeParas, TRunProgress &run)
+{
+    run.Printed += labels;
+    ++doc.gRepeatIdx;
+    if (run.Printed % repeat != 0) {
+        if (labelTexts)
+            doc.UpdateTextSize();
+        return false;
+    }
+    ++doc.gDataIdx;
+    doc.gRepeatIdx = 1;
+    if (writeParas)
+        doc.WriteDataToDB(src.IsData, src.IsSqlData, *writeParas);
+    doc.NextSN(run.SnEnd);
+    doc.MoveSourcesNext(src.IsData, src.IsSqlData, src.IsTxtData);
+    doc.NextGUID();
+    doc.UpdateTextSize();
+    const bool done = run.Printed >= total || run.SnEnd;
+    if (!done)
+        CheckRecord(doc, src, printOnce);
+    return done;
+}
+
 // Texts that show the copy or page number must be recomputed per label to be right;
 // every other text changes only with the record.
 bool UsesLabelCounters(const TLabelPrint &doc)
@@ -283,29 +317,14 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     // Whatever stops the run from here on, the pages drawn so far are printed and the
     // records finished so far keep their print counts.
     TFinally endDoc([&device] { device->EndDoc(); });
-    qint64 printed = 0;
-    bool snEnd = false;
+    TRunProgress run;
     bool done = false;
     for (qint64 page = 1; page <= gPageCnt && !done; ++page) {
         for (int r = 0; r < FRowCount && !done; ++r) {
             for (int c = 0; c < FColumnCount && !done; ++c) {
                 DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, r), dx, dy, FIsPrintRect, raster);
-                printed += systemCopies ? counts.Repeat : 1;
-                ++gRepeatIdx;
-                if (printed % counts.Repeat == 0) {
-                    ++gDataIdx;
-                    gRepeatIdx = 1;
-                    WriteDataToDB(src.IsData, src.IsSqlData, writeParas);
-                    NextSN(snEnd);
-                    MoveSourcesNext(src.IsData, src.IsSqlData, src.IsTxtData);
-                    NextGUID();
-                    UpdateTextSize();
-                    done = printed >= total || snEnd;
-                    if (!done)
-                        CheckRecord(*this, src, true);
-                } else if (labelTexts) {
-                    UpdateTextSize();
-                }
+                done = FinishLabel(*this, src, counts.Repeat, total, systemCopies ? counts.Repeat : 1, labelTexts, true,
+                                   &writeParas, run);
             }
         }
         if (!done) {
@@ -385,25 +404,12 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
 
     const bool labelTexts = UsesLabelCounters(*this);
     const bool raster = NeedsRaster(*this);
-    bool done = printed >= total || snEnd;
+    TRunProgress run{printed, snEnd};
+    bool done = run.Printed >= total || run.SnEnd;
     for (int row = 0; row < FRowCount && !done; ++row) {
         for (int c = 0; c < FColumnCount && !done; ++c) {
             DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, row), r, r, true, raster);
-            ++printed;
-            ++gRepeatIdx;
-            if (printed % counts.Repeat == 0) {
-                ++gDataIdx;
-                gRepeatIdx = 1;
-                NextSN(snEnd);
-                MoveSourcesNext(src.IsData, src.IsSqlData, src.IsTxtData);
-                NextGUID();
-                UpdateTextSize();
-                done = printed >= total || snEnd;
-                if (!done)
-                    CheckRecord(*this, src, false);
-            } else if (labelTexts) {
-                UpdateTextSize();
-            }
+            done = FinishLabel(*this, src, counts.Repeat, total, 1, labelTexts, false, nullptr, run);
         }
     }
 }

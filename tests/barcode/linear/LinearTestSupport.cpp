@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <zint.h>
 
+#include "tests/support/ZxingTestSupport.h"
+
 std::string PatternOf(TbcBarcodeType typ, const std::string &text, bool checkSum)
 {
     TbcBarcode engine;
@@ -72,15 +74,10 @@ QImage RenderForScan(TbcBarcodeType typ, const std::string &text, int angle, int
 
 TZxingRead ZxingRead(const QImage &image, bool code39Extended)
 {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
+    ZXing::DecodeHints hints = brxtest::ZxingHardHints();
     hints.setTryCode39ExtendedMode(code39Extended);
     hints.setReturnCodabarStartEnd(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = brxtest::ZxingReadImage(image, hints);
     TZxingRead read;
     if (!result.isValid())
         return read;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <ZXing/ReadBarcode.h>
 
+#include "tests/support/ZxingTestSupport.h"
+
 QImage BlankPage(const TLabelPrint &document, double dotsPerMm, int angle)
 {
     const int width = MmToPixelsF(document.FPaperWidth, dotsPerMm);
@@ -46,13 +48,7 @@ QImage PrintOnPage(TLabelBar1D &item, int angle)
 
 TZxingRead ZxingRead(const QImage &image)
 {
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = brxtest::ZxingReadImage(image, brxtest::ZxingHardHints());
     TZxingRead read;
     if (!result.isValid())
         return read;

@@ -8,6 +8,8 @@
 #include "barcode/twod/Barcode2DBase.h"
 #include "engine/LabelBar2D.h"
 #include "engine/LabelPrint.h"
+#include "tests/support/ItemPrintSupport.h"
+#include "tests/support/ZxingTestSupport.h"
 
 namespace bar2dtest {
 
@@ -29,20 +31,7 @@ QImage PrintOnPage(TLabelPrint &doc, TLabelBar2D &item, int turns, TFixed xOff, 
     QImage page(w, h, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    switch (turns) {
-    case 0:
-        item.PrintSelf(painter, xOff, yOff, kPrinterDx, kPrinterDx);
-        break;
-    case 1:
-        item.PrintSelf90(painter, xOff, yOff, kPrinterDx, kPrinterDx);
-        break;
-    case 2:
-        item.PrintSelf180(painter, xOff, yOff, kPrinterDx, kPrinterDx);
-        break;
-    default:
-        item.PrintSelf270(painter, xOff, yOff, kPrinterDx, kPrinterDx);
-        break;
-    }
+    brxtest::PrintTurned(item, painter, turns, xOff, yOff, kPrinterDx, kPrinterDx);
     return page;
 }
 
@@ -53,14 +42,9 @@ TRead Decode(const QImage &image)
     const QRect dark = DarkBounds(image);
     const int margin = std::max(dark.width(), dark.height()) / 4;
     const QRect area = dark.isEmpty() ? image.rect() : dark.adjusted(-margin, -margin, margin, margin) & image.rect();
-    const QImage gray = image.copy(area).convertToFormat(QImage::Format_Grayscale8);
-    ZXing::DecodeHints hints;
+    ZXing::DecodeHints hints = brxtest::ZxingHardHints();
     hints.setFormats(ZXing::BarcodeFormat::QRCode | ZXing::BarcodeFormat::DataMatrix | ZXing::BarcodeFormat::PDF417);
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
-                                int(gray.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    const ZXing::Result result = brxtest::ZxingReadImage(image.copy(area), hints);
     TRead read;
     read.valid = result.isValid();
     if (read.valid) {

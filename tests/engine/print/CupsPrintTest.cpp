@@ -3,12 +3,8 @@
 // size, the text of every label in order, and the pixels of a label frame.
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "engine/Clock.h"
@@ -17,59 +13,12 @@
 #include "engine/LabelPrint.h"
 #include "platform/print/QtPrintDevice.h"
 #include "tests/engine/print/PrintTestItems.h"
+#include "tests/support/CupsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-QString QueueName()
-{
-    return qEnvironmentVariable("BRX_CUPS_QUEUE", QStringLiteral("BrindomexPDF"));
-}
-
-QString OutputDir()
-{
-    return qEnvironmentVariable("BRX_CUPS_PDF_DIR", QStringLiteral("/var/spool/cups-pdf/brindomex"));
-}
-
-QString RunTool(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
-}
-
-// CUPS prints after the job has been handed over; the file is there once pdfinfo can read it.
-QString WaitForPdf(const QString &title)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000) {
-        const QStringList found = QDir(OutputDir()).entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
-        if (!found.isEmpty()) {
-            const QString path = OutputDir() + QLatin1Char('/') + found.first();
-            if (!RunTool(QStringLiteral("pdfinfo"), {path}).isEmpty())
-                return path;
-        }
-        QThread::msleep(100);
-    }
-    return {};
-}
-
-struct TPdfPage {
-    double Width = 0, Height = 0; // millimetres
-};
-
-int PageCount(const QString &info)
-{
-    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-}
-
-TPdfPage PageSize(const QString &info)
-{
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
-    return {m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72};
-}
+using namespace brxtest;
 
 // The document CUPS was given for the job that wrote `pdf` (cups-pdf names the job in the
 // file name; the scheduler keeps job files). The converters on the way to cups-pdf keep the
@@ -83,7 +32,7 @@ QString SpooledDocument(const QString &pdf)
 // The words of every page, one string a page, in reading order line by line.
 QStringList PageTexts(const QString &pdf)
 {
-    QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+    QStringList pages = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
                             .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
@@ -92,26 +41,13 @@ QStringList PageTexts(const QString &pdf)
     return pages;
 }
 
-class CupsPrint : public ::testing::Test {
+class CupsPrint : public TCupsJobTest {
 protected:
     void SetUp() override
     {
-        // The queue is part of the test set-up (scripts/start-services); without it these tests
-        // fail, they do not pass quietly.
-        ASSERT_TRUE(cups.PrinterNames().contains(QueueName()))
-            << "CUPS queue " << QueueName().toStdString() << " is missing: run scripts/start-cups";
-        DefineRecordFields(table);
-        table.Open();
-        doc.SetTable(&table);
-        doc.FIsDefPrinter = false;
-        doc.FPrinterName = QueueName().toLower(); // printer names match without regard to case
-        // A title of its own for every run, so that each test finds its file.
-        // Tests run in parallel processes: a random offset keeps two titles from meeting.
-        const QDateTime start = QDateTime::currentDateTime().addMSecs(QRandomGenerator::global()->bounded(86400000));
-        SetClock([start] { return start; });
-        title = PrintJobTitle(start);
+        ASSERT_NO_FATAL_FAILURE(TCupsJobTest::SetUp());
+        doc.FPrinterName = CupsQueueName().toLower(); // printer names match without regard to case
     }
-    void TearDown() override { SetClock({}); }
 
     void AddRecords(int n)
     {
@@ -127,11 +63,6 @@ protected:
         doc.FItems.push_back(std::make_unique<TPrintTextItem>(&doc, nullptr, l, t, r, b));
         doc.FItems.back()->SetText(text);
     }
-
-    TCupsPrintSystem cups;
-    TRecordTable table;
-    TLabelPrint doc;
-    QString title;
 };
 
 } // namespace
@@ -149,10 +80,10 @@ TEST_F(CupsPrint, RecordsCopiesAndSerialNumbersOnTheirPages)
     doc.Print(2, 3, false, cups);
 
     const QString pdf = WaitForPdf(title);
-    ASSERT_FALSE(pdf.isEmpty()) << "no PDF for " << title.toStdString() << " in " << OutputDir().toStdString();
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_EQ(PageCount(info), 6);
-    const TPdfPage size = PageSize(info);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF for " << title.toStdString() << " in " << CupsOutputDir().toStdString();
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(PdfPageCount(info), 6);
+    const TPdfPage size = PdfPageSize(info);
     EXPECT_NEAR(size.Width, 50, 0.5);
     EXPECT_NEAR(size.Height, 24, 0.5);
     EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"rec1 D1 R1 N007", "rec1 D1 R2 N007", "rec2 D2 R1 N008",
@@ -177,10 +108,10 @@ TEST_F(CupsPrint, SheetFramesSitOnTheLabelsFromThePaperCorner)
 
     const QString pdf = WaitForPdf(title);
     ASSERT_FALSE(pdf.isEmpty());
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_EQ(PageCount(info), 1);
-    EXPECT_NEAR(PageSize(info).Width, 90, 0.5);
-    EXPECT_NEAR(PageSize(info).Height, 50, 0.5);
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_EQ(PdfPageCount(info), 1);
+    EXPECT_NEAR(PdfPageSize(info).Width, 90, 0.5);
+    EXPECT_NEAR(PdfPageSize(info).Height, 50, 0.5);
     EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"rec1 rec2 rec3"}));
 
     // 254 dpi: 10 pixels a millimetre. Frames at x 4 and 46 mm, y 2 and 24 mm; the fourth
@@ -218,8 +149,8 @@ TEST_F(CupsPrint, QuarterTurnedLabelFeedsTheTurnedPaper)
     doc.Print(1, 1, false, cups);
     const QString pdf = WaitForPdf(title);
     ASSERT_FALSE(pdf.isEmpty());
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_NEAR(PageSize(info).Width, 50, 0.5);
-    EXPECT_NEAR(PageSize(info).Height, 100, 0.5);
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_NEAR(PdfPageSize(info).Width, 50, 0.5);
+    EXPECT_NEAR(PdfPageSize(info).Height, 100, 0.5);
     EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"turned"}));
 }

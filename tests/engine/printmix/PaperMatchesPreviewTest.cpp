@@ -3,17 +3,13 @@
 // PDF that cups-pdf writes is rasterised by poppler at the printer's resolution and compared
 // pixel by pixel with the preview of the same page: what the operator sees is what comes out
 // of the printer, and the area really inverts what lies under it on paper.
-#include <QRandomGenerator>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -26,48 +22,12 @@
 #include "engine/LabelPic.h"
 #include "engine/LabelPrint.h"
 #include "platform/print/QtPrintDevice.h"
+#include "tests/support/CupsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-QString QueueName()
-{
-    return qEnvironmentVariable("BRX_CUPS_QUEUE", QStringLiteral("BrindomexPDF"));
-}
-
-QString OutputDir()
-{
-    return qEnvironmentVariable("BRX_CUPS_PDF_DIR", QStringLiteral("/var/spool/cups-pdf/brindomex"));
-}
-
-bool RunTool(const QString &program, const QStringList &args, QByteArray *out = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (out)
-        *out = process.readAllStandardOutput();
-    return true;
-}
-
-// cups-pdf writes the file some time after the job was handed over; it is complete once
-// poppler can read it.
-QString WaitForPdf(const QString &title)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000) {
-        const QStringList found = QDir(OutputDir()).entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
-        if (!found.isEmpty()) {
-            const QString path = OutputDir() + QLatin1Char('/') + found.first();
-            if (RunTool(QStringLiteral("pdfinfo"), {path}))
-                return path;
-        }
-        QThread::msleep(100);
-    }
-    return {};
-}
+using namespace brxtest;
 
 TFixed Mm(double mm)
 {
@@ -182,31 +142,7 @@ qint64 Distance(const TGreyPlane &preview, const TGreyPlane &paper, const QRect 
     return sum;
 }
 
-class PrintMix : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // The queue is part of the test set-up (scripts/start-cups); without it this test
-        // fails, it does not pass quietly.
-        ASSERT_TRUE(cups.PrinterNames().contains(QueueName()))
-            << "CUPS queue " << QueueName().toStdString() << " is missing: run scripts/start-cups";
-        DefineRecordFields(table);
-        table.Open();
-        doc.SetTable(&table);
-        doc.FIsDefPrinter = false;
-        doc.FPrinterName = QueueName();
-        // Tests run in parallel processes: a random offset keeps two titles from meeting.
-        const QDateTime start = QDateTime::currentDateTime().addMSecs(QRandomGenerator::global()->bounded(86400000));
-        SetClock([start] { return start; });
-        title = PrintJobTitle(start);
-    }
-    void TearDown() override { SetClock({}); }
-
-    TCupsPrintSystem cups;
-    TRecordTable table;
-    TLabelPrint doc;
-    QString title;
-};
+using PrintMix = TCupsJobTest;
 
 } // namespace
 
@@ -246,7 +182,7 @@ TEST_F(PrintMix, PaperShowsWhatThePreviewShowsWithTheAreaInverted)
 
     doc.Print(1, 1, false, cups);
     const QString pdfFile = WaitForPdf(title);
-    ASSERT_FALSE(pdfFile.isEmpty()) << "no PDF for " << title.toStdString() << " in " << OutputDir().toStdString();
+    ASSERT_FALSE(pdfFile.isEmpty()) << "no PDF for " << title.toStdString() << " in " << CupsOutputDir().toStdString();
 
     const QString prefix = brxtest::FreshDir(QStringLiteral("printmix")) + QStringLiteral("/page");
     ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"),

@@ -11,6 +11,7 @@
 #include "engine/LabelItem.h"
 #include "engine/LabelPrint.h"
 #include "engine/QuarterTurn.h"
+#include "tests/support/ItemPrintSupport.h"
 
 namespace shapetest {
 
@@ -93,20 +94,7 @@ inline QImage Printed(TLabelItem &item, int turn, TFixed xOff = TFixed(), TFixed
 {
     QImage image = turn % 2 ? WhiteImage(kPaperH, kPaperW) : WhiteImage(kPaperW, kPaperH);
     QPainter canvas(&image);
-    switch (turn) {
-    case 0:
-        item.PrintSelf(canvas, xOff, yOff, kPrinterDots, kPrinterDots);
-        break;
-    case 1:
-        item.PrintSelf90(canvas, xOff, yOff, kPrinterDots, kPrinterDots);
-        break;
-    case 2:
-        item.PrintSelf180(canvas, xOff, yOff, kPrinterDots, kPrinterDots);
-        break;
-    default:
-        item.PrintSelf270(canvas, xOff, yOff, kPrinterDots, kPrinterDots);
-        break;
-    }
+    brxtest::PrintTurned(item, canvas, turn, xOff, yOff, kPrinterDots, kPrinterDots);
     return image;
 }
 

@@ -20,26 +20,10 @@
 #include "engine/SqlSource.h"
 #include "platform/AppError.h"
 #include "tests/engine/sql/QtPrinters.h"
+#include "tests/support/SqlTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-QString Env(const char *name, const char *fallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
-}
-
-TLabelSql ServerSettings()
-{
-    TLabelSql sql;
-    sql.DriverID = 2;
-    sql.Server = Env("BRX_MYSQL_HOST", "127.0.0.1") + QLatin1Char(':') + Env("BRX_MYSQL_PORT", "13306");
-    sql.Database = Env("BRX_MYSQL_DB", "brindomex_test");
-    sql.UserName = Env("BRX_MYSQL_USER", "brindomex");
-    sql.Password = Env("BRX_MYSQL_PASSWORD", "brindomex");
-    return sql;
-}
 
 // Each test has tables of its own, so the tests may run side by side.
 class MariaDbSource : public ::testing::Test {
@@ -48,14 +32,8 @@ protected:
     {
         FTable = QStringLiteral("t_") +
                  QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower();
-        const TSqlConnectSpec spec = SqlConnectSpec(ServerSettings());
-        QSqlDatabase db = QSqlDatabase::addDatabase(spec.Driver, QStringLiteral("maria-admin"));
-        db.setHostName(spec.Host);
-        db.setPort(spec.Port);
-        db.setDatabaseName(spec.Database);
-        db.setUserName(spec.UserName);
-        db.setPassword(spec.Password);
-        db.setConnectOptions(spec.Options);
+        const TSqlConnectSpec spec = SqlConnectSpec(brxtest::MariaDbSettings());
+        QSqlDatabase db = brxtest::AddTestDatabase(spec, QStringLiteral("maria-admin"));
         ASSERT_TRUE(db.open()) << "the MariaDB test server does not answer (run scripts/start-mariadb): "
                                << db.lastError().text().toStdString();
         Exec(QStringLiteral("create or replace table %1 (id int primary key, code varchar(40), price decimal(10,2), "
@@ -96,7 +74,7 @@ protected:
     }
     TLabelSql Settings(const QString &read) const
     {
-        TLabelSql sql = ServerSettings();
+        TLabelSql sql = brxtest::MariaDbSettings();
         sql.SqlRead = QStringList{read.arg(FTable)};
         return sql;
     }

@@ -10,15 +10,10 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include "tests/support/SqlTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-QString Env(const char *name, const char *fallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
-}
 
 std::atomic<int> gAdminSerial{0};
 
@@ -44,16 +39,7 @@ public:
         }
         return true;
     }
-    TLabelSql DocumentSettings() const override
-    {
-        TLabelSql sql;
-        sql.DriverID = 2;
-        sql.Server = Env("BRX_MYSQL_HOST", "127.0.0.1") + QLatin1Char(':') + Env("BRX_MYSQL_PORT", "13306");
-        sql.Database = Env("BRX_MYSQL_DB", "brindomex_test");
-        sql.UserName = Env("BRX_MYSQL_USER", "brindomex");
-        sql.Password = Env("BRX_MYSQL_PASSWORD", "brindomex");
-        return sql;
-    }
+    TLabelSql DocumentSettings() const override { return brxtest::MariaDbSettings(); }
 };
 
 // The embedded engine opens the file itself: an empty server means a local file, and no
@@ -182,13 +168,7 @@ bool TSqlBackend::OpenAdmin(QString *error)
 {
     const TSqlConnectSpec spec = Spec();
     FAdminName = QStringLiteral("sqldoc-admin-%1").arg(++gAdminSerial);
-    QSqlDatabase db = QSqlDatabase::addDatabase(spec.Driver, FAdminName);
-    db.setDatabaseName(spec.Database);
-    db.setHostName(spec.Host);
-    db.setPort(spec.Port);
-    db.setUserName(spec.UserName);
-    db.setPassword(spec.Password);
-    db.setConnectOptions(spec.Options);
+    QSqlDatabase db = brxtest::AddTestDatabase(spec, FAdminName);
     if (db.open())
         return true;
     *error = db.lastError().text();

@@ -5,6 +5,7 @@
 
 #include "engine/GdiFont.h"
 #include "engine/TextLayout.h"
+#include "tests/support/ImageCompareSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -25,16 +26,7 @@ LOGFONTW Font(const QString &face, int height, int width = 0, int direction = 0,
 
 const QString kSample = QString::fromUtf8("Brindomex 条码 Ag");
 
-// Bounding box of the pixels darker than mid-grey.
-QRect InkBox(const QImage &image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
+using brxtest::InkBox;
 
 TEST(GdiFont, FaceNamesOfLabelFilesResolveToInstalledFamilies)
 {
@@ -181,20 +173,7 @@ TEST(GdiFont, TurnedBlocksMatchTheUprightBlock)
                                       .convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(turned.size(), upright.size());
             // Within a pixel: every clearly different pixel has a match one pixel away.
-            int mismatches = 0;
-            for (int y = 0; y < upright.height(); ++y)
-                for (int x = 0; x < upright.width(); ++x) {
-                    const int a = qGray(upright.pixel(x, y));
-                    if (std::abs(a - qGray(turned.pixel(x, y))) <= 64)
-                        continue;
-                    bool near = false;
-                    for (int dy = -1; dy <= 1 && !near; ++dy)
-                        for (int dx = -1; dx <= 1 && !near; ++dx)
-                            if (turned.valid(x + dx, y + dy))
-                                near = std::abs(a - qGray(turned.pixel(x + dx, y + dy))) <= 64;
-                    mismatches += near ? 0 : 1;
-                }
-            EXPECT_EQ(mismatches, 0) << face << " direction " << direction;
+            EXPECT_EQ(brxtest::MismatchesBeyondOnePixel(upright, turned), 0) << face << " direction " << direction;
             const QRect a = InkBox(upright), b = InkBox(turned);
             EXPECT_LE(std::abs(a.left() - b.left()), 1) << face << " direction " << direction;
             EXPECT_LE(std::abs(a.top() - b.top()), 1) << face << " direction " << direction;

@@ -3,6 +3,8 @@
 // an item on the screen and on a page standing for the printer.
 #include "engine/LabelPrint.h"
 #include "engine/LabelText.h"
+#include "tests/support/ImageCompareSupport.h"
+#include "tests/support/ItemPrintSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,16 +20,7 @@ inline TFixed Mm(double mm)
 // The printer's pixels per millimetre at 300 dpi.
 constexpr double kPrinterDotsPerMm = 300 / 25.4;
 
-// Bounding box of the pixels darker than mid-grey.
-inline QRect InkBox(const QImage &image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
+using brxtest::InkBox;
 
 // The item drawn on the design surface at the document's resolution, no offset.
 inline QImage RenderScreen(TLabelText &item, int width, int height)
@@ -49,32 +42,11 @@ inline QImage RenderPrint(TLabelText &item, const TLabelPrint &doc, int turn, TF
     QImage image(turn % 2 ? H : W, turn % 2 ? W : H, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    using TPrint = void (TLabelText::*)(QPainter &, TFixed, TFixed, double, double);
-    const TPrint prints[] = {&TLabelText::PrintSelf, &TLabelText::PrintSelf90, &TLabelText::PrintSelf180,
-                             &TLabelText::PrintSelf270};
-    (item.*prints[turn])(painter, xOff, yOff, kPrinterDotsPerMm, kPrinterDotsPerMm);
+    brxtest::PrintTurned(item, painter, turn, xOff, yOff, kPrinterDotsPerMm, kPrinterDotsPerMm);
     return image;
 }
 
-// Counts clearly different pixels of two images of one size that have no close match within
-// one pixel in the other image: 0 means "the same within a pixel".
-inline int MismatchesBeyondOnePixel(const QImage &a, const QImage &b)
-{
-    int mismatches = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const int ga = qGray(a.pixel(x, y));
-            if (std::abs(ga - qGray(b.pixel(x, y))) <= 64)
-                continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
-                    if (b.valid(x + dx, y + dy))
-                        near = std::abs(ga - qGray(b.pixel(x + dx, y + dy))) <= 64;
-            mismatches += near ? 0 : 1;
-        }
-    return mismatches;
-}
+using brxtest::MismatchesBeyondOnePixel;
 
 // Counts the dark pixels of `a` with no inked pixel of `b` within one pixel: 0 means the ink
 // of `a` is all in `b`, whatever either renderer does with the grey of the edges.
