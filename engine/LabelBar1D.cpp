@@ -243,13 +243,13 @@ QList<TBar1DTextBox> Bar1DTextBoxes(TbcBarcodeType typ, const TPixelRect &band, 
     const double L = along ? band.Width() : band.Height();
     const int length = along ? band.Width() : band.Height();
     QList<TBar1DTextBox> boxes;
-    for (const TBoxSpec &spec : specs) {
+    for (const TBoxSpec &part : specs) {
         int from = 0;
         int to = 0;
-        switch (spec.Place) {
+        switch (part.Place) {
         case TBoxPlace::Span:
-            from = RoundToInt(spec.From * L / spec.Modules);
-            to = RoundToInt(spec.To * L / spec.Modules);
+            from = RoundToInt(part.From * L / part.Modules);
+            to = RoundToInt(part.To * L / part.Modules);
             break;
         case TBoxPlace::BeforeStart:
             from = -fontHeight;
@@ -260,7 +260,7 @@ QList<TBar1DTextBox> Bar1DTextBoxes(TbcBarcodeType typ, const TPixelRect &band, 
             to = length + fontHeight;
             break;
         }
-        boxes.append(TBar1DTextBox{BoxAlong(band, direction, from, to), spec.First, spec.Count});
+        boxes.append(TBar1DTextBox{BoxAlong(band, direction, from, to), part.First, part.Count});
     }
     return boxes;
 }

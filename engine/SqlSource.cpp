@@ -170,35 +170,35 @@ QString FreeTdsConnectionString(const QString &server, const QString &database, 
 
 TSqlConnectSpec SqlConnectSpec(const TLabelSql &sql)
 {
-    TSqlConnectSpec spec;
+    TSqlConnectSpec target;
     switch (sql.DriverID) {
     case 1:
         // Qt's Firebird driver talks UTF8 on every connection it makes.
-        spec.Driver = QStringLiteral("QIBASE");
-        SplitServerPort(sql.Server, &spec.Host, &spec.Port);
-        spec.Database = sql.Database;
-        spec.UserName = sql.UserName;
-        spec.Password = sql.Password;
+        target.Driver = QStringLiteral("QIBASE");
+        SplitServerPort(sql.Server, &target.Host, &target.Port);
+        target.Database = sql.Database;
+        target.UserName = sql.UserName;
+        target.Password = sql.Password;
         break;
     case 2:
         // The MySQL driver asks the server for utf8mb4 itself, falling back to utf8.
-        spec.Driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMARIADB")) ? QStringLiteral("QMARIADB")
+        target.Driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMARIADB")) ? QStringLiteral("QMARIADB")
                                                                                   : QStringLiteral("QMYSQL");
-        SplitServerPort(sql.Server, &spec.Host, &spec.Port);
-        spec.Database = sql.Database;
-        spec.UserName = sql.UserName;
-        spec.Password = sql.Password;
-        spec.Options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(kConnectTimeoutSeconds);
+        SplitServerPort(sql.Server, &target.Host, &target.Port);
+        target.Database = sql.Database;
+        target.UserName = sql.UserName;
+        target.Password = sql.Password;
+        target.Options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(kConnectTimeoutSeconds);
         break;
     default:
         // SQL Server through ODBC and FreeTDS; the whole connection goes in the string, so
         // the account is braced properly rather than appended by the driver.
-        spec.Driver = QStringLiteral("QODBC");
-        spec.Database = FreeTdsConnectionString(sql.Server, sql.Database, sql.UserName, sql.Password);
-        spec.Options = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kConnectTimeoutSeconds);
+        target.Driver = QStringLiteral("QODBC");
+        target.Database = FreeTdsConnectionString(sql.Server, sql.Database, sql.UserName, sql.Password);
+        target.Options = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(kConnectTimeoutSeconds);
         break;
     }
-    return spec;
+    return target;
 }
 
 QList<TSqlParamRef> FindSqlParameters(QStringView sql, TSqlDialect dialect)
@@ -330,29 +330,29 @@ void TSqlSource::Close()
     FRowNo = 0;
 }
 
-void TSqlSource::ConnectImpl(const TSqlConnectSpec &spec, const QString &sqlText)
+void TSqlSource::ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText)
 {
     CheckThread();
-    if (FFailed && FFailedSpec == spec && (FFailedConnecting || FFailedSqlText == sqlText))
+    if (FFailed && FFailedSpec == target && (FFailedConnecting || FFailedSqlText == sqlText))
         RaiseRemembered();
     Close();
-    FSpec = spec;
+    FSpec = target;
     FSqlText = sqlText;
-    FDialect = IsMySqlDriver(spec.Driver) ? TSqlDialect::MySql : TSqlDialect::Standard;
+    FDialect = IsMySqlDriver(target.Driver) ? TSqlDialect::MySql : TSqlDialect::Standard;
 
     const QString name = QStringLiteral("brx_sql_%1").arg(++gConnectionSerial);
     QString error;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(spec.Driver, name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, name);
         if (!db.isValid()) {
-            error = QStringLiteral("%1: %2").arg(spec.Driver, db.lastError().text());
+            error = QStringLiteral("%1: %2").arg(target.Driver, db.lastError().text());
         } else {
-            db.setDatabaseName(spec.Database);
-            db.setHostName(spec.Host);
-            db.setPort(spec.Port);
-            db.setUserName(spec.UserName);
-            db.setPassword(spec.Password);
-            db.setConnectOptions(spec.Options);
+            db.setDatabaseName(target.Database);
+            db.setHostName(target.Host);
+            db.setPort(target.Port);
+            db.setUserName(target.UserName);
+            db.setPassword(target.Password);
+            db.setConnectOptions(target.Options);
             if (!db.open())
                 error = db.lastError().text();
         }
@@ -367,9 +367,9 @@ void TSqlSource::ConnectImpl(const TSqlConnectSpec &spec, const QString &sqlText
     FErrorDetail.clear();
 }
 
-void TSqlSource::Connect(const TSqlConnectSpec &spec)
+void TSqlSource::Connect(const TSqlConnectSpec &target)
 {
-    ConnectImpl(spec, QString());
+    ConnectImpl(target, QString());
 }
 
 void TSqlSource::Connect(const TLabelSql &sql)
@@ -427,10 +427,10 @@ void TSqlSource::RunRead()
     FErrorDetail.clear();
 }
 
-void TSqlSource::Open(const TSqlConnectSpec &spec, const QStringList &sqlRead)
+void TSqlSource::Open(const TSqlConnectSpec &target, const QStringList &sqlRead)
 {
     const QString sqlText = sqlRead.join(QLatin1Char('\n'));
-    ConnectImpl(spec, sqlText);
+    ConnectImpl(target, sqlText);
     RunRead();
     FRowNo = FRows.isEmpty() ? 0 : 1;
 }

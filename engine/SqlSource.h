@@ -83,11 +83,11 @@ public:
     // Connects (dropping any earlier connection and rows) without running a query.
     // Raises EAppError with sMsgConnectToSqlError; LastErrorDetail has the driver's text.
     void Connect(const TLabelSql &sql);
-    void Connect(const TSqlConnectSpec &spec);
+    void Connect(const TSqlConnectSpec &target);
     // Connects and runs the read query (its lines joined), keeping all rows; the current
     // row becomes 1, or 0 when there is none. Raises as Connect.
     void Open(const TLabelSql &sql);
-    void Open(const TSqlConnectSpec &spec, const QStringList &sqlRead);
+    void Open(const TSqlConnectSpec &target, const QStringList &sqlRead);
     // Open, but false instead of an error (the value readers of label texts).
     bool TryOpen(const TLabelSql &sql) noexcept;
     // Runs the read query again on the same connection; the current row stays when the new
@@ -144,7 +144,7 @@ public:
     QString ConnectionName() const { return FConnName; }
 
 private:
-    void ConnectImpl(const TSqlConnectSpec &spec, const QString &sqlText);
+    void ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText);
     void RunRead();
     void CheckThread();
     [[noreturn]] void Fail(const QString &detail);

@@ -31,15 +31,15 @@ inline TLabelSql MariaDbSettings()
 
 // A connection of the test's own, named `connection`, set up as the program would connect;
 // not opened yet.
-inline QSqlDatabase AddTestDatabase(const TSqlConnectSpec &spec, const QString &connection)
+inline QSqlDatabase AddTestDatabase(const TSqlConnectSpec &target, const QString &connection)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(spec.Driver, connection);
-    db.setDatabaseName(spec.Database);
-    db.setHostName(spec.Host);
-    db.setPort(spec.Port);
-    db.setUserName(spec.UserName);
-    db.setPassword(spec.Password);
-    db.setConnectOptions(spec.Options);
+    QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, connection);
+    db.setDatabaseName(target.Database);
+    db.setHostName(target.Host);
+    db.setPort(target.Port);
+    db.setUserName(target.UserName);
+    db.setPassword(target.Password);
+    db.setConnectOptions(target.Options);
     return db;
 }
 

@@ -48,14 +48,14 @@ TEST(SqlConnectSpec, SqlServerUsesFreeTdsConnectionString)
     sql.Database = QStringLiteral("NorthWind");
     sql.UserName = QStringLiteral("sa");
     sql.Password = QStringLiteral("p;w}d");
-    const TSqlConnectSpec spec = SqlConnectSpec(sql);
-    EXPECT_EQ(spec.Driver, QStringLiteral("QODBC"));
-    EXPECT_EQ(spec.Database, QStringLiteral("DRIVER={FreeTDS};SERVER=sqlhost;PORT=1444;DATABASE=NorthWind;UID=sa;"
+    const TSqlConnectSpec target = SqlConnectSpec(sql);
+    EXPECT_EQ(target.Driver, QStringLiteral("QODBC"));
+    EXPECT_EQ(target.Database, QStringLiteral("DRIVER={FreeTDS};SERVER=sqlhost;PORT=1444;DATABASE=NorthWind;UID=sa;"
                                             "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
     // The account is in the string only: Qt would append it unbraced.
-    EXPECT_TRUE(spec.UserName.isEmpty());
-    EXPECT_TRUE(spec.Password.isEmpty());
-    EXPECT_TRUE(spec.Options.contains(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=")));
+    EXPECT_TRUE(target.UserName.isEmpty());
+    EXPECT_TRUE(target.Password.isEmpty());
+    EXPECT_TRUE(target.Options.contains(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=")));
     // Any id that is neither Firebird nor MySQL is SQL Server.
     sql.DriverID = 7;
     EXPECT_EQ(SqlConnectSpec(sql).Driver, QStringLiteral("QODBC"));
@@ -77,24 +77,24 @@ TEST(SqlConnectSpec, FirebirdAndMySql)
     sql.Database = QStringLiteral("/data/labels.fdb");
     sql.UserName = QStringLiteral("SYSDBA");
     sql.Password = QStringLiteral("masterkey");
-    TSqlConnectSpec spec = SqlConnectSpec(sql);
-    EXPECT_EQ(spec.Driver, QStringLiteral("QIBASE"));
-    EXPECT_EQ(spec.Host, QStringLiteral("fbhost"));
-    EXPECT_EQ(spec.Port, 3051);
-    EXPECT_EQ(spec.Database, QStringLiteral("/data/labels.fdb"));
-    EXPECT_EQ(spec.UserName, QStringLiteral("SYSDBA"));
-    EXPECT_EQ(spec.Password, QStringLiteral("masterkey"));
+    TSqlConnectSpec target = SqlConnectSpec(sql);
+    EXPECT_EQ(target.Driver, QStringLiteral("QIBASE"));
+    EXPECT_EQ(target.Host, QStringLiteral("fbhost"));
+    EXPECT_EQ(target.Port, 3051);
+    EXPECT_EQ(target.Database, QStringLiteral("/data/labels.fdb"));
+    EXPECT_EQ(target.UserName, QStringLiteral("SYSDBA"));
+    EXPECT_EQ(target.Password, QStringLiteral("masterkey"));
 
     sql.DriverID = 2;
     sql.Server = QStringLiteral("127.0.0.1:13306");
     sql.Database = QStringLiteral("shop");
-    spec = SqlConnectSpec(sql);
-    EXPECT_TRUE(spec.Driver == QStringLiteral("QMARIADB") || spec.Driver == QStringLiteral("QMYSQL"));
-    EXPECT_TRUE(QSqlDatabase::isDriverAvailable(spec.Driver)) << spec.Driver.toStdString();
-    EXPECT_EQ(spec.Host, QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(spec.Port, 13306);
-    EXPECT_EQ(spec.Database, QStringLiteral("shop"));
-    EXPECT_TRUE(spec.Options.contains(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=")));
+    target = SqlConnectSpec(sql);
+    EXPECT_TRUE(target.Driver == QStringLiteral("QMARIADB") || target.Driver == QStringLiteral("QMYSQL"));
+    EXPECT_TRUE(QSqlDatabase::isDriverAvailable(target.Driver)) << target.Driver.toStdString();
+    EXPECT_EQ(target.Host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(target.Port, 13306);
+    EXPECT_EQ(target.Database, QStringLiteral("shop"));
+    EXPECT_TRUE(target.Options.contains(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=")));
 }
 
 } // namespace

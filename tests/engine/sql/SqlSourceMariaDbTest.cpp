@@ -32,8 +32,8 @@ protected:
     {
         FTable = QStringLiteral("t_") +
                  QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()).toLower();
-        const TSqlConnectSpec spec = SqlConnectSpec(brxtest::MariaDbSettings());
-        QSqlDatabase db = brxtest::AddTestDatabase(spec, QStringLiteral("maria-admin"));
+        const TSqlConnectSpec target = SqlConnectSpec(brxtest::MariaDbSettings());
+        QSqlDatabase db = brxtest::AddTestDatabase(target, QStringLiteral("maria-admin"));
         ASSERT_TRUE(db.open()) << "the MariaDB test server does not answer (run scripts/start-mariadb): "
                                << db.lastError().text().toStdString();
         Exec(QStringLiteral("create or replace table %1 (id int primary key, code varchar(40), price decimal(10,2), "

@@ -218,10 +218,10 @@ TEST_F(SqliteSource, FailureIsRememberedUntilResetOrOtherSettings)
 TEST_F(SqliteSource, MissingDriverIsAConnectionError)
 {
     TSqlSource source;
-    TSqlConnectSpec spec = FSpec;
-    spec.Driver = QStringLiteral("QNOSUCHDRIVER");
+    TSqlConnectSpec target = FSpec;
+    target.Driver = QStringLiteral("QNOSUCHDRIVER");
     try {
-        source.Open(spec, {QStringLiteral("select 1")});
+        source.Open(target, {QStringLiteral("select 1")});
         ADD_FAILURE();
     } catch (const EAppError &e) {
         EXPECT_EQ(e.Message(), CurrentLang().sMsgConnectToSqlError);

@@ -118,10 +118,10 @@ public:
     TLabelSql DocumentSettings() const override { return {}; }
     TSqlConnectSpec Spec() const override
     {
-        TSqlConnectSpec spec;
-        spec.Driver = QStringLiteral("QSQLITE");
-        spec.Database = FFile;
-        return spec;
+        TSqlConnectSpec target;
+        target.Driver = QStringLiteral("QSQLITE");
+        target.Database = FFile;
+        return target;
     }
 
 private:
@@ -166,9 +166,9 @@ TSqlBackend::~TSqlBackend()
 
 bool TSqlBackend::OpenAdmin(QString *error)
 {
-    const TSqlConnectSpec spec = Spec();
+    const TSqlConnectSpec target = Spec();
     FAdminName = QStringLiteral("sqldoc-admin-%1").arg(++gAdminSerial);
-    QSqlDatabase db = brxtest::AddTestDatabase(spec, FAdminName);
+    QSqlDatabase db = brxtest::AddTestDatabase(target, FAdminName);
     if (db.open())
         return true;
     *error = db.lastError().text();
