@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "barcode/linear/Barcode.h"
 #include "barcode/twod/Barcode2DBase.h"
 #include "engine/LabelPrint.h"
 #include "engine/QuarterTurn.h"
@@ -245,8 +246,16 @@ void TLabelBar2D::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double
     RotateRectInArea(rect, MmToPixelsF(paperWidth, dx), MmToPixelsF(paperHeight, dy), turns);
     PrepareView(AddQuarterTurns(turns, FRotation) * 90);
     QImage image;
-    if (RenderSymbol(image, rect.ToQRect().size()))
-        StretchImage(Canvas, rect.ToQRect(), image);
+    if (!RenderSymbol(image, rect.ToQRect().size()))
+        return;
+    const QRect target = rect.ToQRect();
+    if (target.width() <= 0 || target.height() <= 0)
+        return;
+    // A printer gets the modules as rectangles, each where the stretched image would put
+    // it; an error message (or a coloured symbol) keeps the image.
+    if (ObjBarcode->ErrorText().isEmpty() && IsVectorPainter(Canvas) && FillBlackPixels(Canvas, QRectF(target), image))
+        return;
+    StretchImage(Canvas, target, image);
 }
 
 void TLabelBar2D::PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy)

@@ -1,9 +1,11 @@
 #include "barcode/linear/Barcode.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "barcode/linear/Codabar.h"
 #include "barcode/linear/Code128.h"
@@ -112,7 +114,75 @@ int RoundEven(double x)
     return static_cast<int>(std::nearbyint(x));
 }
 
+constexpr QRgb kBlack = 0xFF000000u;
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+
+// A run of black pixels [Begin, End) on one row.
+struct TPixelRun {
+    int Begin;
+    int End;
+    bool operator==(const TPixelRun &) const = default;
+};
+
 } // namespace
+
+bool IsVectorPainter(const QPainter &canvas)
+{
+    const QPaintEngine *engine = canvas.paintEngine();
+    return engine && engine->type() != QPaintEngine::Raster;
+}
+
+bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image)
+{
+    if (image.isNull() || target.width() <= 0 || target.height() <= 0)
+        return false;
+    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width();
+    const int h = rgb.height();
+    // Collect every row's runs first: the whole image must be black and white before
+    // anything is drawn.
+    std::vector<std::vector<TPixelRun>> rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(y)];
+        int x = 0;
+        while (x < w) {
+            const QRgb px = line[x] | 0xFF000000u;
+            if (px == kWhite) {
+                ++x;
+                continue;
+            }
+            if (px != kBlack)
+                return false;
+            const int begin = x;
+            while (x < w && (line[x] | 0xFF000000u) == kBlack)
+                ++x;
+            runs.push_back({begin, x});
+        }
+    }
+    // The same mapping drawImage uses: pixel edges scale linearly onto the target.
+    const double sx = target.width() / w;
+    const double sy = target.height() / h;
+    canvas.save();
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(Qt::black);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    int bandTop = 0;
+    for (int y = 1; y <= h; ++y) {
+        if (y < h && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
+            continue;
+        const double top = target.top() + bandTop * sy;
+        const double bottom = target.top() + y * sy;
+        for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)])
+            canvas.drawRect(
+                QRectF(QPointF(target.left() + run.Begin * sx, top), QPointF(target.left() + run.End * sx, bottom)));
+        bandTop = y;
+    }
+    canvas.restore();
+    return true;
+}
 
 TbcBarcode::TbcBarcode()
 {
@@ -286,6 +356,10 @@ void TbcBarcode::DrawBarcode(QPainter &canvas, const QRect &rect, bool showText)
 {
     const QImage image = RenderWorkImage(rect, showText);
     if (image.isNull())
+        return;
+    // On a printer the bars of a quarter-turned symbol go out as rectangles with exactly
+    // the stretch of the work image; other angles keep the image.
+    if (std::fmod(FAngle, 90.0) == 0.0 && IsVectorPainter(canvas) && FillBlackPixels(canvas, QRectF(rect), image))
         return;
     canvas.save();
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
