@@ -5,8 +5,8 @@
 
 #include "designer/base/MsgBox.h"
 #include "designer/base/Sound.h"
-#include "engine/GLang.h"
-#include "engine/Log.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/Log.h"
 #include "platform/AppError.h"
 
 namespace {

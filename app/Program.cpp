@@ -3,11 +3,11 @@
 #include <QTextStream>
 
 #include "app/BrindomexApp.h"
-#include "data/ui/FmPrintServer.h"
-#include "engine/DmBar.h"
-#include "engine/GLang.h"
-#include "engine/GSet.h"
-#include "engine/Log.h"
+#include "data/ui/server/FmPrintServer.h"
+#include "engine/table/DmBar.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+#include "engine/foundation/Log.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/BrindomexApp.h"
 #include "app/Program.h"
-#include "data/ui/FmPrintServer.h"
+#include "data/ui/server/FmPrintServer.h"
 #include "platform/AppError.h"
 
 int main(int argc, char **argv)

@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "data/PrintServer.h"
-#include "engine/GSet.h"
-#include "engine/LabelBar1D.h"
-#include "engine/LabelPrint.h"
+#include "data/server/PrintServer.h"
+#include "engine/foundation/GSet.h"
+#include "engine/items/LabelBar1D.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/DataRoot.h"
 #include "platform/print/RecordingPrintDevice.h"
 

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <zlib.h>
 
-#include "data/RecordImport.h"
-#include "engine/DmBar.h"
-#include "engine/PackedTable.h"
-#include "engine/RecordTable.h"
+#include "data/table/RecordImport.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/PackedTable.h"
+#include "engine/table/RecordTable.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <optional>
 
-#include "engine/DmBar.h"
-#include "engine/LabelPrint.h"
-#include "engine/LabelText.h"
-#include "engine/PackedTable.h"
+#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
+#include "engine/table/PackedTable.h"
 #include "platform/DataRoot.h"
 #include "platform/UserLocale.h"
 

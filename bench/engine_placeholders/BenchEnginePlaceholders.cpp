@@ -7,10 +7,10 @@
 #include <QDateTime>
 #include <QGuiApplication>
 
-#include "engine/Clock.h"
-#include "engine/DmBar.h"
-#include "engine/LabelPrint.h"
-#include "engine/LabelText.h"
+#include "engine/foundation/Clock.h"
+#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
 
 namespace {
 

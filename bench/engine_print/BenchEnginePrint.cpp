@@ -27,12 +27,12 @@
 #include <cstring>
 #include <optional>
 
-#include "data/RecordImport.h"
-#include "engine/DmBar.h"
-#include "engine/LabelBar1D.h"
-#include "engine/LabelBar2D.h"
-#include "engine/LabelPrint.h"
-#include "engine/LabelText.h"
+#include "data/table/RecordImport.h"
+#include "engine/table/DmBar.h"
+#include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelBar2D.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
 #include "platform/print/PrintDevice.h"
 #include "platform/print/QtPrintDevice.h"
 

@@ -3,7 +3,7 @@
 // of its shrink-to-fit loop), then drawn into an image.
 #include <benchmark/benchmark.h>
 
-#include "engine/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 #include <QFont>
 #include <QFontMetricsF>

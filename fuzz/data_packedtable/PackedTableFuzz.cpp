@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/DmBar.h"
-#include "engine/PackedTable.h"
-#include "engine/RecordTable.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/PackedTable.h"
+#include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "data/PrintRequest.h"
-#include "data/RequestFraming.h"
+#include "data/server/PrintRequest.h"
+#include "data/server/RequestFraming.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <cstdint>
 
-#include "data/CompoundFile.h"
-#include "data/XlsReader.h"
+#include "data/workbook/CompoundFile.h"
+#include "data/workbook/XlsReader.h"
 #include "platform/AppError.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <cstdint>
 
-#include "data/XlsxReader.h"
+#include "data/workbook/XlsxReader.h"
 #include "platform/AppError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

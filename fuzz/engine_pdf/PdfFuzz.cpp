@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/LabelPdf.h"
+#include "engine/items/LabelPdf.h"
 #include "platform/AppError.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

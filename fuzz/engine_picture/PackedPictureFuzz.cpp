@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "FuzzApp.h"
-#include "engine/LabelPic.h"
+#include "engine/items/LabelPic.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "FuzzApp.h"
-#include "engine/PictureCodec.h"
-#include "engine/SvgDrawing.h"
+#include "engine/render/PictureCodec.h"
+#include "engine/render/SvgDrawing.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

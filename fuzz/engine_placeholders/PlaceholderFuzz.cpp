@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/Clock.h"
-#include "engine/DmBar.h"
-#include "engine/LabelPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 
 namespace {

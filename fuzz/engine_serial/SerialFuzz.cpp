@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/LabelSN.h"
+#include "engine/binding/LabelSN.h"
 #include "platform/AppError.h"
 
 namespace {

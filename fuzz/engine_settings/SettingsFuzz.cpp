@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/GSet.h"
+#include "engine/foundation/GSet.h"
 #include "platform/DataRoot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

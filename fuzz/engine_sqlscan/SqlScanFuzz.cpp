@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/SqlSource.h"
+#include "engine/binding/SqlSource.h"
 
 namespace {
 

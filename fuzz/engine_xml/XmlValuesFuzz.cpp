@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/XmlNode.h"
+#include "engine/foundation/XmlNode.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include "engine/Clock.h"
-#include "engine/DmBar.h"
-#include "engine/HelperPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/table/DmBar.h"
+#include "engine/render/HelperPrint.h"
 
 namespace brxtest {
 

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "engine/LabelPrint.h"
-#include "engine/RecordTable.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/table/RecordTable.h"
 #include "platform/print/QtPrintDevice.h"
 
 namespace brxtest {

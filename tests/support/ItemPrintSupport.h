@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "engine/LabelItem.h"
+#include "engine/document/LabelItem.h"
 
 namespace brxtest {
 

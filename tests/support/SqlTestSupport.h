@@ -6,8 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-#include "engine/LabelBinding.h"
-#include "engine/SqlSource.h"
+#include "engine/binding/LabelBinding.h"
+#include "engine/binding/SqlSource.h"
 
 namespace brxtest {
 

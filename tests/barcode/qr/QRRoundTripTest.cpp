@@ -2,7 +2,7 @@
 // zxing-cpp (in process) and zbarimg.
 #include "barcode/qr/BarcodeQR.h"
 #include "platform/CodePage.h"
-#include "tests/barcode/twod/TwoDTestSupport.h"
+#include "tests/support/TwoDTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/barcode/twod/TwoDTestSupport.h"
+#include "tests/support/TwoDTestSupport.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The metafile is checked by reading it back with libemf2svg, a reader nobody here wrote.
 #include "platform/AppError.h"
-#include "tests/barcode/twod/TwoDTestSupport.h"
+#include "tests/support/TwoDTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

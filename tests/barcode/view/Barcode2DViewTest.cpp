@@ -3,7 +3,7 @@
 #include "barcode/qr/BarcodeQR.h"
 #include "barcode/view/Barcode2D.h"
 #include "platform/AppError.h"
-#include "tests/barcode/twod/TwoDTestSupport.h"
+#include "tests/support/TwoDTestSupport.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // FILE_NAME splits, and which serial-number values an update accepts.
 #include <gtest/gtest.h>
 
-#include "data/PrintJob.h"
-#include "data/PrintRequest.h"
-#include "data/RequestFraming.h"
-#include "engine/LabelPrint.h"
-#include "engine/LabelSN.h"
+#include "data/server/PrintJob.h"
+#include "data/server/PrintRequest.h"
+#include "data/server/RequestFraming.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/binding/LabelSN.h"
 #include "platform/AppError.h"
 
 TEST(RequestFraming, CompleteWhenTheTextEndsWithAClosingBraceOutsideStrings)

@@ -8,8 +8,8 @@
 #include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/HelperPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/render/HelperPrint.h"
 #include "platform/print/QtPrintDevice.h"
 #include "tests/data/server/ServerTestSupport.h"
 #include "tests/support/CupsTestSupport.h"

@@ -8,8 +8,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/DmBar.h"
-#include "engine/LabelPrint.h"
+#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "tests/data/server/ServerTestSupport.h"
 #include "tests/support/TestSupport.h"
 

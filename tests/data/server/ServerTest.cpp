@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "data/ServerSocket.h"
-#include "engine/DmBar.h"
-#include "engine/GSet.h"
-#include "engine/LabelPrint.h"
+#include "data/server/ServerSocket.h"
+#include "engine/table/DmBar.h"
+#include "engine/foundation/GSet.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 #include "tests/data/server/ServerTestSupport.h"
 #include "tests/support/TestSupport.h"

@@ -11,9 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/DmBar.h"
-#include "engine/LabelBar1D.h"
-#include "engine/LabelPrint.h"
+#include "engine/table/DmBar.h"
+#include "engine/items/LabelBar1D.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/print/RecordingPrintDevice.h"
 
 namespace srvtest {

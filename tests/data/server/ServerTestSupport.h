@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/PrintServer.h"
-#include "engine/GSet.h"
+#include "data/server/PrintServer.h"
+#include "engine/foundation/GSet.h"
 #include "platform/print/PrintDevice.h"
 
 namespace srvtest {

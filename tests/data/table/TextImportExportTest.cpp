@@ -5,11 +5,11 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-#include "data/QueryRows.h"
-#include "data/RecordExport.h"
-#include "data/RecordImport.h"
-#include "engine/DmBar.h"
-#include "engine/RecordTable.h"
+#include "data/table/QueryRows.h"
+#include "data/table/RecordExport.h"
+#include "data/table/RecordImport.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 #include "platform/UserLocale.h"

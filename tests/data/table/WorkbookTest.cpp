@@ -10,10 +10,10 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include "data/RecordExport.h"
-#include "data/RecordImport.h"
-#include "engine/DmBar.h"
-#include "engine/RecordTable.h"
+#include "data/table/RecordExport.h"
+#include "data/table/RecordImport.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "engine/LabelBinding.h"
-#include "tests/engine/binding/QStringPrint.h"
+#include "engine/binding/LabelBinding.h"
+#include "tests/support/QtPrinters.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
-#include "engine/LabelSN.h"
+#include "engine/binding/LabelSN.h"
 #include "platform/AppError.h"
-#include "tests/engine/binding/QStringPrint.h"
+#include "tests/support/QtPrinters.h"
 
 namespace {
 

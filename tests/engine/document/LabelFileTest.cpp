@@ -1,9 +1,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "engine/DmBar.h"
-#include "engine/LabelPrint.h"
-#include "engine/PackedTable.h"
+#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/TestSupport.h"

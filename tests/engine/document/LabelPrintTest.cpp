@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/LabelPrint.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 #include "tests/engine/document/TestItem.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/LabelPrint.h"
-#include "engine/LabelText.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
 #include "tests/engine/document/TestItem.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/DateFormat.h"
-#include "engine/DmBar.h"
-#include "engine/LabelPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/binding/DateFormat.h"
+#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 #include "tests/engine/document/TestItem.h"
 

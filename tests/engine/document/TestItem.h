@@ -1,7 +1,7 @@
 #pragma once
 // A plain rectangle item for the document tests: it has every shared behaviour of an item
 // and nothing of its own, so the tests speak about the document, not about a kind.
-#include "engine/LabelItem.h"
+#include "engine/document/LabelItem.h"
 
 class TTestItem : public TLabelItem {
 public:

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "engine/DmBar.h"
-#include "engine/Log.h"
-#include "engine/PackedTable.h"
-#include "engine/RecordTable.h"
+#include "engine/table/DmBar.h"
+#include "engine/foundation/Log.h"
+#include "engine/table/PackedTable.h"
+#include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
 

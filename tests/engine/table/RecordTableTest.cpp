@@ -1,8 +1,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
-#include "engine/DmBar.h"
-#include "engine/RecordTable.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 
 namespace {

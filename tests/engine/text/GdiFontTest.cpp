@@ -3,8 +3,8 @@
 // character, nothing kerns, and drawing is the same in every direction and on every device.
 #include <gtest/gtest.h>
 
-#include "engine/GdiFont.h"
-#include "engine/TextLayout.h"
+#include "engine/text/GdiFont.h"
+#include "engine/text/TextLayout.h"
 #include "tests/support/ImageCompareSupport.h"
 
 #include <QImage>

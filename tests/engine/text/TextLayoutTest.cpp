@@ -3,8 +3,8 @@
 // measuring, reference points and clipping in the four directions.
 #include <gtest/gtest.h>
 
-#include "engine/GdiFont.h"
-#include "engine/TextLayout.h"
+#include "engine/text/GdiFont.h"
+#include "engine/text/TextLayout.h"
 
 #include <QMap>
 #include <vector>

@@ -1,0 +1,205 @@
+#include "data/table/RecordImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryFile>
+
+#include "data/table/ControlsHeld.h"
+#include "data/workbook/WorkbookReader.h"
+#include "engine/table/RecordTable.h"
+#include "engine/foundation/Utils.h"
+#include "platform/AppError.h"
+#include "platform/CodePage.h"
+#include "platform/UserLocale.h"
+
+namespace {
+
+// Trimming removes every character with a code of 32 or below from both ends.
+QStringView Trim(QStringView text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+qint64 WholeNumberOrZero(QStringView text)
+{
+    int value = 0;
+    return TryStrToInt(text.toString(), &value) ? value : 0;
+}
+
+double DecimalOrZero(QStringView text)
+{
+    bool ok = false;
+    const double value = UserLocale().toDouble(text, &ok);
+    return ok ? value : 0.0;
+}
+
+// Stores a trimmed piece in a field of the row being appended, by the field's kind.
+void StorePiece(TRecordTable &table, int field, QStringView piece)
+{
+    const TFieldKind kind = table.FieldDef(field).Kind;
+    if (kind == TFieldKind::String) {
+        table.SetString(field, piece);
+    } else if (IsIntegerKind(kind)) {
+        if (piece == u"True")
+            table.SetInteger(field, 1);
+        else if (piece == u"False")
+            table.SetInteger(field, 0);
+        else
+            table.SetInteger(field, WholeNumberOrZero(piece));
+    } else if (IsDecimalKind(kind) || IsFloatKind(kind)) {
+        table.SetFloat(field, DecimalOrZero(piece));
+    } else if (kind == TFieldKind::Boolean) {
+        const QString upper = piece.toString().toUpper();
+        table.SetValue(field, upper == QLatin1String("TRUE")    ? true
+                              : upper == QLatin1String("FALSE") ? false
+                                                                : WholeNumberOrZero(piece) != 0);
+    } else if (kind == TFieldKind::DateTime) {
+        table.SetValue(field, StrToDateTimeStd(piece.toString()));
+    }
+}
+
+QList<int> FieldPositions(const TRecordTable &table, const QStringList &names)
+{
+    QList<int> fields;
+    for (const QString &name : names)
+        fields << (name.isEmpty() ? -1 : table.FieldIndex(name));
+    return fields;
+}
+
+} // namespace
+
+void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QStringList &names, int first,
+                        const QList<QChar> &separators)
+{
+    TControlsHeld held(table);
+    const QList<int> fields = FieldPositions(table, names);
+    QList<QStringView> pieces;
+    for (qsizetype i = std::max(0, first); i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (Trim(line).isEmpty())
+            continue;
+        pieces.clear();
+        qsizetype start = 0;
+        for (qsizetype p = 0; p < line.size(); ++p)
+            if (separators.contains(line[p])) {
+                pieces << QStringView(line).mid(start, p - start);
+                start = p + 1;
+            }
+        if (start < line.size())
+            pieces << QStringView(line).mid(start);
+        table.Append();
+        try {
+            for (qsizetype j = 0; j < pieces.size() && j < fields.size(); ++j)
+                if (fields[j] >= 0)
+                    StorePiece(table, fields[j], Trim(pieces[j]));
+        } catch (...) {
+            table.Cancel();
+            throw;
+        }
+        table.Post();
+    }
+}
+
+QStringList ReadTextFileLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+    const QString text = DecodeTextBytes(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+void ImportTextFile(const QString &fileName, TRecordTable &table, const QStringList &names,
+                    const QList<QChar> &separators, int first)
+{
+    LoadDelimitedLines(ReadTextFileLines(fileName), table, names, first, separators);
+}
+
+TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table, const QStringList &names, bool ask,
+                                   int endCount, int startCount, const TExcelImportHooks &hooks)
+{
+    TExcelImportResult result;
+    TControlsHeld held(table);
+    int row = 0;
+    try {
+        QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tmpXXXXXX"));
+        QFile source(fileName);
+        if (!source.open(QIODevice::ReadOnly))
+            throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, source.errorString()));
+        if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
+            throw EAppError(QStringLiteral("Cannot copy \"%1\" for reading: %2").arg(fileName, copy.errorString()));
+        source.close();
+        const std::unique_ptr<TWorkbookReader> book = OpenWorkbook(copy.fileName());
+
+        const QStringList sheets = book->SheetNames();
+        int sheet = 0;
+        if (ask && !sheets.isEmpty()) {
+            const int chosen = hooks.SelectSheet ? hooks.SelectSheet(sheets) : 1;
+            if (chosen <= 0 || chosen > sheets.size()) {
+                result.Cancelled = true;
+                return result;
+            }
+            sheet = chosen - 1;
+        }
+        if (sheets.isEmpty())
+            return result;
+        book->SelectSheet(sheet);
+        const TUsedRange range = book->UsedRange();
+        const QList<int> fields = FieldPositions(table, names);
+        for (int i = 1; i <= range.RowCount; ++i) {
+            row = i;
+            if (i <= startCount)
+                continue;
+            if (i > range.RowCount - endCount)
+                break;
+            const int sheetRow = range.FirstRow + i - 1;
+            if (Trim(book->CellText(sheetRow, range.FirstColumn)).isEmpty())
+                continue;
+            table.Append();
+            for (int k = 1; k <= fields.size() && k <= range.ColumnCount; ++k) {
+                const int field = fields[k - 1];
+                if (field < 0)
+                    continue;
+                const QString text = Trim(book->CellText(sheetRow, range.FirstColumn + k - 1)).toString();
+                if (IsIntegerKind(table.FieldDef(field).Kind))
+                    table.SetInteger(field, WholeNumberOrZero(text));
+                else if (text.isEmpty())
+                    table.SetNull(field); // an empty text clears a number or a date
+                else
+                    table.SetValue(field, text);
+            }
+            table.Post();
+            ++result.Appended;
+        }
+    } catch (const EAppError &e) {
+        if (table.State() == TTableState::Insert)
+            table.Cancel();
+        result.Error = e.Message();
+        result.ErrorRow = row;
+        if (hooks.ReportError)
+            hooks.ReportError(QStringLiteral("导入数据"), e.Message() + QString::number(row));
+    }
+    return result;
+}

@@ -1,0 +1,90 @@
+#include "data/workbook/XlsxWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <xlsxwriter.h>
+
+#include "platform/AppError.h"
+
+namespace {
+
+[[noreturn]] void Raise(lxw_error error)
+{
+    throw EAppError(QStringLiteral("The workbook cannot be written: %1").arg(QString::fromUtf8(lxw_strerror(error))));
+}
+
+void Check(lxw_error error)
+{
+    if (error != LXW_NO_ERROR)
+        Raise(error);
+}
+
+} // namespace
+
+QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
+{
+    const qsizetype rows = sheet.RowCount + 1;
+    if (rows > kXlsxMaxRows)
+        throw EAppError(
+            QStringLiteral("Excel 工作簿最多容纳 %1 行数据，表中有 %2 行").arg(kXlsxMaxRows - 1).arg(sheet.RowCount));
+    const int columns = static_cast<int>(sheet.Headers.size());
+    if (columns > 16384)
+        throw EAppError(QStringLiteral("Excel 工作簿最多容纳 16384 列"));
+
+    // The library writes to a file: a private folder, read back and removed.
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw EAppError(QStringLiteral("No temporary folder for the workbook: %1").arg(dir.errorString()));
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("book.xlsx")));
+    QByteArray tmp = QFile::encodeName(dir.path());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmp.data();
+    options.use_zip64 = LXW_TRUE;
+
+    struct TCloser {
+        void operator()(lxw_workbook *wb) const { workbook_close(wb); }
+    };
+    std::unique_ptr<lxw_workbook, TCloser> wb(workbook_new_opt(path.constData(), &options));
+    if (!wb)
+        throw EAppError(QStringLiteral("The workbook cannot be created"));
+    const QByteArray sheetName = sheet.SheetName.toUtf8();
+    lxw_worksheet *ws = workbook_add_worksheet(wb.get(), sheetName.constData());
+    if (!ws)
+        throw EAppError(QStringLiteral("The sheet cannot be created"));
+
+    lxw_format *header = workbook_add_format(wb.get());
+    format_set_font_size(header, kHeaderFontPoints);
+    format_set_align(header, LXW_ALIGN_CENTER);
+    format_set_align(header, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_border(header, LXW_BORDER_THIN);
+    format_set_pattern(header, LXW_PATTERN_SOLID);
+    format_set_bg_color(header, kHeaderFill);
+    lxw_format *data = workbook_add_format(wb.get());
+    format_set_align(data, LXW_ALIGN_CENTER);
+    format_set_align(data, LXW_ALIGN_VERTICAL_CENTER);
+    format_set_border(data, LXW_BORDER_THIN);
+
+    for (int c = 0; c < columns; ++c)
+        Check(worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                   c < sheet.ColumnWidths.size() ? sheet.ColumnWidths[c] : LXW_DEF_COL_WIDTH, nullptr));
+    for (qsizetype r = 0; r < rows; ++r) {
+        const lxw_row_t row = static_cast<lxw_row_t>(r);
+        Check(worksheet_set_row(ws, row, r == 0 ? kHeaderRowHeight : kDataRowHeight, nullptr));
+        for (int c = 0; c < columns; ++c) {
+            const QString text = r == 0 ? sheet.Headers[c] : sheet.Cell(r - 1, c);
+            if (text.size() > kMaxCellText)
+                throw EAppError(QStringLiteral("第 %1 行的值超过 %2 个字符，单元格无法容纳").arg(r).arg(kMaxCellText));
+            const QByteArray utf8 = text.toUtf8();
+            Check(worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), utf8.constData(), r == 0 ? header : data));
+        }
+    }
+    const lxw_error closed = workbook_close(wb.release());
+    if (closed != LXW_NO_ERROR)
+        Raise(closed);
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EAppError(QStringLiteral("The workbook cannot be read back: %1").arg(file.errorString()));
+    return file.readAll();
+}

@@ -1,0 +1,321 @@
+#pragma once
+// One label document: the paper and the labels laid out on it, the items, the parameters and
+// serial numbers, the five data-source settings, the record-table print settings, the
+// selection, the undo snapshots and the counters of the current print run.
+//
+// The class is spread over several source files by subject: LabelPrint.cpp (items and
+// lists), LabelPrintFile.cpp (the label file), LabelPrintUndo.cpp (undo and redo),
+// LabelPrintPlaceholders.cpp (placeholder expansion).
+#include <QDateTime>
+#include <array>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/foundation/Fixed.h"
+#include "engine/binding/LabelBinding.h"
+#include "engine/document/LabelItem.h"
+#include "engine/binding/LabelSN.h"
+#include "engine/table/RecordTable.h"
+#include "engine/foundation/XmlNode.h"
+
+class QImage;
+class TPrintSystem;
+class TSqlSource;
+struct TPixelRect;
+using TLabelItemList = std::vector<std::unique_ptr<TLabelItem>>;
+
+enum TSizingDirection { sdNull, sdLeft, sdTop, sdRight, sdBottom, sdLeftTop, sdLeftBottom, sdRightTop, sdRightBottom };
+// The mouse cursor a corner handle asks for; the design surface maps it to the platform's.
+enum class TSizingCursor { crDefault, crSizeNWSE, crSizeNESW };
+
+class TLabelPrint {
+public:
+    TLabelPrint();
+    ~TLabelPrint();
+    TLabelPrint(const TLabelPrint &) = delete;
+    TLabelPrint &operator=(const TLabelPrint &) = delete;
+
+    // ---- items ------------------------------------------------------------------------
+    // Takes the item: order, name and a free position, selected and current, one snapshot.
+    TLabelItem *AddItem(std::unique_ptr<TLabelItem> item);
+    // Appends a copy of the item (5 mm right and down, a name of its own), one snapshot.
+    TLabelItem *CopyItem(const TLabelItem *item);
+    // Moves the item to ItemsRemoved (kept for undo), one snapshot.
+    void DelItem(TLabelItem *item);
+    void DelSelectedItem();
+    void GenItemName(TLabelItem *item) const;
+    void GenItemPosition(TLabelItem *item) const;
+    void Sort();
+    void ReOrder();
+    void LevelTop();
+    void LevelBottom();
+    TLabelItem *GetFirstSlectedItem() const;
+    int GetSelectCnt() const;
+    void UpdateTextValue();
+    void UpdateTextSize();
+    QRectF SelectedRect() const;
+    QRectF MaxItemRect() const;
+    int IndexOf(const TLabelItem *item) const;
+    // The prefix of generated names for an item class ("Text", "Barcode" ...).
+    static QString ItemNamePrefix(const QString &className);
+
+    // ---- selection, moving, sizing and alignment (LabelPrintLayout.cpp) ---------------
+    void SelectObj(TFixed X, TFixed Y);
+    void SelectObj(const QRectF &aRectF);
+    void SelectObj_ctrl(const QRectF &aRectF);
+    void SelectAll();
+    void SelectNo();
+    void SelectNext();
+    void SelectLast();
+    void IsInSmallRect(TFixed X, TFixed Y, bool &bInSmallRect, TSizingDirection &nDirection, TSizingCursor &Cursor) const;
+    void IsInSelectedItem(TFixed X, TFixed Y, bool &bInSelectedItem) const;
+    void IsInNotSelectedItem(TFixed X, TFixed Y, bool &bInNotSelectedItem) const;
+    void StartMoving(TFixed X, TFixed Y);
+    void DoingMoving(TFixed X, TFixed Y);
+    void StopMoving(TFixed X, TFixed Y);
+    void Offset(TFixed offsetX, TFixed offsetY);
+    void StartSizing(TFixed X, TFixed Y);
+    void SizingLeftTop(TFixed X, TFixed Y);
+    void SizingLeftBottom(TFixed X, TFixed Y);
+    void SizingRightTop(TFixed X, TFixed Y);
+    void SizingRightBottom(TFixed X, TFixed Y);
+    void SizingLeft(TFixed X, TFixed Y);
+    void SizingRight(TFixed X, TFixed Y);
+    void SizingTop(TFixed X, TFixed Y);
+    void SizingBottom(TFixed X, TFixed Y);
+    void SizingRight_d(TFixed X, TFixed Y);
+    void SizingBottom_d(TFixed X, TFixed Y);
+    void SizingRightFont_d(TFixed X, TFixed Y);
+    void SizingBottomFont_d(TFixed X, TFixed Y);
+    void StopSizing();
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    void AlignCenterH();
+    void AlignCenterV();
+    void AlignCenterH_Label();
+    void AlignCenterV_Label();
+    void SetSpaceH(TFixed cSpace);
+    void SetSpaceV(TFixed cSpace);
+    void SameWidth();
+    void SameHeight();
+    void SameFont();
+
+    // ---- parameters and serial numbers ------------------------------------------------
+    TLabelPara *AddPara(std::unique_ptr<TLabelPara> para);
+    TLabelSN *AddSN(std::unique_ptr<TLabelSN> sn);
+    void DelPara(TLabelPara *para);
+    void DelSN(TLabelSN *sn);
+    QString GetParaValue(const QString &ParaName) const;
+    void SetParaValue(const QString &ParaName, const QString &ParaValue);
+    QString GetSNValue(const QString &SNName) const;
+    TLabelSN *FindSN(const QString &SNName) const;
+
+    // ---- placeholders -----------------------------------------------------------------
+    // The text as shown: every kind of placeholder the typed text uses, expanded in the
+    // fixed order of kinds (see LabelPrintPlaceholders.cpp).
+    QString ExpandPlaceholders(const QString &text) const;
+    bool IsUseControlChar(const QString &sTxt) const;
+    bool IsUseDateChar(const QString &sTxt) const;
+    bool IsUseParaChar(const QString &sTxt) const;
+    bool IsUseSNChar(const QString &sTxt) const;
+    bool IsUseTableFieldChar(const QString &sTxt) const;
+    bool IsUseSqlFieldChar(const QString &sTxt) const;
+    bool IsUseSysVarChar(const QString &sTxt) const;
+    bool IsUseTxtFieldChar(const QString &sTxt) const;
+    QString ReplaceControlChar(const QString &sTxt) const;
+    QString ReplaceDateChar(const QString &sTxt) const;
+    QString ReplaceParaChar(const QString &sTxt) const;
+    QString ReplaceSNChar(const QString &sTxt) const;
+    QString ReplaceTableFieldChar(const QString &sTxt) const;
+    QString ReplaceSqlFieldChar(const QString &sTxt) const;
+    QString ReplaceSysVarChar(const QString &sTxt) const;
+    QString ReplaceTxtFieldChar(const QString &sTxt) const;
+    // Whether the typed text of any text or barcode item uses the kind, or that parameter or
+    // serial number (its whole-value form).
+    bool IsUseData() const;
+    bool IsUseSqlData() const;
+    bool IsUseTxtData() const;
+    bool IsUsePara(const QString &ParaName) const;
+    bool IsUseSN(const QString &SNName) const;
+    bool IsUseSNAny() const;
+    // A field of the SQL source's current record; empty when there is none or anything fails.
+    QString GetSqlFieldValue(const QString &FieldName) const;
+    // A 0-based column of the text-file source's current line.
+    QString GetTxtDataFieldValue(int column) const;
+    // A field of the record table's current record; empty for an empty name.
+    QString GetFieldValue(const QString &FieldName) const;
+
+    // ---- data sources (LabelPrintData.cpp, LabelPrintSql.cpp) --------------------------
+    // Tells which sources the texts use and prepares them; raises when a used one is not ready.
+    void LoadAllData(bool &IsData, bool &IsSqlData, bool &IsTxtData);
+    // How many records the sources that move per record and the used serial numbers still
+    // allow; no value when none of them plays a part (no limit), 0 when nothing is left.
+    std::optional<quint64> GetMaxRecordCnt(bool IsData, bool IsSqlData, bool IsTxtData) const;
+    // The fewest records any used serial number can still print.
+    quint64 SNGetLeftMin() const;
+    void SaveCurPrintPos(qsizetype &posData, qsizetype &posDataSql);
+    void SaveSNs();
+    void LoadSNs();
+    // Prepares the SQL write-back command; the parameter names in order of appearance.
+    QStringList SetSqlWritePara();
+    // After one printed record: print count and time into the record table, the write-back.
+    void WriteDataToDB(bool IsData, bool IsSqlData, const QStringList &WriteParas);
+    // Advances the used serial numbers; IsEnd tells that one of them has reached its end.
+    void NextSN(bool &IsEnd, qint64 nCnt = 1);
+    void NextGUID();
+    // False, naming the item and the encoder's message, when a barcode item's content does
+    // not encode.
+    bool CheckBarcodeErr(QString *itemName = nullptr, QString *error = nullptr) const;
+    // Moves the sources that step per record on to their next record.
+    void MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData);
+    // The SQL source of this document (LabelPrintSql.cpp).
+    TSqlSource &Sql() const;
+    void OpenSqlSource(bool positionAndCheck);
+    bool SqlIsOpen() const;
+    qsizetype SqlRowCount() const;
+    qsizetype SqlRowNo() const;
+    void SqlNext();
+    void SqlMoveTo(qsizetype row1);
+    void SqlExecuteWrite(const QStringList &WriteParas);
+
+    // The record table this document prints from: the data module's shared table, unless
+    // the document was given one of its own (a print-server request).
+    TRecordTable &Table() const;
+    void SetTable(TRecordTable *table) { FTable = table; }
+
+    // ---- file -------------------------------------------------------------------------
+    void SaveToXml(TXmlDocument &xml);
+    void SaveToFile(const QString &_sFIleName);
+    QString SaveToString();
+    // Loading returns false, changing nothing, when the root is not "LablePrint".
+    bool LoadFromBytes(const QByteArray &bytes);
+    bool LoadFromFile(const QString &_sFIleName);
+    bool LoadFromString(const QString &sContent);
+
+    // ---- undo and redo ----------------------------------------------------------------
+    void SaveCurState();
+    void UnDo();
+    void ReDo();
+    bool CanUnDo() const { return listPos >= 0; }
+    bool CanReDo() const { return listPos + 1 < listContent.size(); }
+    void ClearUnDoList() { listContent.clear(); }
+    void SavePosToXml(TXmlDocument &xml) const;
+    QString SavePosToString() const;
+    void LoadPosFromString(const QString &sContent);
+
+    // ---- printing and drawing ----
+    // (LabelPrintPrint.cpp: the print loop and the preview; LabelPrintDraw.cpp: drawing.)
+    // Prints CntRecord records in CntRepeat copies each on the document's printer; counts
+    // below 1 count as 1. IsUseSystemCopy lets the printer make the copies (one label a
+    // page). Raises EAppError with the message of what stopped the run, also when nothing
+    // would print. Without a print system the process's current one is used.
+    void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy);
+    void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers);
+    // Renders page idxPage (from 0) of such a run into bit at the printer's resolution; the
+    // data sources and serial numbers are as before afterwards, also after a failure.
+    void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage);
+    void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers);
+    // One label's frame at (xOff, yOff) on the paper, turned by Angle within the paper.
+    void PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff, int Angle, double dx, double dy) const;
+    // The label and its items on the design surface, its corner at (xOff, yOff) mm.
+    void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff);
+    void DrawSelectRect(QPainter &Canvas, double zoom, double xOff, double yOff) const;
+    // The label alone for a picture of it, 4 x zoom pixels per millimetre.
+    void DrawSelf2Bit(QPainter &Canvas, double zoom);
+    // Writes the symbol of the first two-dimensional barcode item as a metafile.
+    void Draw2D2Meta(const QString &sFile) const;
+    // Regenerate the bitmaps of picture and PDF items for the screen, or for a printer of
+    // dx pixels per millimetre (once per run, never per label).
+    void UpdatePicBits();
+    void UpdatePicBitsP(double dx);
+    static std::array<TPixelRect, 4> CornerHandleRects(const TPixelRect &rect, int a, int b);
+    static void DrawSelectionFrame(QPainter &canvas, const TPixelRect &rect, int a, int b);
+    // Items that keep rendered bitmaps (pictures, PDF pages) take part in UpdatePicBits and
+    // UpdatePicBitsP through this interface beside TLabelItem.
+    class TPicBitsItem {
+    public:
+        virtual ~TPicBitsItem() = default;
+        virtual int PicAngle() const = 0; // the item's own quarter turns
+        virtual void GenBits(double dx, int angle, bool forPrinter) = 0;
+    };
+    // Two-dimensional barcode items hand their symbol to Draw2D2Meta through this.
+    class TMetaFileItem {
+    public:
+        virtual ~TMetaFileItem() = default;
+        virtual bool IsPDF417() const = 0;
+        virtual void CreateMetaFile(const QString &sFile) const = 0;
+    };
+
+    // ---- fields -----------------------------------------------------------------------
+    int FPaperIndex = 0;
+    TFixed FPaperWidth = TFixed::FromInt(50);
+    TFixed FPaperHeight = TFixed::FromInt(24);
+    TFixed FWidth = TFixed::FromInt(50);
+    TFixed FHeight = TFixed::FromInt(24);
+    int FRowCount = 1;
+    int FColumnCount = 1;
+    TFixed FTop;
+    TFixed FLeft;
+    TFixed FColumnMargin;
+    TFixed FRowMargin;
+    TLabelItemList FItems;
+    std::vector<std::unique_ptr<TLabelPara>> FParas;
+    std::vector<std::unique_ptr<TLabelSN>> FSNs;
+    int FRotateAngle = 0;
+    bool FIsDefPrinter = true;
+    QString FPrinterName;
+    bool FIsLock = false;
+    bool FIsPrintRect = false;
+    TLabelSql FLabelSql;
+    TLabelTxtData FLabelTxtData;
+    int FDataPrintOnce1 = 0;
+    int FDataMoveStep1 = 1;
+    int FDataPrintPos1 = 0;
+    QString FdataImportFile1;
+    bool FdataAutoImport1 = false;
+    bool FdataIgnoreFirsLine1 = false;
+    double FdataLastModiDate1 = 0; // a day number, as the import window keeps it
+    bool FSettingChanged = false;
+    TLabelScanSet FLabelScanSet;
+    TLabelSearchSet FLabelSearchSet;
+    bool FIsLockRepeatCnt = false;
+    TLabelBatchGenNoRepeat FLabelBatchGenNoRepeat;
+    mutable QString FLabelGuid; // made on first use by the GUID placeholder
+    bool FAutoHeight = false;
+    bool FAutoWidth = false;
+    int FDPI = 300;
+    int FzoomRate = 100;
+
+    bool IsMoving = false;
+    TLabelItem *CurPrintItem = nullptr;
+    int listPos = -1;
+    QStringList listContent;
+    TLabelItemList ItemsRemoved;
+    bool IsModified = false;
+    QStringList listTxtData;
+    qint64 gDataCnt = 1, gDataIdx = 1, gRepeatCnt = 1, gRepeatIdx = 1, gPageCnt = 1, gPageIdx = 1;
+    bool IsNeedRedraw = false;
+    // The expanded text of the linear barcode item marked as the check field, as the last
+    // print run wrote it (the scan modes compare scanned codes with it).
+    QString CheckItemStr;
+
+private:
+    enum { kSizeWidth = 1, kSizeHeight = 2, kSizeFont = 4 };
+    void SelectNeighbour(int step);
+    // Every selected item takes the sizing and is told what changed.
+    void SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int changes, TFixed X, TFixed Y);
+    void LoadFromXml(const TXmlNode &root);
+    TRecordTable *FTable = nullptr;
+    mutable std::unique_ptr<TRecordTable> FOwnTable;
+    mutable std::unique_ptr<TSqlSource> FSql;
+    bool NameInUse(const QString &name) const;
+};
+
+// Undo keeps at most this many snapshots.
+constexpr int kMaxUndoSnapshots = 50;

@@ -1,0 +1,230 @@
+// The print data sources of a document: the record table, the SQL source, the text file and
+// the serial numbers. A run opens the sources its texts use, caps its record count at what
+// they have left, writes print counts back and moves them on after each record.
+#include "engine/document/LabelPrint.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "engine/foundation/Clock.h"
+#include "engine/foundation/GLang.h"
+#include "engine/binding/SqlSource.h"
+#include "engine/foundation/Utils.h"
+#include "platform/AppError.h"
+#include "engine/table/DmBar.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+QChar TxtSeparator(int Delimeter)
+{
+    switch (Delimeter) {
+    case 1: return QLatin1Char('\t');
+    case 2: return QLatin1Char(';');
+    case 3: return QLatin1Char('|');
+    default: return QLatin1Char(',');
+    }
+}
+
+// Lines of a text file read by its byte-order mark (else the ANSI code page); a last line
+// break does not make an empty last line.
+QStringList ReadTextLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EAppError(QStringLiteral("%1:%2").arg(CurrentLang().sMsgTextFileNotExist, fileName));
+    const QByteArray bytes = file.readAll();
+    int bomLength = 0;
+    DetectBom(bytes, &bomLength);
+    const int codePage = DetectFileEncoding(fileName);
+    QString text = CodePageDecode(codePage, QByteArrayView(bytes).sliced(bomLength));
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A limit that is narrower than the one found so far replaces it.
+void Narrow(std::optional<quint64> &cap, quint64 count)
+{
+    if (!cap || count < *cap)
+        cap = count;
+}
+
+} // namespace
+
+void TLabelPrint::LoadAllData(bool &IsData, bool &IsSqlData, bool &IsTxtData)
+{
+    IsData = IsUseData();
+    IsSqlData = IsUseSqlData();
+    IsTxtData = IsUseTxtData();
+    if (IsSqlData) {
+        // A server that failed before is tried again once per run, not at every redraw.
+        Sql().ResetFailure();
+        OpenSqlSource(true);
+    }
+    if (IsTxtData) {
+        const TGLang &lang = CurrentLang();
+        if (FLabelTxtData.FileName.isEmpty())
+            throw EAppError(lang.sMsgTextFileNameCannotEmpty);
+        if (!QFileInfo::exists(FLabelTxtData.FileName))
+            throw EAppError(QStringLiteral("%1:%2").arg(lang.sMsgTextFileNotExist, FLabelTxtData.FileName));
+        listTxtData = ReadTextLines(FLabelTxtData.FileName);
+        if (listTxtData.isEmpty())
+            throw EAppError(QStringLiteral("%1:%2").arg(lang.sMsgTextFileNameIsEmpty, FLabelTxtData.FileName));
+    }
+    if (IsData && Table().IsEmpty())
+        throw EAppError(CurrentLang().sMsgNoData);
+}
+
+std::optional<quint64> TLabelPrint::GetMaxRecordCnt(bool IsData, bool IsSqlData, bool IsTxtData) const
+{
+    std::optional<quint64> cap;
+    if (IsSqlData && FLabelSql.RecStep == 1) {
+        const qsizetype rows = SqlRowCount();
+        const qsizetype left = FLabelSql.BeginPos == 0 ? rows : rows - SqlRowNo() + 1;
+        Narrow(cap, static_cast<quint64>(std::max<qsizetype>(left, 0)));
+    }
+    if (IsData && FDataMoveStep1 == 1) {
+        const TRecordTable &table = Table();
+        const qsizetype left = FDataPrintPos1 == 0 ? table.RecordCount() : table.RecordCount() - table.RecNo();
+        Narrow(cap, static_cast<quint64>(std::max<qsizetype>(left, 0)));
+    }
+    if (IsTxtData && FLabelTxtData.RecStep == 1) {
+        const qsizetype lines = listTxtData.size();
+        const qsizetype left = FLabelTxtData.BeginPos == 0 ? lines : lines - FLabelTxtData.CurPos;
+        Narrow(cap, static_cast<quint64>(std::max<qsizetype>(left, 0)));
+    }
+    if (IsUseSNAny())
+        Narrow(cap, SNGetLeftMin());
+    return cap;
+}
+
+quint64 TLabelPrint::SNGetLeftMin() const
+{
+    std::optional<quint64> least;
+    for (const auto &sn : FSNs) {
+        if (IsUseSN(sn->Name))
+            Narrow(least, sn->RecordsLeft());
+    }
+    return least.value_or(0);
+}
+
+void TLabelPrint::SaveCurPrintPos(qsizetype &posData, qsizetype &posDataSql)
+{
+    posData = Table().RecNo();
+    if (SqlIsOpen())
+        posDataSql = SqlRowNo();
+    FLabelTxtData.OldPos = FLabelTxtData.CurPos;
+    SaveSNs();
+}
+
+void TLabelPrint::SaveSNs()
+{
+    for (const auto &sn : FSNs)
+        sn->SaveCur();
+}
+
+void TLabelPrint::LoadSNs()
+{
+    for (const auto &sn : FSNs)
+        sn->LoadCur();
+}
+
+QString TLabelPrint::GetFieldValue(const QString &FieldName) const
+{
+    if (FieldName.isEmpty())
+        return {};
+    const TRecordTable &table = Table();
+    const int field = table.FieldIndex(FieldName);
+    return table.RecNo() >= 0 ? table.AsString(field) : QString();
+}
+
+QString TLabelPrint::GetTxtDataFieldValue(int column) const
+{
+    if (listTxtData.isEmpty() || column < 0)
+        return {};
+    const qsizetype line = std::clamp<qsizetype>(FLabelTxtData.CurPos, 0, listTxtData.size() - 1);
+    const QStringList fields = listTxtData.at(line).split(TxtSeparator(FLabelTxtData.Delimeter), Qt::KeepEmptyParts);
+    return column < fields.size() ? fields.at(column) : QString();
+}
+
+void TLabelPrint::WriteDataToDB(bool IsData, bool IsSqlData, const QStringList &WriteParas)
+{
+    if (IsData) {
+        TRecordTable &table = Table();
+        table.Edit();
+        table.SetValue(QStringLiteral("print_time"), CurrentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        table.SetValue(QStringLiteral("print_cnt"), table.AsInteger(table.FieldIndex(QStringLiteral("print_cnt"))) + 1);
+        table.Post();
+    }
+    if (IsSqlData && FLabelSql.EnableWrite == 1)
+        SqlExecuteWrite(WriteParas);
+}
+
+void TLabelPrint::NextSN(bool &IsEnd, qint64 nCnt)
+{
+    IsEnd = false;
+    std::vector<TLabelSN *> used;
+    for (const auto &sn : FSNs) {
+        if (IsUseSN(sn->Name))
+            used.push_back(sn.get());
+    }
+    for (TLabelSN *sn : used) {
+        if (sn->IsEnd()) {
+            IsEnd = true;
+            return;
+        }
+    }
+    for (TLabelSN *sn : used) {
+        if (sn->NextValue(nCnt) || sn->IsEnd())
+            IsEnd = true;
+    }
+}
+
+void TLabelPrint::NextGUID()
+{
+    FLabelGuid = NewGuidText();
+}
+
+bool TLabelPrint::CheckBarcodeErr(QString *itemName, QString *error) const
+{
+    for (const auto &item : FItems) {
+        QString why;
+        if (!item->CheckContent(&why)) {
+            if (itemName)
+                *itemName = item->Name();
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
+    return true;
+}
+
+void TLabelPrint::MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData)
+{
+    if (IsData && FDataMoveStep1 == 1)
+        Table().Next();
+    if (IsSqlData && FLabelSql.RecStep == 1)
+        SqlNext();
+    if (IsTxtData && FLabelTxtData.RecStep == 1 && FLabelTxtData.CurPos + 1 < listTxtData.size())
+        ++FLabelTxtData.CurPos;
+}
+
+TRecordTable &TLabelPrint::Table() const
+{
+    if (FTable)
+        return *FTable;
+    if (dmBar)
+        return dmBar->qrData;
+    if (!FOwnTable) {
+        FOwnTable = std::make_unique<TRecordTable>();
+        DefineRecordFields(*FOwnTable);
+        FOwnTable->Open();
+    }
+    return *FOwnTable;
+}

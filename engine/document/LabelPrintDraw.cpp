@@ -1,0 +1,174 @@
+// Drawing the document: the label with its items on the design surface, the selection
+// frames on top of it, the label alone for a picture file, one label's frame on a printer,
+// the first two-dimensional symbol as a metafile, and the rendered bitmaps of picture and
+// PDF items.
+#include "engine/document/LabelPrint.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include "engine/items/LabelBar2D.h"
+#include "engine/items/LabelBitmapItem.h"
+#include "engine/foundation/QuarterTurn.h"
+
+namespace {
+
+// The theme colour of selections.
+const QColor kSelectionColor(0, 106, 182);
+
+int Round(double value)
+{
+    return static_cast<int>(RoundHalfEven(value));
+}
+
+// A Windows-style rectangle (edges, right and bottom outside) as Qt's outline rectangle,
+// so a one-pixel outline covers exactly the pixels GDI would.
+QRect OutlineRect(const TPixelRect &rect)
+{
+    return QRect(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1);
+}
+
+// The label follows its items: the far edge of their extent plus 5 mm, taken when it
+// differs from the current size by more than 0.2 mm so that a drawing settles at once.
+bool FitLabelSide(TFixed &side, TFixed &paper, double itemsEdge, int count, TFixed margin)
+{
+    const TFixed wanted = TFixed::FromDouble(static_cast<double>(static_cast<float>(itemsEdge)) + 5.0);
+    if (std::abs((side - wanted).raw) <= 2000)
+        return false;
+    side = wanted;
+    paper = TFixed::FromRaw(count * side.raw + (count - 1) * margin.raw);
+    return true;
+}
+
+} // namespace
+
+void TLabelPrint::PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff, int Angle, double dx, double dy) const
+{
+    TPixelRectF area{static_cast<float>(xOff.ToDouble() * dx), static_cast<float>(yOff.ToDouble() * dy),
+                     static_cast<float>((xOff + FWidth).ToDouble() * dx),
+                     static_cast<float>((yOff + FHeight).ToDouble() * dy)};
+    RotateRectFInArea(area, Angle, static_cast<float>(FPaperWidth.ToDouble() * dx),
+                      static_cast<float>(FPaperHeight.ToDouble() * dy));
+    const TPixelRect frame{Round(area.Left), Round(area.Top), Round(area.Right), Round(area.Bottom)};
+    Canvas.save();
+    Canvas.setPen(QPen(Qt::black, 1));
+    Canvas.setBrush(Qt::white);
+    Canvas.drawRect(OutlineRect(frame));
+    Canvas.restore();
+}
+
+void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff)
+{
+    const double p = FDPI / 25.4;
+    IsNeedRedraw = false;
+    Canvas.save();
+    // Every logical unit is zoom device pixels, the zoom taken to whole percent as the
+    // window and viewport extents of 100 and round(zoom x 100) give it.
+    const double z = Round(zoom * 100) / 100.0;
+    Canvas.scale(z, z);
+    const int left = Round(xOff * p);
+    const int top = Round(yOff * p);
+    const int right = Round((xOff + FWidth.ToDouble()) * p);
+    const int bottom = Round((yOff + FHeight.ToDouble()) * p);
+    Canvas.fillRect(QRect(left, top, right - left, bottom - top), Qt::white);
+    const TFixed x = TFixed::FromDouble(xOff);
+    const TFixed y = TFixed::FromDouble(yOff);
+    for (const auto &item : FItems)
+        item->DrawSelf(Canvas, x, y, zoom, true);
+    Canvas.restore();
+
+    if (FAutoWidth || FAutoHeight) {
+        const QRectF extent = MaxItemRect();
+        if (FAutoWidth && FitLabelSide(FWidth, FPaperWidth, extent.right(), FColumnCount, FColumnMargin))
+            IsNeedRedraw = true;
+        if (FAutoHeight && FitLabelSide(FHeight, FPaperHeight, extent.bottom(), FRowCount, FRowMargin))
+            IsNeedRedraw = true;
+    }
+}
+
+std::array<TPixelRect, 4> TLabelPrint::CornerHandleRects(const TPixelRect &rect, int a, int b)
+{
+    const auto around = [a](int x, int y) { return TPixelRect{x - a, y - a, x + a, y + a}; };
+    return {around(rect.Left, rect.Top - b), around(rect.Right, rect.Bottom + b), around(rect.Left, rect.Bottom + b),
+            around(rect.Right, rect.Top - b)};
+}
+
+void TLabelPrint::DrawSelectionFrame(QPainter &canvas, const TPixelRect &rect, int a, int b)
+{
+    canvas.save();
+    canvas.setPen(QPen(kSelectionColor, 1));
+    canvas.setBrush(kSelectionColor);
+    for (const TPixelRect &handle : CornerHandleRects(rect, a, b))
+        canvas.drawEllipse(OutlineRect(handle));
+    QPen dotted(kSelectionColor, 1);
+    dotted.setDashPattern({1, 1});
+    canvas.setPen(dotted);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(OutlineRect(rect));
+    canvas.restore();
+}
+
+void TLabelPrint::DrawSelectRect(QPainter &Canvas, double zoom, double, double) const
+{
+    const double s = 4 * zoom;
+    const float left = static_cast<float>(FLeft.ToDouble());
+    const float top = static_cast<float>(FTop.ToDouble());
+    for (const auto &item : FItems) {
+        if (!item->Selected())
+            continue;
+        const QRectF r = item->ItemRect();
+        const TPixelRect frame{
+            Round((static_cast<float>(r.left()) + left) * s), Round((static_cast<float>(r.top()) + top) * s),
+            Round((static_cast<float>(r.right()) + left) * s), Round((static_cast<float>(r.bottom()) + top) * s)};
+        DrawSelectionFrame(Canvas, frame, 5, 0);
+    }
+}
+
+void TLabelPrint::DrawSelf2Bit(QPainter &Canvas, double zoom)
+{
+    const double s = 4 * zoom;
+    Canvas.fillRect(QRect(0, 0, Round(FWidth.ToDouble() * s), Round(FHeight.ToDouble() * s)), Qt::white);
+    // Items draw at the document's own scale; the painter brings them to the picture's
+    // 4 x zoom pixels per millimetre so that they fill the white area they belong to.
+    Canvas.save();
+    const double k = s / (FDPI / 25.4);
+    Canvas.scale(k, k);
+    for (const auto &item : FItems)
+        item->DrawSelf(Canvas, TFixed(), TFixed(), zoom, false);
+    Canvas.restore();
+}
+
+void TLabelPrint::Draw2D2Meta(const QString &sFile) const
+{
+    for (const auto &item : FItems) {
+        if (item->ClassName() != QLatin1String("TLabelBar2D"))
+            continue;
+        // Only the first two-dimensional item counts; a PDF417 symbol has no metafile form.
+        if (auto *bar2D = dynamic_cast<TLabelBar2D *>(item.get()))
+            bar2D->SaveSymbolToMetaFile(sFile);
+        else if (const auto *symbol = dynamic_cast<const TMetaFileItem *>(item.get()); symbol && !symbol->IsPDF417())
+            symbol->CreateMetaFile(sFile);
+        return;
+    }
+}
+
+void TLabelPrint::UpdatePicBits()
+{
+    const double dx = FDPI / 25.4;
+    for (const auto &item : FItems) {
+        if (auto *bitmap = dynamic_cast<TLabelBitmapItem *>(item.get()))
+            bitmap->GenScreenBits();
+        else if (auto *pictures = dynamic_cast<TPicBitsItem *>(item.get()))
+            pictures->GenBits(dx, pictures->PicAngle(), false);
+    }
+}
+
+void TLabelPrint::UpdatePicBitsP(double dx)
+{
+    for (const auto &item : FItems) {
+        if (auto *bitmap = dynamic_cast<TLabelBitmapItem *>(item.get()))
+            bitmap->GenPrintBits(FRotateAngle, dx);
+        else if (auto *pictures = dynamic_cast<TPicBitsItem *>(item.get()))
+            pictures->GenBits(dx, AddQuarterTurns(pictures->PicAngle(), FRotateAngle), true);
+    }
+}

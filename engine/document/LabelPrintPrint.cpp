@@ -1,0 +1,415 @@
+// The print loop and the preview of a label document. Every print of the program, from the
+// designer, the data windows, the scan modes and the print server, goes through Print;
+// every preview page through Preview. Both fill pages row by row, each row left to right,
+// and move the data sources on after a record's last copy.
+//
+// A run that cannot print what it was asked for says so: a used-up serial number, a source
+// with nothing left, a layout without labels and a content that a barcode cannot encode
+// all stop the run with a message instead of an empty job or blank symbols.
+#include "engine/document/LabelPrint.h"
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "engine/foundation/Clock.h"
+#include "engine/foundation/GLang.h"
+#include "engine/render/HelperPrint.h"
+#include "engine/foundation/QuarterTurn.h"
+#include "platform/AppError.h"
+#include "platform/print/PrintDevice.h"
+
+namespace {
+
+struct TRunSources {
+    bool IsData = false;
+    bool IsSqlData = false;
+    bool IsTxtData = false;
+};
+
+// The validated size of a run: copies per record, records, labels per page.
+struct TRunCounts {
+    qint64 Repeat = 1;
+    qint64 Records = 1;
+    qint64 PerPage = 1;
+    qint64 Total() const { return Records * Repeat; }
+};
+
+qint64 CeilDiv(qint64 a, qint64 b)
+{
+    return (a + b - 1) / b;
+}
+
+// Opens the sources the texts use and sizes the run. Counts below 1 count as 1 (the
+// counts are whole ints, so labels and pages fit in 64 bits); a run the sources or the
+// serial numbers leave nothing for is refused rather than printed as an empty job.
+TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSources &src)
+{
+    const TGLang &lang = CurrentLang();
+    doc.LoadAllData(src.IsData, src.IsSqlData, src.IsTxtData);
+    if (doc.FRowCount < 1 || doc.FColumnCount < 1)
+        throw EAppError(lang.sMsgNoData);
+    TRunCounts counts;
+    counts.Repeat = std::max(CntRepeat, 1);
+    counts.Records = std::max(CntRecord, 1);
+    counts.PerPage = static_cast<qint64>(doc.FRowCount) * doc.FColumnCount;
+    if (const std::optional<quint64> cap = doc.GetMaxRecordCnt(src.IsData, src.IsSqlData, src.IsTxtData)) {
+        if (*cap == 0)
+            throw EAppError(doc.IsUseSNAny() && doc.SNGetLeftMin() == 0 ? lang.sMsgSnEnd : lang.sMsgNoData);
+        if (static_cast<quint64>(counts.Records) > *cap)
+            counts.Records = static_cast<qint64>(*cap);
+    }
+    return counts;
+}
+
+// Sources whose begin position is 0 start at their first record; the others stay where
+// the last run left them.
+void PositionSources(TLabelPrint &doc, const TRunSources &src)
+{
+    if (src.IsData && doc.FDataPrintPos1 == 0 && !doc.Table().IsEmpty())
+        doc.Table().First();
+    // The SQL source opens at row RecNo and steps from there; a begin position of 0 opens
+    // it at row 1 once the document's SQL layer can move to a row.
+    if (src.IsTxtData && doc.FLabelTxtData.BeginPos == 0)
+        doc.FLabelTxtData.CurPos = 0;
+}
+
+// The checks every record passes before its first label: a record already printed (when
+// the document prints each record once) and a content some barcode cannot encode.
+void CheckRecord(const TLabelPrint &doc, const TRunSources &src, bool printOnce)
+{
+    const TGLang &lang = CurrentLang();
+    if (printOnce && src.IsData && doc.FDataPrintOnce1 == 1) {
+        const TRecordTable &table = doc.Table();
+        const int field = table.FindField(QStringLiteral("print_cnt"));
+        if (field >= 0 && table.RecNo() >= 0 && table.AsInteger(field) > 0)
+            throw EAppError(lang.sMsgRecPrinted);
+    }
+    QString itemName, why;
+    if (!doc.CheckBarcodeErr(&itemName, &why)) {
+        QString message = lang.sMsgBarcodeContentError + QLatin1Char(':') + itemName;
+        if (!why.isEmpty())
+            message += QStringLiteral(" (") + why + QLatin1Char(')');
+        throw EAppError(message);
+    }
+}
+
+// The progress of a run: labels out so far and whether the serial numbers ran out.
+struct TRunProgress {
+    qint64 Printed = 0;
+    bool SnEnd = false;
+};
+
+// After each label: counts it (`labels` labels when the driver makes the copies) and, once
+// its record has all its copies, moves every source on to the next record. Only printing
+// writes the finished record back; the preview passes no fields (`writeParas` null). True
+// when the run is over.
+bool FinishLabel(TLabelPrint &doc, const TRunSources &src, qint64 repeat, qint64 total, qint64 labels, bool labelTexts,
+                 bool printOnce, const QStringList *writeParas, TRunProgress &run)
+{
+    run.Printed += labels;
+    ++doc.gRepeatIdx;
+    if (run.Printed % repeat != 0) {
+        if (labelTexts)
+            doc.UpdateTextSize();
+        return false;
+    }
+    ++doc.gDataIdx;
+    doc.gRepeatIdx = 1;
+    if (writeParas)
+        doc.WriteDataToDB(src.IsData, src.IsSqlData, *writeParas);
+    doc.NextSN(run.SnEnd);
+    doc.MoveSourcesNext(src.IsData, src.IsSqlData, src.IsTxtData);
+    doc.NextGUID();
+    doc.UpdateTextSize();
+    const bool done = run.Printed >= total || run.SnEnd;
+    if (!done)
+        CheckRecord(doc, src, printOnce);
+    return done;
+}
+
+// Texts that show the copy or page number must be recomputed per label to be right;
+// every other text changes only with the record.
+bool UsesLabelCounters(const TLabelPrint &doc)
+{
+    for (const auto &item : doc.FItems) {
+        const QString &text = item->Text();
+        if (text.contains(QLatin1String("[#<RepeatIdx>#]")) || text.contains(QLatin1String("[#<PageIdx>#]")))
+            return true;
+    }
+    return false;
+}
+
+// A reverse-video area inverts what lies under it, which a vector printer cannot do.
+bool NeedsRaster(const TLabelPrint &doc)
+{
+    for (const auto &item : doc.FItems) {
+        if (item->ClassName() == QLatin1String("TLabelConvert"))
+            return true;
+    }
+    return false;
+}
+
+// The installed printer a document prints on: the one it names (without regard to case),
+// else the system's default, else the first installed one. With keepLast (the preview) a
+// document that asks for no particular printer and no default stays on the one selected
+// last.
+QString ChoosePrinter(const TLabelPrint &doc, const TPrintSystem &printers, bool keepLast)
+{
+    QString name;
+    if (!doc.FIsDefPrinter && !doc.FPrinterName.isEmpty()) {
+        name = FindPrinterName(printers, doc.FPrinterName);
+        if (name.isEmpty())
+            throw EAppError(CurrentLang().sMsgPrinterNotExist);
+    } else if (keepLast && !doc.FIsDefPrinter && !SelectedPrinterName().isEmpty()) {
+        name = FindPrinterName(printers, SelectedPrinterName());
+    }
+    if (name.isEmpty())
+        name = printers.DefaultPrinterName();
+    if (name.isEmpty())
+        name = printers.PrinterNames().value(0);
+    if (name.isEmpty())
+        throw EAppError(CurrentLang().sMsgPrinterNotExist);
+    SetSelectedPrinterName(name);
+    return name;
+}
+
+// The corner of the label in column c and row r on the unturned paper.
+TFixed LabelX(const TLabelPrint &doc, int c)
+{
+    return TFixed::FromRaw(c * (doc.FWidth + doc.FColumnMargin).raw) + doc.FLeft;
+}
+
+TFixed LabelY(const TLabelPrint &doc, int r)
+{
+    return TFixed::FromRaw(r * (doc.FHeight + doc.FRowMargin).raw) + doc.FTop;
+}
+
+// The label's area on the paper in device pixels, turned with the label.
+TPixelRect LabelArea(const TLabelPrint &doc, TFixed x, TFixed y, int angle, double dx, double dy)
+{
+    TPixelRectF area{static_cast<float>(x.ToDouble() * dx), static_cast<float>(y.ToDouble() * dy),
+                     static_cast<float>((x + doc.FWidth).ToDouble() * dx),
+                     static_cast<float>((y + doc.FHeight).ToDouble() * dy)};
+    RotateRectFInArea(area, angle, static_cast<float>(doc.FPaperWidth.ToDouble() * dx),
+                      static_cast<float>(doc.FPaperHeight.ToDouble() * dy));
+    return {static_cast<int>(RoundHalfEven(area.Left)), static_cast<int>(RoundHalfEven(area.Top)),
+            static_cast<int>(RoundHalfEven(area.Right)), static_cast<int>(RoundHalfEven(area.Bottom))};
+}
+
+void PrintItems(TLabelPrint &doc, QPainter &canvas, TFixed x, TFixed y, double dx, double dy)
+{
+    for (const auto &item : doc.FItems) {
+        switch (doc.FRotateAngle) {
+        case 1:
+            item->PrintSelf90(canvas, x, y, dx, dy);
+            break;
+        case 2:
+            item->PrintSelf180(canvas, x, y, dx, dy);
+            break;
+        case 3:
+            item->PrintSelf270(canvas, x, y, dx, dy);
+            break;
+        default:
+            item->PrintSelf(canvas, x, y, dx, dy);
+            break;
+        }
+    }
+}
+
+// One label: its frame when asked for, then every item in list order. Items draw as
+// vectors; a label that needs raster operations is composed in an image at the device's
+// resolution and placed as one picture, so it prints as the preview shows it.
+void DrawLabel(TLabelPrint &doc, QPainter &canvas, TFixed x, TFixed y, double dx, double dy, bool frame, bool raster)
+{
+    if (!raster) {
+        if (frame)
+            doc.PrintLabelRectangle(canvas, x, y, doc.FRotateAngle, dx, dy);
+        PrintItems(doc, canvas, x, y, dx, dy);
+        return;
+    }
+    const TPixelRect area = LabelArea(doc, x, y, doc.FRotateAngle, dx, dy);
+    if (area.Width() <= 0 || area.Height() <= 0)
+        return;
+    QImage image(area.Width(), area.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-area.Left, -area.Top);
+        if (frame)
+            doc.PrintLabelRectangle(painter, x, y, doc.FRotateAngle, dx, dy);
+        PrintItems(doc, painter, x, y, dx, dy);
+    }
+    canvas.drawImage(QPoint(area.Left, area.Top), image);
+}
+
+// Runs a routine when the scope ends, however it ends; what it raises is dropped, so that
+// it never hides the error that ended the scope.
+class TFinally {
+public:
+    explicit TFinally(std::function<void()> action) : FAction(std::move(action)) {}
+    ~TFinally()
+    {
+        try {
+            FAction();
+        } catch (...) {
+        }
+    }
+    TFinally(const TFinally &) = delete;
+    TFinally &operator=(const TFinally &) = delete;
+
+private:
+    std::function<void()> FAction;
+};
+
+} // namespace
+
+void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy)
+{
+    const std::shared_ptr<TPrintSystem> printers = CurrentPrintSystem();
+    Print(CntRepeat, CntRecord, IsUseSystemCopy, *printers);
+}
+
+void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers)
+{
+    TRunSources src;
+    const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
+    PositionSources(*this, src);
+
+    // The counters are set before the first texts are made, so the first record shows
+    // the run's counts and not the last run's.
+    gDataCnt = counts.Records;
+    gDataIdx = 1;
+    gRepeatCnt = counts.Repeat;
+    gRepeatIdx = 1;
+    gPageCnt = CeilDiv(IsUseSystemCopy ? counts.Records : counts.Total(), counts.PerPage);
+    gPageIdx = 1;
+    NextGUID();
+    UpdateTextSize();
+    CheckRecord(*this, src, true);
+    QStringList writeParas;
+    if (src.IsSqlData && FLabelSql.EnableWrite == 1)
+        writeParas = SetSqlWritePara();
+
+    const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, false));
+    TCurrentPrinterScope current(*device);
+    const TUserPaper paper = UserPaperFor(FPaperWidth, FPaperHeight, FRotateAngle, device->ModelNames());
+    SetPrinterUserPaper(paper.Width, paper.Length, paper.Orientation);
+    device->SetTitle(PrintJobTitle(CurrentDateTime()));
+
+    // A driver that cannot make copies gets each copy as a page of its own.
+    const bool systemCopies = IsUseSystemCopy && device->SupportsMultipleCopies();
+    if (systemCopies != IsUseSystemCopy) {
+        gPageCnt = CeilDiv(counts.Total(), counts.PerPage);
+        UpdateTextSize();
+        CheckRecord(*this, src, false);
+    }
+    device->SetCopies(systemCopies ? static_cast<int>(counts.Repeat) : 1);
+
+    const double dx = MmToPrinterPixelX(1);
+    const double dy = MmToPrinterPixelY(1);
+    UpdatePicBitsP(dx);
+    const bool labelTexts = UsesLabelCounters(*this);
+    const bool raster = NeedsRaster(*this);
+    const qint64 total = counts.Total();
+
+    QPainter &canvas = device->BeginDoc();
+    // Whatever stops the run from here on, the pages drawn so far are printed and the
+    // records finished so far keep their print counts.
+    TFinally endDoc([&device] { device->EndDoc(); });
+    TRunProgress run;
+    bool done = false;
+    for (qint64 page = 1; page <= gPageCnt && !done; ++page) {
+        for (int r = 0; r < FRowCount && !done; ++r) {
+            for (int c = 0; c < FColumnCount && !done; ++c) {
+                DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, r), dx, dy, FIsPrintRect, raster);
+                done = FinishLabel(*this, src, counts.Repeat, total, systemCopies ? counts.Repeat : 1, labelTexts, true,
+                                   &writeParas, run);
+            }
+        }
+        if (!done) {
+            ++gPageIdx;
+            if (page < gPageCnt) {
+                device->NewPage();
+                if (labelTexts)
+                    UpdateTextSize();
+            }
+        }
+    }
+}
+
+void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage)
+{
+    const std::shared_ptr<TPrintSystem> printers = CurrentPrintSystem();
+    Preview(CntRepeat, CntRecord, bit, idxPage, *printers);
+}
+
+void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers)
+{
+    TRunSources src;
+    const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
+
+    qsizetype posData = -1;
+    qsizetype posDataSql = 0;
+    SaveCurPrintPos(posData, posDataSql);
+    TFinally restore([this, posData, posDataSql] {
+        if (posData >= 0 && posData < Table().RecordCount())
+            Table().MoveTo(posData);
+        if (posDataSql > 0)
+            SqlMoveTo(posDataSql);
+        FLabelTxtData.LoadPos();
+        LoadSNs();
+        // The design surface shows the current record again, not the previewed one.
+        UpdateTextValue();
+    });
+    PositionSources(*this, src);
+
+    const qint64 total = counts.Total();
+    gDataCnt = counts.Records;
+    gRepeatCnt = counts.Repeat;
+    gPageCnt = CeilDiv(total, counts.PerPage);
+    idxPage = std::clamp<qint64>(idxPage, 0, gPageCnt);
+    gPageIdx = idxPage + 1;
+    qint64 printed = idxPage * counts.PerPage;
+    gDataIdx = printed / counts.Repeat + 1;
+    gRepeatIdx = printed % counts.Repeat + 1;
+
+    bool snEnd = false;
+    if (gDataIdx > 1) {
+        NextSN(snEnd, gDataIdx - 1);
+        for (qint64 i = 1; i < gDataIdx; ++i)
+            MoveSourcesNext(src.IsData, src.IsSqlData, src.IsTxtData);
+    }
+    NextGUID();
+    UpdateTextSize();
+    CheckRecord(*this, src, false);
+
+    const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, true));
+    TCurrentPrinterScope current(*device);
+    const double r = PrinterDpiX() / 25.4;
+    const bool turned = FRotateAngle == 1 || FRotateAngle == 3;
+    const int across = MmToPixelsF(turned ? FPaperHeight : FPaperWidth, r);
+    const int down = MmToPixelsF(turned ? FPaperWidth : FPaperHeight, r);
+    bit = QImage(std::max(across, 1), std::max(down, 1), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(RoundHalfEven(r * 1000));
+    bit.setDotsPerMeterX(dotsPerMeter);
+    bit.setDotsPerMeterY(dotsPerMeter);
+    UpdatePicBitsP(r);
+
+    QPainter canvas(&bit);
+    canvas.fillRect(bit.rect(), QColor(192, 192, 192));
+    canvas.setPen(QPen(Qt::black, 1));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(QRect(0, 0, bit.width() - 1, bit.height() - 1));
+
+    const bool labelTexts = UsesLabelCounters(*this);
+    const bool raster = NeedsRaster(*this);
+    TRunProgress run{printed, snEnd};
+    bool done = run.Printed >= total || run.SnEnd;
+    for (int row = 0; row < FRowCount && !done; ++row) {
+        for (int c = 0; c < FColumnCount && !done; ++c) {
+            DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, row), r, r, true, raster);
+            done = FinishLabel(*this, src, counts.Repeat, total, 1, labelTexts, false, nullptr, run);
+        }
+    }
+}

@@ -1,0 +1,480 @@
+#include "engine/foundation/XmlNode.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <pugixml.hpp>
+
+#include "platform/AppError.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+pugi::xml_node Node(pugi::xml_node_struct *handle)
+{
+    return pugi::xml_node(handle);
+}
+
+QString FromUtf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Element names compare without regard to case. Names are nearly always ASCII, and label
+// files hold thousands of them, so compare bytes and only fall back to Unicode case
+// folding when either name is not ASCII.
+class TNameMatcher {
+public:
+    explicit TNameMatcher(const QString &name) : FName(name), FUtf8(name.toUtf8()), FAscii(IsAscii(FUtf8)) {}
+
+    bool Matches(const char *candidate) const
+    {
+        const QByteArrayView other(candidate);
+        if (FAscii && IsAscii(other))
+            return other.size() == FUtf8.size() && qstrnicmp(other.data(), FUtf8.constData(), FUtf8.size()) == 0;
+        return QString::fromUtf8(other).compare(FName, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QString FName;
+    QByteArray FUtf8;
+    bool FAscii;
+};
+
+QByteArray RawText(pugi::xml_node node)
+{
+    QByteArray text;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+    }
+    return text;
+}
+
+QString TrimmedValue(const QByteArray &raw)
+{
+    // Characters 0..32 are single bytes in UTF-8, so trimming bytes trims characters.
+    qsizetype begin = 0;
+    qsizetype end = raw.size();
+    while (begin < end && static_cast<unsigned char>(raw[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(raw[end - 1]) <= 32)
+        --end;
+    QByteArray value = raw.mid(begin, end - begin);
+    if (value.contains('\n'))
+        value.replace("\n", "\r\n");
+    return QString::fromUtf8(value);
+}
+
+pugi::xml_node FirstElementChild(pugi::xml_node node)
+{
+    pugi::xml_node child = node.first_child();
+    while (child && child.type() != pugi::node_element)
+        child = child.next_sibling();
+    return child;
+}
+
+pugi::xml_node NextElementSibling(pugi::xml_node node)
+{
+    pugi::xml_node next = node.next_sibling();
+    while (next && next.type() != pugi::node_element)
+        next = next.next_sibling();
+    return next;
+}
+
+pugi::xml_node FindChild(pugi::xml_node parent, const QString &name)
+{
+    const TNameMatcher matcher(name);
+    for (pugi::xml_node child = FirstElementChild(parent); child; child = NextElementSibling(child)) {
+        if (matcher.Matches(child.name()))
+            return child;
+    }
+    return {};
+}
+
+// ---- writing -----------------------------------------------------------------------
+
+void AppendEscaped(QByteArray &out, const char *text)
+{
+    for (const char *p = text; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\t':
+        case '\n': out += static_cast<char>(c); break;
+        default:
+            if (c < 0x20) {
+                // Not allowed raw in XML 1.0 (and a raw CR would read back as LF).
+                out += "&#x";
+                out += QByteArray::number(c, 16).toUpper();
+                out += ';';
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+}
+
+void WriteElement(QByteArray &out, pugi::xml_node node, int depth)
+{
+    const QByteArray indent(depth, '\t');
+    const QByteArray text = RawText(node);
+    const pugi::xml_node firstChild = FirstElementChild(node);
+    out += indent;
+    out += '<';
+    out += node.name();
+    if (!firstChild) {
+        if (text.isEmpty()) {
+            out += "/>\r\n";
+        } else {
+            out += '>';
+            AppendEscaped(out, text.constData());
+            out += "</";
+            out += node.name();
+            out += ">\r\n";
+        }
+        return;
+    }
+    out += '>';
+    AppendEscaped(out, text.constData());
+    out += "\r\n";
+    for (pugi::xml_node child = firstChild; child; child = NextElementSibling(child))
+        WriteElement(out, child, depth + 1);
+    out += indent;
+    out += "</";
+    out += node.name();
+    out += ">\r\n";
+}
+
+// The encoding named in an XML declaration at the start of `data`; empty when none.
+QByteArray DeclaredEncoding(const QByteArray &data)
+{
+    if (!data.startsWith("<?xml"))
+        return {};
+    const qsizetype end = data.indexOf("?>");
+    if (end < 0)
+        return {};
+    const QByteArray decl = data.left(end);
+    const qsizetype at = decl.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = decl.indexOf('=', at);
+    if (i < 0)
+        return {};
+    ++i;
+    while (i < decl.size() && (decl[i] == ' ' || decl[i] == '\t' || decl[i] == '\r' || decl[i] == '\n'))
+        ++i;
+    if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\''))
+        return {};
+    const char quote = decl[i];
+    const qsizetype close = decl.indexOf(quote, i + 1);
+    if (close < 0)
+        return {};
+    return decl.mid(i + 1, close - i - 1).trimmed();
+}
+
+} // namespace
+
+// ---- TXmlNode ------------------------------------------------------------------------
+
+QString TXmlNode::Name() const
+{
+    return FNode ? FromUtf8(Node(FNode).name()) : QString();
+}
+
+TXmlNode TXmlNode::Parent() const
+{
+    if (!FNode)
+        return {};
+    const pugi::xml_node parent = Node(FNode).parent();
+    return parent.type() == pugi::node_element ? TXmlNode(parent.internal_object()) : TXmlNode();
+}
+
+QString TXmlNode::FullPath() const
+{
+    QString path;
+    for (TXmlNode node = *this; node; node = node.Parent())
+        path.prepend(QLatin1Char('/') + node.Name());
+    return path;
+}
+
+QString TXmlNode::Value() const
+{
+    return FNode ? TrimmedValue(RawText(Node(FNode))) : QString();
+}
+
+void TXmlNode::SetValue(const QString &value)
+{
+    if (!FNode)
+        return;
+    pugi::xml_node node = Node(FNode);
+    for (pugi::xml_node child = node.first_child(); child;) {
+        const pugi::xml_node next = child.next_sibling();
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            node.remove_child(child);
+        child = next;
+    }
+    if (value.isEmpty())
+        return;
+    QByteArray utf8 = value.toUtf8();
+    utf8.replace("\r\n", "\n");
+    // Character data goes before any child element, where the writer puts it.
+    pugi::xml_node text = node.first_child() ? node.insert_child_before(pugi::node_pcdata, node.first_child())
+                                             : node.append_child(pugi::node_pcdata);
+    text.set_value(utf8.constData());
+}
+
+QList<TXmlNode> TXmlNode::Elements() const
+{
+    QList<TXmlNode> list;
+    if (!FNode)
+        return list;
+    for (pugi::xml_node child = FirstElementChild(Node(FNode)); child; child = NextElementSibling(child))
+        list.append(TXmlNode(child.internal_object()));
+    return list;
+}
+
+TXmlNode TXmlNode::FirstElement() const
+{
+    return FNode ? TXmlNode(FirstElementChild(Node(FNode)).internal_object()) : TXmlNode();
+}
+
+TXmlNode TXmlNode::NextElement() const
+{
+    return FNode ? TXmlNode(NextElementSibling(Node(FNode)).internal_object()) : TXmlNode();
+}
+
+TXmlNode TXmlNode::AppendChild(const QString &name)
+{
+    if (!FNode)
+        return {};
+    return TXmlNode(Node(FNode).append_child(name.toUtf8().constData()).internal_object());
+}
+
+void TXmlNode::RemoveChild(const TXmlNode &child)
+{
+    if (FNode && child.FNode)
+        Node(FNode).remove_child(Node(child.FNode));
+}
+
+void TXmlNode::RemoveAllChildren()
+{
+    if (FNode)
+        Node(FNode).remove_children();
+}
+
+TXmlNode TXmlNode::FindDescendant(const QString &name) const
+{
+    if (!FNode)
+        return {};
+    const TNameMatcher matcher(name);
+    // Preorder walk without recursion: label files can nest deeply enough for fuzzed input.
+    const pugi::xml_node top = Node(FNode);
+    pugi::xml_node node = FirstElementChild(top);
+    while (node) {
+        if (matcher.Matches(node.name()))
+            return TXmlNode(node.internal_object());
+        if (pugi::xml_node child = FirstElementChild(node)) {
+            node = child;
+            continue;
+        }
+        while (node && node != top) {
+            if (pugi::xml_node next = NextElementSibling(node)) {
+                node = next;
+                break;
+            }
+            node = node.parent();
+        }
+        if (node == top)
+            break;
+    }
+    return {};
+}
+
+QString TXmlNode::vecGetSonValue(const QString &AName, const QString &Default) const
+{
+    if (!FNode)
+        return Default;
+    const pugi::xml_node child = FindChild(Node(FNode), AName);
+    return child ? TrimmedValue(RawText(child)) : Default;
+}
+
+void TXmlNode::vecSetSonValue(const QString &AName, const QString &AValue)
+{
+    if (!FNode)
+        return;
+    pugi::xml_node child = FindChild(Node(FNode), AName);
+    TXmlNode target = child ? TXmlNode(child.internal_object()) : AppendChild(AName);
+    target.SetValue(AValue);
+}
+
+void TXmlNode::vecGetSonStrList(const QString &AName, QStringList *alist) const
+{
+    if (!FNode || !alist)
+        return;
+    const TNameMatcher matcher(AName);
+    for (pugi::xml_node child = FirstElementChild(Node(FNode)); child; child = NextElementSibling(child)) {
+        if (matcher.Matches(child.name()))
+            alist->append(TrimmedValue(RawText(child)));
+    }
+}
+
+void TXmlNode::vecSetSonStrList(const QString &AName, const QStringList *alist)
+{
+    if (alist)
+        vecSetSonStrArray(AName, *alist);
+}
+
+void TXmlNode::vecGetSonCurrList(const QString &AName, QList<TFixed> *alist) const
+{
+    if (!alist)
+        return;
+    QStringList texts;
+    vecGetSonStrList(AName, &texts);
+    for (const QString &text : texts)
+        alist->append(StrToFixed(text));
+}
+
+void TXmlNode::vecSetSonCurrList(const QString &AName, const QList<TFixed> *alist)
+{
+    if (!FNode || !alist)
+        return;
+    for (const TFixed value : *alist)
+        AppendChild(AName).SetValue(FixedToStr(value));
+}
+
+void TXmlNode::vecSetSonStrArray(const QString &AName, const QStringList &aArray)
+{
+    if (!FNode)
+        return;
+    for (const QString &entry : aArray)
+        AppendChild(AName).SetValue(entry);
+}
+
+TXmlNode TXmlNode::vecFindNode(const QString &NodeName) const
+{
+    if (!FNode)
+        return {};
+    if (!NodeName.startsWith(QLatin1Char('/')))
+        return TXmlNode(FindChild(Node(FNode), NodeName).internal_object());
+    const QString prefix = FullPath();
+    for (pugi::xml_node child = FirstElementChild(Node(FNode)); child; child = NextElementSibling(child)) {
+        const QString path = prefix + QLatin1Char('/') + FromUtf8(child.name());
+        if (path.compare(NodeName, Qt::CaseInsensitive) == 0)
+            return TXmlNode(child.internal_object());
+    }
+    return {};
+}
+
+// ---- TXmlDocument ---------------------------------------------------------------------
+
+TXmlDocument::TXmlDocument() : FDoc(std::make_unique<pugi::xml_document>()) {}
+
+TXmlDocument::TXmlDocument(const QString &rootName) : TXmlDocument()
+{
+    New(rootName);
+}
+
+TXmlDocument::~TXmlDocument() = default;
+TXmlDocument::TXmlDocument(TXmlDocument &&) noexcept = default;
+TXmlDocument &TXmlDocument::operator=(TXmlDocument &&) noexcept = default;
+
+void TXmlDocument::New(const QString &rootName)
+{
+    FDoc->reset();
+    FDoc->append_child(rootName.toUtf8().constData());
+}
+
+void TXmlDocument::Clear()
+{
+    FDoc->reset();
+}
+
+TXmlNode TXmlDocument::Root() const
+{
+    return TXmlNode(FDoc->document_element().internal_object());
+}
+
+QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error)
+{
+    int bomLength = 0;
+    switch (DetectBom(data, &bomLength)) {
+    case TTextBom::Utf8:
+        return data.mid(bomLength);
+    case TTextBom::Utf16LE:
+        return CodePageDecode(CP_UTF16LE_ID, QByteArrayView(data).sliced(bomLength)).toUtf8();
+    case TTextBom::Utf16BE:
+        return CodePageDecode(CP_UTF16BE_ID, QByteArrayView(data).sliced(bomLength)).toUtf8();
+    case TTextBom::None:
+        break;
+    }
+    const QByteArray encoding = DeclaredEncoding(data).toUpper();
+    if (encoding.isEmpty() || encoding == "UTF-8" || encoding == "UTF8")
+        return data;
+    bool known = false;
+    const QString text = CharsetDecode(encoding, data, &known);
+    if (!known) {
+        if (error)
+            *error = QStringLiteral("Unknown encoding \"%1\"").arg(QString::fromLatin1(encoding));
+        return {};
+    }
+    return text.toUtf8();
+}
+
+bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
+{
+    QString encodingError;
+    const QByteArray utf8 = XmlBytesToUtf8(data, &encodingError);
+    if (!encodingError.isEmpty()) {
+        if (error)
+            *error = encodingError;
+        return false;
+    }
+    auto parsed = std::make_unique<pugi::xml_document>();
+    const pugi::xml_parse_result result =
+        parsed->load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
+    if (!result && result.status != pugi::status_no_document_element) {
+        if (error)
+            *error = QStringLiteral("%1 (at byte %2)").arg(QString::fromUtf8(result.description())).arg(result.offset);
+        return false;
+    }
+    FDoc = std::move(parsed);
+    return true;
+}
+
+bool TXmlDocument::LoadFromFile(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return LoadFromBytes(file.readAll(), error);
+}
+
+QByteArray TXmlDocument::SaveToBytes() const
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    if (const pugi::xml_node root = FDoc->document_element())
+        WriteElement(out, root, 0);
+    return out;
+}
+
+void TXmlDocument::SaveToFile(const QString &fileName) const
+{
+    QSaveFile file(fileName);
+    const QByteArray bytes = SaveToBytes();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EAppError(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+}

@@ -1,0 +1,99 @@
+#pragma once
+// XML documents and elements for every file the program keeps: label documents, the
+// settings and the language files. Parsing is pugixml's; writing is our own, because the
+// files must come out in one readable layout byte for byte: the declaration, one element a
+// line, one tab per level, CR LF, values inline, empty elements as "<Name/>", UTF-8 without
+// byte-order mark.
+//
+// Values lose leading and trailing characters with codes 0 to 32 when read, and their line
+// breaks read back as CR LF; old files rely on that. Control characters that XML 1.0 does
+// not allow (a GS1 group separator from a scanner, say) are written as character references
+// and read back, so such a file always loads again here.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "engine/foundation/Fixed.h"
+
+namespace pugi {
+class xml_document;
+struct xml_node_struct;
+} // namespace pugi
+
+class TXmlNode {
+public:
+    TXmlNode() = default;
+    explicit TXmlNode(pugi::xml_node_struct *node) : FNode(node) {}
+
+    bool IsNull() const { return FNode == nullptr; }
+    explicit operator bool() const { return FNode != nullptr; }
+    bool operator==(const TXmlNode &other) const { return FNode == other.FNode; }
+
+    QString Name() const;
+    TXmlNode Parent() const;           // null for the root element
+    QString FullPath() const;          // "/Root/Child"
+    QString Value() const;             // trimmed, line breaks as CR LF
+    void SetValue(const QString &value); // CR LF stored as LF; empty leaves no character data
+    QList<TXmlNode> Elements() const;  // element children in document order
+    TXmlNode FirstElement() const;
+    TXmlNode NextElement() const;
+    TXmlNode AppendChild(const QString &name);
+    void RemoveChild(const TXmlNode &child);
+    void RemoveAllChildren();
+    // The first element below this one, depth first in document order, whose name matches
+    // without regard to case; null when there is none.
+    TXmlNode FindDescendant(const QString &name) const;
+
+    // Child values. Names match without regard to letter case; the first match counts.
+    QString vecGetSonValue(const QString &AName, const QString &Default) const;
+    void vecSetSonValue(const QString &AName, const QString &AValue);
+    void vecGetSonStrList(const QString &AName, QStringList *alist) const;
+    void vecSetSonStrList(const QString &AName, const QStringList *alist);
+    void vecGetSonCurrList(const QString &AName, QList<TFixed> *alist) const;
+    void vecSetSonCurrList(const QString &AName, const QList<TFixed> *alist);
+    void vecSetSonStrArray(const QString &AName, const QStringList &aArray);
+    // A name starting with "/" is compared with each child's full path, else with its name.
+    TXmlNode vecFindNode(const QString &NodeName) const;
+
+    pugi::xml_node_struct *Handle() const { return FNode; }
+
+private:
+    pugi::xml_node_struct *FNode = nullptr;
+};
+
+class TXmlDocument {
+public:
+    TXmlDocument();
+    explicit TXmlDocument(const QString &rootName);
+    ~TXmlDocument();
+    TXmlDocument(const TXmlDocument &) = delete;
+    TXmlDocument &operator=(const TXmlDocument &) = delete;
+    TXmlDocument(TXmlDocument &&) noexcept;
+    TXmlDocument &operator=(TXmlDocument &&) noexcept;
+
+    // Replaces the content with a new root element named `rootName`.
+    void New(const QString &rootName);
+    void Clear();
+    TXmlNode Root() const; // null when the document has no root element
+
+    // Loads bytes in any encoding the document declares (or its byte-order mark names);
+    // empty input gives a document without root. On failure the document is unchanged and
+    // `error` says why.
+    bool LoadFromBytes(const QByteArray &data, QString *error = nullptr);
+    // As LoadFromBytes; a file that cannot be read is an error too.
+    bool LoadFromFile(const QString &fileName, QString *error = nullptr);
+
+    QByteArray SaveToBytes() const;
+    // Writes through a temporary file renamed over the target, so a crash or a full disk
+    // never leaves half a file. Raises EAppError when the file cannot be written.
+    void SaveToFile(const QString &fileName) const;
+
+private:
+    std::unique_ptr<pugi::xml_document> FDoc;
+};
+
+// The UTF-8 bytes of an XML text in whatever encoding its byte-order mark or declaration
+// names; `error` is set when the declared encoding is unknown.
+QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error);

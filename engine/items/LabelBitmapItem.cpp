@@ -1,0 +1,282 @@
+#include "engine/items/LabelBitmapItem.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/BitmapTransform.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/Log.h"
+#include "engine/foundation/Utils.h"
+
+namespace {
+
+constexpr double kDefaultDpi = 300;
+// Largest bitmap rendered at full scale (256 MiB at four bytes a pixel). A larger one is
+// rendered smaller with the same proportions and stretched when drawn, so a huge item
+// prints a little coarser instead of exhausting memory.
+constexpr qint64 kMaxBitmapPixels = qint64(1) << 26;
+
+const QString kMissingFileLog = QStringLiteral("该图像文件不存在");
+
+bool IsExistingFile(const QString &fileName)
+{
+    return !fileName.isEmpty() && QFileInfo(fileName).isFile();
+}
+
+QSize LimitedSize(QSize size)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels <= kMaxBitmapPixels)
+        return size;
+    const double factor = std::sqrt(static_cast<double>(kMaxBitmapPixels) / static_cast<double>(pixels));
+    return QSize(std::max(1, static_cast<int>(size.width() * factor)),
+                 std::max(1, static_cast<int>(size.height() * factor)));
+}
+
+} // namespace
+
+void DrawBitmapStretched(QPainter &painter, const TPixelRect &rect, const QImage &bitmap)
+{
+    if (bitmap.isNull() || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect.ToQRect(), bitmap);
+    painter.restore();
+}
+
+TLabelBitmapItem::TLabelBitmapItem(TLabelPrint *_Owner) : TLabelItem(_Owner)
+{
+    FLeft = TFixed::FromInt(10);
+    FTop = TFixed::FromInt(10);
+    FRight = TFixed::FromInt(20);
+    FBottom = TFixed::FromInt(20);
+    CanSizingLeftTop = CanSizingLeftBottom = CanSizingRightTop = CanSizingRightBottom = true;
+    IsRegularRect = true;
+}
+
+TLabelBitmapItem::~TLabelBitmapItem() = default;
+
+double TLabelBitmapItem::ScreenDpi() const
+{
+    return FOwner && FOwner->FDPI > 0 ? FOwner->FDPI : kDefaultDpi;
+}
+
+double TLabelBitmapItem::ScreenScale() const
+{
+    return ScreenDpi() / 25.4;
+}
+
+TLabelBitmapItem::TBitsKey TLabelBitmapItem::KeyFor(int turn, double scale) const
+{
+    return TBitsKey{FSourceSerial, turn, scale, Width(), Height(), FIsBlack};
+}
+
+void TLabelBitmapItem::GenBits(int n, QImage &target, double dx)
+{
+    const int w = MmToPixelsF(Width(), dx);
+    const int h = MmToPixelsF(Height(), dx);
+    // The source is drawn unturned first: into the item's box with width and height
+    // exchanged when the item shows it turned by a quarter turn. Turned by n, the bitmap
+    // then has the size of the rectangle it is drawn over, on the label or on the turned
+    // paper alike, so no axis is rendered coarser and stretched back.
+    const bool exchanged = AddQuarterTurns(FAngle, 0) % 2 != 0;
+    QImage image;
+    if (w > 0 && h > 0) {
+        const QSize size = LimitedSize(exchanged ? QSize(h, w) : QSize(w, h));
+        image = QImage(size, QImage::Format_ARGB32);
+        if (!image.isNull()) {
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                PaintSource(painter, size);
+            }
+            TransformBitmap(image, n);
+            if (FIsBlack)
+                ToBlackAndWhite(image);
+        }
+    }
+    target = std::move(image);
+    if (&target == &bits)
+        FBitsKey = KeyFor(n, dx);
+    else if (&target == &bitsP)
+        FBitsPKey = KeyFor(n, dx);
+}
+
+void TLabelBitmapItem::GenScreenBits()
+{
+    GenBits(FAngle, bits, ScreenScale());
+}
+
+void TLabelBitmapItem::GenPrintBits(int quarterTurns, double dx)
+{
+    GenBits(AddQuarterTurns(FAngle, quarterTurns), bitsP, dx);
+}
+
+std::optional<QString> TLabelBitmapItem::ChangedPathValue() const
+{
+    if (FPathPara.isEmpty() || !FOwner)
+        return std::nullopt;
+    QString value = FOwner->GetParaValue(FPathPara);
+    if (value == FPathParaValue)
+        return std::nullopt;
+    return value;
+}
+
+void TLabelBitmapItem::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zoom, bool IsDrawSelected)
+{
+    TLabelItem::DrawSelf(Canvas, xOff, yOff, zoom, IsDrawSelected);
+    if (const auto value = ChangedPathValue(); value && IsExistingFile(*value)) {
+        FPathParaValue = *value;
+        LoadPathFile(*value);
+    }
+    const double p = ScreenScale();
+    // While a sizing drag goes on the kept bitmap is only stretched; StopSizing renders it.
+    if (FBitsKey != KeyFor(FAngle, p) && !(IsSizing && !bits.isNull()))
+        GenBits(FAngle, bits, p);
+    const double dpi = ScreenDpi();
+    const TPixelRect rect{MmToPixels(FLeft + xOff, dpi), MmToPixels(FTop + yOff, dpi), MmToPixels(FRight + xOff, dpi),
+                          MmToPixels(FBottom + yOff, dpi)};
+    DrawBitmapStretched(Canvas, rect, bits);
+}
+
+void TLabelBitmapItem::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, int turns)
+{
+    if (FIsJustShow)
+        return;
+    TPixelRect rect{MmToPixelsF(FLeft + xOff, dx), MmToPixelsF(FTop + yOff, dx), MmToPixelsF(FRight + xOff, dx),
+                    MmToPixelsF(FBottom + yOff, dx)};
+    if (FOwner)
+        RotateRectInArea(rect, MmToPixelsF(FOwner->FPaperWidth, dx), MmToPixelsF(FOwner->FPaperHeight, dx), turns);
+    if (const auto value = ChangedPathValue()) {
+        if (IsExistingFile(*value)) {
+            FPathParaValue = *value;
+            LoadPathFile(*value);
+        } else if (gLog) {
+            gLog->WriteString(kMissingFileLog, *value);
+        }
+    }
+    const int turn = AddQuarterTurns(FAngle, turns);
+    if (FBitsPKey != KeyFor(turn, dx))
+        GenBits(turn, bitsP, dx);
+    DrawBitmapStretched(Canvas, rect, bitsP);
+}
+
+void TLabelBitmapItem::PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)
+{
+    PrintTurned(Canvas, xOff, yOff, dx, 0);
+}
+
+void TLabelBitmapItem::PrintSelf90(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)
+{
+    PrintTurned(Canvas, xOff, yOff, dx, 1);
+}
+
+void TLabelBitmapItem::PrintSelf180(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)
+{
+    PrintTurned(Canvas, xOff, yOff, dx, 2);
+}
+
+void TLabelBitmapItem::PrintSelf270(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)
+{
+    PrintTurned(Canvas, xOff, yOff, dx, 3);
+}
+
+void TLabelBitmapItem::StopSizing()
+{
+    TLabelItem::StopSizing();
+    GenScreenBits();
+}
+
+void TLabelBitmapItem::Rotate()
+{
+    FAngle = AddQuarterTurns(FAngle, 3);
+    const TFixed oldWidth = Width();
+    const TFixed oldHeight = Height();
+    FRight = FLeft + oldHeight;
+    FBottom = FTop + oldWidth;
+    GenScreenBits();
+}
+
+void TLabelBitmapItem::Rotate2()
+{
+    FAngle = AddQuarterTurns(FAngle, 1);
+    const TFixed oldWidth = Width();
+    const TFixed oldHeight = Height();
+    FRight = FLeft + oldHeight;
+    FBottom = FTop + oldWidth;
+    GenScreenBits();
+}
+
+namespace {
+
+// The width-to-height ratio as shown, rounded to four decimals; none without a size.
+std::optional<double> ShownRatio(QSizeF source, int angle)
+{
+    if (!(source.width() > 0) || !(source.height() > 0))
+        return std::nullopt;
+    const double raw = angle % 2 != 0 ? source.height() / source.width() : source.width() / source.height();
+    const double ratio = static_cast<double>(RoundHalfEven(raw * 10000)) / 10000;
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        return std::nullopt;
+    return ratio;
+}
+
+} // namespace
+
+void TLabelBitmapItem::SyncHeight()
+{
+    if (const auto r = ShownRatio(SourceSize(), FAngle))
+        SetHeight(TFixed::FromDouble(Width().ToDouble() / *r));
+}
+
+void TLabelBitmapItem::SyncWidth()
+{
+    if (const auto r = ShownRatio(SourceSize(), FAngle))
+        SetWidth(TFixed::FromDouble(Height().ToDouble() * *r));
+}
+
+void TLabelBitmapItem::CopyBitmapItemTo(TLabelBitmapItem &copy) const
+{
+    CopyBaseTo(copy);
+    copy.FIsJustShow = FIsJustShow;
+    copy.FPathPara = FPathPara;
+    copy.FPathParaValue = FPathParaValue;
+    copy.FAngle = FAngle;
+    copy.FIsBlack = FIsBlack;
+    // The copy has the same size and source, so the rendered bitmaps still hold.
+    copy.bits = bits;
+    copy.bitsP = bitsP;
+    copy.FSourceSerial = FSourceSerial;
+    copy.FBitsKey = FBitsKey;
+    copy.FBitsPKey = FBitsPKey;
+}
+
+void TLabelBitmapItem::SaveSettingsHead(TXmlNode node) const
+{
+    node.vecSetSonValue(QStringLiteral("IsJustShow"), BoolToStr01(FIsJustShow));
+    node.vecSetSonValue(QStringLiteral("PathPara"), FPathPara);
+    node.vecSetSonValue(QStringLiteral("PathParaValue"), FPathParaValue);
+}
+
+void TLabelBitmapItem::SaveSettingsTail(TXmlNode node) const
+{
+    node.vecSetSonValue(QStringLiteral("Angle"), QString::number(FAngle));
+    node.vecSetSonValue(QStringLiteral("IsBlack"), BoolToStr01(FIsBlack));
+}
+
+void TLabelBitmapItem::LoadSettings(TXmlNode node)
+{
+    FIsJustShow = StrToBool01(node.vecGetSonValue(QStringLiteral("IsJustShow"), QStringLiteral("0")));
+    FPathParaValue = node.vecGetSonValue(QStringLiteral("PathParaValue"), QString());
+    SetPathPara(node.vecGetSonValue(QStringLiteral("PathPara"), QString()));
+    // A turn outside 0 to 3 in a file is taken modulo 4, as every turn combines.
+    FAngle = ((StrToIntDef(node.vecGetSonValue(QStringLiteral("Angle"), QStringLiteral("0")), 0) % 4) + 4) % 4;
+    FIsBlack = StrToBool01(node.vecGetSonValue(QStringLiteral("IsBlack"), QStringLiteral("0")));
+    bits = QImage();
+    bitsP = QImage();
+    FBitsKey.reset();
+    FBitsPKey.reset();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// What the picture and PDF items share: a source (a picture, an SVG drawing or a PDF page)
+// rendered once into a bitmap for the screen and once for the printer, turned by quarter
+// turns and optionally made black and white, and only stretched when drawn, so that many
+// labels print without decoding the source again. The source can be replaced at draw or
+// print time by the file a document parameter names.
+//
+// Each bitmap remembers what it was rendered from (the source's load count, turn, scale,
+// size and black-and-white setting). A bitmap that no longer matches is rendered again
+// before it is drawn, so a new file, a turn or a size change never prints a stale picture
+// and printing does not depend on the document having refreshed the print bitmap first.
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+#include "engine/document/LabelItem.h"
+#include "engine/foundation/QuarterTurn.h"
+
+class TLabelBitmapItem : public TLabelItem {
+public:
+    explicit TLabelBitmapItem(TLabelPrint *_Owner);
+    ~TLabelBitmapItem() override;
+
+    void DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zoom, bool IsDrawSelected) override;
+    void PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
+    void PrintSelf90(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
+    void PrintSelf180(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
+    void PrintSelf270(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
+    void StopSizing() override;
+
+    // Renders the source into `target` at dx pixels per millimetre, turned by n quarter
+    // turns counter-clockwise (FAngle on the screen; FAngle plus the label's turns on the
+    // paper): a white bitmap of round(dx × Height) × round(dx × Width) pixels when FAngle
+    // is odd, else round(dx × Width) × round(dx × Height), the unturned source stretched
+    // over it, turned by n, then made one bit per pixel when FIsBlack is on.
+    void GenBits(int n, QImage &target, double dx);
+    // The screen bitmap at the document's dots per inch / 25.4, turned by FAngle.
+    void GenScreenBits();
+    // The print bitmap at the printer's dx pixels per millimetre, turned by FAngle plus the
+    // label's quarter turns on the paper.
+    void GenPrintBits(int quarterTurns, double dx);
+
+    // A quarter turn clockwise (Rotate) or counter-clockwise (Rotate2): the angle changes,
+    // width and height are exchanged and the screen bitmap follows.
+    void Rotate();
+    void Rotate2();
+    // Height := Width / r or Width := Height × r, r being the source's width-to-height
+    // ratio as the item shows it (inverted when the item is turned by a quarter turn),
+    // rounded to four decimals. Nothing changes without a source of some size.
+    void SyncHeight();
+    void SyncWidth();
+    void SetPathPara(const QString &value) { FPathPara = value; }
+
+    bool FIsJustShow = false;
+    QString FPathPara;
+    QString FPathParaValue;
+    int FAngle = 0;
+    bool FIsBlack = false;
+    QImage bits;  // the source rendered for the screen
+    QImage bitsP; // the source rendered for the printer
+
+protected:
+    // The source's own width and height (any unit); empty when there is none.
+    virtual QSizeF SourceSize() const = 0;
+    // Paints the source stretched over the rectangle (0, 0, size).
+    virtual void PaintSource(QPainter &painter, const QSize &size) const = 0;
+    // Replaces the source by the file a path parameter names; failures are logged, never
+    // raised, and leave the source as it was.
+    virtual void LoadPathFile(const QString &fileName) = 0;
+
+    // Called whenever the source changes, so both bitmaps are rendered again.
+    void SourceChanged() { ++FSourceSerial; }
+    // Takes over the settings and bitmaps of `from` into a copy being made.
+    void CopyBitmapItemTo(TLabelBitmapItem &copy) const;
+    void SaveSettingsHead(TXmlNode node) const; // IsJustShow, PathPara, PathParaValue
+    void SaveSettingsTail(TXmlNode node) const; // Angle, IsBlack
+    void LoadSettings(TXmlNode node);
+    double ScreenDpi() const;   // the document's dots per inch
+    double ScreenScale() const; // screen pixels per millimetre
+
+private:
+    struct TBitsKey {
+        quint64 serial = 0;
+        int turn = 0;
+        double scale = 0;
+        TFixed width, height;
+        bool black = false;
+        friend bool operator==(const TBitsKey &, const TBitsKey &) = default;
+    };
+    TBitsKey KeyFor(int turn, double scale) const;
+    void PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, int turns);
+    // The parameter's value when it changed since the source was last loaded from it.
+    std::optional<QString> ChangedPathValue() const;
+
+    quint64 FSourceSerial = 1;
+    std::optional<TBitsKey> FBitsKey;
+    std::optional<TBitsKey> FBitsPKey;
+};
+
+// Draws a bitmap stretched over a pixel rectangle, pixel for pixel (no smoothing).
+void DrawBitmapStretched(QPainter &painter, const TPixelRect &rect, const QImage &bitmap);

@@ -1,0 +1,100 @@
+#include "engine/items/LabelPdf.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "engine/foundation/Log.h"
+#include "engine/table/PackedTable.h"
+#include "platform/AppError.h"
+
+TLabelPdf::TLabelPdf(TLabelPrint *_Owner) : TLabelBitmapItem(_Owner)
+{
+}
+
+TLabelPdf::~TLabelPdf() = default;
+
+std::unique_ptr<TLabelItem> TLabelPdf::Copy() const
+{
+    auto copy = std::make_unique<TLabelPdf>(FOwner);
+    CopyBitmapItemTo(*copy);
+    copy->bts = bts;
+    if (Pdf.IsOpen())
+        copy->Pdf.Open(bts);
+    return copy;
+}
+
+void TLabelPdf::Save2Node(TXmlNode node) const
+{
+    TLabelItem::Save2Node(node);
+    SaveSettingsHead(node);
+    node.vecSetSonValue(QStringLiteral("Data"), Base64Lines(bts));
+    SaveSettingsTail(node);
+}
+
+void TLabelPdf::Load4Node(TXmlNode node)
+{
+    TLabelItem::Load4Node(node);
+    LoadSettings(node);
+    const QString data = node.vecGetSonValue(QStringLiteral("Data"), QString());
+    try {
+        bts = Base64Skipping(data);
+    } catch (const EAppError &) {
+        // Keep what a lenient reading gives rather than nothing: it is saved back as read.
+        bts = QByteArray::fromBase64(data.toLatin1());
+    }
+    Pdf.Close();
+    QString error;
+    if (!bts.isEmpty() && !Pdf.Open(bts, &error) && gLog)
+        gLog->WriteString(QStringLiteral("The PDF data of item \"%1\" cannot be opened: %2").arg(FName, error));
+    SourceChanged();
+    GenScreenBits();
+}
+
+void TLabelPdf::OpenBytes(const QByteArray &bytes, const QString &what)
+{
+    TPdfSource opened;
+    QString error;
+    if (!opened.Open(bytes, &error))
+        throw EAppError(QStringLiteral("%1 cannot be opened as a PDF document: %2").arg(what, error));
+    Pdf.Swap(opened);
+    bts = bytes;
+    SourceChanged();
+}
+
+void TLabelPdf::LoadFromBytes(const QByteArray &bytes)
+{
+    OpenBytes(bytes, QStringLiteral("The data"));
+}
+
+void TLabelPdf::LoadImageFromFile(const QString &sFileName)
+{
+    QFile file(sFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(sFileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(sFileName, file.errorString()));
+    OpenBytes(bytes, QStringLiteral("\"%1\"").arg(sFileName));
+}
+
+void TLabelPdf::LoadPathFile(const QString &fileName)
+{
+    try {
+        LoadImageFromFile(fileName);
+    } catch (const EAppError &e) {
+        if (gLog)
+            gLog->WriteString(e.Message());
+    }
+}
+
+QSizeF TLabelPdf::SourceSize() const
+{
+    return Pdf.PageSize();
+}
+
+void TLabelPdf::PaintSource(QPainter &painter, const QSize &size) const
+{
+    const QImage page = Pdf.RenderPage(size);
+    if (!page.isNull())
+        painter.drawImage(QPoint(0, 0), page);
+}

@@ -1,0 +1,202 @@
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "engine/foundation/XmlNode.h"
+#include "platform/CodePage.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// Writes one value, saves, loads the bytes again and reads the value back.
+QString RoundTrip(const QString &value)
+{
+    TXmlDocument doc(QStringLiteral("R"));
+    doc.Root().vecSetSonValue(QStringLiteral("V"), value);
+    TXmlDocument again;
+    EXPECT_TRUE(again.LoadFromBytes(doc.SaveToBytes()));
+    return again.Root().vecGetSonValue(QStringLiteral("V"), QStringLiteral("<missing>"));
+}
+
+TXmlDocument Parse(const QByteArray &bytes)
+{
+    TXmlDocument doc;
+    QString error;
+    EXPECT_TRUE(doc.LoadFromBytes(bytes, &error)) << error.toStdString();
+    return doc;
+}
+
+} // namespace
+
+TEST(XmlNode, WritesTheReadableLayoutByteForByte)
+{
+    TXmlDocument doc(QStringLiteral("LablePrint"));
+    TXmlNode root = doc.Root();
+    TXmlNode global = root.AppendChild(QStringLiteral("Global"));
+    global.vecSetSonValue(QStringLiteral("Width"), QStringLiteral("50"));
+    global.vecSetSonValue(QStringLiteral("Name"), QString());
+    global.vecSetSonValue(QStringLiteral("Memo"), QStringLiteral("a < b & c\r\nline 2"));
+    root.AppendChild(QStringLiteral("Items"));
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                "<LablePrint>\r\n"
+                                "\t<Global>\r\n"
+                                "\t\t<Width>50</Width>\r\n"
+                                "\t\t<Name/>\r\n"
+                                "\t\t<Memo>a &lt; b &amp; c\nline 2</Memo>\r\n"
+                                "\t</Global>\r\n"
+                                "\t<Items/>\r\n"
+                                "</LablePrint>\r\n";
+    EXPECT_EQ(doc.SaveToBytes(), expected);
+}
+
+TEST(XmlNode, ValueRulesSurviveSaveAndLoad)
+{
+    struct {
+        const char *name;
+        QString written;
+        QString read;
+    } cases[] = {
+        {"blanks at both ends go, inner stays", QStringLiteral(" a b "), QStringLiteral("a b")},
+        {"trailing line break goes", QStringLiteral("abc\r\n"), QStringLiteral("abc")},
+        {"CR LF reads as CR LF", QStringLiteral("one\r\ntwo"), QStringLiteral("one\r\ntwo")},
+        {"bare LF reads as CR LF", QStringLiteral("one\ntwo"), QStringLiteral("one\r\ntwo")},
+        {"markup characters", QStringLiteral("<a href=\"x\">&amp;'</a>"), QStringLiteral("<a href=\"x\">&amp;'</a>")},
+        {"Chinese text", QStringLiteral("条码打印"), QStringLiteral("条码打印")},
+        {"group separator inside", QStringLiteral("(01)123\x1D(10)AB"), QStringLiteral("(01)123\x1D(10)AB")},
+        {"lone CR inside", QStringLiteral("a\rb"), QStringLiteral("a\rb")},
+        {"control characters at the ends are trimmed", QStringLiteral("\x1D" "x\x04"), QStringLiteral("x")},
+        {"empty", QString(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RoundTrip(c.written), c.read) << c.name;
+}
+
+TEST(XmlNode, OutputIsWellFormedForAnOutsideParser)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        GTEST_SKIP() << "xmllint not installed";
+    TXmlDocument doc(QStringLiteral("R"));
+    doc.Root().vecSetSonValue(QStringLiteral("A"), QStringLiteral("x < y & \"z\" 条码\r\nzwei"));
+    doc.Root().AppendChild(QStringLiteral("B")).vecSetSonValue(QStringLiteral("C"), QStringLiteral("tab\there"));
+    const QString path = brxtest::FreshDir(QStringLiteral("xmllint")) + QStringLiteral("/out.xml");
+    doc.SaveToFile(path);
+    QProcess p;
+    p.start(xmllint, {QStringLiteral("--noout"), path});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+TEST(XmlNode, ChildLookupRules)
+{
+    TXmlDocument doc = Parse("<R><AutoRun>1</AutoRun><Empty></Empty><Two>first</Two><Two>second</Two></R>");
+    TXmlNode root = doc.Root();
+    EXPECT_EQ(root.vecGetSonValue(QStringLiteral("autorun"), QStringLiteral("d")), QStringLiteral("1"));
+    EXPECT_EQ(root.vecGetSonValue(QStringLiteral("Empty"), QStringLiteral("d")), QString());
+    EXPECT_EQ(root.vecGetSonValue(QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(root.vecGetSonValue(QStringLiteral("Two"), QString()), QStringLiteral("first"));
+
+    root.vecSetSonValue(QStringLiteral("AUTORUN"), QStringLiteral("0"));
+    root.vecSetSonValue(QStringLiteral("two"), QStringLiteral("changed"));
+    QStringList names;
+    for (const TXmlNode &child : root.Elements())
+        names << child.Name() + QLatin1Char('=') + child.Value();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("AutoRun=0"), QStringLiteral("Empty="), QStringLiteral("Two=changed"),
+                                  QStringLiteral("Two=second")}));
+}
+
+TEST(XmlNode, ListsAppendAndKeepOtherChildren)
+{
+    TXmlDocument doc(QStringLiteral("R"));
+    TXmlNode root = doc.Root();
+    const QStringList two{QStringLiteral("a"), QStringLiteral("b")};
+    root.vecSetSonStrList(QStringLiteral("Item"), &two);
+    root.vecSetSonValue(QStringLiteral("Other"), QStringLiteral("o"));
+    root.vecSetSonStrList(QStringLiteral("Item"), &two);
+    root.vecSetSonStrList(QStringLiteral("Item"), nullptr);
+    root.vecSetSonStrArray(QStringLiteral("Line"), {QStringLiteral("l1")});
+    QStringList got{QStringLiteral("kept")};
+    root.vecGetSonStrList(QStringLiteral("item"), &got);
+    EXPECT_EQ(got, (QStringList{QStringLiteral("kept"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"),
+                                QStringLiteral("b")}));
+    root.vecGetSonStrList(QStringLiteral("Item"), nullptr); // an absent list is simply nothing
+    EXPECT_EQ(root.Elements().size(), 6);
+}
+
+TEST(XmlNode, FixedPointListsFollowTheLocale)
+{
+    TXmlDocument doc = Parse("<R><N>1.5</N><N>word</N><N>2</N><N>0,25</N></R>");
+    QList<TFixed> values;
+    doc.Root().vecGetSonCurrList(QStringLiteral("N"), &values);
+    EXPECT_EQ(values, (QList<TFixed>{TFixed::FromRaw(15000), TFixed::FromRaw(0), TFixed::FromInt(2), TFixed::FromRaw(2500)}));
+
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TXmlDocument out(QStringLiteral("R"));
+    const QList<TFixed> written{TFixed::FromInt(10), TFixed::FromRaw(5000)};
+    out.Root().vecSetSonCurrList(QStringLiteral("N"), &written);
+    QLocale::setDefault(saved);
+    QStringList texts;
+    out.Root().vecGetSonStrList(QStringLiteral("N"), &texts);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("10"), QStringLiteral("0,5")}));
+}
+
+TEST(XmlNode, FindNodeByNameOrFullPath)
+{
+    TXmlDocument doc = Parse("<R><S><T>deep</T></S><U/></R>");
+    TXmlNode root = doc.Root();
+    EXPECT_EQ(root.vecFindNode(QStringLiteral("s")).Name(), QStringLiteral("S"));
+    EXPECT_EQ(root.vecFindNode(QStringLiteral("/r/u")).Name(), QStringLiteral("U"));
+    EXPECT_TRUE(root.vecFindNode(QStringLiteral("/R/S/T")).IsNull()); // only direct children
+    EXPECT_TRUE(root.vecFindNode(QStringLiteral("T")).IsNull());
+    EXPECT_EQ(root.FindDescendant(QStringLiteral("t")).Value(), QStringLiteral("deep"));
+    EXPECT_EQ(root.vecFindNode(QStringLiteral("S")).FullPath(), QStringLiteral("/R/S"));
+}
+
+TEST(XmlNode, LoadsEveryEncodingAFileMayCome)
+{
+    const QString text = QStringLiteral("<R><V>参数 Ünïcode</V></R>");
+    struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 with BOM", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"UTF-16 LE with BOM", QByteArray("\xFF\xFE") + CodePageEncode(CP_UTF16LE_ID, text)},
+        {"UTF-16 BE with BOM", QByteArray("\xFE\xFF") + CodePageEncode(CP_UTF16BE_ID, text)},
+        {"GB18030 declared", QByteArray("<?xml version=\"1.0\" encoding=\"GB18030\"?>") + CodePageEncode(54936, text)},
+    };
+    for (const auto &c : cases) {
+        TXmlDocument doc;
+        QString error;
+        ASSERT_TRUE(doc.LoadFromBytes(c.bytes, &error)) << c.name << ": " << error.toStdString();
+        EXPECT_EQ(doc.Root().vecGetSonValue(QStringLiteral("V"), QString()), QStringLiteral("参数 Ünïcode")) << c.name;
+    }
+    TXmlDocument gbk;
+    ASSERT_TRUE(gbk.LoadFromBytes(QByteArray("<?xml version='1.0' encoding='GBK'?><R><V>") + CodePageEncode(936, u"参数")
+                                  + "</V></R>"));
+    EXPECT_EQ(gbk.Root().vecGetSonValue(QStringLiteral("V"), QString()), QStringLiteral("参数"));
+}
+
+TEST(XmlNode, BadInputLeavesTheDocumentAsItWas)
+{
+    TXmlDocument doc = Parse("<Keep><A>1</A></Keep>");
+    QString error;
+    EXPECT_FALSE(doc.LoadFromBytes("<R><A>1</B></R>", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(doc.LoadFromBytes("<?xml version=\"1.0\" encoding=\"NO-SUCH-CHARSET\"?><R/>", &error));
+    EXPECT_EQ(doc.Root().Name(), QStringLiteral("Keep"));
+
+    EXPECT_TRUE(doc.LoadFromBytes(QByteArray()));
+    EXPECT_TRUE(doc.Root().IsNull()); // an empty file is a document without root
+    EXPECT_EQ(doc.Root().vecGetSonValue(QStringLiteral("A"), QStringLiteral("d")), QStringLiteral("d"));
+}
+
+TEST(XmlNode, SaveToFileReplacesTheWholeFile)
+{
+    const QString path = brxtest::FreshDir(QStringLiteral("xmlsave")) + QStringLiteral("/a.xml");
+    brxtest::WriteAll(path, QByteArray(4096, 'x'));
+    TXmlDocument doc(QStringLiteral("R"));
+    doc.SaveToFile(path);
+    EXPECT_EQ(brxtest::ReadAll(path), doc.SaveToBytes());
+    EXPECT_THROW(doc.SaveToFile(QStringLiteral("/proc/no/such/dir/a.xml")), std::exception);
+}

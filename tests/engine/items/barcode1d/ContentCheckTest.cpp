@@ -1,0 +1,158 @@
+// The content check: the character sets of the symbologies, and the encoder's own verdict
+// on what passes them.
+#include <gtest/gtest.h>
+
+#include "engine/items/LabelBar1D.h"
+#include "engine/document/LabelPrint.h"
+
+namespace {
+
+std::string AllBytes(int from, int to)
+{
+    std::string bytes;
+    for (int c = from; c <= to; ++c)
+        bytes.push_back(char(c));
+    return bytes;
+}
+
+struct TCharSetCase {
+    const char *Name;
+    std::vector<TbcBarcodeType> Types;
+    std::string Accepted;         // every character of the set in one text
+    std::vector<std::string> Bad; // texts with one character outside the set
+};
+
+const std::string kDigits = "0123456789";
+const std::string kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::vector<TCharSetCase> CharSetCases()
+{
+    return {
+        {"digits",
+         {bcCode_2_5_interleaved, bcCode_2_5_industrial, bcCode_2_5_matrix, bcCode128C, bcCodeEAN128C, bcCodeMSI,
+          bcCodePostNet, bcCodeEAN8, bcCodeEAN13, bcCodeUPC_A, bcCodeUPC_E0, bcCodeUPC_E1, bcCodeUPC_Supp2,
+          bcCodeUPC_Supp5},
+         kDigits,
+         {"12A4", "12 4", "-1", "&C;12", "1/2"}},
+        {"code 39", {bcCode39}, kDigits + kUpper + "-. *$/+%", {"ab-12", "AB_12", "AB#", "A\tB"}},
+        {"code 93", {bcCode93}, kDigits + kUpper + "-. $/+%", {"*AB*", "ab", "A:B"}},
+        {"ascii", {bcCode39Extended, bcCode128, bcCode93Extended, bcCodeEAN128}, AllBytes(0, 127), {"A\x80", "\xff"}},
+        {"code set A", {bcCode128A, bcCodeEAN128A}, AllBytes(0, 95), {"`", "abc", "A\x7f"}},
+        {"code set B", {bcCode128B, bcCodeEAN128B}, AllBytes(32, 127), {"\x1f", "A\tB", std::string(1, '\0')}},
+        {"codabar", {bcCodeCodabar}, kDigits + "ABCD-$:/.+", {"E12", "a12", "*12*", "1 2"}},
+    };
+}
+
+} // namespace
+
+TEST(Bar1DCheckBarcodeStr, EverySymbologyAcceptsItsSetAndNothingElse)
+{
+    int covered = 0;
+    for (const TCharSetCase &c : CharSetCases()) {
+        for (TbcBarcodeType typ : c.Types) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", type " << int(typ));
+            ++covered;
+            EXPECT_TRUE(TLabelBar1D::CheckBarcodeStr(typ, c.Accepted));
+            for (char one : c.Accepted)
+                EXPECT_TRUE(TLabelBar1D::CheckBarcodeStr(typ, std::string(1, one))) << int(one);
+            for (const std::string &bad : c.Bad)
+                EXPECT_FALSE(TLabelBar1D::CheckBarcodeStr(typ, bad)) << bad;
+            // An empty text fails whatever the symbology.
+            EXPECT_FALSE(TLabelBar1D::CheckBarcodeStr(typ, ""));
+        }
+    }
+    EXPECT_EQ(covered, bcBarcodeTypeCount) << "every symbology has a row";
+}
+
+TEST(Bar1DCheckBarcodeStr, OrdinalsWithoutSymbologyFail)
+{
+    for (int ordinal : {-1, bcBarcodeTypeCount, 99})
+        EXPECT_FALSE(TLabelBar1D::CheckBarcodeStr(TbcBarcodeType(ordinal), "123")) << ordinal;
+}
+
+TEST(Bar1DTextBytes, OnlyAsciiReachesTheEngine)
+{
+    std::string bytes;
+    ASSERT_TRUE(TLabelBar1D::TextToBarcodeBytes(QStringLiteral("AB-12\t~"), &bytes));
+    EXPECT_EQ(bytes, "AB-12\t~");
+    // Nothing is turned into "?" or into the bytes of a code page.
+    for (const QString &text : {QStringLiteral("12é4"), QStringLiteral("１２３"), QStringLiteral("条码"),
+                                QStringLiteral("A\u00a0B"), QString::fromUtf8("\xf0\x9f\x98\x80")})
+        EXPECT_FALSE(TLabelBar1D::TextToBarcodeBytes(text, &bytes)) << text.toStdString();
+}
+
+namespace {
+
+struct TContentCase {
+    int Id;
+    TbcBarcodeType Typ;
+    QString Text;
+    bool Ok;
+};
+
+} // namespace
+
+TEST(Bar1DCheckContent, CharacterSetAndEncoderBothDecide)
+{
+    // clang-format off
+    const TContentCase cases[] = {
+        {1, bcCode39, QStringLiteral("AB-12"), true},
+        {2, bcCode39, QStringLiteral("ab-12"), false},
+        {3, bcCodeEAN13, QStringLiteral("590123412345"), true},   // the engine adds the check digit
+        {4, bcCodeEAN13, QStringLiteral("59012341234X"), false},
+        {5, bcCodeEAN13, QStringLiteral("59012341234567"), false}, // digits, but too many for the encoder
+        {6, bcCodeEAN8, QStringLiteral("9638507"), true},
+        {7, bcCodeEAN8, QStringLiteral("963850712"), false},
+        {8, bcCodeUPC_E0, QStringLiteral("12345678"), false},
+        {9, bcCode128, QStringLiteral("abc\tdef"), true},
+        {10, bcCode128, QStringLiteral("caf\u00e9"), false},        // never encoded as "caf?"
+        {11, bcCode128C, QStringLiteral("&C;123456"), false},       // the controls are not digits
+        {12, bcCode128B, QString(QChar(127)), true},
+        {13, bcCode128A, QStringLiteral("_"), true},
+        {14, bcCode128A, QStringLiteral("`"), false},
+        {15, bcCodeCodabar, QStringLiteral("A40156B"), true},
+        {16, bcCode93, QStringLiteral("TEST93"), true},
+        {17, bcCodeUPC_Supp2, QStringLiteral("123"), false},
+        {18, TbcBarcodeType(25), QStringLiteral("123"), false},
+    };
+    // clang-format on
+    TLabelPrint document;
+    for (const TContentCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << c.Id);
+        TLabelBar1D item(&document);
+        item.SetBarcodeType(c.Typ);
+        item.SetText(c.Text);
+        QString why;
+        EXPECT_EQ(item.CheckContent(&why), c.Ok) << why.toStdString();
+        EXPECT_EQ(why.isEmpty(), c.Ok);
+    }
+}
+
+TEST(Bar1DCheckContent, EmptyTextFailsForEverySymbology)
+{
+    TLabelPrint document;
+    TLabelBar1D item(&document);
+    item.SetText(QString());
+    for (int typ = 0; typ < bcBarcodeTypeCount; ++typ) {
+        item.SetBarcodeType(TbcBarcodeType(typ));
+        EXPECT_FALSE(item.CheckContent(nullptr)) << typ;
+    }
+}
+
+TEST(Bar1DCheckContent, ChecksTheExpandedText)
+{
+    TLabelPrint document;
+    document.FParas.push_back(std::make_unique<TLabelPara>(QStringLiteral("lot"), QStringLiteral("abc")));
+    TLabelBar1D item(&document);
+    item.SetBarcodeType(bcCode39);
+    item.SetText(QStringLiteral("LOT[#%lot%#]"));
+    ASSERT_EQ(item.TextValue(), QStringLiteral("LOTabc"));
+    QString why;
+    EXPECT_FALSE(item.CheckContent(&why));
+    EXPECT_EQ(why, QStringLiteral("内容错误:") + item.TextValue());
+    // The document's pre-check of a print run names the item.
+    document.FItems.push_back(item.Copy());
+    QString name;
+    EXPECT_FALSE(document.CheckBarcodeErr(&name, &why));
+    EXPECT_EQ(name, item.Name());
+}

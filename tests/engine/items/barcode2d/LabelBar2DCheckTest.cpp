@@ -1,0 +1,157 @@
+// The content check the print loop runs before every record, and the metafile export.
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include "barcode/twod/Barcode2DBase.h"
+#include "engine/items/LabelBar2D.h"
+#include "engine/document/LabelPrint.h"
+#include "platform/AppError.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct TContentCase {
+    const char *name;
+    TbcBarcode2DType type;
+    QString text;
+    bool ok;
+    QString error;
+};
+
+} // namespace
+
+TEST(LabelBar2DCheck, CurrentSymbologyMustEncodeTheTextValue)
+{
+    const TContentCase cases[] = {
+        {"QR", bcCodeQR, QStringLiteral("https://example.com/标签"), true, {}},
+        {"QR no version holds it", bcCodeQR, QString(8000, QLatin1Char('7')), false,
+         QStringLiteral("The text is too long for a QR Code symbol.")},
+        {"Data Matrix", bcCodeDataMatrix, QStringLiteral("ABC 123"), true, {}},
+        {"Data Matrix too long", bcCodeDataMatrix, QString(4000, QLatin1Char('x')), false,
+         QStringLiteral("The text is too big.")},
+        {"PDF417", bcCodePDF417, QStringLiteral("PDF417 text"), true, {}},
+        {"PDF417 empty", bcCodePDF417, QString(), false, QStringLiteral("Text cannot be null.")},
+        {"PDF417 too big", bcCodePDF417, QString(5000, QLatin1Char('x')), false,
+         QStringLiteral("The text is too big.")},
+    };
+    for (const TContentCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        TLabelPrint doc;
+        TLabelBar2D item(&doc);
+        item.FBarcodeType = c.type;
+        item.SetText(c.text);
+        // Twice: an encoder that failed once must fail again, not fall back on the
+        // symbol it built before.
+        for (int i = 0; i < 2; ++i) {
+            QString error;
+            EXPECT_EQ(item.CheckContent(&error), c.ok);
+            EXPECT_EQ(error, c.error);
+        }
+    }
+}
+
+TEST(LabelBar2DCheck, DataMatrixTextItsCodePageLacksFails)
+{
+    TLabelPrint doc;
+    TLabelBar2D item(&doc);
+    item.FBarcodeType = bcCodeDataMatrix;
+    item.SetText(QStringLiteral("标签"));
+    QString error;
+    EXPECT_FALSE(item.CheckContent(&error));
+    EXPECT_FALSE(error.isEmpty());
+    item.FDMCodePage = 936; // Simplified Chinese
+    EXPECT_TRUE(item.CheckContent(&error));
+}
+
+// The document's check asks every item; the item checks the expanded text, not the typed one.
+TEST(LabelBar2DCheck, DocumentRefusesTheRunNamingTheItem)
+{
+    TLabelPrint doc;
+    auto para = std::make_unique<TLabelPara>();
+    para->Name = QStringLiteral("Code");
+    para->Value = QString();
+    doc.AddPara(std::move(para));
+    auto owned = std::make_unique<TLabelBar2D>(&doc);
+    owned->FBarcodeType = bcCodePDF417;
+    owned->SetText(QStringLiteral("[#%Code%#]"));
+    TLabelItem *item = doc.AddItem(std::move(owned));
+
+    QString name, error;
+    EXPECT_FALSE(doc.CheckBarcodeErr(&name, &error));
+    EXPECT_EQ(name, item->Name());
+    EXPECT_EQ(error, QStringLiteral("Text cannot be null."));
+
+    doc.SetParaValue(QStringLiteral("Code"), QStringLiteral("4711"));
+    item->UpdateTextValue();
+    EXPECT_TRUE(doc.CheckBarcodeErr(&name, &error));
+}
+
+namespace {
+
+// Record types of the enhanced metafile records we look for.
+constexpr quint32 kEmrHeader = 1;
+constexpr quint32 kEmrEllipse = 42;
+
+int CountRecords(const QByteArray &emf, quint32 type)
+{
+    int count = 0;
+    for (qsizetype pos = 0; pos + 8 <= emf.size();) {
+        const quint32 t = qFromLittleEndian<quint32>(emf.constData() + pos);
+        const quint32 size = qFromLittleEndian<quint32>(emf.constData() + pos + 4);
+        if (size < 8)
+            break;
+        count += t == type;
+        pos += size;
+    }
+    return count;
+}
+
+int DarkModules(const TbcBarcode2DBase &symbol)
+{
+    int n = 0;
+    for (int r = 0; r < symbol.ModuleRows(); ++r)
+        for (int c = 0; c < symbol.ModuleColumns(); ++c)
+            n += symbol.IsDark(r, c);
+    return n;
+}
+
+} // namespace
+
+TEST(LabelBar2DCheck, MetafileHoldsOneEllipsePerDarkModuleOfTheCurrentText)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("bar2d-emf"));
+    for (TbcBarcode2DType type : {bcCodeQR, bcCodeDataMatrix}) {
+        SCOPED_TRACE(int(type));
+        TLabelPrint doc;
+        TLabelBar2D item(&doc);
+        item.FBarcodeType = type;
+        // Never drawn: the export must not write the symbol of an earlier text.
+        item.SetText(QStringLiteral("record 0042"));
+        const QString file = dir + QStringLiteral("/%1.emf").arg(int(type));
+        EXPECT_TRUE(item.SaveSymbolToMetaFile(file));
+        const QByteArray emf = brxtest::ReadAll(file);
+        ASSERT_GE(emf.size(), 88);
+        EXPECT_EQ(qFromLittleEndian<quint32>(emf.constData()), kEmrHeader);
+        EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
+        EXPECT_EQ(item.ObjBarcode->Text(), QStringLiteral("record 0042"));
+        EXPECT_EQ(CountRecords(emf, kEmrEllipse), DarkModules(*item.ObjBarcode->Barcode2DBaseObj()));
+    }
+}
+
+TEST(LabelBar2DCheck, MetafileIsNotWrittenForPdf417NorForAFailedText)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("bar2d-emf-none"));
+    TLabelPrint doc;
+    TLabelBar2D item(&doc);
+    item.FBarcodeType = bcCodePDF417;
+    EXPECT_FALSE(item.SaveSymbolToMetaFile(dir + QStringLiteral("/pdf.emf")));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/pdf.emf")));
+
+    item.FBarcodeType = bcCodeDataMatrix;
+    item.SetText(QStringLiteral("good"));
+    EXPECT_TRUE(item.SaveSymbolToMetaFile(dir + QStringLiteral("/good.emf")));
+    item.SetText(QStringLiteral("标签"));
+    EXPECT_THROW(item.SaveSymbolToMetaFile(dir + QStringLiteral("/bad.emf")), EAppError);
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/bad.emf")));
+}
