@@ -14,7 +14,7 @@ BUILD_TSAN  := build-tsan
 TSAN_TARGETS := test_data_server
 TSAN_TESTS   := RequestFraming|PrintRequest|CheckSNValue|ParaJson|ServerTest|PrintServer
 
-.PHONY: run test deps build build-asan build-fuzz build-tsan check check-asan check-fuzz check-tsan services clean
+.PHONY: run test deps build build-asan build-fuzz build-tsan check check-asan check-fuzz check-tsan check-layout services clean
 
 deps:
 	bash scripts/install-deps
@@ -54,10 +54,14 @@ check-tsan: build-tsan services
 check-fuzz: build-fuzz
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
 
-# The whole suite: the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the print server's tests under ThreadSanitizer, and the fuzz
-# targets replaying their seed corpora.
-test: check check-asan check-tsan check-fuzz
+# Includes that point down the layers, and code as clang-format writes it.
+check-layout: deps
+	bash scripts/check-layers
+
+# The whole suite: the layering and format checks, the normal build, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the print server's tests under
+# ThreadSanitizer, and the fuzz targets replaying their seed corpora.
+test: check-layout check check-asan check-tsan check-fuzz
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_TSAN)
