@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include "platform/AppError.h"
+#include "platform/print/CupsResolution.h"
 
 namespace {
 
@@ -21,13 +22,21 @@ QMutex gCupsLock;
 TQtPrintDevice::TQtPrintDevice(const QString &printerName)
 {
     QPrinterInfo info;
+    int dpi = 0;
     {
         QMutexLocker lock(&gCupsLock);
         info = QPrinterInfo::printerInfo(printerName);
+        if (!info.isNull())
+            dpi = CupsQueueResolution(info.printerName());
     }
     if (info.isNull())
         throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(printerName));
     FPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // The printer's filters rasterise every shape onto its own dots: drawn on those dots, the
+    // whole-pixel fitting of barcodes is what prints. A queue that names no resolution keeps
+    // Qt's high one.
+    if (dpi > 0)
+        FPrinter->setResolution(dpi);
     FPrinter->setFullPage(true);
     FModelNames = {info.printerName(), info.description(), info.makeAndModel()};
 }
