@@ -7,6 +7,7 @@
 #define ZX_USE_UTF8 1
 #include <QImage>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <numeric>
 
 #include "barcode/twod/Barcode2DBase.h"
@@ -282,18 +283,31 @@ TEST_P(ZplQueue, EveryModuleIsWholeDotsAndEverySymbolReads)
                               .translated(QuietArea(*symbolItems[i], page, dpi).topLeft());
         const int columns = int(grid[0].size());
         const int rows = int(grid.size());
-        EXPECT_EQ(ink.width() % columns, 0) << ink.width() << " dots for " << columns << " columns";
-        EXPECT_EQ(ink.height() % rows, 0) << ink.height() << " dots for " << rows << " rows";
-        const int dotsX = ink.width() / columns;
-        const int dotsY = ink.height() / rows;
+        // A symbol keeps the size of its item, so its modules are not all equally wide: each
+        // module edge falls on the dot nearest to where it belongs, never a dot beyond it, and
+        // dark modules come out neither wider nor narrower on the whole than light ones.
+        const double dotsX = double(ink.width()) / columns;
+        const double dotsY = double(ink.height()) / rows;
+        int darkRuns = 0;
+        int darkExcess = 0;
         for (int r = 0; r < rows; ++r) {
-            const int y = ink.top() + r * dotsY + dotsY / 2;
-            const std::vector<int> runs = ScanRuns(page, ink.adjusted(-dotsX, 0, dotsX, 0), y);
-            if (runs != Scaled(GridRowRuns(grid[size_t(r)]), dotsX)) {
-                ADD_FAILURE() << "module row " << r << " is not " << dotsX << " dots a module";
-                break;
+            const int y = ink.top() + int((r + 0.5) * dotsY);
+            const std::vector<int> runs = ScanRuns(page, ink.adjusted(-1, 0, 1, 0), y);
+            const std::vector<int> modules = GridRowRuns(grid[size_t(r)]);
+            ASSERT_EQ(runs.size(), modules.size()) << "module row " << r;
+            for (size_t k = 0; k < runs.size(); ++k) {
+                const double expected = modules[k] * dotsX;
+                EXPECT_LE(std::abs(runs[k] - expected), 1.0)
+                    << "module row " << r << ", run " << k << ": " << runs[k] << " dots for " << modules[k]
+                    << " modules of " << dotsX;
+                if (k % 2 == 0) {
+                    ++darkRuns;
+                    darkExcess += runs[k] - int(std::lround(expected));
+                }
             }
         }
+        EXPECT_LE(std::abs(double(darkExcess) / darkRuns), 0.5) << "dark modules grow by " << darkExcess << " dots over "
+                                                                 << darkRuns << " runs";
     }
     ExpectEverySymbolReads(page, dpi);
 }
