@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
 #include <numbers>
@@ -116,6 +117,8 @@ int RoundEven(double x)
 
 constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
+// How far, in device pixels, an edge between a dark and a light pixel moves into the dark.
+constexpr double kWhiteEdgeInset = 1.0 / 4;
 
 // A run of black pixels [Begin, End) on one row.
 struct TPixelRun {
@@ -162,24 +165,62 @@ bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image
             runs.push_back({begin, x});
         }
     }
-    // The same mapping drawImage uses: pixel edges scale linearly onto the target.
-    const double sx = target.width() / w;
-    const double sy = target.height() / h;
-    canvas.save();
-    canvas.setPen(Qt::NoPen);
-    canvas.setBrush(Qt::black);
-    canvas.setRenderHint(QPainter::Antialiasing, false);
+    // The same mapping drawImage uses: pixel edges scale linearly onto the target, and then
+    // onto whole device pixels (the printer's dots when the page is drawn at its resolution),
+    // so no printer filter has to decide which dot a fractional edge falls on.
+    const QTransform toDevice = canvas.deviceTransform();
+    const bool snap = toDevice.type() <= QTransform::TxScale;
+    const QTransform fromDevice = toDevice.inverted();
+    const QRectF deviceTarget = snap ? toDevice.mapRect(target) : target;
+    const double sx = deviceTarget.width() / w;
+    const double sy = deviceTarget.height() / h;
+    const auto edge = [snap](double v) { return snap ? std::nearbyint(v) : v; };
+    const auto black = [&rgb](int x, int y) {
+        return (reinterpret_cast<const QRgb *>(rgb.constScanLine(y))[x] | 0xFF000000u) == kBlack;
+    };
+    // Ghostscript, which CUPS uses to rasterise for most drivers, paints every dot a shape
+    // touches: a bar exactly on the dots 80 to 83 would print 4 dots wide. Each edge that
+    // borders white therefore moves a small fraction of a dot inwards, which no renderer that
+    // paints dot centres notices; edges between two dark pixels stay where they are.
+    const double inset = snap ? kWhiteEdgeInset : 0.0;
+    // One path for the whole symbol, filled once: touching rectangles merge under the winding
+    // rule, so no renderer can leave a hairline between two modules, nor snap the edges of
+    // neighbouring rectangles apart.
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const auto addPiece = [&](int begin, int end, int top, int bottom, bool insetLeft, bool insetRight, bool insetTop,
+                              bool insetBottom) {
+        const QRectF piece(QPointF(edge(deviceTarget.left() + begin * sx) + (insetLeft ? inset : 0.0),
+                                   edge(deviceTarget.top() + top * sy) + (insetTop ? inset : 0.0)),
+                           QPointF(edge(deviceTarget.left() + end * sx) - (insetRight ? inset : 0.0),
+                                   edge(deviceTarget.top() + bottom * sy) - (insetBottom ? inset : 0.0)));
+        if (piece.width() > 0 && piece.height() > 0)
+            path.addRect(snap ? fromDevice.mapRect(piece) : piece);
+    };
     int bandTop = 0;
     for (int y = 1; y <= h; ++y) {
         if (y < h && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
             continue;
-        const double top = target.top() + bandTop * sy;
-        const double bottom = target.top() + y * sy;
-        for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)])
-            canvas.drawRect(
-                QRectF(QPointF(target.left() + run.Begin * sx, top), QPointF(target.left() + run.End * sx, bottom)));
+        // A run splits where the pixels above or below it change between dark and light, so
+        // each piece's top and bottom either border white all along or meet dark all along.
+        for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)]) {
+            const auto sides = [&](int x) {
+                return std::pair(bandTop > 0 && black(x, bandTop - 1), y < h && black(x, y));
+            };
+            int begin = run.Begin;
+            for (int x = run.Begin + 1; x <= run.End; ++x) {
+                if (x < run.End && sides(x) == sides(begin))
+                    continue;
+                const auto [darkAbove, darkBelow] = sides(begin);
+                addPiece(begin, x, bandTop, y, begin == run.Begin, x == run.End, !darkAbove, !darkBelow);
+                begin = x;
+            }
+        }
         bandTop = y;
     }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.fillPath(path, Qt::black);
     canvas.restore();
     return true;
 }

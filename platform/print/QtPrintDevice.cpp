@@ -7,27 +7,41 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include "platform/AppError.h"
+#include "platform/print/CupsResolution.h"
 
 namespace {
 
 // The CUPS destination list is not meant to be read from several threads at once.
 QMutex gCupsLock;
 
+// The print-engine property through which Qt's CUPS engine passes further job options, a
+// flat list of names and values (Qt's own QCUPSSupport uses the same key).
+constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
 } // namespace
 
 TQtPrintDevice::TQtPrintDevice(const QString &printerName)
 {
     QPrinterInfo info;
+    int dpi = 0;
     {
         QMutexLocker lock(&gCupsLock);
         info = QPrinterInfo::printerInfo(printerName);
+        if (!info.isNull())
+            dpi = CupsQueueResolution(info.printerName());
     }
     if (info.isNull())
         throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(printerName));
     FPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // The printer's filters rasterise every shape onto its own dots: drawn on those dots, the
+    // whole-pixel fitting of barcodes is what prints. A queue that names no resolution keeps
+    // Qt's high one.
+    if (dpi > 0)
+        FPrinter->setResolution(dpi);
     FPrinter->setFullPage(true);
     FModelNames = {info.printerName(), info.description(), info.makeAndModel()};
 }
@@ -80,6 +94,17 @@ void TQtPrintDevice::SetUserPaper(int width, int length, TPaperOrientation orien
         throw EAppError(QStringLiteral("The printer \"%1\" does not take a paper of %2 x %3 mm.")
                             .arg(PrinterName(), QString::number(width / 10.0), QString::number(length / 10.0)));
     FPrinter->setFullPage(true);
+    if (FPrinter->outputFormat() == QPrinter::NativeFormat) {
+        // Qt names the paper to CUPS in millimetres ("media") but writes the page in whole
+        // points. CUPS then fits the one into the other, and the printer's filters scale and
+        // shift every edge by a fraction of a dot: bars print a dot too wide and do not scan.
+        // The paper named in the same whole points as the page keeps the drawing on the dots.
+        const QSize points = size.sizePoints();
+        QStringList options = FPrinter->printEngine()->property(kCupsOptions).toStringList();
+        options << QStringLiteral("PageSize")
+                << QStringLiteral("Custom.%1x%2").arg(points.width()).arg(points.height());
+        FPrinter->printEngine()->setProperty(kCupsOptions, options);
+    }
 }
 
 void TQtPrintDevice::SetManualFeed()
