@@ -236,22 +236,6 @@ public:
     void UpdatePicBitsP(double dx);
     static std::array<TPixelRect, 4> CornerHandleRects(const TPixelRect &rect, int a, int b);
     static void DrawSelectionFrame(QPainter &canvas, const TPixelRect &rect, int a, int b);
-    // Items that keep rendered bitmaps (pictures, PDF pages) take part in UpdatePicBits and
-    // UpdatePicBitsP through this interface beside TLabelItem.
-    class TPicBitsItem {
-    public:
-        virtual ~TPicBitsItem() = default;
-        virtual int PicAngle() const = 0; // the item's own quarter turns
-        virtual void GenBits(double dx, int angle, bool forPrinter) = 0;
-    };
-    // Two-dimensional barcode items hand their symbol to Draw2D2Meta through this.
-    class TMetaFileItem {
-    public:
-        virtual ~TMetaFileItem() = default;
-        virtual bool IsPDF417() const = 0;
-        virtual void CreateMetaFile(const QString &sFile) const = 0;
-    };
-
     // ---- fields -----------------------------------------------------------------------
     int FPaperIndex = 0;
     TFixed FPaperWidth = TFixed::FromInt(50);

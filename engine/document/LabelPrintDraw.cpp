@@ -140,26 +140,20 @@ void TLabelPrint::DrawSelf2Bit(QPainter &Canvas, double zoom)
 
 void TLabelPrint::Draw2D2Meta(const QString &sFile) const
 {
+    // Only the first two-dimensional item counts; a PDF417 symbol has no metafile form.
     for (const auto &item : FItems) {
-        if (item->ClassName() != QLatin1String("TLabelBar2D"))
-            continue;
-        // Only the first two-dimensional item counts; a PDF417 symbol has no metafile form.
-        if (auto *bar2D = dynamic_cast<TLabelBar2D *>(item.get()))
+        if (auto *bar2D = dynamic_cast<TLabelBar2D *>(item.get())) {
             bar2D->SaveSymbolToMetaFile(sFile);
-        else if (const auto *symbol = dynamic_cast<const TMetaFileItem *>(item.get()); symbol && !symbol->IsPDF417())
-            symbol->CreateMetaFile(sFile);
-        return;
+            return;
+        }
     }
 }
 
 void TLabelPrint::UpdatePicBits()
 {
-    const double dx = FDPI / 25.4;
     for (const auto &item : FItems) {
         if (auto *bitmap = dynamic_cast<TLabelBitmapItem *>(item.get()))
             bitmap->GenScreenBits();
-        else if (auto *pictures = dynamic_cast<TPicBitsItem *>(item.get()))
-            pictures->GenBits(dx, pictures->PicAngle(), false);
     }
 }
 
@@ -168,7 +162,5 @@ void TLabelPrint::UpdatePicBitsP(double dx)
     for (const auto &item : FItems) {
         if (auto *bitmap = dynamic_cast<TLabelBitmapItem *>(item.get()))
             bitmap->GenPrintBits(FRotateAngle, dx);
-        else if (auto *pictures = dynamic_cast<TPicBitsItem *>(item.get()))
-            pictures->GenBits(dx, AddQuarterTurns(pictures->PicAngle(), FRotateAngle), true);
     }
 }

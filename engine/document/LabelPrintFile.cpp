@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <variant>
 
 #include "engine/items/LabelItemFactory.h"
 #include "engine/table/PackedTable.h"
@@ -24,22 +25,6 @@ const QString kRoot = QStringLiteral("LablePrint");
 QString LengthText(TFixed value)
 {
     return FixedToStr(value);
-}
-
-// A length child: `missing` when there is no such element, 0 when its text does not read.
-TFixed ReadLength(const TXmlNode &node, const char *name, const char *missing)
-{
-    return StrToFixed(node.vecGetSonValue(QLatin1String(name), QLatin1String(missing)));
-}
-
-int ReadInt(const TXmlNode &node, const char *name, const char *missing, int unreadable)
-{
-    return StrToIntDef(node.vecGetSonValue(QLatin1String(name), QLatin1String(missing)), unreadable);
-}
-
-bool ReadFlag(const TXmlNode &node, const char *name, const char *missing)
-{
-    return StrToBool01(node.vecGetSonValue(QLatin1String(name), QLatin1String(missing)));
 }
 
 // The day number of the import file's time, with sixteen decimals and the locale's separator.
@@ -58,41 +43,91 @@ double ReadDayNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
+// One value of the "Global" section: its element, the document member it lives in, the text
+// a missing element reads as and, for a whole number, what a text that is none gives.
+struct TGlobalField {
+    const char *Name;
+    std::variant<int TLabelPrint::*, bool TLabelPrint::*, TFixed TLabelPrint::*, QString TLabelPrint::*,
+                 double TLabelPrint::*>
+        Member;
+    const char *Missing;
+    int Bad = 0;
+};
+
+// Saving and loading both walk this one table, in the order the elements are written.
+// clang-format off
+const TGlobalField kGlobalFields[] = {
+    {"PaperIndex",          &TLabelPrint::FPaperIndex,           "0",   0},
+    {"PaperWidth",          &TLabelPrint::FPaperWidth,           "50"},
+    {"PaperHeight",         &TLabelPrint::FPaperHeight,          "24"},
+    {"DPI",                 &TLabelPrint::FDPI,                  "300", 300},
+    {"Width",               &TLabelPrint::FWidth,                "50"},
+    {"Height",              &TLabelPrint::FHeight,               "24"},
+    {"AutoWidth",           &TLabelPrint::FAutoWidth,            "0"},
+    {"AutoHeight",          &TLabelPrint::FAutoHeight,           "0"},
+    {"RowCount",            &TLabelPrint::FRowCount,             "1",   0},
+    {"ColumnCount",         &TLabelPrint::FColumnCount,          "1",   0},
+    {"Left",                &TLabelPrint::FLeft,                 "4"},
+    {"Top",                 &TLabelPrint::FTop,                  "2"},
+    {"ColumnMargin",        &TLabelPrint::FColumnMargin,         "2"},
+    {"RowMargin",           &TLabelPrint::FRowMargin,            "2"},
+    {"RotateAngle",         &TLabelPrint::FRotateAngle,          "0",   0},
+    {"IsDefPrinter",        &TLabelPrint::FIsDefPrinter,         "1"},
+    {"PrinterName",         &TLabelPrint::FPrinterName,          ""},
+    {"IsLock",              &TLabelPrint::FIsLock,               "0"},
+    {"IsLockRepeatCnt",     &TLabelPrint::FIsLockRepeatCnt,      "0"},
+    {"IsPrintRect",         &TLabelPrint::FIsPrintRect,          "0"},
+    {"dataPrintPos1",       &TLabelPrint::FDataPrintPos1,        "0",   0},
+    {"dataMoveStep1",       &TLabelPrint::FDataMoveStep1,        "1",   1},
+    {"dataPrintOnce1",      &TLabelPrint::FDataPrintOnce1,       "0",   0},
+    {"dataAutoImport1",     &TLabelPrint::FdataAutoImport1,      "0"},
+    {"dataImportFile1",     &TLabelPrint::FdataImportFile1,      ""},
+    {"dataIgnoreFirsLine1", &TLabelPrint::FdataIgnoreFirsLine1,  "0"},
+    {"dataLastModiDate1",   &TLabelPrint::FdataLastModiDate1,    "0"},
+    {"zoomRate",            &TLabelPrint::FzoomRate,             "0",   0},
+};
+// clang-format on
+
+template <class... F> struct TOverload : F... {
+    using F::operator()...;
+};
+
+void SaveGlobal(TXmlNode node, const TLabelPrint &doc)
+{
+    for (const TGlobalField &field : kGlobalFields) {
+        const QString text = std::visit(TOverload{
+                                            [&](int TLabelPrint::*m) { return QString::number(doc.*m); },
+                                            [&](bool TLabelPrint::*m) { return BoolToStr01(doc.*m); },
+                                            [&](TFixed TLabelPrint::*m) { return LengthText(doc.*m); },
+                                            [&](QString TLabelPrint::*m) { return doc.*m; },
+                                            [&](double TLabelPrint::*m) { return DayNumberText(doc.*m); },
+                                        },
+                                        field.Member);
+        node.vecSetSonValue(QLatin1String(field.Name), text);
+    }
+}
+
+void LoadGlobal(const TXmlNode &node, TLabelPrint &doc)
+{
+    for (const TGlobalField &field : kGlobalFields) {
+        const QString text = node.vecGetSonValue(QLatin1String(field.Name), QLatin1String(field.Missing));
+        std::visit(TOverload{
+                       [&](int TLabelPrint::*m) { doc.*m = StrToIntDef(text, field.Bad); },
+                       [&](bool TLabelPrint::*m) { doc.*m = StrToBool01(text); },
+                       [&](TFixed TLabelPrint::*m) { doc.*m = StrToFixed(text); },
+                       [&](QString TLabelPrint::*m) { doc.*m = text; },
+                       [&](double TLabelPrint::*m) { doc.*m = ReadDayNumber(text); },
+                   },
+                   field.Member);
+    }
+}
+
 } // namespace
 
 void TLabelPrint::SaveToXml(TXmlDocument &xml)
 {
     TXmlNode root = xml.Root();
-    TXmlNode global = root.AppendChild(QStringLiteral("Global"));
-    auto set = [&global](const char *name, const QString &value) { global.vecSetSonValue(QLatin1String(name), value); };
-    set("PaperIndex", QString::number(FPaperIndex));
-    set("PaperWidth", LengthText(FPaperWidth));
-    set("PaperHeight", LengthText(FPaperHeight));
-    set("DPI", QString::number(FDPI));
-    set("Width", LengthText(FWidth));
-    set("Height", LengthText(FHeight));
-    set("AutoWidth", BoolToStr01(FAutoWidth));
-    set("AutoHeight", BoolToStr01(FAutoHeight));
-    set("RowCount", QString::number(FRowCount));
-    set("ColumnCount", QString::number(FColumnCount));
-    set("Left", LengthText(FLeft));
-    set("Top", LengthText(FTop));
-    set("ColumnMargin", LengthText(FColumnMargin));
-    set("RowMargin", LengthText(FRowMargin));
-    set("RotateAngle", QString::number(FRotateAngle));
-    set("IsDefPrinter", BoolToStr01(FIsDefPrinter));
-    set("PrinterName", FPrinterName);
-    set("IsLock", BoolToStr01(FIsLock));
-    set("IsLockRepeatCnt", BoolToStr01(FIsLockRepeatCnt));
-    set("IsPrintRect", BoolToStr01(FIsPrintRect));
-    set("dataPrintPos1", QString::number(FDataPrintPos1));
-    set("dataMoveStep1", QString::number(FDataMoveStep1));
-    set("dataPrintOnce1", QString::number(FDataPrintOnce1));
-    set("dataAutoImport1", BoolToStr01(FdataAutoImport1));
-    set("dataImportFile1", FdataImportFile1);
-    set("dataIgnoreFirsLine1", BoolToStr01(FdataIgnoreFirsLine1));
-    set("dataLastModiDate1", DayNumberText(FdataLastModiDate1));
-    set("zoomRate", QString::number(FzoomRate));
+    SaveGlobal(root.AppendChild(QStringLiteral("Global")), *this);
 
     FLabelScanSet.Save2Node(root.AppendChild(QStringLiteral("LabelScanSet")));
     FLabelSearchSet.Save2Node(root.AppendChild(QStringLiteral("LabelSearchSet")));
@@ -196,36 +231,8 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
 
 void TLabelPrint::LoadFromXml(const TXmlNode &root)
 {
-    if (const TXmlNode global = root.FindDescendant(QStringLiteral("Global"))) {
-        FPaperIndex = ReadInt(global, "PaperIndex", "0", 0);
-        FPaperWidth = ReadLength(global, "PaperWidth", "50");
-        FPaperHeight = ReadLength(global, "PaperHeight", "24");
-        FDPI = ReadInt(global, "DPI", "300", 300);
-        FWidth = ReadLength(global, "Width", "50");
-        FHeight = ReadLength(global, "Height", "24");
-        FAutoWidth = ReadFlag(global, "AutoWidth", "0");
-        FAutoHeight = ReadFlag(global, "AutoHeight", "0");
-        FRowCount = ReadInt(global, "RowCount", "1", 0);
-        FColumnCount = ReadInt(global, "ColumnCount", "1", 0);
-        FLeft = ReadLength(global, "Left", "4");
-        FTop = ReadLength(global, "Top", "2");
-        FColumnMargin = ReadLength(global, "ColumnMargin", "2");
-        FRowMargin = ReadLength(global, "RowMargin", "2");
-        FRotateAngle = ReadInt(global, "RotateAngle", "0", 0);
-        FIsDefPrinter = ReadFlag(global, "IsDefPrinter", "1");
-        FPrinterName = global.vecGetSonValue(QStringLiteral("PrinterName"), QString());
-        FIsLock = ReadFlag(global, "IsLock", "0");
-        FIsLockRepeatCnt = ReadFlag(global, "IsLockRepeatCnt", "0");
-        FIsPrintRect = ReadFlag(global, "IsPrintRect", "0");
-        FDataPrintPos1 = ReadInt(global, "dataPrintPos1", "0", 0);
-        FDataMoveStep1 = ReadInt(global, "dataMoveStep1", "1", 1);
-        FDataPrintOnce1 = ReadInt(global, "dataPrintOnce1", "0", 0);
-        FdataAutoImport1 = ReadFlag(global, "dataAutoImport1", "0");
-        FdataImportFile1 = global.vecGetSonValue(QStringLiteral("dataImportFile1"), QString());
-        FdataIgnoreFirsLine1 = ReadFlag(global, "dataIgnoreFirsLine1", "0");
-        FdataLastModiDate1 = ReadDayNumber(global.vecGetSonValue(QStringLiteral("dataLastModiDate1"), QStringLiteral("0")));
-        FzoomRate = ReadInt(global, "zoomRate", "0", 0);
-    }
+    if (const TXmlNode global = root.FindDescendant(QStringLiteral("Global")))
+        LoadGlobal(global, *this);
     if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelScanSet")))
         FLabelScanSet.Load4Node(node);
     if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelSearchSet")))

@@ -48,7 +48,6 @@ void DefineRecordFields(TRecordTable &table)
 TdmBar::TdmBar(QObject *parent) : QObject(parent)
 {
     const int instance = ++gInstance;
-    FConnName = QStringLiteral("conn_%1").arg(instance);
     FConnLiteName = QStringLiteral("connLite_%1").arg(instance);
     DefineRecordFields(qrData);
     qrData.SetAfterScroll([this] { qrDataAfterScroll(); });
@@ -57,13 +56,7 @@ TdmBar::TdmBar(QObject *parent) : QObject(parent)
 
 TdmBar::~TdmBar()
 {
-    qrSql.reset();
-    cmdWrite.reset();
-    const bool hadConn = conn.isValid();
-    conn = QSqlDatabase();
     connLite = QSqlDatabase();
-    if (hadConn)
-        QSqlDatabase::removeDatabase(FConnName);
     if (QSqlDatabase::contains(FConnLiteName))
         QSqlDatabase::removeDatabase(FConnLiteName);
 }

@@ -1,19 +1,14 @@
 #pragma once
-// The shared data module: the record table every label prints from, the connection to an
-// external SQL database with its read query and write-back command, and the local SQLite
+// The shared data module: the record table every label prints from and the local SQLite
 // database "quib.db3" in the data root. It belongs to no document; the designer's document
-// reaches it through `dmBar`. A print-server request works on tables and connections of
-// its own, so this module is used on the main thread only.
+// reaches it through `dmBar`. SQL sources are the documents' own: each document opens its
+// own connection, so none is kept here. A print-server request works on a table of its
+// own, so this module is used on the main thread only.
 #include <QObject>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <atomic>
-#include <memory>
 
 #include "engine/table/RecordTable.h"
-
-// The window message the main window handles by recomputing the document's texts.
-constexpr int WM_LABEL_REFRESH_TEXT = 1036;
 
 class TdmBar : public QObject {
     Q_OBJECT
@@ -34,15 +29,9 @@ public:
     static constexpr int kPrintTime = 22;
 
     TRecordTable qrData;
-    // The external database of a document's SQL source, its read query and its write-back
-    // command. The data sources set the driver and parameters before they connect.
-    QSqlDatabase conn;
-    std::unique_ptr<QSqlQuery> qrSql;
-    std::unique_ptr<QSqlQuery> cmdWrite;
     // The local database. No feature keeps data in it yet.
     QSqlDatabase connLite;
 
-    QString ConnName() const { return FConnName; }
     QString ConnLiteName() const { return FConnLiteName; }
 
 signals:
@@ -53,7 +42,6 @@ signals:
 private:
     void qrDataAfterScroll();
 
-    QString FConnName;
     QString FConnLiteName;
     std::atomic<bool> FRefreshPending{false};
 };

@@ -9,6 +9,7 @@
 
 namespace {
 
+// Every path, value, list and number list of the tree, in document order.
 void Walk(const TXmlNode &node, int depth, QStringList &values)
 {
     if (depth > 64)
@@ -16,9 +17,12 @@ void Walk(const TXmlNode &node, int depth, QStringList &values)
     values << node.FullPath() << node.Value();
     QStringList list;
     node.vecGetSonStrList(node.Name(), &list);
+    values << list;
     QList<TFixed> numbers;
     node.vecGetSonCurrList(QStringLiteral("N"), &numbers);
-    (void)node.vecFindNode(QStringLiteral("/") + node.Name());
+    for (const TFixed number : numbers)
+        values << QString::number(number.raw);
+    values << (node.vecFindNode(QStringLiteral("/") + node.Name()) ? QStringLiteral("found") : QStringLiteral("-"));
     for (const TXmlNode &child : node.Elements())
         Walk(child, depth + 1, values);
 }
@@ -40,5 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TXmlDocument again;
     if (!again.LoadFromBytes(doc.SaveToBytes()))
         std::abort(); // what we write must always load again
+    QStringList after;
+    Walk(again.Root(), 0, after);
+    if (after != before)
+        std::abort(); // what we write must read back as what we read
     return 0;
 }

@@ -1,6 +1,6 @@
 // A request printed through a real CUPS: the queue BrindomexPDF (scripts/start-cups) turns
 // the job into a PDF; poppler's tools count its pages and render them, and zxing-cpp reads
-// each page's barcode. Skipped where no such queue runs.
+// each page's barcode. A missing queue is a failure.
 #define ZX_USE_UTF8 1
 #include <QDir>
 #include <QImage>

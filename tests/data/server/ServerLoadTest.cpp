@@ -2,7 +2,6 @@
 // their labels exactly once with serial numbers that follow each other, while the
 // designer's own document and record table stay untouched; requests that are too large,
 // never end, are no text or nest without end must not stop it from serving.
-#include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <set>
@@ -142,7 +141,8 @@ TEST(PrintServerLoad, AbuseIsAnsweredOrClosedAndServingGoesOn)
         t.join();
     EXPECT_EQ(served.load(), 3);
     EXPECT_EQ(Ask(server.Port(), good), QStringLiteral("OK,打印完成").toUtf8());
-    EXPECT_EQ(server.Server().ActiveConnections(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return server.Server().ActiveConnections() == 0; }))
+        << server.Server().ActiveConnections() << " connections still open";
 }
 
 TEST(PrintServerLoad, ConnectionsAboveTheLimitWaitTheirTurn)
@@ -152,8 +152,7 @@ TEST(PrintServerLoad, ConnectionsAboveTheLimitWaitTheirTurn)
     TServerHarness server(brxtest::FreshDir(QStringLiteral("server-limit")), options);
     TClient first(server.Port());
     TClient second(server.Port());
-    for (int i = 0; i < 200 && server.Server().ActiveConnections() < 2; ++i)
-        QThread::msleep(5);
+    ASSERT_TRUE(WaitUntil([&] { return server.Server().ActiveConnections() == 2; }));
     // The third client connects (the listen queue takes it) but is not served yet.
     TClient third(server.Port());
     ASSERT_TRUE(third.Connected());

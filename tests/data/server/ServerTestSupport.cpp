@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/table/DmBar.h"
@@ -257,6 +258,17 @@ QStringList TServerHarness::LogLines() const
     return FLog;
 }
 
+bool WaitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 int FreePort()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -270,33 +282,31 @@ int FreePort()
     return ntohs(a.sin_port);
 }
 
-namespace {
+TSavedLabel::TSavedLabel(const QString &path)
+{
+    DefineRecordFields(Table);
+    Table.Open();
+    Doc.SetTable(&Table);
+    Doc.LoadFromFile(path);
+}
 
-// A document read back with a table of its own, so the shared one stays as it is.
-struct TReadBack {
-    explicit TReadBack(const QString &path)
-    {
-        DefineRecordFields(Table);
-        Table.Open();
-        Doc.SetTable(&Table);
-        Doc.LoadFromFile(path);
-    }
-    TRecordTable Table;
-    TLabelPrint Doc;
-};
-
-} // namespace
+void EditLabel(const QString &path, const std::function<void(TLabelPrint &doc, TRecordTable &table)> &edit)
+{
+    TSavedLabel label(path);
+    edit(label.Doc, label.Table);
+    label.Doc.SaveToFile(path);
+}
 
 QString SavedSN(const QString &path, const QString &name)
 {
-    TReadBack back(path);
+    TSavedLabel back(path);
     const TLabelSN *sn = back.Doc.FindSN(name);
     return sn ? sn->ValueCur : QStringLiteral("(none)");
 }
 
 QString SavedPara(const QString &path, const QString &name)
 {
-    TReadBack back(path);
+    TSavedLabel back(path);
     return back.Doc.GetParaValue(name);
 }
 

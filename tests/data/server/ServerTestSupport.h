@@ -7,11 +7,14 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "data/server/PrintServer.h"
 #include "engine/foundation/GSet.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/table/RecordTable.h"
 #include "platform/print/PrintDevice.h"
 
 namespace srvtest {
@@ -97,8 +100,22 @@ private:
     QStringList FLog;
 };
 
+// Polls `condition` until it holds or `limit` has passed; whether it held. The server
+// finishes a connection on its own thread after the client has read the reply, so its
+// counts and log lines are waited for, never sampled.
+bool WaitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
 // A port nothing listens on right now.
 int FreePort();
+// A label file read back with a record table of its own, so the shared one stays as it is.
+struct TSavedLabel {
+    explicit TSavedLabel(const QString &path);
+    TRecordTable Table;
+    TLabelPrint Doc;
+};
+// Loads the label file, lets `edit` change the document (and its table) and saves it again.
+void EditLabel(const QString &path, const std::function<void(TLabelPrint &doc, TRecordTable &table)> &edit);
+
 // The label file's serial number SN1 as the file holds it now.
 QString SavedSN(const QString &path, const QString &name = QStringLiteral("SN1"));
 QString SavedPara(const QString &path, const QString &name);

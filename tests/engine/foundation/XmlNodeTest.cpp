@@ -74,8 +74,7 @@ TEST(XmlNode, ValueRulesSurviveSaveAndLoad)
 TEST(XmlNode, OutputIsWellFormedForAnOutsideParser)
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        GTEST_SKIP() << "xmllint not installed";
+    ASSERT_FALSE(xmllint.isEmpty()) << "xmllint is missing: scripts/install-deps installs libxml2-utils";
     TXmlDocument doc(QStringLiteral("R"));
     doc.Root().vecSetSonValue(QStringLiteral("A"), QStringLiteral("x < y & \"z\" 条码\r\nzwei"));
     doc.Root().AppendChild(QStringLiteral("B")).vecSetSonValue(QStringLiteral("C"), QStringLiteral("tab\there"));

@@ -1,12 +1,17 @@
 // Drawing the document: the label that follows its items, the selection frames, the label
 // alone for a picture, the bitmaps of picture items and the metafile of the first symbol.
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "engine/items/LabelBar2D.h"
+#include "engine/items/LabelPdf.h"
+#include "engine/items/LabelPic.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "tests/engine/document/print/PrintTestItems.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -133,32 +138,64 @@ TEST(DocumentDrawing, PictureOfTheLabelHasItsItemsAtThePictureScale)
 TEST(DocumentDrawing, PictureBitmapsAtScreenAndPrinterTurns)
 {
     TLabelPrint doc;
-    doc.FDPI = 254;
+    doc.FDPI = 254; // 10 pixels a millimetre on the screen
     doc.FRotateAngle = 3;
-    doc.FItems.push_back(std::make_unique<TPicItem>(&doc, QStringLiteral("TLabelPdf"), 1));
-    doc.FItems.push_back(std::make_unique<TPicItem>(&doc, QStringLiteral("TLabelPic"), 2));
-    auto *pdf = static_cast<TPicItem *>(doc.FItems[0].get());
-    auto *pic = static_cast<TPicItem *>(doc.FItems[1].get());
+    // A picture whose left half is black, shown turned by a half turn in a 4 x 2 mm box.
+    auto pic = std::make_unique<TLabelPic>(&doc);
+    pic->SetSvgText(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                                   "<rect width=\"10\" height=\"10\" fill=\"black\"/></svg>"));
+    pic->SetLeft(TFixed());
+    pic->SetTop(TFixed());
+    pic->SetRight(TFixed::FromInt(4));
+    pic->SetBottom(TFixed::FromInt(2));
+    pic->FAngle = 2;
+    // A PDF item without a page, turned by a quarter turn in a 3 x 1 mm box.
+    auto pdf = std::make_unique<TLabelPdf>(&doc);
+    pdf->SetLeft(TFixed());
+    pdf->SetTop(TFixed());
+    pdf->SetRight(TFixed::FromInt(3));
+    pdf->SetBottom(TFixed::FromInt(1));
+    pdf->FAngle = 1;
+    TLabelPic *picture = pic.get();
+    TLabelPdf *page = pdf.get();
+    doc.FItems.push_back(std::move(pic));
+    doc.FItems.push_back(std::move(pdf));
+    const auto isDark = [](const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+
+    // The screen: the document's resolution, each item turned by its own angle.
     doc.UpdatePicBits();
-    EXPECT_EQ(pdf->ScreenBits, std::make_pair(10.0, 1));
-    EXPECT_EQ(pdf->PrintBits.second, -1);
-    doc.UpdatePicBitsP(23.6);
-    EXPECT_EQ(pdf->PrintBits, std::make_pair(23.6, 0));
-    EXPECT_EQ(pic->PrintBits, std::make_pair(23.6, 1));
+    ASSERT_EQ(picture->bits.size(), QSize(40, 20));
+    EXPECT_TRUE(isDark(picture->bits, 30, 10)); // the black half on the right
+    EXPECT_FALSE(isDark(picture->bits, 10, 10));
+    EXPECT_EQ(page->bits.size(), QSize(30, 10));
+    EXPECT_TRUE(picture->bitsP.isNull());
+    EXPECT_TRUE(page->bitsP.isNull());
+
+    // The paper: the printer's resolution, turned by the item's angle and the label's.
+    doc.UpdatePicBitsP(5);
+    ASSERT_EQ(picture->bitsP.size(), QSize(10, 20)); // a half turn and three quarters: one quarter
+    EXPECT_TRUE(isDark(picture->bitsP, 5, 15));      // the left half turned to the bottom
+    EXPECT_FALSE(isDark(picture->bitsP, 5, 5));
+    EXPECT_EQ(page->bitsP.size(), QSize(5, 15)); // a quarter and three quarters: unturned
 }
 
 TEST(DocumentDrawing, MetafileOfTheFirstTwoDimensionalSymbolOnly)
 {
-    QStringList written;
+    const QString dir = brxtest::FreshDir(QStringLiteral("draw-metafile"));
     TLabelPrint doc;
     AddBox(doc, 0, 0, 5, 5);
-    doc.FItems.push_back(std::make_unique<TSymbolItem>(&doc, true, &written));
-    doc.FItems.back()->SetName(QStringLiteral("Pdf417"));
-    doc.FItems.push_back(std::make_unique<TSymbolItem>(&doc, false, &written));
-    doc.FItems.back()->SetName(QStringLiteral("Qr"));
-    doc.Draw2D2Meta(QStringLiteral("a.emf"));
-    EXPECT_TRUE(written.isEmpty());
+    auto pdf417 = std::make_unique<TLabelBar2D>(&doc);
+    pdf417->FBarcodeType = bcCodePDF417;
+    doc.FItems.push_back(std::move(pdf417));
+    doc.FItems.push_back(std::make_unique<TLabelBar2D>(&doc)); // QR
+    // The first symbol is a PDF417, which has no metafile form: nothing is written.
+    doc.Draw2D2Meta(dir + QStringLiteral("/a.emf"));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/a.emf")));
     doc.FItems.erase(doc.FItems.begin() + 1);
-    doc.Draw2D2Meta(QStringLiteral("b.emf"));
-    EXPECT_EQ(written, QStringList({"Qr>b.emf"}));
+    doc.Draw2D2Meta(dir + QStringLiteral("/b.emf"));
+    // An enhanced metafile: its header record, then the " EMF" signature.
+    const QByteArray emf = brxtest::ReadAll(dir + QStringLiteral("/b.emf"));
+    ASSERT_GE(emf.size(), 44);
+    EXPECT_EQ(emf.left(4), QByteArray("\x01\0\0\0", 4));
+    EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
 }

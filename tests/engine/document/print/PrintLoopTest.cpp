@@ -194,12 +194,14 @@ TEST(PrintLoop, RunsThatWouldPrintNothingAreRefused)
         d.doc.FRowCount = 0;
         d.AddText(QStringLiteral("x"));
         EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 1, false, d.printers); }), lang.sMsgNoData);
+        EXPECT_TRUE(d.printers.Jobs().empty()); // refused before a printer was opened
     }
     {
         // The record table is used and empty.
         TPrintDoc d;
         d.AddText(QStringLiteral("[#(Field1)#]"));
         EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 1, false, d.printers); }), lang.sMsgNoData);
+        EXPECT_TRUE(d.printers.Jobs().empty());
     }
     {
         TPrintDoc d;
@@ -210,8 +212,8 @@ TEST(PrintLoop, RunsThatWouldPrintNothingAreRefused)
         d.AddText(QStringLiteral("[#(Field1)#]"));
         d.doc.Print(1, 5, false, d.printers);
         EXPECT_EQ(d.Printed(), QStringList({"1:r3"}));
+        EXPECT_EQ(d.printers.Jobs().size(), 1u);
     }
-    EXPECT_TRUE(TPrintDoc().printers.Jobs().empty());
 }
 
 TEST(PrintLoop, SerialNumberPrintsItsLastValueOnceAndThenRefusesTheRun)

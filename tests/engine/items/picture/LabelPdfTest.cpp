@@ -124,8 +124,7 @@ TEST_F(LabelPdfTest, OnlyTheFirstPageIsShownAndPrinted)
 TEST_F(LabelPdfTest, RenderingAgreesWithPoppler)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm is missing: scripts/install-deps installs poppler-utils";
     const QByteArray pdf = pictest::MakePdf({Qt::black}, QPageSize(QSizeF(60, 80), QPageSize::Millimeter));
     const QString file = Write(QStringLiteral("one.pdf"), pdf);
     QProcess process;

@@ -49,9 +49,9 @@ class TextItemPdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-            QStandardPaths::findExecutable("pdftoppm").isEmpty())
-            GTEST_SKIP() << "poppler-utils is not installed";
+        for (const char *tool : {"pdftotext", "pdftoppm"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                << tool << " is missing: scripts/install-deps installs poppler-utils";
         doc.FPaperWidth = Mm(80);
         doc.FPaperHeight = Mm(72);
         item.SetLeft(Mm(3));
