@@ -2,16 +2,20 @@
 // settings records, "Paras", "SNs", "Items" and "Table1".
 //
 // Loading is all or nothing: everything that can fail (the XML, the packed record table, the
-// current record number) is read and checked before the first field of the document changes,
-// so a damaged file never leaves half a document behind.
+// current record number, page values no print can use) is read and checked before the first
+// field of the document changes, so a damaged file never leaves half a document behind.
+// Texts are expanded once, after everything is read: a text naming a record field the table
+// lacks keeps the file loadable, so the user can open it to mend it.
 #include "engine/LabelPrint.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 #include "engine/LabelItemFactory.h"
 #include "engine/PackedTable.h"
+#include "engine/PageValues.h"
 #include "engine/RecordTable.h"
 #include "engine/Utils.h"
 #include "platform/AppError.h"
@@ -57,6 +61,52 @@ double ReadDayNumber(const QString &text)
     const double value = normalised.toDouble(&ok);
     return ok ? value : 0.0;
 }
+
+TPageValues ReadPageValues(const TXmlNode &global)
+{
+    TPageValues page;
+    page.PaperWidth = ReadLength(global, "PaperWidth", "50");
+    page.PaperHeight = ReadLength(global, "PaperHeight", "24");
+    page.DPI = ReadInt(global, "DPI", "300", 300);
+    page.Width = ReadLength(global, "Width", "50");
+    page.Height = ReadLength(global, "Height", "24");
+    page.RowCount = ReadInt(global, "RowCount", "1", 0);
+    page.ColumnCount = ReadInt(global, "ColumnCount", "1", 0);
+    page.Left = ReadLength(global, "Left", "4");
+    page.Top = ReadLength(global, "Top", "2");
+    page.ColumnMargin = ReadLength(global, "ColumnMargin", "2");
+    page.RowMargin = ReadLength(global, "RowMargin", "2");
+    return page;
+}
+
+// The lines of the text-file source, read before the document changes; none when the file
+// is not there or cannot be read, and the source then keeps the lines it held.
+std::optional<QStringList> ReadTextSourceLines(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return std::nullopt;
+    QFile text(fileName);
+    if (!text.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    try {
+        const QString content = CodePageDecode(DetectFileEncoding(fileName), text.readAll());
+        return content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    } catch (const EAppError &) {
+        return std::nullopt;
+    }
+}
+
+// Sets a flag for the lifetime of the scope, however the scope ends.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool &flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope &) = delete;
+    TFlagScope &operator=(const TFlagScope &) = delete;
+
+private:
+    bool &FFlag;
+};
 
 } // namespace
 
@@ -113,7 +163,8 @@ void TLabelPrint::SaveToXml(TXmlDocument &xml)
     TXmlNode table = root.AppendChild(QStringLiteral("Table1"));
     // The file counts records from 1, as the record table of the first version did.
     table.vecSetSonValue(QStringLiteral("RecNo"), QString::number(Table().RecNo() + 1));
-    table.vecSetSonValue(QStringLiteral("Data"), SaveTableToText(Table()));
+    // No rows, no data: a file without records carries no stream of ours.
+    table.vecSetSonValue(QStringLiteral("Data"), Table().RecordCount() == 0 ? QString() : SaveTableToText(Table()));
     FSettingChanged = false;
 }
 
@@ -165,8 +216,20 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     rows.CopyLayout(Table());
     rows.Open();
     LoadTableFromText(rows, tableNode.vecGetSonValue(QStringLiteral("Data"), QString()));
+    std::optional<TPageValues> page;
+    if (const TXmlNode global = root.FindDescendant(QStringLiteral("Global"))) {
+        page = ReadPageValues(global);
+        ::CheckPageValues(*page);
+    }
+    TLabelTxtData textSource = FLabelTxtData;
+    if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelTxtData")))
+        textSource.Load4Node(node);
+    std::optional<QStringList> textLines = ReadTextSourceLines(textSource.FileName);
 
-    LoadFromXml(root);
+    {
+        TFlagScope reading(FReadingFile);
+        LoadFromXml(root, page ? &*page : nullptr);
+    }
     TRecordTable &table = Table();
     table.SwapRows(rows);
     if (recNo >= 1 && recNo <= table.RecordCount())
@@ -174,43 +237,45 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     else
         table.First();
 
-    if (!FLabelTxtData.FileName.isEmpty() && QFileInfo::exists(FLabelTxtData.FileName)) {
-        QFile text(FLabelTxtData.FileName);
-        if (text.open(QIODevice::ReadOnly)) {
-            const QString content = CodePageDecode(DetectFileEncoding(FLabelTxtData.FileName), text.readAll());
-            listTxtData = content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-        }
-    }
+    if (textLines)
+        listTxtData = std::move(*textLines);
     for (const auto &item : FItems) {
         if (item->Name().isEmpty())
             GenItemName(item.get());
     }
     ReOrder();
-    UpdateTextValue();
-    listContent.clear();
-    listPos = -1;
+    LoadTextError = RefreshTextValues();
+    ClearUnDoList();
     SaveCurState();
     IsModified = false;
     return true;
 }
 
-void TLabelPrint::LoadFromXml(const TXmlNode &root)
+void TLabelPrint::CheckPageValues() const
 {
+    ::CheckPageValues(TPageValues{FDPI, FPaperWidth, FPaperHeight, FWidth, FHeight, FLeft, FTop, FColumnMargin,
+                                  FRowMargin, FRowCount, FColumnCount});
+}
+
+void TLabelPrint::LoadFromXml(const TXmlNode &root, const TPageValues *page)
+{
+    if (page) {
+        FPaperWidth = page->PaperWidth;
+        FPaperHeight = page->PaperHeight;
+        FDPI = page->DPI;
+        FWidth = page->Width;
+        FHeight = page->Height;
+        FRowCount = page->RowCount;
+        FColumnCount = page->ColumnCount;
+        FLeft = page->Left;
+        FTop = page->Top;
+        FColumnMargin = page->ColumnMargin;
+        FRowMargin = page->RowMargin;
+    }
     if (const TXmlNode global = root.FindDescendant(QStringLiteral("Global"))) {
         FPaperIndex = ReadInt(global, "PaperIndex", "0", 0);
-        FPaperWidth = ReadLength(global, "PaperWidth", "50");
-        FPaperHeight = ReadLength(global, "PaperHeight", "24");
-        FDPI = ReadInt(global, "DPI", "300", 300);
-        FWidth = ReadLength(global, "Width", "50");
-        FHeight = ReadLength(global, "Height", "24");
         FAutoWidth = ReadFlag(global, "AutoWidth", "0");
         FAutoHeight = ReadFlag(global, "AutoHeight", "0");
-        FRowCount = ReadInt(global, "RowCount", "1", 0);
-        FColumnCount = ReadInt(global, "ColumnCount", "1", 0);
-        FLeft = ReadLength(global, "Left", "4");
-        FTop = ReadLength(global, "Top", "2");
-        FColumnMargin = ReadLength(global, "ColumnMargin", "2");
-        FRowMargin = ReadLength(global, "RowMargin", "2");
         FRotateAngle = ReadInt(global, "RotateAngle", "0", 0);
         FIsDefPrinter = ReadFlag(global, "IsDefPrinter", "1");
         FPrinterName = global.vecGetSonValue(QStringLiteral("PrinterName"), QString());
