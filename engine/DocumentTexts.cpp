@@ -4,15 +4,10 @@
 
 namespace {
 
-struct TTextKey {
-    const char *Key;
-    QString TDocumentTexts::*Field;
-};
-
 // clang-format off
 #define BRX_TEXT(name) {#name, &TDocumentTexts::name}
 // clang-format on
-const TTextKey kTextKeys[] = {
+const TTextKey<TDocumentTexts> kTextKeys[] = {
     BRX_TEXT(sMsgPageValueUnusable),
     BRX_TEXT(sMsgItemFileUnreadable),
     BRX_TEXT(sMsgItemPdfDamaged),
@@ -24,8 +19,7 @@ const TTextKey kTextKeys[] = {
 TDocumentTexts TDocumentTexts::FromSection(const TLangSection &section)
 {
     TDocumentTexts t;
-    for (const TTextKey &k : kTextKeys)
-        t.*k.Field = section.Text(QLatin1String(k.Key), t.*k.Field);
+    ApplyTextKeys(section, kTextKeys, t);
     return t;
 }
 
