@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <optional>
 
 #include "engine/LabelItemFactory.h"
@@ -62,6 +63,8 @@ double ReadDayNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
+// The "Global" values a print divides or multiplies by, with the reader's defaults for a
+// missing element and for text that does not read.
 TPageValues ReadPageValues(const TXmlNode &global)
 {
     TPageValues page;
@@ -95,18 +98,6 @@ std::optional<QStringList> ReadTextSourceLines(const QString &fileName)
         return std::nullopt;
     }
 }
-
-// Sets a flag for the lifetime of the scope, however the scope ends.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool &flag) : FFlag(flag) { FFlag = true; }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope &) = delete;
-    TFlagScope &operator=(const TFlagScope &) = delete;
-
-private:
-    bool &FFlag;
-};
 
 } // namespace
 
@@ -227,7 +218,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     std::optional<QStringList> textLines = ReadTextSourceLines(textSource.FileName);
 
     {
-        TFlagScope reading(FReadingFile);
+        const QScopedValueRollback<bool> reading(FReadingFile, true);
         LoadFromXml(root, page ? &*page : nullptr);
     }
     TRecordTable &table = Table();
