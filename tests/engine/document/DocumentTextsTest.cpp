@@ -83,5 +83,6 @@ TEST(DocumentTexts, ARefusedFileSpeaksTheChosenLanguage)
     };
     EXPECT_EQ(refusal(), QStringLiteral("页面设置 DPI 的值 0 无法使用（有效范围 1 至 2400）"));
     TLanguageScope english("english.txt");
-    EXPECT_EQ(refusal(), QStringLiteral("The page setting DPI has the value 0, which cannot be used (valid range 1 to 2400)"));
+    EXPECT_EQ(refusal(),
+              QStringLiteral("The page setting DPI has the value 0, which cannot be used (valid range 1 to 2400)"));
 }
