@@ -50,9 +50,9 @@ TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSource
     // same ranges as a file's.
     doc.CheckPageValues();
     // A text naming a record field the table lacks refuses the run with the message the
-    // load reported, whatever else the sources would say.
-    if (const QString error = doc.RefreshTextValues(); !error.isEmpty())
-        throw EAppError(error);
+    // load reported, whatever the sources would say and before any of them is opened.
+    for (const auto &item : doc.FItems)
+        doc.ReplaceTableFieldChar(item->Text());
     doc.LoadAllData(src.IsData, src.IsSqlData, src.IsTxtData);
     if (doc.FRowCount < 1 || doc.FColumnCount < 1)
         throw EAppError(lang.sMsgNoData);
