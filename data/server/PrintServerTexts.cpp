@@ -6,15 +6,10 @@
 
 namespace {
 
-struct TTextKey {
-    const char *Key;
-    QString TPrintServerTexts::*Field;
-};
-
 // clang-format off
 #define BRX_TEXT(name) {#name, &TPrintServerTexts::name}
 // clang-format on
-const TTextKey kTextKeys[] = {
+const TTextKey<TPrintServerTexts> kTextKeys[] = {
     BRX_TEXT(Title),
     BRX_TEXT(Port),
     BRX_TEXT(ActionStart),
@@ -47,7 +42,6 @@ const TTextKey kTextKeys[] = {
 TPrintServerTexts TPrintServerTexts::FromSection(const TLangSection &section)
 {
     TPrintServerTexts t;
-    for (const TTextKey &k : kTextKeys)
-        t.*k.Field = section.Text(QLatin1String(k.Key), t.*k.Field);
+    ApplyTextKeys(section, kTextKeys, t);
     return t;
 }

@@ -31,6 +31,10 @@ void TLabelItem::SizingRightFont_d(TFixed, TFixed) {}
 void TLabelItem::SizingBottomFont_d(TFixed, TFixed) {}
 void TLabelItem::ChangeSizeByFontSize() {}
 
+void TLabelItem::PrepareToPrint()
+{
+}
+
 bool TLabelItem::CheckContent(QString *) const
 {
     return true;
@@ -221,7 +225,9 @@ void TLabelItem::CopyBaseTo(TLabelItem &copy) const
 
 QString TLabelItem::BuildTextValue() const
 {
-    if (!FOwner)
+    // While a file is read the document's parameters, serial numbers and table are not yet
+    // all there; the document expands every text once the read is done.
+    if (!FOwner || FOwner->IsReadingFile())
         return FText;
     return FOwner->ExpandPlaceholders(FText);
 }

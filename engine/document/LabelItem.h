@@ -47,6 +47,10 @@ public:
     // Whether the content can be drawn as the kind must draw it (barcode items run their
     // encoder); `error` receives the reason. The print loop refuses a run otherwise.
     virtual bool CheckContent(QString *error) const;
+    // Before each record prints: brings what the item prints from outside the document up
+    // to date, raising EAppError, naming the item, when that cannot be printed. Nothing for
+    // most kinds.
+    virtual void PrepareToPrint();
     // The box follows the content (text items); nothing for other kinds.
     virtual void ChangeSizeByFontSize();
 

@@ -246,6 +246,20 @@ void TLabelPrint::UpdateTextValue()
         item->UpdateTextValue();
 }
 
+QString TLabelPrint::RefreshTextValues()
+{
+    QString first;
+    for (const auto &item : FItems) {
+        try {
+            item->UpdateTextValue();
+        } catch (const EAppError &e) {
+            if (first.isEmpty())
+                first = e.Message();
+        }
+    }
+    return first;
+}
+
 void TLabelPrint::UpdateTextSize()
 {
     for (const auto &item : FItems) {

@@ -25,6 +25,7 @@
 class QImage;
 class TPrintSystem;
 class TSqlSource;
+struct TPageValues;
 struct TPixelRect;
 using TLabelItemList = std::vector<std::unique_ptr<TLabelItem>>;
 
@@ -56,6 +57,10 @@ public:
     TLabelItem *GetFirstSlectedItem() const;
     int GetSelectCnt() const;
     void UpdateTextValue();
+    // As UpdateTextValue, but an item whose text cannot be expanded (a record field the
+    // table lacks) keeps the value it showed; the first such failure's message is returned,
+    // empty when every text expanded.
+    QString RefreshTextValues();
     void UpdateTextSize();
     QRectF SelectedRect() const;
     QRectF MaxItemRect() const;
@@ -193,7 +198,10 @@ public:
     void SaveToXml(TXmlDocument &xml);
     void SaveToFile(const QString &_sFIleName);
     QString SaveToString();
-    // Loading returns false, changing nothing, when the root is not "LablePrint".
+    // Loading returns false, changing nothing, when the root is not "LablePrint". It raises,
+    // changing nothing, for a file it cannot read and for page values no print can use
+    // (CheckPageValues). A text naming a record field the table lacks does not stop it: the
+    // document loads whole and LoadTextError holds the message.
     bool LoadFromBytes(const QByteArray &bytes);
     bool LoadFromFile(const QString &_sFIleName);
     bool LoadFromString(const QString &sContent);
@@ -204,7 +212,9 @@ public:
     void ReDo();
     bool CanUnDo() const { return listPos >= 0; }
     bool CanReDo() const { return listPos + 1 < listContent.size(); }
-    void ClearUnDoList() { listContent.clear(); }
+    // Drops every snapshot and the removed items waiting for an undo: nothing is left to
+    // undo or redo until the next snapshot.
+    void ClearUnDoList();
     void SavePosToXml(TXmlDocument &xml) const;
     QString SavePosToString() const;
     void LoadPosFromString(const QString &sContent);
@@ -236,6 +246,13 @@ public:
     void UpdatePicBitsP(double dx);
     static std::array<TPixelRect, 4> CornerHandleRects(const TPixelRect &rect, int a, int b);
     static void DrawSelectionFrame(QPainter &canvas, const TPixelRect &rect, int a, int b);
+    // Raises EAppError, naming the first value, when the dots per inch, a paper or label
+    // size, an offset, a gap or the rows and columns lie outside what a print can use
+    // (the ranges are in PageValues.h).
+    void CheckPageValues() const;
+    // True while a label file is being read: item texts are expanded once, after the read.
+    bool IsReadingFile() const { return FReadingFile; }
+
     // ---- fields -----------------------------------------------------------------------
     int FPaperIndex = 0;
     TFixed FPaperWidth = TFixed::FromInt(50);
@@ -282,6 +299,10 @@ public:
     QStringList listContent;
     TLabelItemList ItemsRemoved;
     bool IsModified = false;
+    // The message of a text the last load could not expand (a record field the table
+    // lacks); empty when every text expanded. Print and Preview raise it again while the
+    // field is missing.
+    QString LoadTextError;
     QStringList listTxtData;
     qint64 gDataCnt = 1, gDataIdx = 1, gRepeatCnt = 1, gRepeatIdx = 1, gPageCnt = 1, gPageIdx = 1;
     bool IsNeedRedraw = false;
@@ -295,6 +316,7 @@ private:
     // Every selected item takes the sizing and is told what changed.
     void SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int changes, TFixed X, TFixed Y);
     void LoadFromXml(const TXmlNode &root);
+    bool FReadingFile = false;
     TRecordTable *FTable = nullptr;
     mutable std::unique_ptr<TRecordTable> FOwnTable;
     mutable std::unique_ptr<TSqlSource> FSql;

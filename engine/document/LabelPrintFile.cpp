@@ -2,19 +2,25 @@
 // settings records, "Paras", "SNs", "Items" and "Table1".
 //
 // Loading is all or nothing: everything that can fail (the XML, the packed record table, the
-// current record number) is read and checked before the first field of the document changes,
-// so a damaged file never leaves half a document behind.
+// current record number, page values no print can use) is read and checked before the first
+// field of the document changes, so a damaged file never leaves half a document behind.
+// Texts are expanded once, after everything is read: a text naming a record field the table
+// lacks keeps the file loadable, so the user can open it to mend it.
 #include "engine/document/LabelPrint.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <optional>
 #include <variant>
 
+#include "engine/document/PageValues.h"
+#include "engine/foundation/Utils.h"
 #include "engine/items/LabelItemFactory.h"
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
-#include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 
@@ -107,18 +113,78 @@ void SaveGlobal(TXmlNode node, const TLabelPrint &doc)
     }
 }
 
+// Reading a value as its member's type: one rule per type, for loading and for the checks
+// made before the document changes.
+void ReadValue(const QString &text, const TGlobalField &field, int &value)
+{
+    value = StrToIntDef(text, field.Bad);
+}
+void ReadValue(const QString &text, const TGlobalField &, bool &value)
+{
+    value = StrToBool01(text);
+}
+void ReadValue(const QString &text, const TGlobalField &, TFixed &value)
+{
+    value = StrToFixed(text);
+}
+void ReadValue(const QString &text, const TGlobalField &, QString &value)
+{
+    value = text;
+}
+void ReadValue(const QString &text, const TGlobalField &, double &value)
+{
+    value = ReadDayNumber(text);
+}
+
+QString GlobalText(const TXmlNode &node, const TGlobalField &field)
+{
+    return node.vecGetSonValue(QLatin1String(field.Name), QLatin1String(field.Missing));
+}
+
 void LoadGlobal(const TXmlNode &node, TLabelPrint &doc)
 {
-    for (const TGlobalField &field : kGlobalFields) {
-        const QString text = node.vecGetSonValue(QLatin1String(field.Name), QLatin1String(field.Missing));
-        std::visit(TOverload{
-                       [&](int TLabelPrint::*m) { doc.*m = StrToIntDef(text, field.Bad); },
-                       [&](bool TLabelPrint::*m) { doc.*m = StrToBool01(text); },
-                       [&](TFixed TLabelPrint::*m) { doc.*m = StrToFixed(text); },
-                       [&](QString TLabelPrint::*m) { doc.*m = text; },
-                       [&](double TLabelPrint::*m) { doc.*m = ReadDayNumber(text); },
-                   },
-                   field.Member);
+    for (const TGlobalField &field : kGlobalFields)
+        std::visit([&](auto TLabelPrint::*m) { ReadValue(GlobalText(node, field), field, doc.*m); }, field.Member);
+}
+
+// The "Global" values a print divides or multiplies by, read as the load reads them, so they
+// can be checked before the document changes.
+TPageValues ReadPageValues(const TXmlNode &global)
+{
+    TPageValues page;
+    const auto read = [&global](const char *name, auto &value) {
+        const auto field = std::find_if(std::begin(kGlobalFields), std::end(kGlobalFields),
+                                        [name](const TGlobalField &f) { return qstrcmp(f.Name, name) == 0; });
+        ReadValue(GlobalText(global, *field), *field, value);
+    };
+    read("PaperWidth", page.PaperWidth);
+    read("PaperHeight", page.PaperHeight);
+    read("DPI", page.DPI);
+    read("Width", page.Width);
+    read("Height", page.Height);
+    read("RowCount", page.RowCount);
+    read("ColumnCount", page.ColumnCount);
+    read("Left", page.Left);
+    read("Top", page.Top);
+    read("ColumnMargin", page.ColumnMargin);
+    read("RowMargin", page.RowMargin);
+    return page;
+}
+
+// The lines of the text-file source, read before the document changes; none when the file
+// is not there or cannot be read, and the source then keeps the lines it held.
+std::optional<QStringList> ReadTextSourceLines(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return std::nullopt;
+    QFile text(fileName);
+    if (!text.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    try {
+        const QString content = CodePageDecode(DetectFileEncoding(fileName), text.readAll());
+        return content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    } catch (const EAppError &) {
+        return std::nullopt;
     }
 }
 
@@ -148,7 +214,8 @@ void TLabelPrint::SaveToXml(TXmlDocument &xml)
     TXmlNode table = root.AppendChild(QStringLiteral("Table1"));
     // The file counts records from 1, as the record table of the first version did.
     table.vecSetSonValue(QStringLiteral("RecNo"), QString::number(Table().RecNo() + 1));
-    table.vecSetSonValue(QStringLiteral("Data"), SaveTableToText(Table()));
+    // No rows, no data: a file without records carries no stream of ours.
+    table.vecSetSonValue(QStringLiteral("Data"), Table().RecordCount() == 0 ? QString() : SaveTableToText(Table()));
     FSettingChanged = false;
 }
 
@@ -200,8 +267,20 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     rows.CopyLayout(Table());
     rows.Open();
     LoadTableFromText(rows, tableNode.vecGetSonValue(QStringLiteral("Data"), QString()));
+    std::optional<TPageValues> page;
+    if (const TXmlNode global = root.FindDescendant(QStringLiteral("Global"))) {
+        page = ReadPageValues(global);
+        ::CheckPageValues(*page);
+    }
+    TLabelTxtData textSource = FLabelTxtData;
+    if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelTxtData")))
+        textSource.Load4Node(node);
+    std::optional<QStringList> textLines = ReadTextSourceLines(textSource.FileName);
 
-    LoadFromXml(root);
+    {
+        const QScopedValueRollback<bool> reading(FReadingFile, true);
+        LoadFromXml(root);
+    }
     TRecordTable &table = Table();
     table.SwapRows(rows);
     if (recNo >= 1 && recNo <= table.RecordCount())
@@ -209,24 +288,24 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     else
         table.First();
 
-    if (!FLabelTxtData.FileName.isEmpty() && QFileInfo::exists(FLabelTxtData.FileName)) {
-        QFile text(FLabelTxtData.FileName);
-        if (text.open(QIODevice::ReadOnly)) {
-            const QString content = CodePageDecode(DetectFileEncoding(FLabelTxtData.FileName), text.readAll());
-            listTxtData = content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-        }
-    }
+    if (textLines)
+        listTxtData = std::move(*textLines);
     for (const auto &item : FItems) {
         if (item->Name().isEmpty())
             GenItemName(item.get());
     }
     ReOrder();
-    UpdateTextValue();
-    listContent.clear();
-    listPos = -1;
+    LoadTextError = RefreshTextValues();
+    ClearUnDoList();
     SaveCurState();
     IsModified = false;
     return true;
+}
+
+void TLabelPrint::CheckPageValues() const
+{
+    ::CheckPageValues(TPageValues{FDPI, FPaperWidth, FPaperHeight, FWidth, FHeight, FLeft, FTop, FColumnMargin,
+                                  FRowMargin, FRowCount, FColumnCount});
 }
 
 void TLabelPrint::LoadFromXml(const TXmlNode &root)

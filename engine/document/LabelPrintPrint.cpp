@@ -46,6 +46,13 @@ qint64 CeilDiv(qint64 a, qint64 b)
 TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSources &src)
 {
     const TGLang &lang = CurrentLang();
+    // Values set since the load (the paper window, a print-server request) are held to the
+    // same ranges as a file's.
+    doc.CheckPageValues();
+    // A text naming a record field the table lacks refuses the run with the message the
+    // load reported, whatever the sources would say and before any of them is opened.
+    for (const auto &item : doc.FItems)
+        doc.ReplaceTableFieldChar(item->Text());
     doc.LoadAllData(src.IsData, src.IsSqlData, src.IsTxtData);
     if (doc.FRowCount < 1 || doc.FColumnCount < 1)
         throw EAppError(lang.sMsgNoData);
@@ -75,8 +82,9 @@ void PositionSources(TLabelPrint &doc, const TRunSources &src)
 }
 
 // The checks every record passes before its first label: a record already printed (when
-// the document prints each record once) and a content some barcode cannot encode.
-void CheckRecord(const TLabelPrint &doc, const TRunSources &src, bool printOnce)
+// the document prints each record once), a content some barcode cannot encode and a
+// picture or PDF page that cannot be read.
+void CheckRecord(TLabelPrint &doc, const TRunSources &src, bool printOnce)
 {
     const TGLang &lang = CurrentLang();
     if (printOnce && src.IsData && doc.FDataPrintOnce1 == 1) {
@@ -92,6 +100,8 @@ void CheckRecord(const TLabelPrint &doc, const TRunSources &src, bool printOnce)
             message += QStringLiteral(" (") + why + QLatin1Char(')');
         throw EAppError(message);
     }
+    for (const auto &item : doc.FItems)
+        item->PrepareToPrint();
 }
 
 // The progress of a run: labels out so far and whether the serial numbers ran out.

@@ -36,6 +36,14 @@ void TLabelPrint::SaveCurState()
     listPos = static_cast<int>(listContent.size()) - 1;
 }
 
+void TLabelPrint::ClearUnDoList()
+{
+    listContent.clear();
+    listPos = -1;
+    // Only an undo or redo could bring these back.
+    ItemsRemoved.clear();
+}
+
 void TLabelPrint::UnDo()
 {
     if (listPos < 0)

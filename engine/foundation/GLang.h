@@ -6,6 +6,7 @@
 // through TLangSection.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 #include "engine/foundation/XmlNode.h"
 
@@ -27,6 +28,21 @@ public:
 private:
     TXmlNode FNode;
 };
+
+// One text of a texts table: its key in a language section and the member it fills.
+template <typename TTexts> struct TTextKey {
+    const char *Key;
+    QString TTexts::*Field;
+};
+
+// Fills each member of `texts` from its key in the section; a missing section or key keeps
+// the member's built-in text.
+template <typename TTexts, std::size_t N>
+void ApplyTextKeys(const TLangSection &section, const TTextKey<TTexts> (&keys)[N], TTexts &texts)
+{
+    for (const TTextKey<TTexts> &k : keys)
+        texts.*k.Field = section.Text(QLatin1String(k.Key), texts.*k.Field);
+}
 
 class TGLang {
 public:

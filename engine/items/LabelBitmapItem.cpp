@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "engine/render/BitmapTransform.h"
+#include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/Utils.h"
+#include "platform/AppError.h"
 
 namespace {
 
@@ -150,18 +152,27 @@ void TLabelBitmapItem::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, d
                     MmToPixelsF(FBottom + yOff, dx)};
     if (FOwner)
         RotateRectInArea(rect, MmToPixelsF(FOwner->FPaperWidth, dx), MmToPixelsF(FOwner->FPaperHeight, dx), turns);
-    if (const auto value = ChangedPathValue()) {
-        if (IsExistingFile(*value)) {
-            FPathParaValue = *value;
-            LoadPathFile(*value);
-        } else if (gLog) {
-            gLog->WriteString(kMissingFileLog, *value);
-        }
-    }
+    PrepareToPrint();
     const int turn = AddQuarterTurns(FAngle, turns);
     if (FBitsPKey != KeyFor(turn, dx))
         GenBits(turn, bitsP, dx);
     DrawBitmapStretched(Canvas, rect, bitsP);
+}
+
+void TLabelBitmapItem::PrepareToPrint()
+{
+    if (FIsJustShow)
+        return;
+    if (const auto value = ChangedPathValue()) {
+        if (!IsExistingFile(*value) || !LoadPathFile(*value)) {
+            if (gLog)
+                gLog->WriteString(kMissingFileLog, *value);
+            throw EAppError(TDocumentTexts::Current().sMsgItemFileUnreadable.arg(FName, *value));
+        }
+        FPathParaValue = *value;
+    }
+    if (SourceDamaged())
+        throw EAppError(TDocumentTexts::Current().sMsgItemPdfDamaged.arg(FName));
 }
 
 void TLabelBitmapItem::PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)

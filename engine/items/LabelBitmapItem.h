@@ -28,6 +28,10 @@ public:
     void PrintSelf180(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
     void PrintSelf270(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
     void StopSizing() override;
+    // Loads the file the path parameter names when its value changed since the last load;
+    // a file that cannot be read, or a stored PDF that does not open, raises EAppError
+    // naming the item and the path, so a record never prints the previous one's picture.
+    void PrepareToPrint() override;
 
     // Renders the source into `target` at dx pixels per millimetre, turned by n quarter
     // turns counter-clockwise (FAngle on the screen; FAngle plus the label's turns on the
@@ -65,9 +69,11 @@ protected:
     virtual QSizeF SourceSize() const = 0;
     // Paints the source stretched over the rectangle (0, 0, size).
     virtual void PaintSource(QPainter &painter, const QSize &size) const = 0;
-    // Replaces the source by the file a path parameter names; failures are logged, never
-    // raised, and leave the source as it was.
-    virtual void LoadPathFile(const QString &fileName) = 0;
+    // Replaces the source by the file a path parameter names; false, leaving the source as
+    // it was, when the file cannot be read as this kind's source.
+    virtual bool LoadPathFile(const QString &fileName) = 0;
+    // Whether the stored source is there but cannot be drawn (a damaged PDF).
+    virtual bool SourceDamaged() const { return false; }
 
     // Called whenever the source changes, so both bitmaps are rendered again.
     void SourceChanged() { ++FSourceSerial; }

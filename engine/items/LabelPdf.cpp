@@ -77,13 +77,15 @@ void TLabelPdf::LoadImageFromFile(const QString &sFileName)
     OpenBytes(bytes, QStringLiteral("\"%1\"").arg(sFileName));
 }
 
-void TLabelPdf::LoadPathFile(const QString &fileName)
+bool TLabelPdf::LoadPathFile(const QString &fileName)
 {
     try {
         LoadImageFromFile(fileName);
+        return true;
     } catch (const EAppError &e) {
         if (gLog)
             gLog->WriteString(e.Message());
+        return false;
     }
 }
 

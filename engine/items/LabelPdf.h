@@ -36,7 +36,8 @@ public:
 protected:
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
-    void LoadPathFile(const QString &fileName) override;
+    bool LoadPathFile(const QString &fileName) override;
+    bool SourceDamaged() const override { return !bts.isEmpty() && !Pdf.IsOpen(); }
 
 private:
     // Opens the bytes in a new source and takes both only when they open; `what` names them

@@ -125,9 +125,9 @@ void TLabelPic::SetSvgText(const QString &text)
     SourceChanged();
 }
 
-void TLabelPic::LoadPathFile(const QString &fileName)
+bool TLabelPic::LoadPathFile(const QString &fileName)
 {
-    LoadImageFromFile(fileName);
+    return LoadImageFromFile(fileName);
 }
 
 QSizeF TLabelPic::SourceSize() const

@@ -53,7 +53,7 @@ public:
 protected:
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
-    void LoadPathFile(const QString &fileName) override;
+    bool LoadPathFile(const QString &fileName) override;
 
 private:
     bool IsSvg() const;

@@ -1,6 +1,6 @@
 // Any bytes as a label file: the document either loads, refuses the file as not a label
-// file, or raises; when it does not load it is exactly as it was, and what it saves after a
-// successful load loads again to the same bytes.
+// file, or raises; when it does not load it is exactly as it was. A loaded document has
+// page values a print can use, and what it saves loads again to the same bytes.
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (doc.SaveToString() != before)
             std::abort(); // a refused file left part of itself behind
         return 0;
+    }
+    try {
+        doc.CheckPageValues();
+    } catch (const EAppError &) {
+        std::abort(); // the load let through values no print can use
     }
     const QString saved = doc.SaveToString();
     TRecordTable again;

@@ -1,10 +1,13 @@
 #include <QFile>
+#include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
+#include "platform/print/RecordingPrintDevice.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/TestSupport.h"
 
@@ -161,4 +164,168 @@ TEST(LabelFile, SaveToFileIsAtomicAndClearsModified)
     TFileDoc e;
     ASSERT_TRUE(e.doc.LoadFromFile(path));
     EXPECT_THROW(e.doc.LoadFromFile(path + QStringLiteral(".missing")), EAppError);
+}
+
+TEST(LabelFile, UnusablePageValuesAreRefusedAndChangeNothing)
+{
+    struct TCase {
+        const char *children;
+        const char *named; // the element the message names
+    };
+    const TCase refused[] = {
+        {"<DPI>0</DPI>", "DPI"},
+        {"<DPI>-300</DPI>", "DPI"},
+        {"<DPI>2401</DPI>", "DPI"},
+        {"<PaperWidth>-1</PaperWidth>", "PaperWidth"},
+        {"<PaperHeight>10000.0001</PaperHeight>", "PaperHeight"},
+        {"<Width>-0.5</Width>", "Width"},
+        {"<Height>20000</Height>", "Height"},
+        {"<Left>-10001</Left>", "Left"},
+        {"<RowMargin>10001</RowMargin>", "RowMargin"},
+        {"<RowCount>-1</RowCount>", "RowCount"},
+        {"<ColumnCount>1001</ColumnCount>", "ColumnCount"},
+    };
+    TFileDoc d;
+    d.doc.FRowCount = 7;
+    d.doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Keep"), QStringLiteral("me")));
+    d.AddRecord(QStringLiteral("kept"));
+    const QString before = d.doc.SaveToString();
+    for (const TCase &c : refused) {
+        const QByteArray file = "<LablePrint><Global>" + QByteArray(c.children) +
+                                "</Global><Items><TLabelRect><Name>R</Name></TLabelRect></Items></LablePrint>";
+        try {
+            d.doc.LoadFromString(QString::fromUtf8(file));
+            ADD_FAILURE() << c.children << " was loaded";
+        } catch (const EAppError &e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.named))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(d.doc.SaveToString(), before) << c.children;
+    }
+
+    // The edges of the ranges, and values the reader gives text that does not parse, load.
+    const char *usable[] = {"<DPI>1</DPI><RowCount>0</RowCount><ColumnCount>1000</ColumnCount>",
+                            "<DPI>2400</DPI><PaperWidth>10000</PaperWidth><Width>0</Width>",
+                            "<Left>-10000</Left><Top>-2</Top><ColumnMargin>-1.5</ColumnMargin>",
+                            "<DPI>x</DPI><PaperHeight>y</PaperHeight><RowCount>two</RowCount>"};
+    for (const char *children : usable)
+        EXPECT_TRUE(d.doc.LoadFromString(QString::fromUtf8(Global(children)))) << children;
+}
+
+TEST(LabelFile, PageValuesSetAfterTheLoadAreRefusedAtPrint)
+{
+    TFileDoc d;
+    TRecordingPrintSystem printers;
+    printers.AddPrinter({QStringLiteral("Office"), {}, 254, true, true});
+    d.doc.AddItem(std::make_unique<TTestItem>(&d.doc));
+    QImage page;
+    for (int dpi : {0, -1, 2401}) {
+        d.doc.FDPI = dpi;
+        EXPECT_THROW(d.doc.Print(1, 1, false, printers), EAppError) << dpi;
+        EXPECT_THROW(d.doc.Preview(1, 1, page, 0, printers), EAppError) << dpi;
+    }
+    EXPECT_TRUE(printers.Jobs().empty());
+    d.doc.FDPI = 203;
+    d.doc.Print(1, 1, false, printers);
+    EXPECT_EQ(printers.Jobs().size(), 1u);
+}
+
+TEST(LabelFile, EmptyRecordTableWritesNoData)
+{
+    TFileDoc d;
+    const QString saved = d.doc.SaveToString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("\t<Table1>\r\n\t\t<RecNo>0</RecNo>\r\n\t\t<Data/>\r\n\t</Table1>")))
+        << saved.toStdString();
+    TFileDoc e;
+    e.AddRecord(QStringLiteral("old"));
+    ASSERT_TRUE(e.doc.LoadFromString(saved));
+    EXPECT_EQ(e.table.RecordCount(), 0);
+    EXPECT_EQ(e.doc.SaveToString(), saved);
+}
+
+TEST(LabelFile, ItemsLoadSortedByOrderNamedAndAroundUnknownKinds)
+{
+    TFileDoc d;
+    ASSERT_TRUE(d.doc.LoadFromString(
+        QStringLiteral("<LablePrint><Items>"
+                       "<TLabelRect><Name>Box</Name><Order>3</Order><Width>5</Width><Height>5</Height></TLabelRect>"
+                       "<TLabelCircle><Name>Round</Name><Order>1</Order></TLabelCircle>"
+                       "<TLabelLine><Order>2</Order><Width>8</Width></TLabelLine>"
+                       "<TLabelRect><Order>1</Order><Selected>1</Selected></TLabelRect>"
+                       "<TLabelRect><Name>Shape1</Name><Order>4</Order></TLabelRect>"
+                       "</Items></LablePrint>")));
+    QStringList loaded;
+    for (const auto &item : d.doc.FItems)
+        loaded << QStringLiteral("%1:%2:%3").arg(item->ClassName(), item->Name()).arg(item->Order());
+    // The unknown kind is skipped, the four others sorted by order and numbered again;
+    // unnamed items get the first free name of their kind, the names already there kept.
+    EXPECT_EQ(loaded,
+              QStringList({"TLabelRect:Shape2:1", "TLabelLine:Line1:2", "TLabelRect:Box:3", "TLabelRect:Shape1:4"}));
+    ASSERT_FALSE(d.doc.FItems.empty());
+    EXPECT_EQ(d.doc.CurPrintItem, d.doc.FItems.front().get());
+    EXPECT_TRUE(d.doc.LoadTextError.isEmpty());
+}
+
+TEST(LabelFile, TextFileSourceIsReadAgainOnLoad)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("labelfile-text"));
+    const QString source = dir + QStringLiteral("/rows.txt");
+    brxtest::WriteAll(source, QByteArray("\xEF\xBB\xBF") + "a,条码\r\nb,2\nc,3");
+    TFileDoc written;
+    written.doc.FLabelTxtData.FileName = source;
+    written.doc.listTxtData = {QStringLiteral("stale")};
+    const QString saved = written.doc.SaveToString();
+
+    TFileDoc d;
+    d.doc.listTxtData = {QStringLiteral("previous")};
+    ASSERT_TRUE(d.doc.LoadFromString(saved));
+    EXPECT_EQ(d.doc.listTxtData, QStringList({"a,条码", "b,2", "c,3"}));
+
+    // A source file that is gone leaves the lines as they were.
+    QFile::remove(source);
+    d.doc.listTxtData = {QStringLiteral("kept")};
+    ASSERT_TRUE(d.doc.LoadFromString(saved));
+    EXPECT_EQ(d.doc.listTxtData, QStringList({"kept"}));
+}
+
+TEST(LabelFile, ATextNamingAMissingFieldDoesNotStopTheLoad)
+{
+    // Three items with the failing one between the others: everything loads, the message
+    // comes after the load, and print and preview refuse with it while the field is missing.
+    const QString file =
+        QStringLiteral("<LablePrint><Global><DPI>203</DPI><RowCount>2</RowCount></Global>"
+                       "<Paras><TLabelPara><Name>Lot</Name><Value>L7</Value></TLabelPara></Paras><Items>"
+                       "<TLabelText><Name>First</Name><Order>1</Order><Text>[#%Lot%#]</Text></TLabelText>"
+                       "<TLabelText><Name>Bad</Name><Order>2</Order><Text>x [#(field0)#]</Text></TLabelText>"
+                       "<TLabelText><Name>Last</Name><Order>3</Order><Text>[#(field1)#]</Text></TLabelText>"
+                       "</Items><Table1><RecNo>1</RecNo></Table1></LablePrint>");
+    TFileDoc d;
+    ASSERT_TRUE(d.doc.LoadFromString(file));
+    ASSERT_EQ(d.doc.FItems.size(), 3u);
+    EXPECT_EQ(d.doc.FDPI, 203);
+    EXPECT_EQ(d.doc.FRowCount, 2);
+    EXPECT_TRUE(d.doc.LoadTextError.contains(QLatin1String("field0"))) << d.doc.LoadTextError.toStdString();
+    EXPECT_EQ(d.doc.FItems[0]->TextValue(), QStringLiteral("L7"));
+    EXPECT_EQ(d.doc.FItems[1]->TextValue(), QStringLiteral("x [#(field0)#]"));
+    EXPECT_EQ(d.doc.listPos, 0);
+    EXPECT_FALSE(d.doc.IsModified);
+
+    TRecordingPrintSystem printers;
+    printers.AddPrinter({QStringLiteral("Office"), {}, 254, true, true});
+    QImage page;
+    for (const auto &run : std::initializer_list<std::function<void()>>{
+             [&] { d.doc.Print(1, 1, false, printers); }, [&] { d.doc.Preview(1, 1, page, 0, printers); }}) {
+        try {
+            run();
+            ADD_FAILURE() << "the run was not refused";
+        } catch (const EAppError &e) {
+            EXPECT_EQ(e.Message(), d.doc.LoadTextError);
+        }
+    }
+    EXPECT_TRUE(printers.Jobs().empty());
+
+    // Mended, the same document prints.
+    d.doc.FItems[1]->SetText(QStringLiteral("x [#(field2)#]"));
+    d.AddRecord(QStringLiteral("r1"));
+    d.doc.Print(1, 1, false, printers);
+    EXPECT_EQ(printers.Jobs().size(), 1u);
 }

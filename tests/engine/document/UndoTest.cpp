@@ -129,3 +129,34 @@ TEST(Undo, ForeignSnapshotsChangeNothing)
     doc.LoadPosFromString(QStringLiteral("not xml <"));
     EXPECT_EQ(item->Left(), Mm(10));
 }
+
+TEST(Undo, ClearedListStartsAfresh)
+{
+    // Cleared in the middle of a history with an undo step taken and an item deleted: the
+    // position must go with the snapshots, or the next undo or snapshot indexes past them.
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    TLabelItem *gone = Add(doc);
+    MoveWithMouse(doc, item, 5, 0);
+    MoveWithMouse(doc, item, 5, 0);
+    doc.DelItem(gone);
+    doc.UnDo();
+    doc.ReDo();
+    ASSERT_GT(doc.listPos, 0);
+    doc.ClearUnDoList();
+    EXPECT_TRUE(doc.listContent.isEmpty());
+    EXPECT_EQ(doc.listPos, -1);
+    EXPECT_TRUE(doc.ItemsRemoved.empty());
+    ASSERT_FALSE(doc.CanUnDo());
+    ASSERT_FALSE(doc.CanReDo());
+    doc.UnDo();
+    doc.ReDo();
+    EXPECT_EQ(item->Left(), Mm(20));
+
+    MoveWithMouse(doc, item, 1, 0);
+    EXPECT_EQ(doc.listContent.size(), 1);
+    EXPECT_EQ(doc.listPos, 0);
+    doc.UnDo(); // the one snapshot is the current layout
+    EXPECT_EQ(item->Left(), Mm(21));
+    EXPECT_EQ(doc.FItems.size(), 1u);
+}

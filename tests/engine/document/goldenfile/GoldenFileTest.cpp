@@ -339,3 +339,27 @@ TEST_F(GoldenFile, TheFileIsTheReadableLabelFileLayout)
     EXPECT_TRUE(golden.contains("\t\t<dataLastModiDate1>45366.5000000000000000</dataLastModiDate1>\r\n"));
     EXPECT_TRUE(golden.contains("<Value>Nacht &amp; Tag &lt;2&gt;</Value>"));
 }
+
+TEST_F(GoldenFile, AFieldTheTableLacksStillLoadsTheWholeFile)
+{
+    // The QR code, third of the nine items, names a field the record table does not have.
+    QByteArray file = brxtest::ReadAll(GoldenPath());
+    const QByteArray used = "https://example.com/l/[#(field1)#]";
+    ASSERT_TRUE(file.contains(used));
+    file.replace(used, "https://example.com/l/[#(field0)#]");
+    doc.FRowCount = 5;
+    ASSERT_TRUE(doc.LoadFromBytes(file));
+
+    EXPECT_EQ(doc.FItems.size(), 9u);
+    EXPECT_EQ(doc.FPaperWidth, Mm(104));
+    EXPECT_EQ(doc.FRowCount, 1);
+    EXPECT_EQ(doc.GetSNValue(QStringLiteral("S1")), QStringLiteral("0042"));
+    EXPECT_EQ(table.RecordCount(), 2);
+    EXPECT_TRUE(doc.LoadTextError.contains(QLatin1String("field0"))) << doc.LoadTextError.toStdString();
+    // The items after the failing one have their texts too.
+    ASSERT_EQ(doc.FItems.size(), 9u);
+    EXPECT_EQ(doc.FItems[0]->TextValue(), QStringLiteral("Lot A1-7 No. 0042\r\nBirne – poire 梨 3 EUR"));
+    EXPECT_EQ(doc.FItems[1]->TextValue(), QStringLiteral("BRX0042"));
+    EXPECT_EQ(doc.listPos, 0);
+    EXPECT_FALSE(doc.IsModified);
+}

@@ -241,12 +241,13 @@ TEST_F(LabelPdfTest, JustShownPdfPrintsNothing)
     EXPECT_EQ(DarkPixels(paper, paper.rect()), 0);
 }
 
-TEST_F(LabelPdfTest, PathParameterLoadsPdfsAndLogsWhatCannotBeUsed)
+TEST_F(LabelPdfTest, PathParameterLoadsPdfsAndRefusesWhatCannotBeUsed)
 {
     TLog log(dir);
     TLog *previous = gLog;
     gLog = &log;
     auto item = PageItem();
+    item->SetName(QStringLiteral("Pdf7"));
     doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("file")));
     item->SetPathPara(QStringLiteral("file"));
     const QByteArray allRed = pictest::MakePdf({Qt::red}, QPageSize(QSizeF(60, 80), QPageSize::Millimeter));
@@ -260,8 +261,17 @@ TEST_F(LabelPdfTest, PathParameterLoadsPdfsAndLogsWhatCannotBeUsed)
         return paper;
     };
     EXPECT_TRUE(HasReddish(printed(Write(QStringLiteral("red.pdf"), allRed))));
-    EXPECT_TRUE(HasReddish(printed(Write(QStringLiteral("text.pdf"), "no pdf")))); // kept
-    EXPECT_TRUE(HasReddish(printed(dir + QStringLiteral("/gone.pdf"))));           // kept
+    // A file that is no PDF, or is not there, never prints the previous record's page: the
+    // run stops with the item and the path, and the item keeps the page it had.
+    for (const QString &unusable : {Write(QStringLiteral("text.pdf"), "no pdf"), dir + QStringLiteral("/gone.pdf")}) {
+        try {
+            printed(unusable);
+            ADD_FAILURE() << unusable.toStdString() << " printed";
+        } catch (const EAppError &e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String("Pdf7")) && e.Message().contains(unusable))
+                << e.Message().toStdString();
+        }
+    }
     EXPECT_EQ(item->Bytes(), allRed);
     gLog = previous;
     const QString text = QString::fromUtf8(brxtest::ReadAll(log.GetFileName()));

@@ -11,6 +11,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/XmlNode.h"
+#include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -340,7 +341,7 @@ private:
     TLog *FPrevious;
 };
 
-TEST_F(LabelPicTest, PathParameterPrintsEachRecordsFileAndLogsMissingOnes)
+TEST_F(LabelPicTest, PathParameterPrintsEachRecordsFileAndRefusesMissingOnes)
 {
     QImage allBlack(20, 20, QImage::Format_RGB32);
     allBlack.fill(Qt::black);
@@ -348,17 +349,20 @@ TEST_F(LabelPicTest, PathParameterPrintsEachRecordsFileAndLogsMissingOnes)
     const QString black = Write(QStringLiteral("b.bmp"), pictest::Encode(allBlack, "bmp"));
     doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("pic")));
     TLabelPic item(&doc);
+    item.SetName(QStringLiteral("Picture3"));
     item.SetRight(Mm(20));
     item.SetBottom(Mm(14));
     item.SetPathPara(QStringLiteral("pic"));
     LogCapture log(dir);
 
     // Per record: the parameter's value and how much of the 10 x 4 pixel item prints dark.
+    // A file that is not there stops the run (naming the item and the path) rather than
+    // print the previous record's picture; a later record with a file prints it.
     struct Record {
         QString value;
         int dark;
     };
-    const Record records[] = {{half, 20}, {black, 40}, {dir + QStringLiteral("/gone.png"), 40}, {half, 20}};
+    const Record records[] = {{half, 20}, {black, 40}, {dir + QStringLiteral("/gone.png"), 0}, {half, 20}};
     int expectedLogLines = 0;
     for (const Record &r : records) {
         doc.SetParaValue(QStringLiteral("pic"), r.value);
@@ -368,7 +372,14 @@ TEST_F(LabelPicTest, PathParameterPrintsEachRecordsFileAndLogsMissingOnes)
             paper.fill(Qt::white);
             {
                 QPainter painter(&paper);
-                item.PrintSelf(painter, TFixed(), TFixed(), 1, 1);
+                try {
+                    item.PrintSelf(painter, TFixed(), TFixed(), 1, 1);
+                    EXPECT_FALSE(missing) << r.value.toStdString() << " printed";
+                } catch (const EAppError &e) {
+                    EXPECT_TRUE(missing) << e.Message().toStdString();
+                    EXPECT_TRUE(e.Message().contains(QLatin1String("Picture3")) && e.Message().contains(r.value))
+                        << e.Message().toStdString();
+                }
             }
             EXPECT_EQ(DarkPixels(paper, paper.rect()), r.dark) << r.value.toStdString();
             if (missing)

@@ -1,0 +1,22 @@
+#pragma once
+// The label document's own messages, language section "LabelDocument": page settings a
+// file or a run cannot use, and pictures or PDF pages that cannot be printed. Each text is
+// a pattern whose %n the caller fills; the built-in texts are Simplified Chinese.
+#include <QString>
+
+class TLangSection;
+
+struct TDocumentTexts {
+    // %1 the setting's element name, %2 its value, %3 and %4 the smallest and largest
+    // value that can be used.
+    QString sMsgPageValueUnusable = QStringLiteral("页面设置 %1 的值 %2 无法使用（有效范围 %3 至 %4）");
+    // %1 the item's name, %2 the path its parameter names.
+    QString sMsgItemFileUnreadable = QStringLiteral("元素 %1 的文件无法读取：%2");
+    // %1 the item's name.
+    QString sMsgItemPdfDamaged = QStringLiteral("元素 %1 的PDF数据已损坏，无法打印");
+
+    // Every text from the section; a missing section or key keeps the built-in text.
+    static TDocumentTexts FromSection(const TLangSection &section);
+    // The texts of the language chosen now.
+    static TDocumentTexts Current();
+};

@@ -1,0 +1,118 @@
+// Print runs and previews with a picture or PDF item whose file cannot be read: the run stops
+// before its first label with a message that names the item and the path, instead of
+// printing the previous record's picture and reporting success.
+#include <QImage>
+#include <QPageSize>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "PictureTestSupport.h"
+#include "engine/table/DmBar.h"
+#include "engine/items/LabelPdf.h"
+#include "engine/items/LabelPic.h"
+#include "engine/document/LabelPrint.h"
+#include "platform/AppError.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class UnreadableSourceRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = brxtest::FreshDir(QStringLiteral("unreadable-source"));
+        DefineRecordFields(table);
+        table.Open();
+        doc.SetTable(&table);
+        printers.AddPrinter({QStringLiteral("Office"), {}, 100, true, true});
+        doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("file")));
+    }
+
+    QString Write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir + QLatin1Char('/') + name;
+        brxtest::WriteAll(path, bytes);
+        return path;
+    }
+
+    template <typename TItem> TItem &AddItem(const QString &name)
+    {
+        auto item = std::make_unique<TItem>(&doc);
+        item->SetName(name);
+        item->SetPathPara(QStringLiteral("file"));
+        TItem &ref = *item;
+        doc.FItems.push_back(std::move(item));
+        return ref;
+    }
+
+    // The message a print run and a preview stop with; empty when they do not stop.
+    QStringList RunErrors()
+    {
+        QStringList errors;
+        QImage page;
+        for (const auto &run : std::initializer_list<std::function<void()>>{
+                 [&] { doc.Print(1, 2, false, printers); }, [&] { doc.Preview(1, 2, page, 0, printers); }}) {
+            try {
+                run();
+                errors << QString();
+            } catch (const EAppError &e) {
+                errors << e.Message();
+            }
+        }
+        return errors;
+    }
+
+    QString dir;
+    TRecordTable table;
+    TLabelPrint doc;
+    TRecordingPrintSystem printers;
+};
+
+TEST_F(UnreadableSourceRun, PathsThatCannotBeReadStopTheRunNamingItemAndPath)
+{
+    const QByteArray png = pictest::Encode(pictest::HalfBlack(20, 20), "png");
+    const QByteArray pdf = pictest::MakePdf({Qt::red}, QPageSize(QSizeF(60, 80), QPageSize::Millimeter));
+    struct TCase {
+        bool pdfItem;
+        QString path;
+    };
+    const TCase cases[] = {
+        {false, dir + QStringLiteral("/gone.png")},
+        {false, Write(QStringLiteral("notapicture.png"), "plain text")},
+        {false, dir}, // a folder
+        {true, dir + QStringLiteral("/gone.pdf")},
+        {true, Write(QStringLiteral("notapdf.pdf"), "%PDF-1.4 cut short")},
+    };
+    for (const TCase &c : cases) {
+        doc.FItems.clear();
+        TLabelBitmapItem &item = c.pdfItem ? static_cast<TLabelBitmapItem &>(AddItem<TLabelPdf>(QStringLiteral("Pdf2")))
+                                           : AddItem<TLabelPic>(QStringLiteral("Picture2"));
+        // The previous record's file printed; this record's cannot be read.
+        doc.SetParaValue(QStringLiteral("file"),
+                         Write(c.pdfItem ? QStringLiteral("ok.pdf") : QStringLiteral("ok.png"), c.pdfItem ? pdf : png));
+        EXPECT_EQ(RunErrors(), QStringList({QString(), QString()})) << c.path.toStdString();
+        const size_t jobs = printers.Jobs().size();
+        doc.SetParaValue(QStringLiteral("file"), c.path);
+        for (const QString &error : RunErrors()) {
+            EXPECT_TRUE(error.contains(item.Name()) && error.contains(c.path)) << error.toStdString();
+        }
+        EXPECT_EQ(printers.Jobs().size(), jobs) << c.path.toStdString();
+    }
+}
+
+TEST_F(UnreadableSourceRun, DamagedStoredPdfLoadsButDoesNotPrint)
+{
+    const QString file = QStringLiteral("<LablePrint><Items><TLabelPdf><Name>Pdf1</Name><Width>20</Width>"
+                                        "<Height>20</Height><Data>JVBERi0xLjQKYnJva2Vu</Data></TLabelPdf>"
+                                        "</Items></LablePrint>");
+    ASSERT_TRUE(doc.LoadFromString(file));
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    const QStringList errors = RunErrors();
+    for (const QString &error : errors)
+        EXPECT_TRUE(error.contains(QLatin1String("Pdf1"))) << error.toStdString();
+    EXPECT_NE(errors.front(), QString());
+    EXPECT_TRUE(printers.Jobs().empty());
+}
+
+} // namespace
