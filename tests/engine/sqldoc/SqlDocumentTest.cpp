@@ -113,10 +113,10 @@ TEST_P(SqlDocument, StartRowAndCapFollowBeginPosAndRecNo)
     struct {
         int beginPos;
         int recNo;
-        int row;     // where the run starts
-        quint64 cap; // rows left from there
+        int row;     // the current row after loading
+        quint64 cap; // rows left for a run
     } cases[] = {
-        {0, 3, 1, 5},                              // BeginPos 0 ignores the stored row
+        {0, 3, 3, 5},                              // BeginPos 0: a run takes every row from row 1
         {1, 3, 3, 3}, {1, 5, 5, 1}, {1, 50, 1, 5}, // past the end: the first row
         {1, 0, 1, 5}, {2, 2, 2, 4},                // any BeginPos but 0 takes RecNo
     };
