@@ -12,7 +12,7 @@
 #include "engine/LabelPrint.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
-#include "tests/engine/print/PrintTestItems.h"
+#include "tests/engine/print/PrintRunSupport.h"
 
 namespace {
 
@@ -85,16 +85,6 @@ struct TPrintDoc {
     TRecordingPrintSystem printers;
     TPrintLog log;
 };
-
-QString ErrorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EAppError &e) {
-        return e.Message();
-    }
-    return {};
-}
 
 bool IsBlack(const QImage &image, int x, int y)
 {

@@ -1,13 +1,9 @@
 // The print loop and the preview themselves with a text-file source: where a run starts in
 // the file, how it steps, that every run reads the file again, and what a preview leaves
 // behind.
-#include <QImage>
 #include <gtest/gtest.h>
 
-#include "engine/LabelPrint.h"
-#include "platform/AppError.h"
-#include "platform/print/RecordingPrintDevice.h"
-#include "tests/engine/print/PrintTestItems.h"
+#include "tests/engine/print/PrintRunSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -15,45 +11,23 @@ namespace {
 struct TTextFileDoc {
     TTextFileDoc()
     {
-        printers.AddPrinter({QStringLiteral("Office"), {}, 100, true, true});
         doc.FPaperWidth = doc.FWidth = TFixed::FromInt(30);
         doc.FPaperHeight = doc.FHeight = TFixed::FromInt(20);
         doc.FLabelTxtData.FileName = brxtest::FreshDir(QStringLiteral("txtprint")) + QStringLiteral("/lines.txt");
         doc.FLabelTxtData.Delimeter = 2; // ";"
         Write({"L0;a", "L1;b", "L2;c", "L3;d", "L4;e"});
-        auto item = std::make_unique<TPrintTextItem>(&doc, &log, 1, 1, 29, 19);
-        item->SetText(QStringLiteral("[#T0T#][#T1T#]"));
-        doc.FItems.push_back(std::move(item));
+        runs.AddText(doc, QStringLiteral("[#T0T#][#T1T#]"));
     }
     void Write(const QStringList &lines)
     {
         brxtest::WriteAll(doc.FLabelTxtData.FileName, (lines.join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
     }
-    QStringList Print(int records, int copies = 1)
-    {
-        log.clear();
-        doc.Print(copies, records, false, printers);
-        return Labels();
-    }
-    QStringList Preview(int records, qint64 page)
-    {
-        log.clear();
-        QImage bit;
-        doc.Preview(1, records, bit, page, printers);
-        return Labels();
-    }
-    QStringList Labels() const
-    {
-        QStringList texts;
-        for (const TPrinted &p : log)
-            texts << p.Text;
-        return texts;
-    }
+    QStringList Print(int records, int copies = 1) { return runs.Print(doc, records, copies); }
+    QStringList Preview(int records, qint64 page) { return runs.Preview(doc, records, page); }
     QString Shown() const { return doc.FItems.front()->TextValue(); }
 
     TLabelPrint doc;
-    TRecordingPrintSystem printers;
-    TPrintLog log;
+    TPrintRuns runs;
 };
 
 } // namespace

@@ -1,43 +1,24 @@
 // The print loop and the preview themselves on a real database (MariaDB, and Firebird
 // embedded): where a run starts in the read query, how it steps, what the write-back leaves
 // in the database and in the document's texts, and what a preview leaves behind.
-#include <QImage>
 #include <gtest/gtest.h>
 
-#include "engine/DmBar.h"
 #include "engine/GLang.h"
-#include "engine/LabelPrint.h"
-#include "engine/SqlSource.h"
-#include "platform/AppError.h"
-#include "platform/print/RecordingPrintDevice.h"
-#include "tests/engine/print/PrintTestItems.h"
+#include "tests/engine/print/PrintRunSupport.h"
 #include "tests/engine/sqldoc/SqlBackends.h"
 
 namespace {
 
-class SqlPrintRun : public ::testing::TestWithParam<TBackendKind> {
+class SqlPrintRun : public SqlDocumentTest {
 protected:
     void SetUp() override
     {
-        FBackend = TSqlBackend::Make(GetParam());
-        QString error;
-        ASSERT_TRUE(FBackend->Prepare(TestTableName(), &error)) << error.toStdString();
-        DefineRecordFields(FTable);
-        FTable.Open();
-        FDoc.SetTable(&FTable);
-        FDoc.FLabelSql = FBackend->DocumentSettings();
-        FDoc.FLabelSql.SqlRead = {QStringLiteral("select id, code, printed from %1 order by id").arg(Table())};
+        PrepareDocument(QStringLiteral("id, code, printed"));
         FDoc.FPaperWidth = FDoc.FWidth = TFixed::FromInt(30);
         FDoc.FPaperHeight = FDoc.FHeight = TFixed::FromInt(20);
-        FPrinters.AddPrinter({QStringLiteral("Office"), {}, 100, true, true});
     }
 
-    void AddText(const QString &text)
-    {
-        auto item = std::make_unique<TPrintTextItem>(&FDoc, &FLog, 1, 1, 29, 19);
-        item->SetText(text);
-        FDoc.FItems.push_back(std::move(item));
-    }
+    void AddText(const QString &text) { FRuns.AddText(FDoc, text); }
     // The write-back marks the printed row: printed = printed + 1 for its id.
     void WriteBack()
     {
@@ -45,51 +26,18 @@ protected:
         FDoc.FLabelSql.SqlWrite = {
             QStringLiteral("update %1 set printed = printed + 1 where id = :%2").arg(Table(), F("id"))};
     }
-    // The texts of a run's labels, in order; the log starts afresh.
-    QStringList Print(int records, int copies = 1)
-    {
-        FLog.clear();
-        FDoc.Print(copies, records, false, FPrinters);
-        return Labels();
-    }
-    QStringList Preview(int records, qint64 page)
-    {
-        FLog.clear();
-        QImage bit;
-        FDoc.Preview(1, records, bit, page, FPrinters);
-        return Labels();
-    }
-    QStringList Labels() const
-    {
-        QStringList texts;
-        for (const TPrinted &p : FLog)
-            texts << p.Text;
-        return texts;
-    }
+    QStringList Print(int records, int copies = 1) { return FRuns.Print(FDoc, records, copies); }
+    QStringList Preview(int records, qint64 page) { return FRuns.Preview(FDoc, records, page); }
+    QStringList Labels() const { return FRuns.Labels(); }
     // The first item's text as the design surface shows it now.
     QString Shown() const { return FDoc.FItems.front()->TextValue(); }
     QString Table() const { return FBackend->Table(); }
-    QString F(const char *name) const { return FBackend->Field(QLatin1String(name)); }
 
-    std::unique_ptr<TSqlBackend> FBackend;
-    TRecordTable FTable;
-    TLabelPrint FDoc;
-    TRecordingPrintSystem FPrinters;
-    TPrintLog FLog;
+    TPrintRuns FRuns;
 };
 
 const QString kA = QStringLiteral("标签A"), kB = QStringLiteral("B-2"), kC = QStringLiteral("C-3"),
               kD = QStringLiteral("ÄÖ€😀"), kE = QStringLiteral("E-5");
-
-QString ErrorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EAppError &e) {
-        return e.Message();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -124,12 +72,8 @@ TEST_P(SqlPrintRun, BeginPosDecidesWhereEachRunStarts)
     fresh.FLabelSql.RecNo = 0;
     fresh.FPaperWidth = fresh.FWidth = FDoc.FWidth;
     fresh.FPaperHeight = fresh.FHeight = FDoc.FHeight;
-    auto item = std::make_unique<TPrintTextItem>(&fresh, &FLog, 1, 1, 29, 19);
-    item->SetText(QStringLiteral("[#$code$#]"));
-    fresh.FItems.push_back(std::move(item));
-    FLog.clear();
-    fresh.Print(1, 1, false, FPrinters);
-    EXPECT_EQ(Labels(), QStringList({kA}));
+    FRuns.AddText(fresh, QStringLiteral("[#$code$#]"));
+    EXPECT_EQ(FRuns.Print(fresh, 1), QStringList({kA}));
 }
 
 TEST_P(SqlPrintRun, WriteBackRunsPerRecordAndTheTextsShowWhatItWrote)
@@ -210,7 +154,7 @@ TEST_P(SqlPrintRun, WriteBackThatFailsStopsTheRunAfterItsRecord)
     EXPECT_FALSE(ErrorOf([&] { Print(5); }).isEmpty());
     EXPECT_EQ(Labels(), QStringList({kA, kB, kC}));
     EXPECT_EQ(FBackend->Column(QStringLiteral("printed")), QStringList({"1", "1", "0", "0", "0"}));
-    const auto job = FPrinters.LastJob();
+    const auto job = FRuns.printers.LastJob();
     ASSERT_TRUE(job);
     EXPECT_TRUE(job->Ended); // what was drawn is printed
     EXPECT_EQ(job->Pages.size(), 3u);
