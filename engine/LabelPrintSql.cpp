@@ -40,7 +40,8 @@ void TLabelPrint::EndSqlRun(bool readAgain)
         return;
     Sql().Refresh();
     FLabelSql.RecNo = SqlRowNo();
-    UpdateTextValue();
+    // As after every record of the run: the texts, and the sizes that follow them.
+    UpdateTextSize();
 }
 
 bool TLabelPrint::SqlIsOpen() const
