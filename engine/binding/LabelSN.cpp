@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
@@ -66,6 +67,7 @@ public:
         return FromCodePoints(out);
     }
 
+    quint64 Base() const { return FBase; }
     // The text of the number ends with the character "4" (0 is the empty text).
     bool EndsInFour(quint64 number) const { return number != 0 && FChars[number % FBase] == U'4'; }
 
@@ -129,6 +131,46 @@ public:
     }
 
     bool Skip4() const { return FSkip4; }
+
+    // The values a run prints from v on, v included, before a step passes `bound`.
+    quint64 ValuesWithin(quint64 v, quint64 bound) const
+    {
+        const auto passes = [this, bound](quint64 x) { return FUp ? x > bound : x < bound; };
+        if (passes(v))
+            return 0;
+        if (!FSkip4)
+            return SaturatingAdd((FUp ? bound - v : v - bound) / FSize, 1);
+        // With the skip-4 rule a step's length depends on the last digit alone, so the steps
+        // repeat once a last digit comes again; whole rounds of that period are counted at
+        // once. (0 is the empty text, not a last digit: it takes no part in the period.)
+        std::vector<std::optional<std::pair<quint64, quint64>>> seen(FDigits.Base()); // count, value
+        quint64 count = 1;
+        bool rounds = false;
+        for (;;) {
+            if (!rounds && v != 0) {
+                std::optional<std::pair<quint64, quint64>> &at = seen[v % FDigits.Base()];
+                if (at) {
+                    rounds = true;
+                    const quint64 period = count - at->first;
+                    const quint64 advance = FUp ? v - at->second : at->second - v;
+                    const quint64 whole = (FUp ? bound - v : v - bound) / advance;
+                    if (whole > 1) {
+                        // A last round is walked value by value, so the bound is met exactly.
+                        v = FUp ? v + (whole - 1) * advance : v - (whole - 1) * advance;
+                        quint64 more;
+                        count = __builtin_mul_overflow(whole - 1, period, &more) ? kMax : SaturatingAdd(count, more);
+                    }
+                } else {
+                    at = std::make_pair(count, v);
+                }
+            }
+            const std::optional<quint64> next = Once(v);
+            if (!next || passes(*next))
+                return count;
+            v = *next;
+            count = SaturatingAdd(count, 1);
+        }
+    }
 
 private:
     std::optional<quint64> Add(quint64 v) const { return Jump(v, 1); }
@@ -335,16 +377,11 @@ quint64 TLabelSN::RecordsLeft()
     if (ActionEnd != 0 || ValueStep == 0)
         return kMax;
     const TSNStepper stepper(digits, ValueStep, LastJump4, last);
-    if (stepper.Beyond(v))
-        return 0;
-    quint64 records = stepper.StepsToPass(v); // this value and the further ones up to the last
-    if (ValueStep > 0) {
-        const quint64 fitting = v > SNMaxValue(alphabet, SNLen)
-                                    ? 0
-                                    : SaturatingAdd(SNRemainCount(ValueCur, alphabet, SNLen, ValueStep, LastJump4), 1);
-        records = std::min(records, fitting);
-    }
-    return records;
+    // Counting up, a value must also fit in SNLen characters. The values are walked as the
+    // run steps them: the skip-4 estimate of SNRemainCount would let the last record of a run
+    // print a value one character too long.
+    const quint64 bound = ValueStep > 0 ? std::min(last, SNMaxValue(alphabet, SNLen)) : last;
+    return stepper.ValuesWithin(v, bound);
 }
 
 void TLabelSN::Save2Node(TXmlNode node) const

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <atomic>
+#include <cstdlib>
 
 #include "engine/foundation/GLang.h"
 #include "engine/binding/LabelBinding.h"
@@ -460,8 +461,27 @@ void TSqlSource::Refresh()
         throw EAppError(CurrentLang().sMsgConnectToSqlError);
     }
     const qsizetype row = FRowNo;
+    const QVariantList current = RowValues(row);
     RunRead();
-    FRowNo = row >= 1 && row <= FRows.size() ? row : (FRows.isEmpty() ? 0 : 1);
+    FRowNo = RowAfterRefresh(row, current);
+}
+
+qsizetype TSqlSource::RowAfterRefresh(qsizetype row, const QVariantList &values) const
+{
+    // A query that leaves out what the write-back marked shifts the rows that follow; the row
+    // that was current is found again by its values, the nearest one when several are equal.
+    if (!values.isEmpty()) {
+        qsizetype found = 0;
+        for (qsizetype i = 1; i <= FRows.size(); ++i) {
+            if (FRows[i - 1] == values && (found == 0 || std::abs(i - row) < std::abs(found - row)))
+                found = i;
+        }
+        if (found > 0)
+            return found;
+    }
+    if (row >= 1 && row <= FRows.size())
+        return row;
+    return FRows.isEmpty() ? 0 : 1;
 }
 
 bool TSqlSource::TestConnection(const TLabelSql &sql, QString *detail)

@@ -90,9 +90,10 @@ public:
     void Open(const TSqlConnectSpec &target, const QStringList &sqlRead);
     // Open, but false instead of an error (the value readers of label texts).
     bool TryOpen(const TLabelSql &sql) noexcept;
-    // Runs the read query again on the same connection; the current row stays when the new
-    // result still has it, else it becomes 1 (0 without rows). Raises as Connect, and a
-    // source that is not open raises too.
+    // Runs the read query again on the same connection; the current row stays current: the
+    // row with its values nearest to its old number, else the same number when the new result
+    // still has it, else row 1 (0 without rows). Raises as Connect, and a source that is not
+    // open raises too.
     void Refresh();
     // Drops the rows, the write-back command and the connection.
     void Close();
@@ -146,6 +147,8 @@ public:
 private:
     void ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText);
     void RunRead();
+    // The current row after the rows were read again: see Refresh.
+    qsizetype RowAfterRefresh(qsizetype row, const QVariantList &values) const;
     void CheckThread();
     [[noreturn]] void Fail(const QString &detail);
     [[noreturn]] void RaiseRemembered() const;

@@ -182,6 +182,10 @@ public:
     // The SQL source of this document (LabelPrintSql.cpp).
     TSqlSource &Sql() const;
     void OpenSqlSource(bool positionAndCheck);
+    // After a run: remembers the row it stopped at in RecNo, where the next run from the
+    // current row starts; with readAgain (the run wrote back) the query is read again first,
+    // so the texts show the written values.
+    void EndSqlRun(bool readAgain);
     bool SqlIsOpen() const;
     qsizetype SqlRowCount() const;
     qsizetype SqlRowNo() const;

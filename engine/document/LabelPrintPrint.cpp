@@ -75,8 +75,8 @@ void PositionSources(TLabelPrint &doc, const TRunSources &src)
 {
     if (src.IsData && doc.FDataPrintPos1 == 0 && !doc.Table().IsEmpty())
         doc.Table().First();
-    // The SQL source opens at row RecNo and steps from there; a begin position of 0 opens
-    // it at row 1 once the document's SQL layer can move to a row.
+    if (src.IsSqlData && doc.FLabelSql.BeginPos == 0)
+        doc.SqlMoveTo(1);
     if (src.IsTxtData && doc.FLabelTxtData.BeginPos == 0)
         doc.FLabelTxtData.CurPos = 0;
 }
@@ -285,6 +285,12 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
     PositionSources(*this, src);
+    // However the run ends, once the print document has ended: the next run from the current
+    // row goes on where this one stopped, and the texts show what the write-back wrote.
+    TFinally endSql([this, &src] {
+        if (src.IsSqlData)
+            EndSqlRun(FLabelSql.EnableWrite == 1);
+    });
 
     // The counters are set before the first texts are made, so the first record shows
     // the run's counts and not the last run's.

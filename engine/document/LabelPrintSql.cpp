@@ -25,10 +25,23 @@ void TLabelPrint::OpenSqlSource(bool positionAndCheck)
         return;
     if (sql.RowCount() == 0)
         throw EAppError(CurrentLang().sMsgSqlDataIsEmpty);
-    const qsizetype row = FLabelSql.BeginPos != 0 && FLabelSql.RecNo >= 1 && FLabelSql.RecNo <= sql.RowCount()
-                              ? FLabelSql.RecNo
-                              : 1;
-    sql.MoveTo(row);
+    // RecNo is where the last run stopped; a run with a begin position of 0 moves to row 1
+    // itself, after the preview has remembered this row.
+    if (!sql.MoveTo(FLabelSql.RecNo))
+        sql.MoveTo(1);
+}
+
+void TLabelPrint::EndSqlRun(bool readAgain)
+{
+    if (!SqlIsOpen())
+        return;
+    FLabelSql.RecNo = SqlRowNo();
+    if (!readAgain)
+        return;
+    Sql().Refresh();
+    FLabelSql.RecNo = SqlRowNo();
+    // As after every record of the run: the texts, and the sizes that follow them.
+    UpdateTextSize();
 }
 
 bool TLabelPrint::SqlIsOpen() const

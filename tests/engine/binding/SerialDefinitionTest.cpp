@@ -200,6 +200,43 @@ TEST(SerialDefinition, EndTestAndRecordsLeft)
     EXPECT_GT(wide.RecordsLeft(), quint64(4294967295U));
 }
 
+TEST(SerialDefinition, RecordsLeftWithSkip4AreTheValuesARunPrints)
+{
+    // Counted against a walk of NextValue: every value up to the last one that also fits in
+    // SNLen characters (counting down: down to the last one).
+    const struct {
+        TLabelSN sn;
+        int snLen;
+        int style;
+        quint64 records;
+    } cases[] = {
+        {Definition("992", 1, "99999", 0, true), 3, 0, 7}, // 992 993 995 ... 999
+        {Definition("1", 1, "99999", 0, true), 5, 0, 89999}, {Definition("5", 3, "5000", 0, true), 4, 0, 1499},
+        {Definition("4", 10, "9999", 0, true), 4, 0, 500}, // 4 24 44 ...: one value in two
+        {Definition("7", 7, "99999", 0, true), 5, 0, 12856}, {Definition("9000", -3, "1", 0, true), 4, 0, 2700},
+        {Definition("1", 1, "FFFF", 0, true), 3, 1, 3839}, // to FFF, without the 256 ending in 4
+    };
+    for (const auto &c : cases) {
+        TLabelSN sn = c.sn;
+        sn.SNLen = c.snLen;
+        sn.Style = c.style;
+        const int base = c.style == 1 ? 16 : 10;
+        const qint64 last = sn.ValueLast.toLongLong(nullptr, base);
+        TLabelSN walk = sn;
+        quint64 walked = 0;
+        for (;;) {
+            const qint64 v = walk.ValueCur.toLongLong(nullptr, base);
+            if (sn.ValueStep > 0 ? v > last || walk.ValueCur.size() > c.snLen : v < last)
+                break;
+            ++walked;
+            if (walk.NextValue(1) && walk.ValueCur.toLongLong(nullptr, base) == v)
+                break; // no step left
+        }
+        EXPECT_EQ(walked, c.records) << sn.ValueCur.toStdString() << " step " << sn.ValueStep;
+        EXPECT_EQ(sn.RecordsLeft(), c.records) << sn.ValueCur.toStdString() << " step " << sn.ValueStep;
+    }
+}
+
 TEST(SerialDefinition, EndActionsInPrintRuns)
 {
     TLabelSN stop = Definition("1", 1, "3");

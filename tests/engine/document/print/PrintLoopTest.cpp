@@ -12,7 +12,7 @@
 #include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
-#include "tests/engine/document/print/PrintTestItems.h"
+#include "tests/engine/document/print/PrintRunSupport.h"
 
 namespace {
 
@@ -85,16 +85,6 @@ struct TPrintDoc {
     TRecordingPrintSystem printers;
     TPrintLog log;
 };
-
-QString ErrorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EAppError &e) {
-        return e.Message();
-    }
-    return {};
-}
 
 bool IsBlack(const QImage &image, int x, int y)
 {
@@ -229,6 +219,43 @@ TEST(PrintLoop, SerialNumberPrintsItsLastValueOnceAndThenRefusesTheRun)
     EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 10, false, d.printers); }), CurrentLang().sMsgSnEnd);
     EXPECT_EQ(d.printers.Jobs().size(), 2u); // the refused run opened no printer
     EXPECT_EQ(sn->ValueCur, QStringLiteral("4"));
+}
+
+TEST(PrintLoop, SerialNumberCloseToItsEndCapsTheRun)
+{
+    // Asked for ten records, a run prints what is left up to the last value or to the
+    // largest value of the serial number's length, whichever comes first.
+    const struct {
+        const char *cur;
+        int step;
+        const char *last;
+        int len;
+        bool skip4;
+        const char *printed;
+    } cases[] = {
+        {"990", 5, "999", 3, false, "990 995"},
+        {"990", 5, "99999", 3, false, "990 995"}, // 1000 does not fit in three digits
+        {"997", 1, "999", 3, false, "997 998 999"},
+        {"999", 1, "999", 3, false, "999"},
+        {"992", 1, "99999", 3, true, "992 993 995 996 997 998 999"}, // 994 is skipped
+        {"7", -3, "1", 1, false, "7 4 1"},
+        {"2", -3, "0", 1, false, "2"},
+        {"99999998", 1, "99999999", 8, false, "99999998 99999999"},
+    };
+    for (const auto &c : cases) {
+        TPrintDoc d;
+        TLabelSN *sn = d.AddSN(QStringLiteral("S"), QString::fromLatin1(c.cur), QString::fromLatin1(c.last));
+        sn->SNLen = c.len;
+        sn->ValueStep = c.step;
+        sn->LastJump4 = c.skip4;
+        d.AddText(QStringLiteral("[#&S&#]"));
+        d.doc.Print(1, 10, false, d.printers);
+        QStringList printed;
+        for (const TPrinted &p : d.log)
+            printed << p.Text;
+        EXPECT_EQ(printed.join(' '), QLatin1String(c.printed)) << c.cur << " step " << c.step;
+        EXPECT_EQ(d.doc.gDataCnt, printed.size()) << c.cur << " step " << c.step;
+    }
 }
 
 TEST(PrintLoop, PrintOnceStopsBeforeTheFirstOrAtALaterPrintedRecord)

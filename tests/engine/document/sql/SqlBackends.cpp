@@ -10,6 +10,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include "engine/table/DmBar.h"
 #include "tests/support/SqlTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -227,4 +228,17 @@ QString TestTableName()
         QStringLiteral("sd_%1_%2").arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
     name = name.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
     return name.left(60);
+}
+
+void SqlDocumentTest::PrepareDocument(const QString &columns)
+{
+    FBackend = TSqlBackend::Make(GetParam());
+    QString error;
+    ASSERT_TRUE(FBackend->Prepare(TestTableName(), &error)) << error.toStdString();
+    DefineRecordFields(FTable);
+    FTable.Open();
+    FDoc.SetTable(&FTable);
+    FDoc.FLabelSql = FBackend->DocumentSettings();
+    FDoc.FLabelSql.SqlRead = {QStringLiteral("select ") + columns,
+                              QStringLiteral("from %1 order by id").arg(FBackend->Table())};
 }

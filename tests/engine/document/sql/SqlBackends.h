@@ -9,9 +9,12 @@
 // not there fails the test, it never skips it.
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "engine/binding/LabelBinding.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/table/RecordTable.h"
 #include "engine/binding/SqlSource.h"
 
 enum class TBackendKind { MariaDb, Firebird, Sqlite };
@@ -61,3 +64,16 @@ protected:
 // The table name of the running test: letters, digits and "_" only, so that parallel
 // tests on one server never meet.
 QString TestTableName();
+
+// A label document on the database of the test's parameter: the backend's table made, a
+// record table of the document's own, the document's connection settings naming the
+// database, and its read query `select` + the given columns of the table in id order.
+class SqlDocumentTest : public ::testing::TestWithParam<TBackendKind> {
+protected:
+    void PrepareDocument(const QString &columns);
+    QString F(const char *name) const { return FBackend->Field(QLatin1String(name)); }
+
+    std::unique_ptr<TSqlBackend> FBackend;
+    TRecordTable FTable;
+    TLabelPrint FDoc;
+};

@@ -16,19 +16,11 @@ namespace {
 
 const QDateTime kPrintTime(QDate(2024, 12, 31), QTime(23, 59, 59));
 
-class SqlDocument : public ::testing::TestWithParam<TBackendKind> {
+class SqlDocument : public SqlDocumentTest {
 protected:
     void SetUp() override
     {
-        FBackend = TSqlBackend::Make(GetParam());
-        QString error;
-        ASSERT_TRUE(FBackend->Prepare(TestTableName(), &error)) << error.toStdString();
-        DefineRecordFields(FTable);
-        FTable.Open();
-        FDoc.SetTable(&FTable);
-        FDoc.FLabelSql = FBackend->DocumentSettings();
-        FDoc.FLabelSql.SqlRead = {QStringLiteral("select id, code, qty, note"),
-                                  QStringLiteral("from %1 order by id").arg(FBackend->Table())};
+        PrepareDocument(QStringLiteral("id, code, qty, note"));
         SetClock([] { return kPrintTime; });
     }
     void TearDown() override { SetClock({}); }
@@ -72,11 +64,6 @@ protected:
     }
     std::optional<quint64> Cap() const { return FDoc.GetMaxRecordCnt(FIsData, FIsSql, false); }
     void MoveNext() { FDoc.MoveSourcesNext(FIsData, FIsSql, false); }
-    QString F(const char *name) const { return FBackend->Field(QLatin1String(name)); }
-
-    std::unique_ptr<TSqlBackend> FBackend;
-    TRecordTable FTable;
-    TLabelPrint FDoc;
     bool FIsData = false;
     bool FIsSql = false;
 };
@@ -113,10 +100,10 @@ TEST_P(SqlDocument, StartRowAndCapFollowBeginPosAndRecNo)
     struct {
         int beginPos;
         int recNo;
-        int row;     // where the run starts
-        quint64 cap; // rows left from there
+        int row;     // the current row after loading
+        quint64 cap; // rows left for a run
     } cases[] = {
-        {0, 3, 1, 5},                              // BeginPos 0 ignores the stored row
+        {0, 3, 3, 5},                              // BeginPos 0: a run takes every row from row 1
         {1, 3, 3, 3}, {1, 5, 5, 1}, {1, 50, 1, 5}, // past the end: the first row
         {1, 0, 1, 5}, {2, 2, 2, 4},                // any BeginPos but 0 takes RecNo
     };
