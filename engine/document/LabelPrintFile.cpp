@@ -97,6 +97,7 @@ const TGlobalField kGlobalFields[] = {
 template <class... F> struct TOverload : F... {
     using F::operator()...;
 };
+template <class... F> TOverload(F...) -> TOverload<F...>;
 
 void SaveGlobal(TXmlNode node, const TLabelPrint &doc)
 {
