@@ -4,22 +4,24 @@
 #include <QFile>
 #include <cmath>
 
+#include "data/WorkbookTexts.h"
 #include "data/XlsReader.h"
 #include "data/XlsxReader.h"
 #include "engine/Utils.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 
 std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
     const QByteArray head = file.peek(8);
     if (head.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
         return std::make_unique<TXlsReader>(fileName);
     if (head.startsWith("PK"))
         return std::make_unique<TXlsxReader>(file.readAll());
-    throw EAppError(QStringLiteral("\"%1\" is not an Excel workbook").arg(fileName));
+    throw EAppError(TWorkbookTexts::Current().sMsgNotWorkbook.arg(fileName));
 }
 
 QString NumberCellText(double value)

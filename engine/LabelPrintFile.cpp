@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "engine/EngineTexts.h"
 #include "engine/LabelItemFactory.h"
 #include "engine/PackedTable.h"
 #include "engine/RecordTable.h"
 #include "engine/Utils.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -136,7 +138,7 @@ bool TLabelPrint::LoadFromFile(const QString &_sFIleName)
 {
     QFile file(_sFIleName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(_sFIleName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, _sFIleName, file.errorString());
     return LoadFromBytes(file.readAll());
 }
 
@@ -160,7 +162,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     const QString recNoText = tableNode.vecGetSonValue(QStringLiteral("RecNo"), QStringLiteral("0"));
     int recNo = 0;
     if (!TryStrToInt(recNoText, &recNo))
-        throw EAppError(QStringLiteral("'%1' is not a valid integer value").arg(recNoText));
+        throw EAppError(TEngineTexts::Current().sMsgNotInteger.arg(recNoText));
     TRecordTable rows;
     rows.CopyLayout(Table());
     rows.Open();

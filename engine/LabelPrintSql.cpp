@@ -24,7 +24,7 @@ void TLabelPrint::OpenSqlSource(bool positionAndCheck)
     if (!positionAndCheck)
         return;
     if (sql.RowCount() == 0)
-        throw EAppError(CurrentLang().sMsgSqlDataIsEmpty);
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgSqlDataIsEmpty));
     const qsizetype row = FLabelSql.BeginPos != 0 && FLabelSql.RecNo >= 1 && FLabelSql.RecNo <= sql.RowCount()
                               ? FLabelSql.RecNo
                               : 1;

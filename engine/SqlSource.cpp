@@ -8,6 +8,7 @@
 #include <QThread>
 #include <atomic>
 
+#include "engine/EngineTexts.h"
 #include "engine/GLang.h"
 #include "engine/LabelBinding.h"
 #include "engine/Log.h"
@@ -275,8 +276,8 @@ void TSqlSource::CheckThread()
 {
     if (FConnName.isEmpty() || FThread == QThread::currentThread())
         return;
-    FErrorDetail = QStringLiteral("The SQL connection belongs to another thread");
-    throw EAppError(CurrentLang().sMsgConnectToSqlError);
+    FErrorDetail = TEngineTexts::Current().sMsgSqlOtherThread;
+    throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
 }
 
 void TSqlSource::Fail(const QString &detail)
@@ -287,12 +288,12 @@ void TSqlSource::Fail(const QString &detail)
     FErrorDetail = detail;
     if (gLog)
         gLog->WriteString(QStringLiteral("SQL data source"), detail);
-    throw EAppError(CurrentLang().sMsgConnectToSqlError);
+    throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
 }
 
 void TSqlSource::RaiseRemembered() const
 {
-    throw EAppError(CurrentLang().sMsgConnectToSqlError);
+    throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
 }
 
 void TSqlSource::ResetFailure()
@@ -456,8 +457,8 @@ void TSqlSource::Refresh()
 {
     CheckThread();
     if (!FOpen) {
-        FErrorDetail = QStringLiteral("The SQL query is not open");
-        throw EAppError(CurrentLang().sMsgConnectToSqlError);
+        FErrorDetail = TEngineTexts::Current().sMsgSqlQueryNotOpen;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     const qsizetype row = FRowNo;
     RunRead();
@@ -543,13 +544,13 @@ QStringList TSqlSource::PrepareWrite(const QStringList &sqlWrite)
         // The write-back takes the read query's fields by their exact names.
         if (!FFieldNames.contains(param.Name)) {
             const TGLang &lang = CurrentLang();
-            throw EAppError(lang.sMsgField + param.Name + lang.sMsgNotExist);
+            throw EAppError(lang.Msg(&TGLang::sMsgField) + param.Name + lang.Msg(&TGLang::sMsgNotExist));
         }
         names.append(param.Name);
     }
     if (FConnName.isEmpty()) {
-        FErrorDetail = QStringLiteral("The SQL source is not connected");
-        throw EAppError(CurrentLang().sMsgConnectToSqlError);
+        FErrorDetail = TEngineTexts::Current().sMsgSqlNotConnected;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     auto command = std::make_unique<QSqlQuery>(QSqlDatabase::database(FConnName, false));
     if (!command->prepare(PositionalSql(text, params))) {
@@ -567,8 +568,8 @@ void TSqlSource::ExecuteWrite()
 {
     CheckThread();
     if (!FWrite) {
-        FErrorDetail = QStringLiteral("The SQL write-back command is not prepared");
-        throw EAppError(CurrentLang().sMsgConnectToSqlError);
+        FErrorDetail = TEngineTexts::Current().sMsgSqlWriteNotPrepared;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     for (int i = 0; i < FWriteNames.size(); ++i) {
         const int field = static_cast<int>(FFieldNames.indexOf(FWriteNames[i]));

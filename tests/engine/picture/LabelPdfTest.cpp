@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/XmlNode.h"
 #include "platform/AppError.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -244,6 +245,8 @@ TEST_F(LabelPdfTest, JustShownPdfPrintsNothing)
 
 TEST_F(LabelPdfTest, PathParameterLoadsPdfsAndLogsWhatCannotBeUsed)
 {
+    // The cases name what went wrong in the English words of the delivered language file.
+    const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     TLog log(dir);
     TLog *previous = gLog;
     gLog = &log;

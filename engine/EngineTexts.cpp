@@ -1,0 +1,28 @@
+#include "engine/EngineTexts.h"
+
+namespace {
+
+const TTextKey<TEngineTexts> kKeys[] = {
+    BRX_TEXT_KEY(TEngineTexts, sMsgUnknownEncoding),  BRX_TEXT_KEY(TEngineTexts, sMsgXmlNotWellFormed),
+    BRX_TEXT_KEY(TEngineTexts, sMsgNotDateTime),      BRX_TEXT_KEY(TEngineTexts, sMsgNotInteger),
+    BRX_TEXT_KEY(TEngineTexts, sMsgPdfDataNotOpened), BRX_TEXT_KEY(TEngineTexts, sMsgPdfFileNotOpened),
+    BRX_TEXT_KEY(TEngineTexts, sMsgExpandedTooLong),  BRX_TEXT_KEY(TEngineTexts, sMsgSNIllegalChar),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSNOutOfRange),     BRX_TEXT_KEY(TEngineTexts, sMsgSNBadAlphabet),
+    BRX_TEXT_KEY(TEngineTexts, sMsgContentError),     BRX_TEXT_KEY(TEngineTexts, sMsgCannotEncode),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSqlOtherThread),   BRX_TEXT_KEY(TEngineTexts, sMsgSqlQueryNotOpen),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSqlNotConnected),  BRX_TEXT_KEY(TEngineTexts, sMsgSqlWriteNotPrepared),
+};
+
+constexpr QLatin1StringView kSection("LabelEngine");
+
+} // namespace
+
+TEngineTexts TEngineTexts::Current()
+{
+    return LocalTexts(kSection, kKeys);
+}
+
+TTextSection TEngineTexts::Keys()
+{
+    return TextSection(kSection, kKeys);
+}

@@ -1,0 +1,38 @@
+#include "platform/AppTexts.h"
+
+#include "platform/AppError.h"
+
+namespace {
+
+const TTextKey<TAppTexts> kKeys[] = {
+    BRX_TEXT_KEY(TAppTexts, sMsgUnexpected),   BRX_TEXT_KEY(TAppTexts, sMsgCannotOpen),
+    BRX_TEXT_KEY(TAppTexts, sMsgCannotRead),   BRX_TEXT_KEY(TAppTexts, sMsgCannotWrite),
+    BRX_TEXT_KEY(TAppTexts, sMsgCannotCreate), BRX_TEXT_KEY(TAppTexts, sMsgCannotDelete),
+    BRX_TEXT_KEY(TAppTexts, sMsgCannotCopy),
+};
+
+constexpr QLatin1StringView kSection("AppError");
+
+} // namespace
+
+TAppTexts TAppTexts::Current()
+{
+    return LocalTexts(kSection, kKeys);
+}
+
+TTextSection TAppTexts::Keys()
+{
+    return TextSection(kSection, kKeys);
+}
+
+void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const QString &detail)
+{
+    throw EAppError((TAppTexts::Current().*message).arg(fileName, detail));
+}
+
+QString ErrorMessage(const std::exception &error)
+{
+    if (const auto *app = dynamic_cast<const EAppError *>(&error))
+        return app->Message();
+    return TAppTexts::Current().sMsgUnexpected.arg(QString::fromLocal8Bit(error.what()));
+}
