@@ -12,6 +12,11 @@ struct TEngineTexts {
     QString sMsgNotInteger = QStringLiteral("“%1”不是有效的整数");
     QString sMsgPdfDataNotOpened = QStringLiteral("数据无法作为 PDF 文档打开：%1");
     QString sMsgPdfFileNotOpened = QStringLiteral("“%1”无法作为 PDF 文档打开：%2");
+    QString sMsgPdfUnreadable = QStringLiteral("PDF 库无法读取该文件");
+    QString sMsgPdfProtected = QStringLiteral("文档受保护");
+    QString sMsgPdfNoPage = QStringLiteral("文档没有页面");
+    QString sMsgPdfPageNotFound = QStringLiteral("在页面树中找不到第一页");
+    QString sMsgPdfPageNoSize = QStringLiteral("第一页没有尺寸");
     QString sMsgExpandedTooLong = QStringLiteral("展开占位符后，文本超过 %1 个字符");
     // The serial-number texts keep the routine's name in front, as they always read.
     QString sMsgSNIllegalChar = QStringLiteral("GetSNValue, 非法字符");
