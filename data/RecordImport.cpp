@@ -153,7 +153,7 @@ TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table,
         if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
             RaiseFileError(&TAppTexts::sMsgCannotCopy, fileName, copy.errorString());
         source.close();
-        const std::unique_ptr<TWorkbookReader> book = OpenWorkbook(copy.fileName());
+        const std::unique_ptr<TWorkbookReader> book = OpenWorkbook(copy.fileName(), fileName);
 
         const QStringList sheets = book->SheetNames();
         int sheet = 0;
@@ -195,13 +195,13 @@ TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table,
             table.Post();
             ++result.Appended;
         }
-    } catch (const EAppError &e) {
+    } catch (const std::exception &e) {
         if (table.State() == TTableState::Insert)
             table.Cancel();
-        result.Error = e.Message();
+        result.Error = ErrorMessage(e);
         result.ErrorRow = row;
         if (hooks.ReportError)
-            hooks.ReportError(TWorkbookTexts::Current().sMsgImportCaption, e.Message() + QString::number(row));
+            hooks.ReportError(TWorkbookTexts::Current().sMsgImportCaption, result.Error + QString::number(row));
     }
     return result;
 }

@@ -52,19 +52,9 @@ const TTextKey<TWorkbookTexts> kKeys[] = {
     BRX_TEXT_KEY(TWorkbookTexts, sMsgQueryColumns),
 };
 
-constexpr QLatin1StringView kSection("Workbook");
-
 } // namespace
 
-TWorkbookTexts TWorkbookTexts::Current()
-{
-    return LocalTexts(kSection, kKeys);
-}
-
-TTextSection TWorkbookTexts::Keys()
-{
-    return TextSection(kSection, kKeys);
-}
+BRX_DEFINE_TEXTS(TWorkbookTexts, "Workbook", kKeys)
 
 void RaiseCellTooLong(qsizetype row)
 {

@@ -84,15 +84,16 @@ TUsedRange UsedRangeOf(const QHash<quint32, QString> &cells)
 
 } // namespace
 
-TXlsReader::TXlsReader(const QString &fileName)
+TXlsReader::TXlsReader(const QString &fileName, const QString &shownName)
 {
+    const QString named = shownName.isEmpty() ? fileName : shownName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, named, file.errorString());
     try {
         Load(file.readAll());
     } catch (const EAppError &e) {
-        throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(fileName, e.Message()));
+        throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(named, e.Message()));
     }
 }
 

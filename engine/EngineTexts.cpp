@@ -16,16 +16,6 @@ const TTextKey<TEngineTexts> kKeys[] = {
     BRX_TEXT_KEY(TEngineTexts, sMsgSqlWriteNotPrepared),
 };
 
-constexpr QLatin1StringView kSection("LabelEngine");
-
 } // namespace
 
-TEngineTexts TEngineTexts::Current()
-{
-    return LocalTexts(kSection, kKeys);
-}
-
-TTextSection TEngineTexts::Keys()
-{
-    return TextSection(kSection, kKeys);
-}
+BRX_DEFINE_TEXTS(TEngineTexts, "LabelEngine", kKeys)

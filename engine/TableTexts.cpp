@@ -31,16 +31,6 @@ const TTextKey<TTableTexts> kKeys[] = {
     BRX_TEXT_KEY(TTableTexts, sMsgBase64Padding),
 };
 
-constexpr QLatin1StringView kSection("DmBar");
-
 } // namespace
 
-TTableTexts TTableTexts::Current()
-{
-    return LocalTexts(kSection, kKeys);
-}
-
-TTextSection TTableTexts::Keys()
-{
-    return TextSection(kSection, kKeys);
-}
+BRX_DEFINE_TEXTS(TTableTexts, "DmBar", kKeys)

@@ -11,19 +11,9 @@ const TTextKey<TAppTexts> kKeys[] = {
     BRX_TEXT_KEY(TAppTexts, sMsgCannotCopy),
 };
 
-constexpr QLatin1StringView kSection("AppError");
-
 } // namespace
 
-TAppTexts TAppTexts::Current()
-{
-    return LocalTexts(kSection, kKeys);
-}
-
-TTextSection TAppTexts::Keys()
-{
-    return TextSection(kSection, kKeys);
-}
+BRX_DEFINE_TEXTS(TAppTexts, "AppError", kKeys)
 
 void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const QString &detail)
 {

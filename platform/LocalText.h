@@ -68,3 +68,11 @@ TTextSection TextSection(QLatin1StringView section, const TTextKey<TTexts> (&key
     }
     return result;
 }
+
+// Defines a texts struct's Current() (its texts in the language chosen now) and Keys() over
+// its section and key table.
+// clang-format off
+#define BRX_DEFINE_TEXTS(Texts, section, keys) \
+    Texts Texts::Current() { return LocalTexts(QLatin1StringView(section), keys); } \
+    TTextSection Texts::Keys() { return TextSection(QLatin1StringView(section), keys); }
+// clang-format on

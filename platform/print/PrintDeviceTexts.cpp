@@ -8,16 +8,6 @@ const TTextKey<TPrintDeviceTexts> kKeys[] = {
     BRX_TEXT_KEY(TPrintDeviceTexts, sMsgAlreadyPrinting),
 };
 
-constexpr QLatin1StringView kSection("PrintDevice");
-
 } // namespace
 
-TPrintDeviceTexts TPrintDeviceTexts::Current()
-{
-    return LocalTexts(kSection, kKeys);
-}
-
-TTextSection TPrintDeviceTexts::Keys()
-{
-    return TextSection(kSection, kKeys);
-}
+BRX_DEFINE_TEXTS(TPrintDeviceTexts, "PrintDevice", kKeys)

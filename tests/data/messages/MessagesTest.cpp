@@ -151,3 +151,33 @@ TEST(Messages, PrintServerThreadsReadTheChosenLanguage)
     worker.join();
     EXPECT_EQ(message.toStdString(), "The printer \"Gone\" is not installed.");
 }
+
+TEST(Messages, AWorkbookImportReportsInTheChosenLanguageNamingTheUsersFile)
+{
+    // The import reads a private copy of the file; the report still names the file the
+    // user chose, never the copy.
+    const QString notBook = brxtest::FreshDir(QStringLiteral("messages-import")) + QStringLiteral("/notes.xls");
+    brxtest::WriteAll(notBook, "just some notes");
+    const struct {
+        const char *file;
+        QString caption, message;
+    } cases[] = {
+        {"chinese.txt", QStringLiteral("导入数据"), QStringLiteral("“%1”不是 Excel 工作簿0").arg(notBook)},
+        {"english.txt", QStringLiteral("Import data"), QStringLiteral("\"%1\" is not an Excel workbook0").arg(notBook)},
+    };
+    for (const auto &c : cases) {
+        const brxtest::TLanguageScope language{QLatin1String(c.file)};
+        TRecordTable table;
+        DefineRecordFields(table);
+        table.Open();
+        QString caption, message;
+        TExcelImportHooks hooks;
+        hooks.ReportError = [&](const QString &cap, const QString &text) {
+            caption = cap;
+            message = text;
+        };
+        ImportExcelFile(notBook, table, {QStringLiteral("field1")}, false, 0, 0, hooks);
+        EXPECT_EQ(caption.toStdString(), c.caption.toStdString()) << c.file;
+        EXPECT_EQ(message.toStdString(), c.message.toStdString()) << c.file;
+    }
+}
