@@ -99,7 +99,7 @@ bool TGLang::LoadFile(const QString &sFileName, QString *error)
     TXmlDocument loaded;
     if (!loaded.LoadFromFile(sFileName, error))
         return false;
-    QWriteLocker lock(&FLock);
+    std::unique_lock lock(FLock);
     xml = std::move(loaded);
     return true;
 }
@@ -111,7 +111,7 @@ TXmlNode TGLang::FindNode(const QString &sectionName) const
 
 void TGLang::UpdateMsg()
 {
-    QWriteLocker lock(&FLock);
+    std::unique_lock lock(FLock);
     const TLangSection section = Section(QStringLiteral("GLang"));
     for (const TSharedMessage &message : kSharedMessages)
         this->*message.field = section.Text(QLatin1String(message.key), QString::fromUtf8(message.text));
@@ -119,13 +119,13 @@ void TGLang::UpdateMsg()
 
 QString TGLang::LockedText(QLatin1StringView section, QLatin1StringView key, const QString &Default) const
 {
-    QReadLocker lock(&FLock);
+    std::shared_lock lock(FLock);
     return Section(section).Text(key, Default);
 }
 
 QString TGLang::Msg(QString TGLang::*message) const
 {
-    QReadLocker lock(&FLock);
+    std::shared_lock lock(FLock);
     return this->*message;
 }
 

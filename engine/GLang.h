@@ -9,9 +9,9 @@
 // language object serves, and Msg read under a lock, while the main thread loads a file
 // and applies it under the same lock.
 #include <QObject>
-#include <QReadWriteLock>
 #include <QString>
 #include <QStringList>
+#include <shared_mutex>
 
 #include "engine/XmlNode.h"
 #include "platform/LocalText.h"
@@ -97,7 +97,9 @@ signals:
 
 private:
     TXmlDocument xml;
-    mutable QReadWriteLock FLock; // guards `xml` and the shared messages against other threads
+    // Guards `xml` and the shared messages against other threads (a standard lock, which
+    // ThreadSanitizer sees, where Qt's own locks look like races from outside).
+    mutable std::shared_mutex FLock;
 };
 
 // The program's language object; set by the program block, null before.

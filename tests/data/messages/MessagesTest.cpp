@@ -3,10 +3,12 @@
 // under English reads in that language, also on another thread; any caught exception turns
 // into the user's text.
 #include <QRegularExpression>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "data/PrintServerTexts.h"
 #include "data/RecordImport.h"
@@ -20,6 +22,7 @@
 #include "engine/TableTexts.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/DataRoot.h"
 #include "platform/print/PrintDeviceTexts.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/LanguageSupport.h"
@@ -180,4 +183,41 @@ TEST(Messages, AWorkbookImportReportsInTheChosenLanguageNamingTheUsersFile)
         EXPECT_EQ(caption.toStdString(), c.caption.toStdString()) << c.file;
         EXPECT_EQ(message.toStdString(), c.message.toStdString()) << c.file;
     }
+}
+
+TEST(Messages, OtherThreadsRaiseWhileTheLanguageChanges)
+{
+    const QString saved = DataRoot();
+    const QString root = brxtest::FreshDir(QStringLiteral("messages-switch"));
+    for (const char *file : {"english.txt", "chinese.txt"})
+        brxtest::WriteAll(root + QStringLiteral("/Language/") + QLatin1String(file),
+                          brxtest::ReadAll(brxtest::DeliveredLanguageFile(QLatin1String(file))));
+    SetDataRoot(root);
+    TGLang lang;
+    TGLang *previous = gLang;
+    gLang = &lang;
+    const QString english = QStringLiteral("The printer \"X\" is not installed.");
+    const QString chinese = QStringLiteral("打印机“X”未安装。");
+    std::atomic<bool> done{false};
+    std::atomic<int> strange{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t)
+        workers.emplace_back([&] {
+            TRecordingPrintSystem printers;
+            for (int i = 0; i < 2000 && !done; ++i) {
+                const QString message = MessageOf([&printers] { printers.Open(QStringLiteral("X")); });
+                if (message != english && message != chinese)
+                    ++strange;
+            }
+        });
+    for (int i = 0; i < 40; ++i)
+        lang.SelectLanguage(QLatin1String(i % 2 ? "CHINESE" : "ENGLISH"));
+    done = true;
+    for (std::thread &worker : workers)
+        worker.join();
+    EXPECT_EQ(strange, 0);
+    EXPECT_EQ(MessageOf([] { TRecordingPrintSystem().Open(QStringLiteral("X")); }).toStdString(),
+              chinese.toStdString()); // the last choice
+    gLang = previous;
+    SetDataRoot(saved);
 }
