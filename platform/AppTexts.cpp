@@ -19,10 +19,3 @@ void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const 
 {
     throw EAppError((TAppTexts::Current().*message).arg(fileName, detail));
 }
-
-QString ErrorMessage(const std::exception &error)
-{
-    if (const auto *app = dynamic_cast<const EAppError *>(&error))
-        return app->Message();
-    return TAppTexts::Current().sMsgUnexpected.arg(QString::fromLocal8Bit(error.what()));
-}
