@@ -52,8 +52,9 @@ struct TWorkbookTexts {
     QString sMsgCellTooLong = QStringLiteral("第 %1 行的值超过 %2 个字符，单元格无法容纳");
     QString sMsgQueryColumns = QStringLiteral("查询的列与表的字段不符");
 
-    // In the language chosen now.
+    // In the language chosen now: all of them, or one.
     static TWorkbookTexts Current();
+    static QString Text(QString TWorkbookTexts::*field);
     static TTextSection Keys();
 };
 

@@ -30,7 +30,8 @@ struct TEngineTexts {
     QString sMsgSqlNotConnected = QStringLiteral("数据源没有连接数据库");
     QString sMsgSqlWriteNotPrepared = QStringLiteral("回写数据库的命令没有准备好");
 
-    // In the language chosen now.
+    // In the language chosen now: all of them, or one.
     static TEngineTexts Current();
+    static QString Text(QString TEngineTexts::*field);
     static TTextSection Keys();
 };

@@ -41,9 +41,11 @@ QDateTime CellToDateTime(uint64_t cell)
     return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
+// Loading a table whose stream holds values of another kind raises and catches this once
+// for every such cell: one lookup, not the whole texts table.
 [[noreturn]] void RaiseConversion(const QVariant &value)
 {
-    throw EAppError(TTableTexts::Current().sMsgNotConvertible.arg(VarToStr(value)));
+    throw EAppError(TTableTexts::Text(&TTableTexts::sMsgNotConvertible).arg(VarToStr(value)));
 }
 
 qint64 ToInteger(const QVariant &value)

@@ -34,7 +34,8 @@ struct TTableTexts {
     QString sMsgBase64CutShort = QStringLiteral("Base64 文本不完整");
     QString sMsgBase64Padding = QStringLiteral("Base64 填充符位置错误");
 
-    // In the language chosen now.
+    // In the language chosen now: all of them, or one.
     static TTableTexts Current();
+    static QString Text(QString TTableTexts::*field);
     static TTextSection Keys();
 };

@@ -14,8 +14,9 @@ struct TAppTexts {
     QString sMsgCannotDelete = QStringLiteral("无法删除“%1”：%2");
     QString sMsgCannotCopy = QStringLiteral("无法复制“%1”以供读取：%2");
 
-    // In the language chosen now.
+    // In the language chosen now: all of them, or one.
     static TAppTexts Current();
+    static QString Text(QString TAppTexts::*field);
     static TTextSection Keys();
 };
 

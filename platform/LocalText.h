@@ -49,6 +49,18 @@ template <class TTexts, std::size_t N> TTexts LocalTexts(QLatin1StringView secti
         keys, [section](QLatin1StringView key, const QString &builtIn) { return LocalText(section, key, builtIn); });
 }
 
+// One text of `section` in the language chosen now: a single lookup, for messages raised
+// and caught many times over.
+template <class TTexts, std::size_t N>
+QString LocalTextOf(QLatin1StringView section, const TTextKey<TTexts> (&keys)[N], QString TTexts::*field)
+{
+    static const TTexts builtIn;
+    for (const TTextKey<TTexts> &k : keys)
+        if (k.Field == field)
+            return LocalText(section, QLatin1StringView(k.Key), builtIn.*field);
+    return builtIn.*field;
+}
+
 // A section, the keys a texts table reads from it and their built-in texts: what every
 // language file must carry.
 struct TTextSection {
@@ -69,10 +81,11 @@ TTextSection TextSection(QLatin1StringView section, const TTextKey<TTexts> (&key
     return result;
 }
 
-// Defines a texts struct's Current() (its texts in the language chosen now) and Keys() over
-// its section and key table.
+// Defines a texts struct's Current() (its texts in the language chosen now), Text() (one of
+// them) and Keys() over its section and key table.
 // clang-format off
 #define BRX_DEFINE_TEXTS(Texts, section, keys) \
     Texts Texts::Current() { return LocalTexts(QLatin1StringView(section), keys); } \
+    QString Texts::Text(QString Texts::*field) { return LocalTextOf(QLatin1StringView(section), keys, field); } \
     TTextSection Texts::Keys() { return TextSection(QLatin1StringView(section), keys); }
 // clang-format on

@@ -11,7 +11,8 @@ struct TPrintDeviceTexts {
     QString sMsgCannotNewPage = QStringLiteral("打印机“%1”无法开始新的一页。");
     QString sMsgAlreadyPrinting = QStringLiteral("打印机“%1”正在打印。");
 
-    // In the language chosen now.
+    // In the language chosen now: all of them, or one.
     static TPrintDeviceTexts Current();
+    static QString Text(QString TPrintDeviceTexts::*field);
     static TTextSection Keys();
 };

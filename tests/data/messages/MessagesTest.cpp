@@ -122,6 +122,17 @@ TEST(Messages, TheSameFailureReadsInTheChosenLanguage)
          QStringLiteral("打印机“Nowhere”未安装。"), QStringLiteral("The printer \"Nowhere\" is not installed.")},
         {"a field the record table lacks", [&] { table.FieldIndex(QStringLiteral("field21")); },
          QStringLiteral("字段“field21”不存在"), QStringLiteral("Field 'field21' not found")},
+        {"a value that does not fit its field",
+         [&] {
+             table.Append();
+             try {
+                 table.SetValue(TdmBar::kId, QStringLiteral("abc"));
+             } catch (...) {
+                 table.Cancel();
+                 throw;
+             }
+         },
+         QStringLiteral("“abc”不是该字段能接受的值"), QStringLiteral("'abc' is not a value this field accepts")},
         {"a damaged record table in a label file", [&] { LoadTableFromText(table, QStringLiteral("QUJD")); },
          QStringLiteral("打包的数据无法读取：压缩数据已损坏或不完整"),
          QStringLiteral("The packed data cannot be read: the compressed data is damaged or cut short")},
