@@ -23,10 +23,8 @@ bool TBrindomexApp::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const EAppError &error) {
-        ReportAppError(error.Message());
     } catch (const std::exception &error) {
-        ReportAppError(QString::fromUtf8(error.what()));
+        ReportAppError(ErrorMessage(error));
     }
     return false;
 }

@@ -33,9 +33,9 @@ void TProgram::Create()
     dmBar = FDmBar.get();
     try {
         FDmBar->DataModuleCreate();
-    } catch (const EAppError &error) {
+    } catch (const std::exception &error) {
         // The record table is open by now; the program goes on without the local database.
-        ReportAppError(error.Message());
+        ReportAppError(ErrorMessage(error));
     }
 
     // ---- main window: created here once it exists ------------------------------------

@@ -26,8 +26,7 @@ int main(int argc, char **argv)
     try {
         program.Create();
     } catch (const std::exception &error) {
-        const auto *appError = dynamic_cast<const EAppError *>(&error);
-        ReportAppError(appError ? appError->Message() : QString::fromUtf8(error.what()));
+        ReportAppError(ErrorMessage(error));
         return 1;
     }
     // Until the main window exists, the print-server window is the program's window.

@@ -1,7 +1,8 @@
 #pragma once
-// The one exception type of the program. It carries the message the user will read
-// (usually a localized text, sometimes joined with a name); the application-wide report
-// shows it in a message box. Barcode encoders raise it with their fixed English texts.
+// The one exception type of the program. It carries the message the user will read, in the
+// language chosen when it was raised (a text of the language file, sometimes joined with a
+// name); the application-wide report shows it in a message box. Barcode encoders raise it
+// with their fixed English texts, the symbology libraries' own words.
 #include <QString>
 #include <exception>
 #include <string>
@@ -16,3 +17,7 @@ private:
     QString FMessage;
     std::string FWhat;
 };
+
+// The text a user reads for any caught exception: an EAppError's own message; anything else
+// the localized report of an unexpected failure with the exception's detail.
+QString ErrorMessage(const std::exception &error);

@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <stdexcept>
+
+#include "platform/AppTexts.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ void SetAutoRun(const QString &valueName, const QString &command, bool flag)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, path, file.errorString());
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nX-GNOME-Autostart-enabled=true\n")
                               .arg(EscapeValue(valueName), ExecValue(command));
     file.write(entry.toUtf8());
     if (!file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, path, file.errorString());
 }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Writes (flag set) or removes (flag clear) the autostart entry named `valueName` that
-// runs `command`. Writing raises std::runtime_error when the entry cannot be written;
+// runs `command`. Writing raises EAppError when the entry cannot be written;
 // a removal that fails is silent.
 void SetAutoRun(const QString &valueName, const QString &command, bool flag);
 // The file that SetAutoRun writes for `valueName`.

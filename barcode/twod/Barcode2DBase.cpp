@@ -2,6 +2,7 @@
 
 #include "barcode/twod/EmfWriter.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -319,5 +320,5 @@ void TbcBarcode2DBase::CreateMetaFile(const QString &fileName) const
     QSaveFile file(fileName);
     const QByteArray bytes = emf.Finish();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EAppError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotCreate, fileName, file.errorString());
 }

@@ -236,10 +236,8 @@ TPrintReply HandlePrintRequest(const QByteArray &text, const QString &peer, cons
     try {
         TRequestRun run(context, *request);
         return run.Execute(*fileName);
-    } catch (const EAppError &e) {
-        message = e.Message();
     } catch (const std::exception &e) {
-        message = QString::fromUtf8(e.what());
+        message = ErrorMessage(e);
     }
     const QString failed = QStringLiteral("NG,") + message;
     log(failed);

@@ -11,6 +11,7 @@
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Log.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 
 TPrintServer::TPrintServer(TPrintServerOptions options) : FOptions(std::move(options))
 {
@@ -27,12 +28,12 @@ void TPrintServer::Start(int port)
     if (port < 1000)
         throw EAppError(texts.sMsgPort1000);
     if (port > 65535)
-        throw EAppError(QStringLiteral("%1: port out of range 1000-65535").arg(port));
+        throw EAppError(texts.sMsgPortOver);
     Stop();
-    TSocket listening = ListenOnAllIPv4(port);
+    TSocket listening = ListenOnAllIPv4(port, texts.sMsgCannotListen);
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        throw EAppError(QStringLiteral("pipe: %1").arg(errno));
+        throw EAppError(TAppTexts::Current().sMsgUnexpected.arg(QStringLiteral("pipe: ") + qt_error_string(errno)));
     FWakeRead = TSocket(pipeEnds[0]);
     FWakeWrite = TSocket(pipeEnds[1]);
     FListen = std::move(listening);

@@ -1,47 +1,47 @@
 #include "data/server/PrintServerTexts.h"
 
-#include <iterator>
-
 #include "engine/foundation/GLang.h"
 
 namespace {
 
-// clang-format off
-#define BRX_TEXT(name) {#name, &TPrintServerTexts::name}
-// clang-format on
 const TTextKey<TPrintServerTexts> kTextKeys[] = {
-    BRX_TEXT(Title),
-    BRX_TEXT(Port),
-    BRX_TEXT(ActionStart),
-    BRX_TEXT(ActionStop),
-    BRX_TEXT(ActionSetting),
-    BRX_TEXT(AutoRun),
-    BRX_TEXT(sMsgPort1000),
-    BRX_TEXT(sMsgSNCannotEmpty),
-    BRX_TEXT(sMsgSNError),
-    BRX_TEXT(sMsgSNOver),
-    BRX_TEXT(sMsgSNTooLong),
-    BRX_TEXT(sMsgFile),
-    BRX_TEXT(sMsgNotExist),
-    BRX_TEXT(sMsgSN),
-    BRX_TEXT(sMsgClient),
-    BRX_TEXT(sMsgConnected),
-    BRX_TEXT(sMsgDisConnected),
-    BRX_TEXT(sMsgRecv),
-    BRX_TEXT(sMsgFormatError),
-    BRX_TEXT(sMsgFileNameEmpty),
-    BRX_TEXT(sMsgStartPrint),
-    BRX_TEXT(sMsgPrintCompleted),
-    BRX_TEXT(sMsgNotLabelFile),
-    BRX_TEXT(sMsgNoValue),
+    BRX_TEXT_KEY(TPrintServerTexts, Title),
+    BRX_TEXT_KEY(TPrintServerTexts, Port),
+    BRX_TEXT_KEY(TPrintServerTexts, ActionStart),
+    BRX_TEXT_KEY(TPrintServerTexts, ActionStop),
+    BRX_TEXT_KEY(TPrintServerTexts, ActionSetting),
+    BRX_TEXT_KEY(TPrintServerTexts, AutoRun),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgPort1000),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgSNCannotEmpty),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgSNError),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgSNOver),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgSNTooLong),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgFile),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgNotExist),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgSN),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgClient),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgConnected),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgDisConnected),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgRecv),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgFormatError),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgFileNameEmpty),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgStartPrint),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgPrintCompleted),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgNotLabelFile),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgNoValue),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgPortOver),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgCannotListen),
 };
-#undef BRX_TEXT
 
 } // namespace
 
 TPrintServerTexts TPrintServerTexts::FromSection(const TLangSection &section)
 {
-    TPrintServerTexts t;
-    ApplyTextKeys(section, kTextKeys, t);
-    return t;
+    return FillTexts(kTextKeys,
+                     [&section](QLatin1StringView key, const QString &builtIn) { return section.Text(key, builtIn); });
+}
+
+TTextSection TPrintServerTexts::Keys()
+{
+    return TextSection(QLatin1StringView("FmPrintServer"), kTextKeys);
 }

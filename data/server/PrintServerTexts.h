@@ -5,6 +5,8 @@
 // itself, which belongs to the main thread.
 #include <QString>
 
+#include "platform/LocalText.h"
+
 class TLangSection;
 
 struct TPrintServerTexts {
@@ -33,7 +35,11 @@ struct TPrintServerTexts {
     // Ours: a file that is there but is no label file, and a member sent as null.
     QString sMsgNotLabelFile = QStringLiteral("不是标签文件");
     QString sMsgNoValue = QStringLiteral("没有值");
+    // Ours: a port above the range, and one the system does not let us listen on.
+    QString sMsgPortOver = QStringLiteral("端口号不能大于65535");
+    QString sMsgCannotListen = QStringLiteral("无法在端口 %1 上监听：%2");
 
     // Every text from the section; a missing section or key keeps the built-in text.
     static TPrintServerTexts FromSection(const TLangSection &section);
+    static TTextSection Keys();
 };

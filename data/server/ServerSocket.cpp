@@ -52,18 +52,18 @@ QString SystemError(int error)
 
 } // namespace
 
-TSocket ListenOnAllIPv4(int port)
+TSocket ListenOnAllIPv4(int port, const QString &failure)
 {
     TSocket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!s.Valid())
-        throw EAppError(SystemError(errno));
+        throw EAppError(failure.arg(port).arg(SystemError(errno)));
     // A restart right after a stop must not wait for old connections to time out.
     const int on = 1;
     ::setsockopt(s.Fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const sockaddr_in address = IPv4Address(INADDR_ANY, port);
     if (::bind(s.Fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
         ::listen(s.Fd(), SOMAXCONN) != 0)
-        throw EAppError(QStringLiteral("%1: %2").arg(port).arg(SystemError(errno)));
+        throw EAppError(failure.arg(port).arg(SystemError(errno)));
     return s;
 }
 

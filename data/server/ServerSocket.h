@@ -24,9 +24,9 @@ private:
     int FFd = -1;
 };
 
-// A socket listening on every local IPv4 address at `port`. Raises EAppError with the
-// system's message when the port cannot be bound.
-TSocket ListenOnAllIPv4(int port);
+// A socket listening on every local IPv4 address at `port`. Raises EAppError with `failure`
+// filled with the port and the system's message when the port cannot be bound.
+TSocket ListenOnAllIPv4(int port, const QString &failure);
 // The port a listening socket is bound to.
 int BoundPort(int fd);
 // Whether anything accepts a connection on 127.0.0.1 at `port` within `timeoutMs`.

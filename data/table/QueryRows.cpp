@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "data/workbook/WorkbookTexts.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 
@@ -18,7 +19,7 @@ QStringList QueryFieldNames(const QSqlQuery &query)
 qsizetype AppendQueryRows(QSqlQuery &query, TRecordTable &table, int n, int k)
 {
     if (n < 0 || k < 0 || k + n > table.FieldCount())
-        throw EAppError(QStringLiteral("The query's columns do not fit the table's fields"));
+        throw EAppError(TWorkbookTexts::Current().sMsgQueryColumns);
     table.DisableControls();
     qsizetype appended = 0;
     try {

@@ -8,6 +8,7 @@
 #include "data/workbook/XlsxWriter.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -47,7 +48,7 @@ void WriteAtomically(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EAppError(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, file.errorString());
 }
 
 void LeaveOnLastRow(TRecordTable &table)
@@ -71,8 +72,9 @@ TTextExportReport ExportTextFile(const QString &fileName, TRecordTable &table, c
 {
     TTextExportReport report;
     TControlsHeld held(table);
-    if (QFile::exists(fileName) && !QFile::remove(fileName))
-        throw EAppError(QStringLiteral("Cannot delete \"%1\"").arg(fileName));
+    QFile old(fileName);
+    if (old.exists() && !old.remove())
+        RaiseFileError(&TAppTexts::sMsgCannotDelete, fileName, old.errorString());
     if (table.IsEmpty())
         return report;
     const QList<int> fields = FieldPositions(table, names);

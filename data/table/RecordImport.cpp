@@ -7,9 +7,11 @@
 
 #include "data/table/ControlsHeld.h"
 #include "data/workbook/WorkbookReader.h"
+#include "data/workbook/WorkbookTexts.h"
 #include "engine/table/RecordTable.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 #include "platform/UserLocale.h"
 
@@ -110,10 +112,10 @@ QStringList ReadTextFileLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, file.errorString());
     const QString text = DecodeTextBytes(bytes);
     QStringList lines;
     qsizetype start = 0;
@@ -147,11 +149,11 @@ TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table,
         QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tmpXXXXXX"));
         QFile source(fileName);
         if (!source.open(QIODevice::ReadOnly))
-            throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, source.errorString()));
+            RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, source.errorString());
         if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
-            throw EAppError(QStringLiteral("Cannot copy \"%1\" for reading: %2").arg(fileName, copy.errorString()));
+            RaiseFileError(&TAppTexts::sMsgCannotCopy, fileName, copy.errorString());
         source.close();
-        const std::unique_ptr<TWorkbookReader> book = OpenWorkbook(copy.fileName());
+        const std::unique_ptr<TWorkbookReader> book = OpenWorkbook(copy.fileName(), fileName);
 
         const QStringList sheets = book->SheetNames();
         int sheet = 0;
@@ -193,13 +195,13 @@ TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table,
             table.Post();
             ++result.Appended;
         }
-    } catch (const EAppError &e) {
+    } catch (const std::exception &e) {
         if (table.State() == TTableState::Insert)
             table.Cancel();
-        result.Error = e.Message();
+        result.Error = ErrorMessage(e);
         result.ErrorRow = row;
         if (hooks.ReportError)
-            hooks.ReportError(QStringLiteral("导入数据"), e.Message() + QString::number(row));
+            hooks.ReportError(TWorkbookTexts::Current().sMsgImportCaption, result.Error + QString::number(row));
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/workbook/CompoundFile.h"
+#include "data/workbook/WorkbookTexts.h"
 #include "platform/AppError.h"
 
 // Record layouts from [MS-XLS]; section numbers name the record descriptions.
@@ -181,11 +182,9 @@ QByteArray BuildBiff8Workbook(const TSheetExport &sheet)
     const qsizetype rows = sheet.RowCount + 1;
     const int columns = static_cast<int>(sheet.Headers.size());
     if (rows > kBiff8MaxRows)
-        throw EAppError(QStringLiteral("Excel 97-2003 工作簿最多容纳 %1 行数据，表中有 %2 行；请导出为 .xlsx 文件")
-                            .arg(kBiff8MaxRows - 1)
-                            .arg(sheet.RowCount));
-    if (columns > 256)
-        throw EAppError(QStringLiteral("Excel 97-2003 工作簿最多容纳 256 列"));
+        throw EAppError(TWorkbookTexts::Current().sMsgXlsRows.arg(kBiff8MaxRows - 1).arg(sheet.RowCount));
+    if (columns > kBiff8MaxColumns)
+        throw EAppError(TWorkbookTexts::Current().sMsgXlsColumns.arg(kBiff8MaxColumns));
 
     // Shared strings, each text once.
     std::vector<QString> strings;
@@ -196,7 +195,7 @@ QByteArray BuildBiff8Workbook(const TSheetExport &sheet)
         for (int c = 0; c < columns; ++c) {
             const QString text = r == 0 ? sheet.Headers[c] : sheet.Cell(r - 1, c);
             if (text.size() > kMaxCellText)
-                throw EAppError(QStringLiteral("第 %1 行的值超过 %2 个字符，单元格无法容纳").arg(r).arg(kMaxCellText));
+                RaiseCellTooLong(r);
             if (text.isEmpty()) { // a styled blank cell, as spreadsheet programs write empty cells
                 cells.push_back(kBlankCell);
                 continue;

@@ -8,6 +8,7 @@
 #include "data/workbook/SheetExport.h"
 
 constexpr qsizetype kBiff8MaxRows = 65536; // the header included
+constexpr int kBiff8MaxColumns = 256;
 
 // Raises EAppError when the sheet has more rows than the format holds or a text longer
 // than a cell holds; nothing is cut.

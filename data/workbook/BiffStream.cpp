@@ -13,11 +13,6 @@ constexpr qsizetype kRecordHeader = 4;
 
 } // namespace
 
-void RaiseDamagedWorkbook(const QString &what)
-{
-    throw EAppError(QStringLiteral("The workbook is damaged: %1").arg(what));
-}
-
 TBiffRecordReader::TBiffRecordReader(std::vector<QByteArrayView> pieces, int codePage)
     : FPieces(std::move(pieces)), FCodePage(codePage)
 {
@@ -37,7 +32,7 @@ bool TBiffRecordReader::Settle()
 quint8 TBiffRecordReader::U8()
 {
     if (!Settle())
-        RaiseDamagedWorkbook(QStringLiteral("a record is shorter than its contents"));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgRecordTooShort);
     --FLeft;
     return static_cast<quint8>(FPieces[FPiece][FAt++]);
 }
@@ -63,7 +58,7 @@ double TBiffRecordReader::F64()
 void TBiffRecordReader::Skip(qsizetype bytes)
 {
     if (bytes < 0 || bytes > Remaining())
-        RaiseDamagedWorkbook(QStringLiteral("a record is shorter than its contents"));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgRecordTooShort);
     while (bytes > 0 && Settle()) {
         const qsizetype step = std::min(bytes, FPieces[FPiece].size() - FAt);
         FAt += step;
@@ -92,12 +87,12 @@ QString TBiffRecordReader::Chars(int count, bool wide)
             continue;
         }
         if (FPiece >= FPieces.size())
-            RaiseDamagedWorkbook(QStringLiteral("a string runs past the end of its record"));
+            RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgStringPastRecord);
         const QByteArrayView piece = FPieces[FPiece];
         const qsizetype width = wide ? 2 : 1;
         const qsizetype fit = std::min<qsizetype>(count, (piece.size() - FAt) / width);
         if (fit == 0)
-            RaiseDamagedWorkbook(QStringLiteral("a character is split between two records"));
+            RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgCharacterSplit);
         const char *p = piece.data() + FAt;
         if (wide) {
             for (qsizetype i = 0; i < fit; ++i)
@@ -130,7 +125,7 @@ QString TBiffRecordReader::CodePageString(int count)
 void TBiffStream::Seek(qsizetype offset)
 {
     if (offset < 0 || offset > FStream.size() - kRecordHeader)
-        RaiseDamagedWorkbook(QStringLiteral("a sheet starts outside the workbook stream"));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgSheetOutside);
     FNext = offset;
 }
 
@@ -141,7 +136,7 @@ bool TBiffStream::Next()
     const qsizetype at = FNext;
     const qsizetype length = qFromLittleEndian<quint16>(FStream.data() + at + 2);
     if (at + kRecordHeader + length > FStream.size())
-        RaiseDamagedWorkbook(QStringLiteral("a record runs past the end of the workbook stream"));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgRecordPastEnd);
     FOffset = at;
     FType = qFromLittleEndian<quint16>(FStream.data() + at);
     FData = FStream.sliced(at + kRecordHeader, length);
@@ -156,7 +151,7 @@ TBiffRecordReader TBiffStream::Reader(bool continued, int codePage)
            qFromLittleEndian<quint16>(FStream.data() + FNext) == rCONTINUE) {
         const qsizetype length = qFromLittleEndian<quint16>(FStream.data() + FNext + 2);
         if (FNext + kRecordHeader + length > FStream.size())
-            RaiseDamagedWorkbook(QStringLiteral("a CONTINUE record runs past the end of the workbook stream"));
+            RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgContinuePastEnd);
         pieces.push_back(FStream.sliced(FNext + kRecordHeader, length));
         FNext += kRecordHeader + length;
     }

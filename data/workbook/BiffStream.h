@@ -9,8 +9,7 @@
 #include <QString>
 #include <vector>
 
-// Raises the EAppError of a damaged workbook; `what` says what was found wrong.
-[[noreturn]] void RaiseDamagedWorkbook(const QString &what);
+#include "data/workbook/WorkbookTexts.h"
 
 // The data of one record, possibly followed by the data of its CONTINUE records, read front
 // to back. Plain reads run on from one piece into the next; characters follow the rule for

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/workbook/WorkbookTexts.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -82,7 +83,7 @@ QByteArray BuildCompoundFile(const QString &streamName, QByteArray stream)
     if (stream.size() < kMiniStreamCutoff)
         stream.append(QByteArray(kMiniStreamCutoff - stream.size(), '\0'));
     if (stream.size() > 0x7FFFFE00)
-        throw EAppError(QStringLiteral("The workbook is too large for an Excel 97-2003 file"));
+        throw EAppError(TWorkbookTexts::Current().sMsgXlsTooLarge);
     const quint32 streamSectors = static_cast<quint32>((stream.size() + kSector - 1) / kSector);
     const quint32 dirSectors = 1;
     // FAT and DIFAT sectors hold entries for themselves too: grow until everything fits.

@@ -4,22 +4,25 @@
 #include <QFile>
 #include <cmath>
 
+#include "data/workbook/WorkbookTexts.h"
 #include "data/workbook/XlsReader.h"
 #include "data/workbook/XlsxReader.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 
-std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName)
+std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName, const QString &shownName)
 {
+    const QString named = shownName.isEmpty() ? fileName : shownName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, named, file.errorString());
     const QByteArray head = file.peek(8);
     if (head.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
-        return std::make_unique<TXlsReader>(fileName);
+        return std::make_unique<TXlsReader>(fileName, named);
     if (head.startsWith("PK"))
         return std::make_unique<TXlsxReader>(file.readAll());
-    throw EAppError(QStringLiteral("\"%1\" is not an Excel workbook").arg(fileName));
+    throw EAppError(TWorkbookTexts::Current().sMsgNotWorkbook.arg(named));
 }
 
 QString NumberCellText(double value)

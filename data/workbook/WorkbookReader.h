@@ -27,8 +27,9 @@ public:
 };
 
 // Opens an .xls (Excel 97-2003, by its compound-file signature) or an .xlsx workbook (a zip
-// archive) whatever the file's name; raises EAppError for anything else.
-std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName);
+// archive) whatever the file's name; raises EAppError for anything else. Messages name the
+// file `shownName` (the file itself when empty), for a copy read in its place.
+std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName, const QString &shownName = QString());
 
 // Cell values as text, shared by the readers.
 QString NumberCellText(double value);

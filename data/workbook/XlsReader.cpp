@@ -8,6 +8,7 @@
 #include "data/workbook/BiffStream.h"
 #include "data/workbook/CompoundFile.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 
 // Record layouts from [MS-XLS] (BIFF8) and the Excel 97 developer's kit (BIFF5); section
@@ -83,15 +84,16 @@ TUsedRange UsedRangeOf(const QHash<quint32, QString> &cells)
 
 } // namespace
 
-TXlsReader::TXlsReader(const QString &fileName)
+TXlsReader::TXlsReader(const QString &fileName, const QString &shownName)
 {
+    const QString named = shownName.isEmpty() ? fileName : shownName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, named, file.errorString());
     try {
         Load(file.readAll());
     } catch (const EAppError &e) {
-        throw EAppError(QStringLiteral("\"%1\" cannot be read as an Excel workbook. %2").arg(fileName, e.Message()));
+        throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(named, e.Message()));
     }
 }
 
@@ -110,7 +112,7 @@ void TXlsReader::Load(const QByteArray &file)
     if (FStream.isEmpty())
         FStream = ReadCompoundStream(file, QStringLiteral("Book"));
     if (FStream.isEmpty())
-        throw EAppError(QStringLiteral("The file holds no workbook stream."));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoWorkbookStream);
     ReadGlobals();
 }
 
@@ -118,11 +120,11 @@ void TXlsReader::ReadGlobals()
 {
     TBiffStream s(FStream);
     if (!s.Next() || s.Type() != rBOF || s.Data().size() < 4)
-        throw EAppError(QStringLiteral("The workbook stream does not start as an Excel 5.0 or later workbook does."));
+        throw EAppError(TWorkbookTexts::Current().sMsgNotBiff);
     TBiffRecordReader bof = s.Reader();
     const quint16 version = bof.U16();
     if ((version != kBiff8 && version != kBiff5) || bof.U16() != kGlobalsBof)
-        throw EAppError(QStringLiteral("Only Excel 5.0 to 2003 workbooks can be read."));
+        throw EAppError(TWorkbookTexts::Current().sMsgOldBiff);
     FBiff8 = version == kBiff8;
 
     QHash<int, TDateStyle> customFormats;
@@ -134,7 +136,7 @@ void TXlsReader::ReadGlobals()
             ended = true;
             break;
         case rFILEPASS:
-            throw EAppError(QStringLiteral("The workbook is protected by a password."));
+            throw EAppError(TWorkbookTexts::Current().sMsgPassword);
         case rCODEPAGE:
             FCodePage = TextCodePage(s.Reader().U16());
             break;
@@ -180,7 +182,7 @@ void TXlsReader::ReadGlobals()
                 const int runs = (flags & 0x08) ? r.U16() : 0;
                 const qint32 extended = (flags & 0x04) ? static_cast<qint32>(r.U32()) : 0;
                 if (extended < 0)
-                    RaiseDamagedWorkbook(QStringLiteral("a shared string has a negative length"));
+                    RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgNegativeString);
                 FShared.push_back(r.Chars(length, flags & 0x01));
                 r.Skip(4 * static_cast<qsizetype>(runs)); // formatting runs
                 r.Skip(extended);                         // phonetic text
@@ -192,7 +194,7 @@ void TXlsReader::ReadGlobals()
         }
     }
     if (!ended)
-        RaiseDamagedWorkbook(QStringLiteral("the workbook globals have no end"));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgGlobalsNoEnd);
     FXfDateStyle.clear();
     for (quint16 id : xfFormats)
         FXfDateStyle.push_back(customFormats.contains(id) ? customFormats.value(id) : DateStyleOfBuiltInFormat(id));
@@ -207,7 +209,7 @@ QString TXlsReader::NumberText(double value, quint16 xf) const
 void TXlsReader::PutCell(quint16 row, quint16 column, const QString &text)
 {
     if (column >= kColumns)
-        RaiseDamagedWorkbook(QStringLiteral("a cell lies beyond the last column"));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgCellPastLastColumn);
     const quint32 key = (static_cast<quint32>(row) << 16) | column;
     if (text.isEmpty())
         FCells.remove(key);
@@ -218,13 +220,13 @@ void TXlsReader::PutCell(quint16 row, quint16 column, const QString &text)
 void TXlsReader::SelectSheet(int index)
 {
     if (index < 0 || index >= FSheetNames.size())
-        throw EAppError(QStringLiteral("The workbook has no sheet %1").arg(index + 1));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoSheet.arg(index + 1));
     FCells.clear();
     FRange = {};
     TBiffStream s(FStream);
     s.Seek(FSheetOffsets[static_cast<size_t>(index)]);
     if (!s.Next() || s.Type() != rBOF)
-        RaiseDamagedWorkbook(QStringLiteral("the sheet \"%1\" is not where the workbook says").arg(FSheetNames[index]));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgSheetMisplaced.arg(FSheetNames[index]));
 
     // Charts embedded in the sheet are substreams of their own, whose cached series values
     // are no cells of the sheet.
@@ -260,7 +262,7 @@ void TXlsReader::SelectSheet(int index)
         textPending = ReadCell(type, r, &pendingRow, &pendingColumn);
     }
     if (!ended)
-        RaiseDamagedWorkbook(QStringLiteral("the sheet \"%1\" has no end").arg(FSheetNames[index]));
+        RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgSheetNoEnd.arg(FSheetNames[index]));
 
     FRange = UsedRangeOf(FCells);
 }
@@ -271,7 +273,7 @@ bool TXlsReader::ReadCell(quint16 type, TBiffRecordReader &r, quint16 *textRow, 
     const quint16 row = r.U16(), column = r.U16();
     if (type == rMULRK) { // 2.4.175: (style, RK) pairs for consecutive columns
         if (r.Remaining() < 8 || (r.Remaining() - 2) % 6 != 0)
-            RaiseDamagedWorkbook(QStringLiteral("a MULRK record has a bad length"));
+            RaiseDamagedWorkbook(TWorkbookTexts::Current().sMsgMulrkLength);
         const qsizetype count = (r.Remaining() - 2) / 6;
         for (qsizetype i = 0; i < count; ++i) {
             const quint16 xf = r.U16();
@@ -285,7 +287,7 @@ bool TXlsReader::ReadCell(quint16 type, TBiffRecordReader &r, quint16 *textRow, 
     case rLABELSST: {
         const quint32 index = r.U32();
         if (index >= FShared.size())
-            throw EAppError(QStringLiteral("The sheet refers to a shared string that does not exist"));
+            throw EAppError(TWorkbookTexts::Current().sMsgNoSharedString);
         PutCell(row, column, FShared[index]);
         break;
     }

@@ -17,8 +17,9 @@ class TBiffRecordReader;
 
 class TXlsReader : public TWorkbookReader {
 public:
-    // Raises EAppError when the file cannot be read as such a workbook.
-    explicit TXlsReader(const QString &fileName);
+    // Raises EAppError when the file cannot be read as such a workbook; the message names
+    // the file `shownName` (the file itself when empty), for a copy read in its place.
+    explicit TXlsReader(const QString &fileName, const QString &shownName = QString());
     // The same from the file's bytes.
     static std::unique_ptr<TXlsReader> FromBytes(const QByteArray &bytes);
     ~TXlsReader() override;

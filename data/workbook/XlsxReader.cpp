@@ -6,6 +6,7 @@
 #include <limits>
 #include <pugixml.hpp>
 
+#include "data/workbook/WorkbookTexts.h"
 #include "data/workbook/ZipArchive.h"
 #include "platform/AppError.h"
 
@@ -58,8 +59,7 @@ void Parse(pugi::xml_document &doc, const QByteArray &bytes, const QString &part
     const pugi::xml_parse_result result = doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()),
                                                           pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result)
-        throw EAppError(
-            QStringLiteral("The workbook part \"%1\" is not well-formed: %2").arg(part, Utf8(result.description())));
+        throw EAppError(TWorkbookTexts::Current().sMsgPartNotXml.arg(part, Utf8(result.description())));
 }
 
 // The text of a string item: <t> directly, or the <t> of each rich-text run; phonetic runs
@@ -137,7 +137,7 @@ void TXlsxReader::ReadWorkbook()
     Parse(doc, FZip->Read(workbookPart), workbookPart);
     const pugi::xml_node workbook = Child(doc, "workbook");
     if (!workbook)
-        throw EAppError(QStringLiteral("The workbook part has no workbook element"));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoWorkbookElement);
     const pugi::xml_attribute date1904 = Attr(Child(workbook, "workbookPr"), "date1904");
     FDate1904 = date1904 && (std::strcmp(date1904.value(), "1") == 0 || std::strcmp(date1904.value(), "true") == 0);
     int position = 0;
@@ -186,7 +186,7 @@ void TXlsxReader::ReadStyles()
 void TXlsxReader::SelectSheet(int index)
 {
     if (index < 0 || index >= FSheetParts.size())
-        throw EAppError(QStringLiteral("The workbook has no sheet %1").arg(index + 1));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoSheet.arg(index + 1));
     FCells.clear();
     FRange = {};
     pugi::xml_document doc;
@@ -200,7 +200,7 @@ void TXlsxReader::SelectSheet(int index)
         const pugi::xml_attribute r = Attr(rowNode, "r");
         row = r ? r.as_int() - 1 : row + 1;
         if (row < 0 || row >= kMaxRows)
-            throw EAppError(QStringLiteral("The sheet has a row number out of range"));
+            throw EAppError(TWorkbookTexts::Current().sMsgRowOutOfRange);
         int column = -1;
         for (pugi::xml_node c = rowNode.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || !Is(c, "c"))
@@ -209,9 +209,9 @@ void TXlsxReader::SelectSheet(int index)
             const pugi::xml_attribute ref = Attr(c, "r");
             if (ref) {
                 if (!ParseCellRef(ref.value(), &cellRow, &column))
-                    throw EAppError(QStringLiteral("The sheet has a bad cell reference \"%1\"").arg(Utf8(ref.value())));
+                    throw EAppError(TWorkbookTexts::Current().sMsgBadCellReference.arg(Utf8(ref.value())));
             } else if (++column >= kMaxColumns) {
-                throw EAppError(QStringLiteral("The sheet has a column out of range"));
+                throw EAppError(TWorkbookTexts::Current().sMsgColumnOutOfRange);
             }
             const QByteArray type = Attr(c, "t").value();
             const pugi::xml_node v = Child(c, "v");
@@ -223,7 +223,7 @@ void TXlsxReader::SelectSheet(int index)
             } else if (type == "s") {
                 const long long i = v.text().as_llong(-1);
                 if (i < 0 || i >= static_cast<long long>(FShared.size()))
-                    throw EAppError(QStringLiteral("The sheet refers to a shared string that does not exist"));
+                    throw EAppError(TWorkbookTexts::Current().sMsgNoSharedString);
                 text = FShared[static_cast<size_t>(i)];
             } else if (type == "b") {
                 text = v.text().as_int() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");

@@ -5,13 +5,14 @@
 #include <memory>
 #include <xlsxwriter.h>
 
+#include "data/workbook/WorkbookTexts.h"
 #include "platform/AppError.h"
 
 namespace {
 
 [[noreturn]] void Raise(lxw_error error)
 {
-    throw EAppError(QStringLiteral("The workbook cannot be written: %1").arg(QString::fromUtf8(lxw_strerror(error))));
+    throw EAppError(TWorkbookTexts::Current().sMsgCannotWriteBook.arg(QString::fromUtf8(lxw_strerror(error))));
 }
 
 void Check(lxw_error error)
@@ -26,16 +27,15 @@ QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
 {
     const qsizetype rows = sheet.RowCount + 1;
     if (rows > kXlsxMaxRows)
-        throw EAppError(
-            QStringLiteral("Excel 工作簿最多容纳 %1 行数据，表中有 %2 行").arg(kXlsxMaxRows - 1).arg(sheet.RowCount));
+        throw EAppError(TWorkbookTexts::Current().sMsgXlsxRows.arg(kXlsxMaxRows - 1).arg(sheet.RowCount));
     const int columns = static_cast<int>(sheet.Headers.size());
-    if (columns > 16384)
-        throw EAppError(QStringLiteral("Excel 工作簿最多容纳 16384 列"));
+    if (columns > kXlsxMaxColumns)
+        throw EAppError(TWorkbookTexts::Current().sMsgXlsxColumns.arg(kXlsxMaxColumns));
 
     // The library writes to a file: a private folder, read back and removed.
     QTemporaryDir dir;
     if (!dir.isValid())
-        throw EAppError(QStringLiteral("No temporary folder for the workbook: %1").arg(dir.errorString()));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoTempFolder.arg(dir.errorString()));
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("book.xlsx")));
     QByteArray tmp = QFile::encodeName(dir.path());
     lxw_workbook_options options{};
@@ -48,11 +48,11 @@ QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
     };
     std::unique_ptr<lxw_workbook, TCloser> wb(workbook_new_opt(path.constData(), &options));
     if (!wb)
-        throw EAppError(QStringLiteral("The workbook cannot be created"));
+        throw EAppError(TWorkbookTexts::Current().sMsgBookNotCreated);
     const QByteArray sheetName = sheet.SheetName.toUtf8();
     lxw_worksheet *ws = workbook_add_worksheet(wb.get(), sheetName.constData());
     if (!ws)
-        throw EAppError(QStringLiteral("The sheet cannot be created"));
+        throw EAppError(TWorkbookTexts::Current().sMsgSheetNotCreated);
 
     lxw_format *header = workbook_add_format(wb.get());
     format_set_font_size(header, kHeaderFontPoints);
@@ -75,7 +75,7 @@ QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
         for (int c = 0; c < columns; ++c) {
             const QString text = r == 0 ? sheet.Headers[c] : sheet.Cell(r - 1, c);
             if (text.size() > kMaxCellText)
-                throw EAppError(QStringLiteral("第 %1 行的值超过 %2 个字符，单元格无法容纳").arg(r).arg(kMaxCellText));
+                RaiseCellTooLong(r);
             const QByteArray utf8 = text.toUtf8();
             Check(worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), utf8.constData(), r == 0 ? header : data));
         }
@@ -85,6 +85,6 @@ QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
         Raise(closed);
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("The workbook cannot be read back: %1").arg(file.errorString()));
+        throw EAppError(TWorkbookTexts::Current().sMsgCannotReadBack.arg(file.errorString()));
     return file.readAll();
 }

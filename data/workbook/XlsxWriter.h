@@ -7,6 +7,7 @@
 #include "data/workbook/SheetExport.h"
 
 constexpr qsizetype kXlsxMaxRows = 1048576; // the header included
+constexpr int kXlsxMaxColumns = 16384;
 
 // The workbook's bytes. Raises EAppError when the sheet has more rows than the format
 // holds, or when the library fails.

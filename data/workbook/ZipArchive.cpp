@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unzip.h>
 
+#include "data/workbook/WorkbookTexts.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -97,7 +98,7 @@ TZipArchive::TZipArchive(QByteArray bytes) : FState(std::make_unique<TState>())
     io.opaque = &FState->file;
     FState->zip = unzOpen2_64("memory", &io);
     if (!FState->zip)
-        throw EAppError(QStringLiteral("The workbook is not a zip archive"));
+        throw EAppError(TWorkbookTexts::Current().sMsgNotZip);
 }
 
 TZipArchive::~TZipArchive()
@@ -114,21 +115,21 @@ bool TZipArchive::Contains(const QString &name) const
 QByteArray TZipArchive::Read(const QString &name, qint64 limit) const
 {
     if (unzLocateFile(FState->zip, name.toUtf8().constData(), 2) != UNZ_OK)
-        throw EAppError(QStringLiteral("The workbook has no part \"%1\"").arg(name));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoPart.arg(name));
     if (unzOpenCurrentFile(FState->zip) != UNZ_OK)
-        throw EAppError(QStringLiteral("The workbook part \"%1\" cannot be opened").arg(name));
+        throw EAppError(TWorkbookTexts::Current().sMsgPartNotOpened.arg(name));
     QByteArray out;
     char buffer[65536];
     int n = 0;
     while ((n = unzReadCurrentFile(FState->zip, buffer, sizeof buffer)) > 0) {
         if (out.size() + n > limit) {
             unzCloseCurrentFile(FState->zip);
-            throw EAppError(QStringLiteral("The workbook part \"%1\" is too large").arg(name));
+            throw EAppError(TWorkbookTexts::Current().sMsgPartTooLarge.arg(name));
         }
         out.append(buffer, n);
     }
     const int closed = unzCloseCurrentFile(FState->zip); // checks the CRC
     if (n < 0 || closed != UNZ_OK)
-        throw EAppError(QStringLiteral("The workbook part \"%1\" is damaged").arg(name));
+        throw EAppError(TWorkbookTexts::Current().sMsgPartDamaged.arg(name));
     return out;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 
@@ -186,17 +187,17 @@ private:
 
 QString SNMsgIllegalChar()
 {
-    return QStringLiteral("GetSNValue, 非法字符");
+    return TEngineTexts::Current().sMsgSNIllegalChar;
 }
 
 QString SNMsgOutOfRange()
 {
-    return QStringLiteral("GetSNValue, 数值超出范围");
+    return TEngineTexts::Current().sMsgSNOutOfRange;
 }
 
 QString SNMsgBadAlphabet()
 {
-    return QStringLiteral("GetSNValue, 字符序列须由至少两个互不相同的字符组成");
+    return TEngineTexts::Current().sMsgSNBadAlphabet;
 }
 
 QString SNAlphabet(int Style, const QString &CharsUsed)

@@ -9,8 +9,9 @@
 #include <atomic>
 #include <cstdlib>
 
-#include "engine/foundation/GLang.h"
 #include "engine/binding/LabelBinding.h"
+#include "engine/foundation/EngineTexts.h"
+#include "engine/foundation/GLang.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
@@ -276,8 +277,8 @@ void TSqlSource::CheckThread()
 {
     if (FConnName.isEmpty() || FThread == QThread::currentThread())
         return;
-    FErrorDetail = QStringLiteral("The SQL connection belongs to another thread");
-    throw EAppError(CurrentLang().sMsgConnectToSqlError);
+    FErrorDetail = TEngineTexts::Current().sMsgSqlOtherThread;
+    throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
 }
 
 void TSqlSource::Fail(const QString &detail)
@@ -288,12 +289,12 @@ void TSqlSource::Fail(const QString &detail)
     FErrorDetail = detail;
     if (gLog)
         gLog->WriteString(QStringLiteral("SQL data source"), detail);
-    throw EAppError(CurrentLang().sMsgConnectToSqlError);
+    throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
 }
 
 void TSqlSource::RaiseRemembered() const
 {
-    throw EAppError(CurrentLang().sMsgConnectToSqlError);
+    throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
 }
 
 void TSqlSource::ResetFailure()
@@ -457,8 +458,8 @@ void TSqlSource::Refresh()
 {
     CheckThread();
     if (!FOpen) {
-        FErrorDetail = QStringLiteral("The SQL query is not open");
-        throw EAppError(CurrentLang().sMsgConnectToSqlError);
+        FErrorDetail = TEngineTexts::Current().sMsgSqlQueryNotOpen;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     const qsizetype row = FRowNo;
     const QVariantList current = RowValues(row);
@@ -563,13 +564,13 @@ QStringList TSqlSource::PrepareWrite(const QStringList &sqlWrite)
         // The write-back takes the read query's fields by their exact names.
         if (!FFieldNames.contains(param.Name)) {
             const TGLang &lang = CurrentLang();
-            throw EAppError(lang.sMsgField + param.Name + lang.sMsgNotExist);
+            throw EAppError(lang.Msg(&TGLang::sMsgField) + param.Name + lang.Msg(&TGLang::sMsgNotExist));
         }
         names.append(param.Name);
     }
     if (FConnName.isEmpty()) {
-        FErrorDetail = QStringLiteral("The SQL source is not connected");
-        throw EAppError(CurrentLang().sMsgConnectToSqlError);
+        FErrorDetail = TEngineTexts::Current().sMsgSqlNotConnected;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     auto command = std::make_unique<QSqlQuery>(QSqlDatabase::database(FConnName, false));
     if (!command->prepare(PositionalSql(text, params))) {
@@ -587,8 +588,8 @@ void TSqlSource::ExecuteWrite()
 {
     CheckThread();
     if (!FWrite) {
-        FErrorDetail = QStringLiteral("The SQL write-back command is not prepared");
-        throw EAppError(CurrentLang().sMsgConnectToSqlError);
+        FErrorDetail = TEngineTexts::Current().sMsgSqlWriteNotPrepared;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     for (int i = 0; i < FWriteNames.size(); ++i) {
         const int field = static_cast<int>(FFieldNames.indexOf(FWriteNames[i]));

@@ -4,7 +4,7 @@
 // a pattern whose %n the caller fills; the built-in texts are Simplified Chinese.
 #include <QString>
 
-class TLangSection;
+#include "platform/LocalText.h"
 
 struct TDocumentTexts {
     // %1 the setting's element name, %2 its value, %3 and %4 the smallest and largest
@@ -15,8 +15,8 @@ struct TDocumentTexts {
     // %1 the item's name.
     QString sMsgItemPdfDamaged = QStringLiteral("元素 %1 的PDF数据已损坏，无法打印");
 
-    // Every text from the section; a missing section or key keeps the built-in text.
-    static TDocumentTexts FromSection(const TLangSection &section);
-    // The texts of the language chosen now.
+    // In the language chosen now: all of them, or one.
     static TDocumentTexts Current();
+    static QString Text(QString TDocumentTexts::*field);
+    static TTextSection Keys();
 };

@@ -321,7 +321,8 @@ void TLabelPrint::SetParaValue(const QString &ParaName, const QString &ParaValue
         }
     }
     const TGLang &lang = CurrentLang();
-    throw EAppError(QStringLiteral("%1 [%2] %3!").arg(lang.sMsgPara, ParaName, lang.sMsgNotExist));
+    throw EAppError(
+        QStringLiteral("%1 [%2] %3!").arg(lang.Msg(&TGLang::sMsgPara), ParaName, lang.Msg(&TGLang::sMsgNotExist)));
 }
 
 TLabelSN *TLabelPrint::FindSN(const QString &SNName) const

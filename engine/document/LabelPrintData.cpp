@@ -33,7 +33,7 @@ QStringList ReadTextLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("%1:%2").arg(CurrentLang().sMsgTextFileNotExist, fileName));
+        throw EAppError(QStringLiteral("%1:%2").arg(CurrentLang().Msg(&TGLang::sMsgTextFileNotExist), fileName));
     const QByteArray bytes = file.readAll();
     int bomLength = 0;
     DetectBom(bytes, &bomLength);
@@ -69,15 +69,17 @@ void TLabelPrint::LoadAllData(bool &IsData, bool &IsSqlData, bool &IsTxtData)
     if (IsTxtData) {
         const TGLang &lang = CurrentLang();
         if (FLabelTxtData.FileName.isEmpty())
-            throw EAppError(lang.sMsgTextFileNameCannotEmpty);
+            throw EAppError(lang.Msg(&TGLang::sMsgTextFileNameCannotEmpty));
         if (!QFileInfo::exists(FLabelTxtData.FileName))
-            throw EAppError(QStringLiteral("%1:%2").arg(lang.sMsgTextFileNotExist, FLabelTxtData.FileName));
+            throw EAppError(
+                QStringLiteral("%1:%2").arg(lang.Msg(&TGLang::sMsgTextFileNotExist), FLabelTxtData.FileName));
         listTxtData = ReadTextLines(FLabelTxtData.FileName);
         if (listTxtData.isEmpty())
-            throw EAppError(QStringLiteral("%1:%2").arg(lang.sMsgTextFileNameIsEmpty, FLabelTxtData.FileName));
+            throw EAppError(
+                QStringLiteral("%1:%2").arg(lang.Msg(&TGLang::sMsgTextFileNameIsEmpty), FLabelTxtData.FileName));
     }
     if (IsData && Table().IsEmpty())
-        throw EAppError(CurrentLang().sMsgNoData);
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgNoData));
 }
 
 std::optional<quint64> TLabelPrint::GetMaxRecordCnt(bool IsData, bool IsSqlData, bool IsTxtData) const

@@ -16,12 +16,14 @@
 #include <optional>
 #include <variant>
 
+#include "engine/foundation/EngineTexts.h"
 #include "engine/document/PageValues.h"
 #include "engine/foundation/Utils.h"
 #include "engine/items/LabelItemFactory.h"
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -239,7 +241,7 @@ bool TLabelPrint::LoadFromFile(const QString &_sFIleName)
 {
     QFile file(_sFIleName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(_sFIleName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, _sFIleName, file.errorString());
     return LoadFromBytes(file.readAll());
 }
 
@@ -263,7 +265,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     const QString recNoText = tableNode.vecGetSonValue(QStringLiteral("RecNo"), QStringLiteral("0"));
     int recNo = 0;
     if (!TryStrToInt(recNoText, &recNo))
-        throw EAppError(QStringLiteral("'%1' is not a valid integer value").arg(recNoText));
+        throw EAppError(TEngineTexts::Current().sMsgNotInteger.arg(recNoText));
     TRecordTable rows;
     rows.CopyLayout(Table());
     rows.Open();

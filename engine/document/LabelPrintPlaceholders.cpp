@@ -13,6 +13,7 @@
 
 #include "engine/foundation/Clock.h"
 #include "engine/binding/DateFormat.h"
+#include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 
@@ -73,8 +74,7 @@ QString ReplaceKind(int kind, const QString &text, ValueOf valueOf)
     for (const QString &content : contents) {
         result.replace(k.open + content + k.close, valueOf(content));
         if (result.size() > kMaxExpandedText)
-            throw EAppError(QStringLiteral("The text grows past %1 characters when its placeholders are expanded")
-                                .arg(kMaxExpandedText));
+            throw EAppError(TEngineTexts::Current().sMsgExpandedTooLong.arg(kMaxExpandedText));
     }
     return result;
 }

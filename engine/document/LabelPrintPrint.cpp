@@ -55,14 +55,15 @@ TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSource
         doc.ReplaceTableFieldChar(item->Text());
     doc.LoadAllData(src.IsData, src.IsSqlData, src.IsTxtData);
     if (doc.FRowCount < 1 || doc.FColumnCount < 1)
-        throw EAppError(lang.sMsgNoData);
+        throw EAppError(lang.Msg(&TGLang::sMsgNoData));
     TRunCounts counts;
     counts.Repeat = std::max(CntRepeat, 1);
     counts.Records = std::max(CntRecord, 1);
     counts.PerPage = static_cast<qint64>(doc.FRowCount) * doc.FColumnCount;
     if (const std::optional<quint64> cap = doc.GetMaxRecordCnt(src.IsData, src.IsSqlData, src.IsTxtData)) {
         if (*cap == 0)
-            throw EAppError(doc.IsUseSNAny() && doc.SNGetLeftMin() == 0 ? lang.sMsgSnEnd : lang.sMsgNoData);
+            throw EAppError(doc.IsUseSNAny() && doc.SNGetLeftMin() == 0 ? lang.Msg(&TGLang::sMsgSnEnd)
+                                                                        : lang.Msg(&TGLang::sMsgNoData));
         if (static_cast<quint64>(counts.Records) > *cap)
             counts.Records = static_cast<qint64>(*cap);
     }
@@ -91,11 +92,11 @@ void CheckRecord(TLabelPrint &doc, const TRunSources &src, bool printOnce)
         const TRecordTable &table = doc.Table();
         const int field = table.FindField(QStringLiteral("print_cnt"));
         if (field >= 0 && table.RecNo() >= 0 && table.AsInteger(field) > 0)
-            throw EAppError(lang.sMsgRecPrinted);
+            throw EAppError(lang.Msg(&TGLang::sMsgRecPrinted));
     }
     QString itemName, why;
     if (!doc.CheckBarcodeErr(&itemName, &why)) {
-        QString message = lang.sMsgBarcodeContentError + QLatin1Char(':') + itemName;
+        QString message = lang.Msg(&TGLang::sMsgBarcodeContentError) + QLatin1Char(':') + itemName;
         if (!why.isEmpty())
             message += QStringLiteral(" (") + why + QLatin1Char(')');
         throw EAppError(message);
@@ -170,7 +171,7 @@ QString ChoosePrinter(const TLabelPrint &doc, const TPrintSystem &printers, bool
     if (!doc.FIsDefPrinter && !doc.FPrinterName.isEmpty()) {
         name = FindPrinterName(printers, doc.FPrinterName);
         if (name.isEmpty())
-            throw EAppError(CurrentLang().sMsgPrinterNotExist);
+            throw EAppError(CurrentLang().Msg(&TGLang::sMsgPrinterNotExist));
     } else if (keepLast && !doc.FIsDefPrinter && !SelectedPrinterName().isEmpty()) {
         name = FindPrinterName(printers, SelectedPrinterName());
     }
@@ -179,7 +180,7 @@ QString ChoosePrinter(const TLabelPrint &doc, const TPrintSystem &printers, bool
     if (name.isEmpty())
         name = printers.PrinterNames().value(0);
     if (name.isEmpty())
-        throw EAppError(CurrentLang().sMsgPrinterNotExist);
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgPrinterNotExist));
     SetSelectedPrinterName(name);
     return name;
 }

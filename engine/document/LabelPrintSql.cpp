@@ -24,7 +24,7 @@ void TLabelPrint::OpenSqlSource(bool positionAndCheck)
     if (!positionAndCheck)
         return;
     if (sql.RowCount() == 0)
-        throw EAppError(CurrentLang().sMsgSqlDataIsEmpty);
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgSqlDataIsEmpty));
     // RecNo is where the last run stopped; a run with a begin position of 0 moves to row 1
     // itself, after the preview has remembered this row.
     if (!sql.MoveTo(FLabelSql.RecNo))

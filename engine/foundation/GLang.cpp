@@ -56,6 +56,11 @@ const TLanguage kLanguages[] = {
     {"KOREAN", "Korean.txt", 1042},     {"TRADITIONAL", "Traditional.txt", 1028},
 };
 
+QString LookupChosenLanguage(QLatin1StringView section, QLatin1StringView key, const QString &Default)
+{
+    return CurrentLang().LockedText(section, key, Default);
+}
+
 const TLanguage &LookupLanguage(const QString &Language)
 {
     for (const TLanguage &row : kLanguages) {
@@ -82,6 +87,7 @@ void TLangSection::ApplyList(const QString &key, QStringList &entries) const
 
 TGLang::TGLang()
 {
+    InstallTextLookup(&LookupChosenLanguage);
     xml.New(QStringLiteral("Language"));
     for (const TSharedMessage &message : kSharedMessages)
         this->*message.field = QString::fromUtf8(message.text);
@@ -89,7 +95,13 @@ TGLang::TGLang()
 
 bool TGLang::LoadFile(const QString &sFileName, QString *error)
 {
-    return xml.LoadFromFile(sFileName, error);
+    // Parsed outside the lock: the parser's own messages are looked up through it.
+    TXmlDocument loaded;
+    if (!loaded.LoadFromFile(sFileName, error))
+        return false;
+    std::unique_lock lock(FLock);
+    xml = std::move(loaded);
+    return true;
 }
 
 TXmlNode TGLang::FindNode(const QString &sectionName) const
@@ -99,9 +111,32 @@ TXmlNode TGLang::FindNode(const QString &sectionName) const
 
 void TGLang::UpdateMsg()
 {
+    std::unique_lock lock(FLock);
     const TLangSection section = Section(QStringLiteral("GLang"));
     for (const TSharedMessage &message : kSharedMessages)
         this->*message.field = section.Text(QLatin1String(message.key), QString::fromUtf8(message.text));
+}
+
+QString TGLang::LockedText(QLatin1StringView section, QLatin1StringView key, const QString &Default) const
+{
+    std::shared_lock lock(FLock);
+    return Section(section).Text(key, Default);
+}
+
+QString TGLang::Msg(QString TGLang::*message) const
+{
+    std::shared_lock lock(FLock);
+    return this->*message;
+}
+
+TTextSection TGLang::Keys()
+{
+    TTextSection result{QStringLiteral("GLang"), {}, {}};
+    for (const TSharedMessage &message : kSharedMessages) {
+        result.Keys << QLatin1String(message.key);
+        result.BuiltIn << QString::fromUtf8(message.text);
+    }
+    return result;
 }
 
 QString TGLang::LanguageFileName(const QString &Language)
@@ -126,6 +161,7 @@ QString TGLang::SelectLanguage(const QString &Language)
             gLog->WriteString(QStringLiteral("Language file not loaded"), error);
     }
     UpdateMsg();
+    emit LanguageChanged();
     return error;
 }
 

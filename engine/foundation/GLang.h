@@ -4,11 +4,17 @@
 // keeps the loaded file, the Windows language id of the chosen language and the messages
 // several parts of the program share (section "GLang"). Each window applies its own section
 // through TLangSection.
+//
+// Print-server threads raise messages too: LocalText (platform/LocalText.h), which the
+// language object serves, and Msg read under a lock, while the main thread loads a file
+// and applies it under the same lock.
+#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <cstddef>
+#include <shared_mutex>
 
 #include "engine/foundation/XmlNode.h"
+#include "platform/LocalText.h"
 
 // One section of the loaded language file, or none (every text then keeps its built-in
 // default).
@@ -29,22 +35,8 @@ private:
     TXmlNode FNode;
 };
 
-// One text of a texts table: its key in a language section and the member it fills.
-template <typename TTexts> struct TTextKey {
-    const char *Key;
-    QString TTexts::*Field;
-};
-
-// Fills each member of `texts` from its key in the section; a missing section or key keeps
-// the member's built-in text.
-template <typename TTexts, std::size_t N>
-void ApplyTextKeys(const TLangSection &section, const TTextKey<TTexts> (&keys)[N], TTexts &texts)
-{
-    for (const TTextKey<TTexts> &k : keys)
-        texts.*k.Field = section.Text(QLatin1String(k.Key), texts.*k.Field);
-}
-
-class TGLang {
+class TGLang : public QObject {
+    Q_OBJECT
 public:
     TGLang();
 
@@ -56,12 +48,20 @@ public:
     TLangSection Section(const QString &sectionName) const { return TLangSection(FindNode(sectionName)); }
     // Reads the section "GLang" into the shared messages.
     void UpdateMsg();
+    // The key's text in the section, `Default` when either is missing; safe on any thread.
+    QString LockedText(QLatin1StringView section, QLatin1StringView key, const QString &Default) const;
+    // A shared message (`&TGLang::sMsgNoData`), safe on any thread.
+    QString Msg(QString TGLang::*message) const;
 
     // The whole choice of a language setting ("CHINESE", "ENGLISH", ...): sets the language
     // id, loads the language file when it exists (else keeps the texts loaded before) and
     // applies "GLang". Returns the error of a damaged file, which is also written to the
-    // log; empty otherwise. Windows then apply their own sections.
+    // log; empty otherwise. Then LanguageChanged tells the parts that keep texts to apply
+    // their sections again.
     QString SelectLanguage(const QString &Language);
+
+    // The section "GLang" with its keys and built-in texts.
+    static TTextSection Keys();
 
     static QString LanguageFileName(const QString &Language); // "english.txt"
     static int LanguageID(const QString &Language);           // 1033
@@ -92,8 +92,14 @@ public:
     QString sMsgTableNameCannotEmpty;
     QString sMsgTableExist;
 
+signals:
+    void LanguageChanged();
+
 private:
     TXmlDocument xml;
+    // Guards `xml` and the shared messages against other threads (a standard lock, which
+    // ThreadSanitizer sees, where Qt's own locks look like races from outside).
+    mutable std::shared_mutex FLock;
 };
 
 // The program's language object; set by the program block, null before.

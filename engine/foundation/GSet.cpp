@@ -8,6 +8,7 @@
 #include "engine/foundation/Log.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 
 TGSET *gSet = nullptr;
 
@@ -62,11 +63,11 @@ TSettingValues TGSET::Parse(bool backupForeignFile) const
     if (!QFileInfo::exists(_sFileName)) {
         QFile create(_sFileName);
         if (!create.open(QIODevice::WriteOnly))
-            throw EAppError(QStringLiteral("Cannot create \"%1\": %2").arg(_sFileName, create.errorString()));
+            RaiseFileError(&TAppTexts::sMsgCannotCreate, _sFileName, create.errorString());
     }
     QFile file(_sFileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(_sFileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotRead, _sFileName, file.errorString());
     const QByteArray bytes = file.readAll();
     file.close();
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/foundation/EngineTexts.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 #include "platform/UserLocale.h"
 
@@ -183,7 +185,7 @@ QDateTime StrToDateTimeStd(const QString &text)
     const QDate date(year, month, day);
     const QTime time(hour, minute, second);
     if (!ok || !date.isValid() || !time.isValid())
-        throw EAppError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+        throw EAppError(TEngineTexts::Current().sMsgNotDateTime.arg(text));
     return QDateTime(date, time);
 }
 
@@ -210,7 +212,7 @@ int DetectFileEncoding(const QString &fileName)
         return AnsiCodePage();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
     switch (DetectBom(file.read(3))) {
     case TTextBom::Utf8: return CP_UTF8_ID;
     case TTextBom::Utf16LE: return CP_UTF16LE_ID;

@@ -4,7 +4,9 @@
 #include <QSaveFile>
 #include <pugixml.hpp>
 
+#include "engine/foundation/EngineTexts.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -425,7 +427,7 @@ QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error)
     const QString text = CharsetDecode(encoding, data, &known);
     if (!known) {
         if (error)
-            *error = QStringLiteral("Unknown encoding \"%1\"").arg(QString::fromLatin1(encoding));
+            *error = TEngineTexts::Current().sMsgUnknownEncoding.arg(QString::fromLatin1(encoding));
         return {};
     }
     return text.toUtf8();
@@ -445,7 +447,9 @@ bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
         parsed->load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
     if (!result && result.status != pugi::status_no_document_element) {
         if (error)
-            *error = QStringLiteral("%1 (at byte %2)").arg(QString::fromUtf8(result.description())).arg(result.offset);
+            *error = TEngineTexts::Current()
+                         .sMsgXmlNotWellFormed.arg(QString::fromUtf8(result.description()))
+                         .arg(result.offset);
         return false;
     }
     FDoc = std::move(parsed);
@@ -476,5 +480,5 @@ void TXmlDocument::SaveToFile(const QString &fileName) const
     QSaveFile file(fileName);
     const QByteArray bytes = SaveToBytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EAppError(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, file.errorString());
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "engine/foundation/EngineTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/text/TextCanvas.h"
 #include "engine/text/TextLayout.h"
@@ -323,7 +324,7 @@ bool TLabelBar1D::CheckContent(QString *error) const
     std::string bytes;
     if (!TextToBarcodeBytes(FTextValue, &bytes) || !CheckBarcodeStr(FBarcodeType, bytes)) {
         if (error)
-            *error = QStringLiteral("内容错误:") + FTextValue;
+            *error = ContentErrorText();
         return false;
     }
     std::string why;
@@ -373,9 +374,14 @@ bool TLabelBar1D::DrawSymbol(QPainter &Canvas, TPixelRect rect, const std::strin
     return true;
 }
 
+QString TLabelBar1D::ContentErrorText() const
+{
+    return TEngineTexts::Current().sMsgContentError + FTextValue;
+}
+
 void TLabelBar1D::DrawContentError(QPainter &Canvas, const TPixelRect &rect) const
 {
-    Canvas.drawText(rect.ToQRect(), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("内容错误:") + FTextValue);
+    Canvas.drawText(rect.ToQRect(), Qt::AlignCenter | Qt::TextSingleLine, ContentErrorText());
 }
 
 void TLabelBar1D::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zoom, bool IsDrawSelected)

@@ -109,6 +109,7 @@ private:
     // PrintBetter is on); false, with nothing drawn, when the engine refuses the content.
     bool DrawSymbol(QPainter &Canvas, TPixelRect rect, const std::string &bytes, int direction);
     void DrawContentError(QPainter &Canvas, const TPixelRect &rect) const;
+    QString ContentErrorText() const; // "内容错误:" and the text, in the chosen language
 
     int FRotation = 0;
     bool FShowText = true;

@@ -7,6 +7,7 @@
 
 #include "barcode/linear/Barcode.h"
 #include "barcode/twod/Barcode2DBase.h"
+#include "engine/foundation/EngineTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/foundation/Utils.h"
@@ -427,7 +428,7 @@ bool TLabelBar2D::CheckContent(QString *error) const
         why = ObjBarcode->ErrorText();
         const TbcBarcode2DBase *code = ObjBarcode->Barcode2DBaseObj();
         if (why.isEmpty() && (code->ModuleColumns() <= 0 || code->ModuleRows() <= 0))
-            why = QStringLiteral("The text cannot be encoded.");
+            why = TEngineTexts::Current().sMsgCannotEncode;
     } catch (const EAppError &e) {
         why = e.Message();
     }

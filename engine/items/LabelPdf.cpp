@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QPainter>
 
+#include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Log.h"
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 
 TLabelPdf::TLabelPdf(TLabelPrint *_Owner) : TLabelBitmapItem(_Owner)
 {
@@ -50,12 +52,15 @@ void TLabelPdf::Load4Node(TXmlNode node)
     GenScreenBits();
 }
 
-void TLabelPdf::OpenBytes(const QByteArray &bytes, const QString &what)
+void TLabelPdf::OpenBytes(const QByteArray &bytes, const QString &fileName)
 {
     TPdfSource opened;
     QString error;
-    if (!opened.Open(bytes, &error))
-        throw EAppError(QStringLiteral("%1 cannot be opened as a PDF document: %2").arg(what, error));
+    if (!opened.Open(bytes, &error)) {
+        const TEngineTexts texts = TEngineTexts::Current();
+        throw EAppError(fileName.isEmpty() ? texts.sMsgPdfDataNotOpened.arg(error)
+                                           : texts.sMsgPdfFileNotOpened.arg(fileName, error));
+    }
     Pdf.Swap(opened);
     bts = bytes;
     SourceChanged();
@@ -63,18 +68,18 @@ void TLabelPdf::OpenBytes(const QByteArray &bytes, const QString &what)
 
 void TLabelPdf::LoadFromBytes(const QByteArray &bytes)
 {
-    OpenBytes(bytes, QStringLiteral("The data"));
+    OpenBytes(bytes, QString());
 }
 
 void TLabelPdf::LoadImageFromFile(const QString &sFileName)
 {
     QFile file(sFileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(sFileName, file.errorString()));
+        RaiseFileError(&TAppTexts::sMsgCannotRead, sFileName, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EAppError(QStringLiteral("Cannot read \"%1\": %2").arg(sFileName, file.errorString()));
-    OpenBytes(bytes, QStringLiteral("\"%1\"").arg(sFileName));
+        RaiseFileError(&TAppTexts::sMsgCannotRead, sFileName, file.errorString());
+    OpenBytes(bytes, sFileName);
 }
 
 bool TLabelPdf::LoadPathFile(const QString &fileName)

@@ -40,9 +40,9 @@ protected:
     bool SourceDamaged() const override { return !bts.isEmpty() && !Pdf.IsOpen(); }
 
 private:
-    // Opens the bytes in a new source and takes both only when they open; `what` names them
-    // in the error.
-    void OpenBytes(const QByteArray &bytes, const QString &what);
+    // Opens the bytes in a new source and takes both only when they open; the error names
+    // the file they came from, when there is one.
+    void OpenBytes(const QByteArray &bytes, const QString &fileName);
 
     QByteArray bts; // the PDF file's bytes
     TPdfSource Pdf; // opened from bts, or closed when bts is no PDF

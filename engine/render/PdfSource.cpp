@@ -1,5 +1,7 @@
 #include "engine/render/PdfSource.h"
 
+#include "engine/foundation/EngineTexts.h"
+
 #include <QPainter>
 #include <cmath>
 #include <poppler-qt6.h>
@@ -35,25 +37,25 @@ bool TPdfSource::Open(const QByteArray &bytes, QString *error)
 {
     Close();
     QuietPoppler();
-    auto fail = [error](const char *reason) {
+    auto fail = [error](QString TEngineTexts::*reason) {
         if (error)
-            *error = QString::fromLatin1(reason);
+            *error = TEngineTexts::Current().*reason;
         return false;
     };
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(bytes);
     if (!doc)
-        return fail("not a PDF file the PDF library can read");
+        return fail(&TEngineTexts::sMsgPdfUnreadable);
     if (doc->isLocked())
-        return fail("the document is protected");
+        return fail(&TEngineTexts::sMsgPdfProtected);
     if (doc->numPages() < 1)
-        return fail("no page");
+        return fail(&TEngineTexts::sMsgPdfNoPage);
     // The page count is the file's own claim; the page itself exists only when the page
     // tree leads to it (no loop, no dead reference).
     std::unique_ptr<Poppler::Page> page = doc->page(0);
     if (!page)
-        return fail("the first page cannot be found in the page tree");
+        return fail(&TEngineTexts::sMsgPdfPageNotFound);
     if (!UsablePageSize(page->pageSizeF()))
-        return fail("the first page has no size");
+        return fail(&TEngineTexts::sMsgPdfPageNoSize);
     // Smoothed edges, as a PDF viewer shows them; the paper stays transparent so the item
     // decides what shows through.
     doc->setRenderHint(Poppler::Document::Antialiasing);

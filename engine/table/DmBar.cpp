@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/foundation/GLang.h"
+#include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
 
@@ -16,19 +17,17 @@ constexpr int kTextWidth = 20; // characters shown in the grids
 
 std::atomic<int> gInstance{0};
 
-struct TDisplayLabel {
-    int field;
-    const char *key;
-    const char *text;
-};
-
-const TDisplayLabel kFixedLabels[] = {
-    {TdmBar::kId, "ID", "序号"},
-    {TdmBar::kPrintCnt, "PrintCnt", "打印次数"},
-    {TdmBar::kPrintTime, "PrintTime", "打印时间"},
-};
-
 } // namespace
+
+void ApplyRecordCaptions(TRecordTable &table)
+{
+    const TTableTexts texts = TTableTexts::Current();
+    table.SetDisplayLabel(TdmBar::kId, texts.ID);
+    for (int i = 0; i < kTextFields; ++i)
+        table.SetDisplayLabel(TdmBar::kField1 + i, texts.Field + QString::number(i + 1));
+    table.SetDisplayLabel(TdmBar::kPrintCnt, texts.PrintCnt);
+    table.SetDisplayLabel(TdmBar::kPrintTime, texts.PrintTime);
+}
 
 void DefineRecordFields(TRecordTable &table)
 {
@@ -37,12 +36,9 @@ void DefineRecordFields(TRecordTable &table)
         table.AddField(QStringLiteral("field%1").arg(i), TFieldKind::String, 100);
     table.AddField(QStringLiteral("print_cnt"), TFieldKind::Integer);
     table.AddField(QStringLiteral("print_time"), TFieldKind::String, 30);
-    for (int i = 0; i < kTextFields; ++i) {
+    for (int i = 0; i < kTextFields; ++i)
         table.SetDisplayWidth(TdmBar::kField1 + i, kTextWidth);
-        table.SetDisplayLabel(TdmBar::kField1 + i, QStringLiteral("字段%1").arg(i + 1));
-    }
-    for (const TDisplayLabel &label : kFixedLabels)
-        table.SetDisplayLabel(label.field, QString::fromUtf8(label.text));
+    ApplyRecordCaptions(table);
 }
 
 TdmBar::TdmBar(QObject *parent) : QObject(parent)
@@ -51,7 +47,9 @@ TdmBar::TdmBar(QObject *parent) : QObject(parent)
     FConnLiteName = QStringLiteral("connLite_%1").arg(instance);
     DefineRecordFields(qrData);
     qrData.SetAfterScroll([this] { qrDataAfterScroll(); });
-    UpdateMsg();
+    // The captions follow every later choice of a language, not only the one at start-up.
+    if (gLang)
+        connect(gLang, &TGLang::LanguageChanged, this, &TdmBar::UpdateMsg);
 }
 
 TdmBar::~TdmBar()
@@ -74,13 +72,8 @@ void TdmBar::DataModuleCreate()
 
 void TdmBar::UpdateMsg()
 {
-    const TLangSection section = gLang ? gLang->Section(QStringLiteral("DmBar")) : TLangSection();
     qrData.DisableControls(); // the grids repaint their headers once, at the end
-    for (const TDisplayLabel &label : kFixedLabels)
-        qrData.SetDisplayLabel(label.field, section.Text(QLatin1String(label.key), QString::fromUtf8(label.text)));
-    const QString word = section.Text(QStringLiteral("Field"), QStringLiteral("字段"));
-    for (int i = 0; i < kTextFields; ++i)
-        qrData.SetDisplayLabel(kField1 + i, word + QString::number(i + 1));
+    ApplyRecordCaptions(qrData);
     qrData.EnableControls();
 }
 

@@ -19,7 +19,8 @@ public:
     // Opens the record table, then connects the local database (created when missing).
     // A database that cannot be opened raises EAppError; the record table is open by then.
     void DataModuleCreate();
-    // Applies the language section "DmBar" to the display labels.
+    // Applies the language section "DmBar" to the display labels; runs again by itself
+    // whenever the program's language object chooses a language.
     void UpdateMsg();
 
     // Field positions of `qrData`, in field order.
@@ -46,8 +47,11 @@ private:
     std::atomic<bool> FRefreshPending{false};
 };
 
-// Builds the field layout of a record table like `qrData` (for private copies).
+// Builds the field layout of a record table like `qrData` (for private copies), captioned
+// in the chosen language.
 void DefineRecordFields(TRecordTable &table);
+// Captions the fields of such a table in the chosen language.
+void ApplyRecordCaptions(TRecordTable &table);
 
 // The program's data module; set by the program block, null before.
 extern TdmBar *dmBar;

@@ -5,6 +5,7 @@
 
 #include "engine/foundation/Log.h"
 #include "engine/table/RecordTable.h"
+#include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -12,9 +13,10 @@ namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr int kLineLength = 76;
 
-[[noreturn]] void RaiseBadText(const char *why)
+[[noreturn]] void RaiseBadText(QString TTableTexts::*why)
 {
-    throw EAppError(QStringLiteral("The packed data cannot be read: %1").arg(QLatin1String(why)));
+    const TTableTexts texts = TTableTexts::Current();
+    throw EAppError(texts.sMsgPackedUnreadable.arg(texts.*why));
 }
 
 constexpr std::array<signed char, 128> DecodeTable()
@@ -32,7 +34,7 @@ QByteArray Deflate(QByteArrayView bytes)
 {
     z_stream zs{};
     if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK)
-        RaiseBadText("the compressor could not start");
+        RaiseBadText(&TTableTexts::sMsgCompressorStart);
     QByteArray out(static_cast<qsizetype>(deflateBound(&zs, static_cast<uLong>(bytes.size()))), Qt::Uninitialized);
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
     zs.avail_in = static_cast<uInt>(bytes.size());
@@ -42,7 +44,7 @@ QByteArray Deflate(QByteArrayView bytes)
     const qsizetype produced = static_cast<qsizetype>(zs.total_out);
     deflateEnd(&zs);
     if (rc != Z_STREAM_END)
-        RaiseBadText("compression failed");
+        RaiseBadText(&TTableTexts::sMsgCompressionFailed);
     out.truncate(produced);
     return out;
 }
@@ -51,7 +53,7 @@ QByteArray Inflate(const QByteArray &bytes)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
-        RaiseBadText("the decompressor could not start");
+        RaiseBadText(&TTableTexts::sMsgDecompressorStart);
     QByteArray out;
     out.resize(std::max<qsizetype>(4096, bytes.size() * 4));
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
@@ -72,9 +74,9 @@ QByteArray Inflate(const QByteArray &bytes)
     const uInt trailing = zs.avail_in;
     inflateEnd(&zs);
     if (rc != Z_STREAM_END)
-        RaiseBadText("the compressed data is damaged or cut short");
+        RaiseBadText(&TTableTexts::sMsgCompressedDamaged);
     if (trailing != 0)
-        RaiseBadText("unexpected bytes follow the compressed data");
+        RaiseBadText(&TTableTexts::sMsgBytesAfterCompressed);
     out.truncate(produced);
     return out;
 }
@@ -117,7 +119,7 @@ QByteArray Base64Skipping(QStringView text)
             continue;
         }
         if (padded)
-            RaiseBadText("Base64 characters follow the padding");
+            RaiseBadText(&TTableTexts::sMsgBase64AfterPadding);
         bits = (bits << 6) | static_cast<quint32>(v);
         if (++count == 4) {
             *dst++ = static_cast<char>(bits >> 16);
@@ -138,10 +140,10 @@ QByteArray Base64Skipping(QStringView text)
         *dst++ = static_cast<char>(bits >> 2);
         break;
     default:
-        RaiseBadText("the Base64 text is cut short");
+        RaiseBadText(&TTableTexts::sMsgBase64CutShort);
     }
     if (padding > 2 || (padding > 0 && count == 0))
-        RaiseBadText("misplaced Base64 padding");
+        RaiseBadText(&TTableTexts::sMsgBase64Padding);
     out.truncate(dst - out.constData());
     return out;
 }
@@ -167,7 +169,7 @@ void PackedTextToStream(const QString &text, QIODevice &stream)
 {
     const QByteArray bytes = PackedTextToBytes(text);
     if (stream.write(bytes) != bytes.size())
-        throw EAppError(QStringLiteral("The unpacked data cannot be written: %1").arg(stream.errorString()));
+        throw EAppError(TTableTexts::Current().sMsgUnpackedUnwritable.arg(stream.errorString()));
 }
 
 QString SaveTableToText(const TRecordTable &table)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/table/TableTexts.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 #include "platform/UserLocale.h"
@@ -40,20 +41,14 @@ QDateTime CellToDateTime(uint64_t cell)
     return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
-QString KindName(TFieldKind kind)
+// Loading a table whose stream holds values of another kind raises and catches this once
+// for every such cell: one lookup, not the whole texts table.
+[[noreturn]] void RaiseConversion(const QVariant &value)
 {
-    static const char *const names[kFieldKindCount] = {"text",    "integer",      "small integer", "large integer",
-                                                       "decimal", "currency",     "float",         "single",
-                                                       "Boolean", "date and time"};
-    return QString::fromLatin1(names[static_cast<int>(kind)]);
+    throw EAppError(TTableTexts::Text(&TTableTexts::sMsgNotConvertible).arg(VarToStr(value)));
 }
 
-[[noreturn]] void RaiseConversion(const QVariant &value, TFieldKind kind)
-{
-    throw EAppError(QStringLiteral("'%1' is not a valid %2 value").arg(VarToStr(value), KindName(kind)));
-}
-
-qint64 ToInteger(const QVariant &value, TFieldKind kind)
+qint64 ToInteger(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -75,7 +70,7 @@ qint64 ToInteger(const QVariant &value, TFieldKind kind)
     case QMetaType::Float: {
         const double d = value.toDouble();
         if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
-            RaiseConversion(value, kind);
+            RaiseConversion(value);
         return static_cast<qint64>(std::nearbyint(d));
     }
     default:
@@ -88,11 +83,11 @@ qint64 ToInteger(const QVariant &value, TFieldKind kind)
     bool ok = false;
     const qint64 big = text.toLongLong(&ok);
     if (!ok)
-        RaiseConversion(value, kind);
+        RaiseConversion(value);
     return big;
 }
 
-double ToDouble(const QVariant &value, TFieldKind kind)
+double ToDouble(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -103,20 +98,20 @@ double ToDouble(const QVariant &value, TFieldKind kind)
         if (!ok)
             d = QLocale::c().toDouble(text, &ok);
         if (!ok)
-            RaiseConversion(value, kind);
+            RaiseConversion(value);
         return d;
     }
     default: {
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (!ok)
-            RaiseConversion(value, kind);
+            RaiseConversion(value);
         return d;
     }
     }
 }
 
-bool ToBool(const QVariant &value, TFieldKind kind)
+bool ToBool(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed().toUpper();
@@ -124,7 +119,7 @@ bool ToBool(const QVariant &value, TFieldKind kind)
             return true;
         if (text == QLatin1String("FALSE"))
             return false;
-        return ToInteger(value, kind) != 0;
+        return ToInteger(value) != 0;
     }
     return value.toBool();
 }
@@ -163,9 +158,9 @@ bool IsFloatKind(TFieldKind kind)
 int TRecordTable::AddField(const QString &name, TFieldKind kind, int size)
 {
     if (FRowCount > 0)
-        throw EAppError(QStringLiteral("Fields cannot be added to a table that holds rows"));
+        throw EAppError(TTableTexts::Current().sMsgFieldsFixed);
     if (FindField(name) >= 0)
-        throw EAppError(QStringLiteral("Duplicate field name '%1'").arg(name));
+        throw EAppError(TTableTexts::Current().sMsgDuplicateField.arg(name));
     TFieldDef def;
     def.Name = name;
     def.Kind = kind;
@@ -204,7 +199,7 @@ int TRecordTable::FieldIndex(const QString &name) const
 {
     const int field = FindField(name);
     if (field < 0)
-        throw EAppError(QStringLiteral("Field '%1' not found").arg(name));
+        throw EAppError(TTableTexts::Current().sMsgFieldNotFound.arg(name));
     return field;
 }
 
@@ -219,7 +214,7 @@ QStringList TRecordTable::FieldNames() const
 void TRecordTable::CopyLayout(const TRecordTable &other)
 {
     if (FRowCount > 0)
-        throw EAppError(QStringLiteral("The layout of a table that holds rows cannot change"));
+        throw EAppError(TTableTexts::Current().sMsgLayoutFixed);
     FFields = other.FFields;
     RebuildIndex();
 }
@@ -234,7 +229,7 @@ void TRecordTable::RebuildIndex()
 void TRecordTable::CheckField(int field) const
 {
     if (field < 0 || field >= FieldCount())
-        throw EAppError(QStringLiteral("Field index %1 out of range").arg(field));
+        throw EAppError(TTableTexts::Current().sMsgFieldIndex.arg(field));
 }
 
 // ---- state and navigation ----
@@ -284,7 +279,7 @@ void TRecordTable::CheckBrowse()
     if (FState == TTableState::Insert || FState == TTableState::Edit)
         Post();
     if (!Active())
-        throw EAppError(QStringLiteral("Cannot perform this operation on a closed table"));
+        throw EAppError(TTableTexts::Current().sMsgTableClosed);
 }
 
 void TRecordTable::SetPosition(qsizetype row)
@@ -346,7 +341,7 @@ void TRecordTable::MoveTo(qsizetype row)
 {
     CheckBrowse();
     if (row < 0 || row >= FRowCount)
-        throw EAppError(QStringLiteral("Record %1 out of range").arg(row));
+        throw EAppError(TTableTexts::Current().sMsgRecordOutOfRange.arg(row));
     FBof = FEof = false;
     if (row != FCurrent) {
         FCurrent = row;
@@ -357,7 +352,7 @@ void TRecordTable::MoveTo(qsizetype row)
 qsizetype TRecordTable::CurrentForRead() const
 {
     if (FCurrent < 0)
-        throw EAppError(QStringLiteral("No current record"));
+        throw EAppError(TTableTexts::Current().sMsgNoCurrentRecord);
     return FCurrent;
 }
 
@@ -496,7 +491,7 @@ void TRecordTable::ReleaseRow(qsizetype row)
 void TRecordTable::CheckWritable() const
 {
     if (FState != TTableState::Insert && FState != TTableState::Edit)
-        throw EAppError(QStringLiteral("Table not in edit or insert mode"));
+        throw EAppError(TTableTexts::Current().sMsgNotEditing);
 }
 
 void TRecordTable::SetCellNull(qsizetype row, int field, bool null)
@@ -572,21 +567,21 @@ void TRecordTable::SetValue(int field, const QVariant &value)
     case TFieldKind::Integer:
     case TFieldKind::SmallInt:
     case TFieldKind::LargeInt:
-        SetCell(field, static_cast<uint64_t>(ToInteger(value, kind)));
+        SetCell(field, static_cast<uint64_t>(ToInteger(value)));
         return;
     case TFieldKind::BCD:
     case TFieldKind::Currency:
     case TFieldKind::Float:
     case TFieldKind::Single:
-        SetFloat(field, ToDouble(value, kind));
+        SetFloat(field, ToDouble(value));
         return;
     case TFieldKind::Boolean:
-        SetCell(field, ToBool(value, kind) ? 1 : 0);
+        SetCell(field, ToBool(value) ? 1 : 0);
         return;
     case TFieldKind::DateTime: {
         const QDateTime dt = ToDateTime(value);
         if (!dt.isValid())
-            RaiseConversion(value, kind);
+            RaiseConversion(value);
         SetCell(field, DateTimeToCell(dt));
         return;
     }
@@ -598,7 +593,7 @@ void TRecordTable::SetValue(int field, const QVariant &value)
 bool TRecordTable::IsNullAt(qsizetype row, int field) const
 {
     if (row < 0 || row >= FRowCount)
-        throw EAppError(QStringLiteral("Record %1 out of range").arg(row));
+        throw EAppError(TTableTexts::Current().sMsgRecordOutOfRange.arg(row));
     CheckField(field);
     return (RowPtr(row)[FieldCount() + field / 64] >> (field % 64)) & 1;
 }
@@ -653,7 +648,7 @@ qint64 TRecordTable::AsInteger(int field) const
         return 0;
     if (IsIntegerKind(FFields[field].Kind))
         return static_cast<qint64>(RowPtr(row)[field]);
-    return ToInteger(ValueAt(row, field), TFieldKind::LargeInt);
+    return ToInteger(ValueAt(row, field));
 }
 
 // ---- the text pool ----
@@ -770,7 +765,7 @@ void TRecordTable::EnableControls()
 void TRecordTable::SwapRows(TRecordTable &other)
 {
     if (other.FFields.size() != FFields.size())
-        throw EAppError(QStringLiteral("Tables of different layouts cannot exchange rows"));
+        throw EAppError(TTableTexts::Current().sMsgLayoutsDiffer);
     std::swap(FCells, other.FCells);
     std::swap(FPool, other.FPool);
     std::swap(FLong, other.FLong);
@@ -927,7 +922,7 @@ public:
             Damaged();
         return QString::fromUtf8(Take(static_cast<qsizetype>(n)), static_cast<qsizetype>(n));
     }
-    [[noreturn]] static void Damaged() { throw EAppError(QStringLiteral("The record table data is damaged")); }
+    [[noreturn]] static void Damaged() { throw EAppError(TTableTexts::Current().sMsgTableDamaged); }
 
 private:
     const char *FData;

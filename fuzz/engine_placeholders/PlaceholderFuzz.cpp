@@ -17,7 +17,9 @@
 
 #include "engine/foundation/Clock.h"
 #include "engine/table/DmBar.h"
+#include "engine/foundation/EngineTexts.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -26,6 +28,13 @@ void Check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// Whether `message` is `format` with its "%1" filled in.
+bool Fills(const QString &message, const QString &format)
+{
+    const qsizetype at = format.indexOf(QLatin1String("%1"));
+    return message.startsWith(format.left(at)) && message.endsWith(format.mid(at + 2));
 }
 
 QString Part(const QList<QByteArray> &parts, int i)
@@ -59,9 +68,9 @@ bool Expand(const TLabelPrint &doc, const QString &text, QString &result)
         result = doc.ExpandPlaceholders(text);
         return true;
     } catch (const EAppError &e) {
-        const bool missingField =
-            e.Message().startsWith(QLatin1String("Field '")) && e.Message().endsWith(QLatin1String("' not found"));
-        const bool tooLong = e.Message().startsWith(QLatin1String("The text grows past"));
+        // No language is chosen here: the messages are the built-in texts.
+        const bool missingField = Fills(e.Message(), TTableTexts().sMsgFieldNotFound);
+        const bool tooLong = Fills(e.Message(), TEngineTexts().sMsgExpandedTooLong);
         Check(missingField || tooLong);
         if (missingField)
             Check(doc.IsUseTableFieldChar(text));

@@ -12,6 +12,7 @@
 
 #include "platform/AppError.h"
 #include "platform/print/CupsResolution.h"
+#include "platform/print/PrintDeviceTexts.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TQtPrintDevice::TQtPrintDevice(const QString &printerName)
             dpi = CupsQueueResolution(info.printerName());
     }
     if (info.isNull())
-        throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(printerName));
+        throw EAppError(TPrintDeviceTexts::Current().sMsgPrinterNotInstalled.arg(printerName));
     FPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     // The printer's filters rasterise every shape onto its own dots: drawn on those dots, the
     // whole-pixel fitting of barcodes is what prints. A queue that names no resolution keeps
@@ -91,8 +92,8 @@ void TQtPrintDevice::SetUserPaper(int width, int length, TPaperOrientation orien
     const QPageLayout layout(size, orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     if (!FPrinter->setPageLayout(layout))
-        throw EAppError(QStringLiteral("The printer \"%1\" does not take a paper of %2 x %3 mm.")
-                            .arg(PrinterName(), QString::number(width / 10.0), QString::number(length / 10.0)));
+        throw EAppError(TPrintDeviceTexts::Current().sMsgPaperNotTaken.arg(PrinterName(), QString::number(width / 10.0),
+                                                                           QString::number(length / 10.0)));
     FPrinter->setFullPage(true);
     if (FPrinter->outputFormat() == QPrinter::NativeFormat) {
         // Qt names the paper to CUPS in millimetres ("media") but writes the page in whole
@@ -139,7 +140,7 @@ QPainter &TQtPrintDevice::BeginDoc()
 {
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter.get()))
-        throw EAppError(QStringLiteral("The print job on \"%1\" cannot start.").arg(PrinterName()));
+        throw EAppError(TPrintDeviceTexts::Current().sMsgJobCannotStart.arg(PrinterName()));
     // Qt's PDF output would store pictures as JPEG: barcodes drawn as images must reach the
     // printer without compression artefacts.
     painter->setRenderHint(QPainter::LosslessImageRendering);
@@ -150,7 +151,7 @@ QPainter &TQtPrintDevice::BeginDoc()
 void TQtPrintDevice::NewPage()
 {
     if (!FPrinter->newPage())
-        throw EAppError(QStringLiteral("The printer \"%1\" cannot start a new page.").arg(PrinterName()));
+        throw EAppError(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(PrinterName()));
 }
 
 void TQtPrintDevice::EndDoc()
@@ -190,6 +191,6 @@ std::unique_ptr<TPrintDevice> TCupsPrintSystem::Open(const QString &name) const
 std::unique_ptr<TPrintDevice> TPdfFilePrintSystem::Open(const QString &name) const
 {
     if (name != FPrinterName)
-        throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(name));
+        throw EAppError(TPrintDeviceTexts::Current().sMsgPrinterNotInstalled.arg(name));
     return TQtPrintDevice::ForPdfFile(FFileName, FDpi, FPrinterName);
 }

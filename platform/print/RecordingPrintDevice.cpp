@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/AppError.h"
+#include "platform/print/PrintDeviceTexts.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void TRecordingPrintDevice::SetCopies(int copies)
 QPainter &TRecordingPrintDevice::BeginDoc()
 {
     if (FPainter.isActive())
-        throw EAppError(QStringLiteral("The recording device is already printing."));
+        throw EAppError(TPrintDeviceTexts::Current().sMsgAlreadyPrinting.arg(FJob->PrinterName));
     FJob->Calls << QStringLiteral("BeginDoc");
     StartPage();
     return FPainter;
@@ -150,7 +151,7 @@ std::unique_ptr<TPrintDevice> TRecordingPrintSystem::Open(const QString &name) c
             return std::make_unique<TRecordingPrintDevice>(printer, job);
         }
     }
-    throw EAppError(QStringLiteral("The printer \"%1\" is not installed.").arg(name));
+    throw EAppError(TPrintDeviceTexts::Current().sMsgPrinterNotInstalled.arg(name));
 }
 
 std::vector<std::shared_ptr<TRecordedJob>> TRecordingPrintSystem::Jobs() const

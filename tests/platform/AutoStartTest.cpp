@@ -1,6 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "platform/AppError.h"
 #include "platform/AutoStart.h"
 #include "tests/support/TestSupport.h"
 
@@ -23,6 +24,6 @@ TEST(AutoStart, WritesAndRemovesTheDesktopEntry)
     SetAutoRun(QStringLiteral("Brindomex"), QString(), false); // removing nothing is fine
 
     qputenv("XDG_CONFIG_HOME", "/proc/brindomex-not-writable");
-    EXPECT_THROW(SetAutoRun(QStringLiteral("Brindomex"), QStringLiteral("/x"), true), std::runtime_error);
+    EXPECT_THROW(SetAutoRun(QStringLiteral("Brindomex"), QStringLiteral("/x"), true), EAppError);
     qputenv("XDG_CONFIG_HOME", saved);
 }

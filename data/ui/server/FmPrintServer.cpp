@@ -106,8 +106,7 @@ void TFmPrintServer::StartUp(QWidget *mainWindow, bool hasFilePara)
         try {
             ActStartExecute();
         } catch (const std::exception &e) {
-            const auto *app = dynamic_cast<const EAppError *>(&e);
-            LogMsg_self(app ? app->Message() : QString::fromUtf8(e.what()));
+            LogMsg_self(ErrorMessage(e));
         }
     }
     if (autoRun && FServer->Listening() && !hasFilePara && mainWindow) {

@@ -11,6 +11,7 @@
 #include "data/workbook/XlsReader.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -249,6 +250,8 @@ TEST(XlsReader, Biff5TextsInTheWorkbookCodePage)
 
 TEST(XlsReader, DamagedWorkbooksRaiseErrors)
 {
+    // The cases name what went wrong in the English words of the delivered language file.
+    const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     const QByteArray label = Record(rLABELSST, Cell(0, 0, 0) + U32(0));
     const QByteArray sst = Record(rSST, U32(1) + U32(1) + Text16(QStringLiteral("ok")));
     const QByteArray good = Workbook(sst, {label});
@@ -295,6 +298,8 @@ TEST(XlsReader, DamagedWorkbooksRaiseErrors)
 
 TEST(XlsReader, FilesThatAreNoWorkbooksNameTheFile)
 {
+    // The cases name what went wrong in the English words of the delivered language file.
+    const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     const QString path = brxtest::FreshDir(QStringLiteral("xls-bad")) + QStringLiteral("/other.xls");
     brxtest::WriteAll(path, BuildCompoundFile(QStringLiteral("Other"), "not a workbook"));
     try {

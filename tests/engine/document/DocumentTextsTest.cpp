@@ -1,6 +1,5 @@
-// The document's own messages in every delivered language file: each key is there, keeps
-// the placeholders of the built-in text, and a refusal raised under a language speaks it.
-#include <QRegularExpression>
+// A refusal of the document's own raised under a language speaks it (every key's presence in
+// every language file is checked with all texts tables in tests/data/messages).
 #include <gtest/gtest.h>
 
 #include "engine/table/DmBar.h"
@@ -14,15 +13,6 @@ namespace {
 QString LanguageFile(const char *name)
 {
     return QStringLiteral(BRX_SOURCE_DIR "/resources/language/") + QLatin1String(name);
-}
-
-QStringList Placeholders(const QString &text)
-{
-    QStringList found;
-    for (const auto &m : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text))
-        found << m.captured();
-    found.sort();
-    return found;
 }
 
 // A language loaded as the program's for the scope.
@@ -42,28 +32,6 @@ private:
 };
 
 } // namespace
-
-TEST(DocumentTexts, EveryLanguageFileHasEveryTextWithItsPlaceholders)
-{
-    const TDocumentTexts builtIn;
-    const QString TDocumentTexts::*texts[] = {&TDocumentTexts::sMsgPageValueUnusable,
-                                              &TDocumentTexts::sMsgItemFileUnreadable,
-                                              &TDocumentTexts::sMsgItemPdfDamaged};
-    for (const char *file : {"chinese.txt", "english.txt", "portugal.txt", "Korean.txt", "Traditional.txt"}) {
-        TGLang lang;
-        ASSERT_TRUE(lang.LoadFile(LanguageFile(file))) << file;
-        const TLangSection section = lang.Section(QStringLiteral("LabelDocument"));
-        ASSERT_TRUE(section.Exists()) << file;
-        const TDocumentTexts loaded = TDocumentTexts::FromSection(section);
-        for (const auto text : texts) {
-            EXPECT_FALSE((loaded.*text).isEmpty()) << file;
-            EXPECT_EQ(Placeholders(loaded.*text), Placeholders(builtIn.*text)) << file;
-            if (QLatin1String(file) != QLatin1String("chinese.txt")) {
-                EXPECT_NE(loaded.*text, builtIn.*text) << file << " is not translated";
-            }
-        }
-    }
-}
 
 TEST(DocumentTexts, ARefusedFileSpeaksTheChosenLanguage)
 {

@@ -7,6 +7,7 @@
 #include "engine/foundation/GLang.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -93,4 +94,36 @@ TEST(DataModule, DisplayLabelsFollowTheLanguageSection)
         EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kField1 + i).DisplayLabel, QStringLiteral("Column%1").arg(i + 1));
     EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kPrintCnt).DisplayLabel, QStringLiteral("Printed"));
     EXPECT_EQ(dm.qrData.FieldDef(TdmBar::kId).DisplayLabel, QStringLiteral("序号")); // key missing: built-in
+}
+
+TEST(DataModule, CaptionsFollowEveryLaterChoiceOfALanguage)
+{
+    TRootSwap root(QStringLiteral("dm-relang"));
+    for (const char *file : {"english.txt", "Korean.txt", "chinese.txt"})
+        brxtest::WriteAll(root.root + QStringLiteral("/Language/") + QLatin1String(file),
+                          brxtest::ReadAll(brxtest::DeliveredLanguageFile(QLatin1String(file))));
+    TGLang lang;
+    TGLang *saved = gLang;
+    gLang = &lang;
+    TdmBar dm; // made before any language is chosen, as at start-up; never told to update
+    const struct {
+        const char *language;
+        const char *id, *field20, *printCnt, *printTime;
+    } steps[] = {
+        {"ENGLISH", "No.", "Field20", "Print count", "Print time"},
+        {"KOREAN", "번호", "필드20", "인쇄 횟수", "인쇄 시간"},
+        {"CHINESE", "序号", "字段20", "打印次数", "打印时间"},
+    };
+    for (const auto &s : steps) {
+        lang.SelectLanguage(QLatin1String(s.language));
+        TRecordTable copy; // a print server's private copy takes the language of its moment
+        DefineRecordFields(copy);
+        for (const TRecordTable *table : std::initializer_list<const TRecordTable *>{&dm.qrData, &copy}) {
+            EXPECT_EQ(table->FieldDef(TdmBar::kId).DisplayLabel.toStdString(), s.id) << s.language;
+            EXPECT_EQ(table->FieldDef(TdmBar::kField1 + 19).DisplayLabel.toStdString(), s.field20) << s.language;
+            EXPECT_EQ(table->FieldDef(TdmBar::kPrintCnt).DisplayLabel.toStdString(), s.printCnt) << s.language;
+            EXPECT_EQ(table->FieldDef(TdmBar::kPrintTime).DisplayLabel.toStdString(), s.printTime) << s.language;
+        }
+    }
+    gLang = saved;
 }

@@ -31,7 +31,7 @@ namespace {
 
 int FreePort()
 {
-    const TSocket s = ListenOnAllIPv4(0);
+    const TSocket s = ListenOnAllIPv4(0, TPrintServerTexts().sMsgCannotListen);
     return BoundPort(s.Fd());
 }
 
@@ -83,7 +83,7 @@ TEST(FmPrintServer, AutoRunStartsTheServerAndHidesTheMainWindow)
 
 TEST(FmPrintServer, SomethingOnThePortKeepsTheServerStopped)
 {
-    TSocket other = ListenOnAllIPv4(FreePort());
+    TSocket other = ListenOnAllIPv4(FreePort(), TPrintServerTexts().sMsgCannotListen);
     const int port = BoundPort(other.Fd());
     TWindowFixture f(QStringLiteral("ui-busy"), QStringLiteral("1"), port);
     QWidget main;

@@ -12,6 +12,7 @@
 #include "engine/foundation/Log.h"
 #include "engine/foundation/XmlNode.h"
 #include "platform/AppError.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -243,6 +244,8 @@ TEST_F(LabelPdfTest, JustShownPdfPrintsNothing)
 
 TEST_F(LabelPdfTest, PathParameterLoadsPdfsAndRefusesWhatCannotBeUsed)
 {
+    // The cases name what went wrong in the English words of the delivered language file.
+    const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     TLog log(dir);
     TLog *previous = gLog;
     gLog = &log;

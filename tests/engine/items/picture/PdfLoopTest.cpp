@@ -22,6 +22,7 @@
 #include "engine/items/LabelPdf.h"
 #include "engine/render/PdfSource.h"
 #include "platform/AppError.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -246,6 +247,8 @@ TEST(PdfLoop, PageTreesWithoutALoopOpenWithTheFirstPage)
 
 TEST(PdfLoop, TheItemRefusesALoopHiddenInAnObjectStreamAndStaysEmpty)
 {
+    // The cases name what went wrong in the English words of the delivered language file.
+    const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     RunWithin([] {
         TLabelPdf item(nullptr);
         bool refused = false;

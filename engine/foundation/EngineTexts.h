@@ -1,0 +1,37 @@
+#pragma once
+// The messages of the label engine: reading XML, numbers and dates, PDF items, placeholder
+// expansion, serial numbers and barcode contents. Language section "LabelEngine".
+#include <QString>
+
+#include "platform/LocalText.h"
+
+struct TEngineTexts {
+    QString sMsgUnknownEncoding = QStringLiteral("未知的编码“%1”");
+    QString sMsgXmlNotWellFormed = QStringLiteral("XML 格式错误：%1（第 %2 字节）");
+    QString sMsgNotDateTime = QStringLiteral("“%1”不是有效的日期时间");
+    QString sMsgNotInteger = QStringLiteral("“%1”不是有效的整数");
+    QString sMsgPdfDataNotOpened = QStringLiteral("数据无法作为 PDF 文档打开：%1");
+    QString sMsgPdfFileNotOpened = QStringLiteral("“%1”无法作为 PDF 文档打开：%2");
+    QString sMsgPdfUnreadable = QStringLiteral("PDF 库无法读取该文件");
+    QString sMsgPdfProtected = QStringLiteral("文档受保护");
+    QString sMsgPdfNoPage = QStringLiteral("文档没有页面");
+    QString sMsgPdfPageNotFound = QStringLiteral("在页面树中找不到第一页");
+    QString sMsgPdfPageNoSize = QStringLiteral("第一页没有尺寸");
+    QString sMsgExpandedTooLong = QStringLiteral("展开占位符后，文本超过 %1 个字符");
+    // The serial-number texts keep the routine's name in front, as they always read.
+    QString sMsgSNIllegalChar = QStringLiteral("GetSNValue, 非法字符");
+    QString sMsgSNOutOfRange = QStringLiteral("GetSNValue, 数值超出范围");
+    QString sMsgSNBadAlphabet = QStringLiteral("GetSNValue, 字符序列须由至少两个互不相同的字符组成");
+    QString sMsgContentError = QStringLiteral("内容错误:");
+    QString sMsgCannotEncode = QStringLiteral("该文本无法编码。");
+    // What the SQL source says beside sMsgConnectToSqlError when no driver said anything.
+    QString sMsgSqlOtherThread = QStringLiteral("该数据库连接属于另一个线程");
+    QString sMsgSqlQueryNotOpen = QStringLiteral("数据库查询没有打开");
+    QString sMsgSqlNotConnected = QStringLiteral("数据源没有连接数据库");
+    QString sMsgSqlWriteNotPrepared = QStringLiteral("回写数据库的命令没有准备好");
+
+    // In the language chosen now: all of them, or one.
+    static TEngineTexts Current();
+    static QString Text(QString TEngineTexts::*field);
+    static TTextSection Keys();
+};

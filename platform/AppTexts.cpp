@@ -1,0 +1,21 @@
+#include "platform/AppTexts.h"
+
+#include "platform/AppError.h"
+
+namespace {
+
+const TTextKey<TAppTexts> kKeys[] = {
+    BRX_TEXT_KEY(TAppTexts, sMsgUnexpected),   BRX_TEXT_KEY(TAppTexts, sMsgCannotOpen),
+    BRX_TEXT_KEY(TAppTexts, sMsgCannotRead),   BRX_TEXT_KEY(TAppTexts, sMsgCannotWrite),
+    BRX_TEXT_KEY(TAppTexts, sMsgCannotCreate), BRX_TEXT_KEY(TAppTexts, sMsgCannotDelete),
+    BRX_TEXT_KEY(TAppTexts, sMsgCannotCopy),
+};
+
+} // namespace
+
+BRX_DEFINE_TEXTS(TAppTexts, "AppError", kKeys)
+
+void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const QString &detail)
+{
+    throw EAppError((TAppTexts::Current().*message).arg(fileName, detail));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The messages every layer may raise: the report of an unexpected failure and the file
+// errors. Language section "AppError".
+#include <QString>
+
+#include "platform/LocalText.h"
+
+struct TAppTexts {
+    QString sMsgUnexpected = QStringLiteral("程序出错：%1");
+    QString sMsgCannotOpen = QStringLiteral("无法打开“%1”：%2");
+    QString sMsgCannotRead = QStringLiteral("无法读取“%1”：%2");
+    QString sMsgCannotWrite = QStringLiteral("无法写入“%1”：%2");
+    QString sMsgCannotCreate = QStringLiteral("无法创建“%1”：%2");
+    QString sMsgCannotDelete = QStringLiteral("无法删除“%1”：%2");
+    QString sMsgCannotCopy = QStringLiteral("无法复制“%1”以供读取：%2");
+
+    // In the language chosen now: all of them, or one.
+    static TAppTexts Current();
+    static QString Text(QString TAppTexts::*field);
+    static TTextSection Keys();
+};
+
+// Raises EAppError with one of the file messages above, naming the file and what the
+// system said.
+[[noreturn]] void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const QString &detail);

@@ -1,0 +1,13 @@
+#include "platform/print/PrintDeviceTexts.h"
+
+namespace {
+
+const TTextKey<TPrintDeviceTexts> kKeys[] = {
+    BRX_TEXT_KEY(TPrintDeviceTexts, sMsgPrinterNotInstalled), BRX_TEXT_KEY(TPrintDeviceTexts, sMsgPaperNotTaken),
+    BRX_TEXT_KEY(TPrintDeviceTexts, sMsgJobCannotStart),      BRX_TEXT_KEY(TPrintDeviceTexts, sMsgCannotNewPage),
+    BRX_TEXT_KEY(TPrintDeviceTexts, sMsgAlreadyPrinting),
+};
+
+} // namespace
+
+BRX_DEFINE_TEXTS(TPrintDeviceTexts, "PrintDevice", kKeys)

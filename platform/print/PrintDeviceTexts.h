@@ -1,0 +1,18 @@
+#pragma once
+// The messages of the print devices. Language section "PrintDevice".
+#include <QString>
+
+#include "platform/LocalText.h"
+
+struct TPrintDeviceTexts {
+    QString sMsgPrinterNotInstalled = QStringLiteral("打印机“%1”未安装。");
+    QString sMsgPaperNotTaken = QStringLiteral("打印机“%1”不支持 %2 x %3 毫米的纸张。");
+    QString sMsgJobCannotStart = QStringLiteral("打印机“%1”上的打印作业无法开始。");
+    QString sMsgCannotNewPage = QStringLiteral("打印机“%1”无法开始新的一页。");
+    QString sMsgAlreadyPrinting = QStringLiteral("打印机“%1”正在打印。");
+
+    // In the language chosen now: all of them, or one.
+    static TPrintDeviceTexts Current();
+    static QString Text(QString TPrintDeviceTexts::*field);
+    static TTextSection Keys();
+};
