@@ -9,7 +9,6 @@
 #include "app/BrindomexApp.h"
 #include "app/Program.h"
 #include "data/ui/server/FmPrintServer.h"
-#include "platform/AppError.h"
 
 int main(int argc, char **argv)
 {
@@ -26,8 +25,7 @@ int main(int argc, char **argv)
     try {
         program.Create();
     } catch (const std::exception &error) {
-        const auto *appError = dynamic_cast<const EAppError *>(&error);
-        ReportAppError(appError ? appError->Message() : QString::fromUtf8(error.what()));
+        ReportAppError(ErrorMessageOf(error));
         return 1;
     }
     // Until the main window exists, the print-server window is the program's window.

@@ -1,20 +1,13 @@
 #include "data/server/PrintServerTexts.h"
 
-#include <iterator>
-
-#include "engine/foundation/GLang.h"
+#include "engine/foundation/LangTextTable.h"
 
 namespace {
-
-struct TTextKey {
-    const char *Key;
-    QString TPrintServerTexts::*Field;
-};
 
 // clang-format off
 #define BRX_TEXT(name) {#name, &TPrintServerTexts::name}
 // clang-format on
-const TTextKey kTextKeys[] = {
+const TLangTextKey<TPrintServerTexts> kTextKeys[] = {
     BRX_TEXT(Title),
     BRX_TEXT(Port),
     BRX_TEXT(ActionStart),
@@ -46,8 +39,5 @@ const TTextKey kTextKeys[] = {
 
 TPrintServerTexts TPrintServerTexts::FromSection(const TLangSection &section)
 {
-    TPrintServerTexts t;
-    for (const TTextKey &k : kTextKeys)
-        t.*k.Field = section.Text(QLatin1String(k.Key), t.*k.Field);
-    return t;
+    return TextsFromSection<TPrintServerTexts>(section, kTextKeys);
 }

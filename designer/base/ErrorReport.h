@@ -1,0 +1,13 @@
+#pragma once
+// The application-wide error report: the error sound, then a message box captioned with the
+// language's error word, its button in the interface language. With quiet reports on
+// (automatic runs without a user) the message goes to standard error instead. Every report
+// is also logged.
+#include <QString>
+#include <exception>
+
+void ReportAppError(const QString &message);
+// The message an exception carries: an EAppError's localized message, else what() as UTF-8.
+QString ErrorMessageOf(const std::exception &error);
+void SetQuietReports(bool quiet);
+bool QuietReports();
