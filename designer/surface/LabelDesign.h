@@ -93,6 +93,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     friend struct TSurfaceKeys;
@@ -132,4 +133,6 @@ private:
     bool FDragging = false;
     bool FBandShown = false;
     bool FTextsPending = false;
+    // Wheel travel short of a whole notch (120 eighths of a degree), kept for the next event.
+    int FWheelRest = 0;
 };

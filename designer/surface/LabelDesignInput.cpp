@@ -5,6 +5,7 @@
 // below keep the behaviour, not Qt's defaults: the drag state lives in FDragging and a
 // dialog ends it.
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
@@ -393,4 +394,27 @@ void TLabelDesign::EditPicture(TLabelItem &item)
     default:
         break;
     }
+}
+
+// ---- wheel ------------------------------------------------------------------------------
+
+void TLabelDesign::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    RunGuarded([&] {
+        const QPoint angle = event->angleDelta();
+        FWheelRest += angle.y() != 0 ? angle.y() : angle.x();
+        const int notches = FWheelRest / 120;
+        FWheelRest %= 120;
+        // Shift alone scrolls sideways; Ctrl+Shift is no longer Shift alone.
+        const bool sideways =
+            (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+        for (int i = 0; i < std::abs(notches); ++i) {
+            const bool up = notches > 0;
+            if (wheelMode == 0)
+                SendToMain(up ? &TMainDesignLink::ZoomIn : &TMainDesignLink::ZoomOut);
+            else if (FScrollBox)
+                FScrollBox->ScrollLines(sideways ? (up ? -1 : 1) : 0, sideways ? 0 : (up ? -1 : 1));
+        }
+    });
 }

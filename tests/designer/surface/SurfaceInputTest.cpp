@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "engine/items/LabelPic.h"
@@ -537,4 +538,43 @@ TEST(SurfaceInput, NothingHappensBeforeTheZoomIsSet)
     mouse.Release(QPoint(200, 200));
     EXPECT_FALSE(item->Selected());
     EXPECT_EQ(item->Left(), Mm(5));
+}
+
+TEST(SurfaceInput, WheelScrollsOrZoomsByTheWheelMode)
+{
+    struct {
+        const char *id;
+        int mode;
+        int delta; // eighths of a degree; 120 is one notch, positive is "up"
+        Qt::KeyboardModifiers mods;
+        int dx, dy; // scroll lines
+        const char *sent;
+    } cases[] = {
+        {"down scrolls down a line", 1, -120, {}, 0, 1, ""},
+        {"up scrolls up a line", 1, 120, {}, 0, -1, ""},
+        {"shift alone: sideways", 1, -120, Qt::ShiftModifier, 1, 0, ""},
+        {"ctrl+shift: vertical again", 1, -120, Qt::ControlModifier | Qt::ShiftModifier, 0, 1, ""},
+        {"two notches in one event", 1, -240, {}, 0, 2, ""},
+        {"half a notch does nothing yet", 1, -60, {}, 0, 0, ""},
+        {"zoom mode: up zooms in", 0, 120, {}, 0, 0, "zoom in"},
+        {"zoom mode: down zooms out", 0, -120, {}, 0, 0, "zoom out"},
+    };
+    for (const auto &c : cases) {
+        TSurfaceHarness h(QSize(300, 200));
+        h.document.FWidth = Mm(200);
+        h.document.FHeight = Mm(200);
+        h.SetZoom(1);
+        h.show();
+        h.box->horizontalScrollBar()->setValue(100);
+        h.box->verticalScrollBar()->setValue(100);
+        h.surface->wheelMode = c.mode;
+        const QPoint at(150, 150);
+        QWheelEvent wheel(QPointF(at), QPointF(h.surface->mapToGlobal(at)), QPoint(), QPoint(0, c.delta), Qt::NoButton,
+                          c.mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(h.surface, &wheel);
+        EXPECT_EQ(h.box->horizontalScrollBar()->value(), 100 + c.dx * h.box->horizontalScrollBar()->singleStep())
+            << c.id;
+        EXPECT_EQ(h.box->verticalScrollBar()->value(), 100 + c.dy * h.box->verticalScrollBar()->singleStep()) << c.id;
+        EXPECT_EQ(h.link.calls.join(QLatin1Char(',')), QString::fromLatin1(c.sent)) << c.id;
+    }
 }
