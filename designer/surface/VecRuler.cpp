@@ -12,14 +12,6 @@ constexpr int kBarFrom = 12;
 constexpr int kBarTo = 18;
 constexpr int kNumberAt = 18;
 
-template <typename T> bool Store(T &field, T value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 } // namespace
 
 TVecRuler::TVecRuler(Qt::Orientation orientation, QWidget *parent) : QWidget(parent), FOrientation(orientation)
@@ -30,48 +22,6 @@ TVecRuler::TVecRuler(Qt::Orientation orientation, QWidget *parent) : QWidget(par
         setFixedHeight(kThickness);
     else
         setFixedWidth(kThickness);
-}
-
-void TVecRuler::SetOffset(int value)
-{
-    if (Store(FOffset, value))
-        update();
-}
-
-void TVecRuler::SetScale(double value)
-{
-    if (Store(FScale, value))
-        update();
-}
-
-void TVecRuler::SetDPI(int value)
-{
-    if (Store(FDPI, value))
-        update();
-}
-
-void TVecRuler::SetStart(double value)
-{
-    if (Store(FStart, value))
-        update();
-}
-
-void TVecRuler::SetUnits(TVecRulerUnits value)
-{
-    if (Store(FUnits, value))
-        update();
-}
-
-void TVecRuler::SetPosition(double value)
-{
-    if (Store(FPosition, value))
-        update();
-}
-
-void TVecRuler::SetTrackSize(int value)
-{
-    if (Store(FSize, value))
-        update();
 }
 
 void TVecRuler::SetBlackArea(bool show, double start, double length)
