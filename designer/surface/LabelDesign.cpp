@@ -34,6 +34,7 @@ TLabelDesign::TLabelDesign(TVecScrollBox *scrollBox, TDesignEvents *events, QWid
         connect(FEvents, &TDesignEvents::ItemsChanged, this, qOverload<>(&QWidget::update));
         connect(FEvents, &TDesignEvents::SelectionChanged, this, qOverload<>(&QWidget::update));
         connect(FEvents, &TDesignEvents::TextsChanged, this, &TLabelDesign::RecomputeTextsWhenIdle);
+        connect(FEvents, &TDesignEvents::ZoomChanged, this, &TLabelDesign::SetZoom);
     }
     UpdateMsg();
 }

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "designer/surface/PauseTimer.h"

@@ -4,6 +4,7 @@
 // modal dialog), the key table and the middle button's wheel mode.
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -577,4 +578,34 @@ TEST(SurfaceInput, WheelScrollsOrZoomsByTheWheelMode)
         EXPECT_EQ(h.box->verticalScrollBar()->value(), 100 + c.dy * h.box->verticalScrollBar()->singleStep()) << c.id;
         EXPECT_EQ(h.link.calls.join(QLatin1Char(',')), QString::fromLatin1(c.sent)) << c.id;
     }
+}
+
+// Qt moves the focus before the press arrives: an edit that commits when it loses the focus
+// (a property frame's field) still commits to the item it was showing, not to the one the
+// click selects.
+TEST(SurfaceInput, FocusLeavesTheFrameBeforeTheClickSelects)
+{
+    TTwoItems f;
+    f.a->SetSelected(true);
+    f.h.document.CurPrintItem = f.a;
+    QLineEdit edit(&f.h);
+    edit.show();
+    f.h.activateWindow();
+    edit.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.h));
+    ASSERT_TRUE(edit.hasFocus());
+    const TLabelItem *committedTo = nullptr;
+    QObject::connect(&edit, &QLineEdit::editingFinished, [&] { committedTo = f.h.document.CurPrintItem; });
+    edit.setText(QStringLiteral("12")); // an edit in progress
+    f.mouse.Click(f.h.At(22, 7));
+    EXPECT_EQ(committedTo, f.a);
+    EXPECT_EQ(f.Selection(), QStringLiteral("-B/B"));
+    EXPECT_TRUE(f.h.surface->hasFocus());
+}
+
+TEST(SurfaceInput, ZoomFollowsTheNotifier)
+{
+    TTwoItems f;
+    emit f.h.events.ZoomChanged(2.0);
+    EXPECT_EQ(f.h.surface->Zoom(), 2.0);
 }
