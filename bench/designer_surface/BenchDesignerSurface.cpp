@@ -2,7 +2,8 @@
 // Code 128 barcodes, QR symbols, shapes, lines and grids) shown at 200 % in a 1280 x 800
 // view. Measured: a repaint of the whole view, the repaint of one scrolled-in line, and one
 // drag step (the document's move of the selection plus the repaint it causes), with one
-// item and with all 200 selected. A frame must stay under 16 ms.
+// item and with all 200 selected, and one step of a rubber band. A frame must stay under
+// 16 ms.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -99,6 +100,23 @@ void BM_DragStepAllItems(benchmark::State &state)
     DragStep(state, true);
 }
 BENCHMARK(BM_DragStepAllItems)->Unit(benchmark::kMillisecond);
+
+// Drawing a rubber band: only the band's old and new area is painted again.
+void BM_BandStep(benchmark::State &state)
+{
+    auto h = MakeSurface();
+    const QPoint start = h->At(1, 1);
+    Send(h->surface, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    Send(h->surface, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 40;
+        Send(h->surface, QEvent::MouseMove, start + QPoint(200 + step, 100 + step), Qt::NoButton, Qt::LeftButton);
+        QCoreApplication::processEvents(); // paints what the move marked dirty
+    }
+    Send(h->surface, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_BandStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

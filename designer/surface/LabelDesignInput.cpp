@@ -99,6 +99,7 @@ void TLabelDesign::UpdateOperatingType(QPointF pos, Qt::KeyboardModifiers modifi
 void TLabelDesign::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
+    event->accept(); // the surface handles it; the scroll box behind it must not
     RunGuarded([&] { Press(*event); });
 }
 
@@ -185,6 +186,7 @@ void TLabelDesign::BeginSize(QPointF pos)
 void TLabelDesign::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
+    event->accept(); // the surface handles it; the scroll box behind it must not
     RunGuarded([&] {
         if (IsBusy || IsSizing || !InputReady())
             return;
@@ -197,10 +199,13 @@ void TLabelDesign::mouseMoveEvent(QMouseEvent *event)
             return;
         switch (OPeratingType) {
         case SELECTING:
-        case MS_SELECT_CTRL:
+        case MS_SELECT_CTRL: {
+            // Only the area the old and the new band cover is painted again.
+            const QRect before = RubberBand();
             MovingLastPos = pos;
-            update();
+            update(before.united(RubberBand()).adjusted(-1, -1, 1, 1));
             break;
+        }
         case MS_MOVING:
             DragMove(pos);
             break;
@@ -259,6 +264,7 @@ void TLabelDesign::DragSize(QPointF pos)
 void TLabelDesign::mouseReleaseEvent(QMouseEvent *event)
 {
     QWidget::mouseReleaseEvent(event);
+    event->accept(); // the surface handles it; the scroll box behind it must not
     if (event->button() != Qt::LeftButton)
         return;
     RunGuarded([&] { Release(event->position()); });

@@ -1,6 +1,8 @@
 // The design surface as a person sees it: the golden label (every item kind) with both
 // rulers, on a real X server, at 100 % and 250 %. Each screenshot is kept beside the tests
 // and compared within a tolerance: fonts may place an anti-aliased edge a pixel apart.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -21,6 +23,16 @@ QImage Screenshot(QWidget &window)
     QTest::qWait(300);
     QCoreApplication::processEvents();
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Qt's QTRY macros report to QTest, not to GoogleTest: wait here and let the caller expect.
+bool WaitFor(const std::function<bool()> &condition, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms)
+        QTest::qWait(10);
+    return condition();
 }
 
 } // namespace
@@ -58,7 +70,7 @@ TEST(SurfaceScreens, GoldenLabelWithRulers)
 
 // Real pointer input from the X server (xdotool), in the order X and Qt deliver it: a click
 // selects what lies under the pointer, a drag moves it with one undo state, a double click
-// on empty label space opens the paper setup.
+// where no item lies opens the paper setup.
 TEST(SurfaceScreens, RealPointerInput)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
@@ -69,21 +81,25 @@ TEST(SurfaceScreens, RealPointerInput)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
     h.activateWindow();
     QTest::qWait(200);
-    TLabelItem *barcode = h.document.FItems[1].get();
-    ASSERT_EQ(barcode->ClassName(), QStringLiteral("TLabelBar1D"));
+    // The picture: no later item lies over its centre (the label's frame, a shape, lies over
+    // the items before it).
+    TLabelItem *picture = h.document.FItems[5].get();
+    ASSERT_EQ(picture->ClassName(), QStringLiteral("TLabelPic"));
     auto global = [&h](double xMm, double yMm) { return h.surface->mapToGlobal(h.At(xMm, yMm)); };
     auto xdotool = [](const QStringList &args) {
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(QLatin1Char(' ')).toStdString();
     };
-    const QRectF box = barcode->ItemRect();
+    const QRectF box = picture->ItemRect();
     const QPoint centre = global(box.center().x(), box.center().y());
     xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
     QTest::qWait(100);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    QTRY_COMPARE(h.document.CurPrintItem, barcode);
+    ASSERT_TRUE(WaitFor([&] { return h.document.CurPrintItem == picture; }));
 
+    // A second press within the double-click time would be a double click (the picture store).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
     const qsizetype snapshots = h.document.listContent.size();
-    const TFixed left = barcode->Left();
+    const TFixed left = picture->Left();
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     QTest::qWait(100);
     for (int step = 1; step <= 4; ++step) {
@@ -91,13 +107,16 @@ TEST(SurfaceScreens, RealPointerInput)
         QTest::qWait(50);
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    QTRY_COMPARE(h.document.listContent.size(), snapshots + 1);
-    EXPECT_NEAR((barcode->Left() - left).ToDouble(), 40 / h.PixelsPerMm(), 0.01);
+    ASSERT_TRUE(WaitFor([&] { return h.document.listContent.size() == snapshots + 1; }))
+        << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
+    EXPECT_NEAR((picture->Left() - left).ToDouble(), 40 / h.PixelsPerMm(), 0.01);
 
-    const QPoint empty = global(95, 58);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QPoint empty = global(-1, 30); // beside the label: nothing there
     xdotool({QStringLiteral("mousemove"), QString::number(empty.x()), QString::number(empty.y())});
     QTest::qWait(100);
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
              QStringLiteral("80"), QStringLiteral("1")});
-    QTRY_COMPARE(h.dialogs.opened, QStringList{QStringLiteral("paper")});
+    EXPECT_TRUE(WaitFor([&] { return h.dialogs.opened == QStringList{QStringLiteral("paper")}; }))
+        << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
 }
