@@ -11,8 +11,10 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "designer/base/SlotGuard.h"
 #include "engine/items/LabelPic.h"
 #include "engine/items/LabelText.h"
+#include "platform/AppError.h"
 #include "tests/designer/surface/SurfaceHarness.h"
 
 using brxtest::TSurfaceHarness;
@@ -405,6 +407,22 @@ TEST(SurfaceInput, PictureFromTheStoreOrAFile)
         EXPECT_EQ(h.surface->OPeratingType, SELECTING) << c.id;
         EXPECT_FALSE(h.surface->IsBusy) << c.id;
     }
+}
+
+// A failing picture store (or file) is reported at the surface, and the surface takes input
+// again afterwards.
+TEST(SurfaceInput, AFailingPictureStoreLeavesTheSurfaceUsable)
+{
+    TSurfaceHarness h;
+    h.Add(QStringLiteral("TLabelPic"), 5, 5, 20, 10);
+    h.SetZoom(1);
+    h.show();
+    h.dialogs.run = [] { throw EAppError(QStringLiteral("store unreadable")); };
+    QStringList reports;
+    TScopedErrorSink sink([&reports](const QString &message) { reports << message; });
+    TMouse{h}.DoubleClick(h.At(10, 8));
+    EXPECT_EQ(reports, QStringList{QStringLiteral("store unreadable")});
+    EXPECT_FALSE(h.surface->IsBusy);
 }
 
 TEST(SurfaceInput, KeyTable)
