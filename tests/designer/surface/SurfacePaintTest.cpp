@@ -188,3 +188,20 @@ TEST(SurfacePaint, TextsRecomputeOncePerIdleMoment)
     QCoreApplication::processEvents();
     EXPECT_EQ(text->TextValue(), QStringLiteral("A1000"));
 }
+
+// A replaced document is let go of before it is freed, and the new one is shown.
+TEST(SurfacePaint, FollowsTheDocumentBeingReplaced)
+{
+    TSurfaceHarness h;
+    h.SetZoom(1);
+    auto replacement = std::make_unique<TLabelPrint>();
+    emit h.events.DocumentReplacing(&h.document);
+    EXPECT_EQ(h.surface->LabelPrint(), nullptr);
+    EXPECT_EQ(Grab(h).pixelColor(h.At(30, 20)), kSurfaceColour) << "nothing drawn from the old document";
+    emit h.events.DocumentReplaced(replacement.get());
+    EXPECT_EQ(h.surface->LabelPrint(), replacement.get());
+    EXPECT_EQ(Grab(h).pixelColor(h.At(30, 20)), QColor(Qt::white));
+    emit h.events.DocumentReplacing(replacement.get());
+    replacement.reset();
+    Grab(h);
+}
