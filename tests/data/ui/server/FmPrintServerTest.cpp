@@ -49,15 +49,6 @@ struct TWindowFixture {
     TGSET settings;
 };
 
-bool WaitFor(const std::function<bool()> &condition, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < ms)
-        QTest::qWait(10);
-    return condition();
-}
-
 } // namespace
 
 TEST(FmPrintServer, AutoRunStartsTheServerAndHidesTheMainWindow)
@@ -144,7 +135,7 @@ TEST(FmPrintServer, LogLinesFromConnectionThreadsReachTheList)
     ASSERT_TRUE(ProbeLocalPort(window.Server().Port(), 1000));
     const QRegularExpression line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d 客户端127\\.0\\.0\\.1断开$"),
                                   QRegularExpression::MultilineOption);
-    EXPECT_TRUE(WaitFor([&] { return line.match(window.txtRec->toPlainText()).hasMatch(); }))
+    EXPECT_TRUE(brxtest::WaitFor([&] { return line.match(window.txtRec->toPlainText()).hasMatch(); }))
         << window.txtRec->toPlainText().toStdString();
     EXPECT_TRUE(window.txtRec->toPlainText().contains(QStringLiteral(" 客户端127.0.0.1连接\n")));
 }

@@ -11,6 +11,7 @@
 
 #include "tests/designer/surface/SurfaceHarness.h"
 #include "tests/support/ImageCompareSupport.h"
+#include "tests/support/TestSupport.h"
 
 using brxtest::TSurfaceHarness;
 
@@ -23,16 +24,6 @@ QImage Screenshot(QWidget &window)
     QTest::qWait(300);
     QCoreApplication::processEvents();
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Qt's QTRY macros report to QTest, not to GoogleTest: wait here and let the caller expect.
-bool WaitFor(const std::function<bool()> &condition, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < ms)
-        QTest::qWait(10);
-    return condition();
 }
 
 } // namespace
@@ -94,7 +85,7 @@ TEST(SurfaceScreens, RealPointerInput)
     xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
     QTest::qWait(100);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(WaitFor([&] { return h.document.CurPrintItem == picture; }));
+    ASSERT_TRUE(brxtest::WaitFor([&] { return h.document.CurPrintItem == picture; }));
 
     // A second press within the double-click time would be a double click (the picture store).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
@@ -107,7 +98,7 @@ TEST(SurfaceScreens, RealPointerInput)
         QTest::qWait(50);
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    ASSERT_TRUE(WaitFor([&] { return h.document.listContent.size() == snapshots + 1; }))
+    ASSERT_TRUE(brxtest::WaitFor([&] { return h.document.listContent.size() == snapshots + 1; }))
         << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
     EXPECT_NEAR((picture->Left() - left).ToDouble(), 40 / h.PixelsPerMm(), 0.01);
 
@@ -117,6 +108,6 @@ TEST(SurfaceScreens, RealPointerInput)
     QTest::qWait(100);
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
              QStringLiteral("80"), QStringLiteral("1")});
-    EXPECT_TRUE(WaitFor([&] { return h.dialogs.opened == QStringList{QStringLiteral("paper")}; }))
+    EXPECT_TRUE(brxtest::WaitFor([&] { return h.dialogs.opened == QStringList{QStringLiteral("paper")}; }))
         << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
 }
