@@ -46,7 +46,13 @@ void TLabelDesign::paintEvent(QPaintEvent *event)
             QPainter canvas(&image);
             canvas.scale(scale, scale);
             canvas.translate(-source.topLeft());
-            document.DrawSelf(canvas, 1.0, document.FLeft.ToDouble(), document.FTop.ToDouble());
+            // The rendered part in millimetres from the label's corner: items elsewhere stay
+            // undrawn.
+            const double p = document.FDPI / 25.4;
+            const QRectF visibleMm(source.left() / p - document.FLeft.ToDouble(),
+                                   source.top() / p - document.FTop.ToDouble(), source.width() / p,
+                                   source.height() / p);
+            document.DrawSelf(canvas, 1.0, document.FLeft.ToDouble(), document.FTop.ToDouble(), visibleMm);
         }
         // Drawing changed an automatic label size: paint once more with the new one.
         if (document.IsNeedRedraw)
