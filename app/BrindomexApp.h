@@ -1,7 +1,7 @@
 #pragma once
-// The application object. Every exception that reaches the event loop ends here and is
-// reported (the error sound and a message box in the interface language); the program
-// goes on. No exception crosses the event loop.
+// The application object. Slots catch their own exceptions (designer/base/SlotGuard.h);
+// one that still reaches the event loop ends here and is reported (the error sound and a
+// message box in the interface language); the program goes on.
 #include <QApplication>
 
 class TBrindomexApp : public QApplication {
@@ -10,7 +10,5 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// The application-wide error report. With `Quiet` set (automatic runs without a user) the
-// message goes to standard error instead of a message box.
-void ReportAppError(const QString &message);
-void SetQuietReports(bool quiet);
+// The report itself lives with the windows' shared parts.
+#include "designer/base/ErrorReport.h"

@@ -237,8 +237,10 @@ public:
     void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers);
     // One label's frame at (xOff, yOff) on the paper, turned by Angle within the paper.
     void PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff, int Angle, double dx, double dy) const;
-    // The label and its items on the design surface, its corner at (xOff, yOff) mm.
-    void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff);
+    // The label and its items on the design surface, its corner at (xOff, yOff) mm. With a
+    // visible area (mm from the label's corner) items that cannot reach it are skipped: the
+    // surface renders only what is exposed, and a large label has most items elsewhere.
+    void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm = QRectF());
     void DrawSelectRect(QPainter &Canvas, double zoom, double xOff, double yOff) const;
     // The label alone for a picture of it, 4 x zoom pixels per millimetre.
     void DrawSelf2Bit(QPainter &Canvas, double zoom);

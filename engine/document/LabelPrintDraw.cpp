@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelBitmapItem.h"
@@ -40,6 +41,15 @@ bool FitLabelSide(TFixed &side, TFixed &paper, double itemsEdge, int count, TFix
     return true;
 }
 
+// Whether anything the item draws can fall into `area`. Drawings may leave the item's box
+// (turned text, line caps, wide pens), so the box is widened by its larger side and 10 mm.
+bool MayReach(const TLabelItem &item, const QRectF &area)
+{
+    const QRectF box = item.ItemRect().normalized();
+    const double margin = std::max({box.width(), box.height(), 10.0});
+    return box.adjusted(-margin, -margin, margin, margin).intersects(area);
+}
+
 } // namespace
 
 void TLabelPrint::PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff, int Angle, double dx, double dy) const
@@ -57,7 +67,7 @@ void TLabelPrint::PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff
     Canvas.restore();
 }
 
-void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff)
+void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm)
 {
     const double p = FDPI / 25.4;
     IsNeedRedraw = false;
@@ -73,8 +83,10 @@ void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yO
     Canvas.fillRect(QRect(left, top, right - left, bottom - top), Qt::white);
     const TFixed x = TFixed::FromDouble(xOff);
     const TFixed y = TFixed::FromDouble(yOff);
-    for (const auto &item : FItems)
-        item->DrawSelf(Canvas, x, y, zoom, true);
+    for (const auto &item : FItems) {
+        if (visibleMm.isNull() || MayReach(*item, visibleMm))
+            item->DrawSelf(Canvas, x, y, zoom, true);
+    }
     Canvas.restore();
 
     if (FAutoWidth || FAutoHeight) {

@@ -1,8 +1,11 @@
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "platform/DataRoot.h"
@@ -36,6 +39,17 @@ QString FreshDir(const QString &name)
     QDir(path).removeRecursively();
     QDir().mkpath(path);
     return path;
+}
+
+bool WaitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return condition();
 }
 
 } // namespace brxtest

@@ -2,6 +2,7 @@
 // Small helpers shared by the test programs.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace brxtest {
 
@@ -13,5 +14,8 @@ void WriteAll(const QString &path, const QByteArray &bytes);
 QString Fixture(const QString &relative);
 // A fresh folder below the test program's data root, removed with the process.
 QString FreshDir(const QString &name);
+// Runs the event loop until the condition holds or `ms` have passed; whether it holds. (Qt's
+// QTRY macros report to QTest, not to GoogleTest: wait with this and let the test expect.)
+bool WaitFor(const std::function<bool()> &condition, int ms = 5000);
 
 } // namespace brxtest

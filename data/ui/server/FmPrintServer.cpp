@@ -14,6 +14,7 @@
 #include "data/server/PrintJob.h"
 #include "data/server/ServerSocket.h"
 #include "data/ui/server/FmPathItemList.h"
+#include "designer/base/SlotGuard.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Log.h"
@@ -66,10 +67,12 @@ TFmPrintServer::TFmPrintServer(QWidget *mainWindow, bool hasFilePara, TGSET *set
     layout->addWidget(txtRec);
     resize(560, 400);
 
-    connect(ActStart, &QAction::triggered, this, &TFmPrintServer::ActStartExecute);
-    connect(ActStop, &QAction::triggered, this, &TFmPrintServer::ActStopExecute);
-    connect(ActSetting, &QAction::triggered, this, &TFmPrintServer::ActSettingExecute);
-    connect(txtPort, &QSpinBox::valueChanged, this, &TFmPrintServer::txtPortPropertiesEditValueChanged);
+    // Starting can fail (port in use, below 1000) and writing the settings can fail (a
+    // read-only folder): each handler reports and returns instead of throwing into Qt.
+    ConnectGuarded(ActStart, &QAction::triggered, this, &TFmPrintServer::ActStartExecute);
+    ConnectGuarded(ActStop, &QAction::triggered, this, &TFmPrintServer::ActStopExecute);
+    ConnectGuarded(ActSetting, &QAction::triggered, this, &TFmPrintServer::ActSettingExecute);
+    ConnectGuarded(txtPort, &QSpinBox::valueChanged, this, &TFmPrintServer::txtPortPropertiesEditValueChanged);
     connect(this, &TFmPrintServer::LogArrived, this, &TFmPrintServer::AppendLog, Qt::QueuedConnection);
     FServer->SetLogSink([this](const QString &text) {
         emit LogArrived(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), text);
@@ -98,7 +101,7 @@ void TFmPrintServer::StartUp(QWidget *mainWindow, bool hasFilePara)
         cbAutoRun->setChecked(autoRun);
     }
     // Attached only now, so showing the stored value writes nothing.
-    connect(cbAutoRun, &QCheckBox::clicked, this, &TFmPrintServer::cbAutoRunClick);
+    ConnectGuarded(cbAutoRun, &QCheckBox::clicked, this, &TFmPrintServer::cbAutoRunClick);
     UpdateMsg();
     if (autoRun && !ProbeLocalPort(txtPort->value(), kProbeMs)) {
         // Nobody is at the desk while the program starts with the session: a server that

@@ -2,7 +2,6 @@
 // with the same placeholders as its built-in text; the same failure raised under Chinese and
 // under English reads in that language, also on another thread; any caught exception turns
 // into the user's text.
-#include <QRegularExpression>
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,23 +30,10 @@
 
 namespace {
 
-const char *const kLanguageFiles[] = {"chinese.txt", "english.txt", "Traditional.txt", "Korean.txt", "portugal.txt"};
-
 std::vector<TTextSection> AllTextTables()
 {
     return {TAppTexts::Keys(),   TPrintDeviceTexts::Keys(), TGLang::Keys(),           TEngineTexts::Keys(),
             TTableTexts::Keys(), TWorkbookTexts::Keys(),    TPrintServerTexts::Keys(), TDocumentTexts::Keys()};
-}
-
-// The placeholders of a text ("%1", "%2"), sorted: a translation must fill the same ones.
-QStringList Placeholders(const QString &text)
-{
-    QStringList found;
-    static const QRegularExpression marker(QStringLiteral("%\\d"));
-    for (auto it = marker.globalMatch(text); it.hasNext();)
-        found << it.next().captured(0);
-    found.sort();
-    return found;
 }
 
 // The message `raise` throws; empty when it throws nothing.
@@ -65,29 +51,8 @@ QString MessageOf(const std::function<void()> &raise)
 
 TEST(Messages, EveryKeyIsInEveryLanguageFileWithItsPlaceholders)
 {
-    const QString missing = QStringLiteral("\x01missing");
-    for (const char *file : kLanguageFiles) {
-        TGLang lang;
-        ASSERT_TRUE(lang.LoadFile(brxtest::DeliveredLanguageFile(QLatin1String(file)))) << file;
-        for (const TTextSection &table : AllTextTables()) {
-            const TLangSection section = lang.Section(table.Section);
-            ASSERT_TRUE(section.Exists()) << file << ": no section " << table.Section.toStdString();
-            for (qsizetype i = 0; i < table.Keys.size(); ++i) {
-                const QString text = section.Text(table.Keys[i], missing);
-                const std::string where =
-                    std::string(file) + ": " + table.Section.toStdString() + "/" + table.Keys[i].toStdString();
-                EXPECT_NE(text, missing) << where;
-                EXPECT_FALSE(text.trimmed().isEmpty()) << where;
-                EXPECT_EQ(Placeholders(text).join(u' ').toStdString(),
-                          Placeholders(table.BuiltIn[i]).join(u' ').toStdString())
-                    << where << " reads " << text.toStdString();
-                if (QLatin1String(file) == QLatin1String("chinese.txt")) {
-                    EXPECT_EQ(text.toStdString(), table.BuiltIn[i].toStdString())
-                        << where << ": the Chinese file drifted from the built-in text";
-                }
-            }
-        }
-    }
+    for (const TTextSection &table : AllTextTables())
+        brxtest::ExpectEveryKeyInEveryLanguageFile(table);
 }
 
 TEST(Messages, TheSameFailureReadsInTheChosenLanguage)

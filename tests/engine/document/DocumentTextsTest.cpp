@@ -7,31 +7,8 @@
 #include "engine/foundation/GLang.h"
 #include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
+#include "tests/support/LanguageSupport.h"
 
-namespace {
-
-QString LanguageFile(const char *name)
-{
-    return QStringLiteral(BRX_SOURCE_DIR "/resources/language/") + QLatin1String(name);
-}
-
-// A language loaded as the program's for the scope.
-class TLanguageScope {
-public:
-    explicit TLanguageScope(const char *file)
-    {
-        EXPECT_TRUE(FLang.LoadFile(LanguageFile(file)));
-        gLang = &FLang;
-    }
-    ~TLanguageScope() { gLang = nullptr; }
-    TLanguageScope(const TLanguageScope &) = delete;
-    TLanguageScope &operator=(const TLanguageScope &) = delete;
-
-private:
-    TGLang FLang;
-};
-
-} // namespace
 
 TEST(DocumentTexts, ARefusedFileSpeaksTheChosenLanguage)
 {
@@ -50,7 +27,7 @@ TEST(DocumentTexts, ARefusedFileSpeaksTheChosenLanguage)
         return QString();
     };
     EXPECT_EQ(refusal(), QStringLiteral("页面设置 DPI 的值 0 无法使用（有效范围 1 至 2400）"));
-    TLanguageScope english("english.txt");
+    brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     EXPECT_EQ(refusal(),
               QStringLiteral("The page setting DPI has the value 0, which cannot be used (valid range 1 to 2400)"));
 }

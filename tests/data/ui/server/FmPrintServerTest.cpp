@@ -21,6 +21,7 @@
 #include "data/ui/server/FmPathItemEdit.h"
 #include "data/ui/server/FmPathItemList.h"
 #include "data/ui/server/FmPrintServer.h"
+#include "designer/base/SlotGuard.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "platform/AppError.h"
@@ -47,15 +48,6 @@ struct TWindowFixture {
     QString dir;
     TGSET settings;
 };
-
-bool WaitFor(const std::function<bool()> &condition, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < ms)
-        QTest::qWait(10);
-    return condition();
-}
 
 } // namespace
 
@@ -143,7 +135,7 @@ TEST(FmPrintServer, LogLinesFromConnectionThreadsReachTheList)
     ASSERT_TRUE(ProbeLocalPort(window.Server().Port(), 1000));
     const QRegularExpression line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d 客户端127\\.0\\.0\\.1断开$"),
                                   QRegularExpression::MultilineOption);
-    EXPECT_TRUE(WaitFor([&] { return line.match(window.txtRec->toPlainText()).hasMatch(); }))
+    EXPECT_TRUE(brxtest::WaitFor([&] { return line.match(window.txtRec->toPlainText()).hasMatch(); }))
         << window.txtRec->toPlainText().toStdString();
     EXPECT_TRUE(window.txtRec->toPlainText().contains(QStringLiteral(" 客户端127.0.0.1连接\n")));
 }
@@ -251,4 +243,37 @@ TEST(FmPrintServer, Picture)
         EXPECT_EQ(image.pixelColor(image.width() / 2, window.yFrame + 2), ThemeColor());
     }
     EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 20), ThemeColor());
+}
+
+// Start, the port and the auto-run switch run from Qt's signals; whatever they raise must be
+// reported and stop at the slot, never unwind through Qt's dispatch.
+TEST(FmPrintServer, HandlersReportInsteadOfThrowingIntoQt)
+{
+    struct {
+        const char *id;
+        bool settingsUnwritable;
+        std::function<void(TFmPrintServer &)> act;
+    } cases[] = {
+        {"start below port 1000", false, [](TFmPrintServer &w) { w.ActStart->trigger(); }},
+        {"port typed while the settings cannot be written", true, [](TFmPrintServer &w) { w.txtPort->setValue(4321); }},
+        {"auto-run clicked while the settings cannot be written", true,
+         [](TFmPrintServer &w) {
+             QTest::mouseClick(w.cbAutoRun, Qt::LeftButton, {}, QPoint(4, w.cbAutoRun->height() / 2));
+         }},
+    };
+    for (const auto &c : cases) {
+        TWindowFixture f(QStringLiteral("ui-guard"), QStringLiteral("0"), 999);
+        TFmPrintServer window(nullptr, false, &f.settings);
+        window.AutoRunCommand = QStringLiteral("/opt/brindomex/brindomex");
+        if (c.settingsUnwritable) {
+            // A folder where the file should be: writing fails even for root.
+            QFile::remove(f.dir + QStringLiteral("/Setting.ini"));
+            QDir(f.dir).mkdir(QStringLiteral("Setting.ini"));
+        }
+        QStringList reports;
+        TScopedErrorSink sink([&reports](const QString &message) { reports << message; });
+        EXPECT_NO_THROW(c.act(window)) << c.id;
+        EXPECT_EQ(reports.size(), 1) << c.id;
+        EXPECT_FALSE(window.IsListening()) << c.id;
+    }
 }

@@ -199,3 +199,45 @@ TEST(DocumentDrawing, MetafileOfTheFirstTwoDimensionalSymbolOnly)
     EXPECT_EQ(emf.left(4), QByteArray("\x01\0\0\0", 4));
     EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
 }
+
+// The design surface renders only what is exposed: items that cannot reach the visible area
+// are skipped, those that can are drawn even when their box lies just outside it.
+TEST(DocumentDrawing, ItemsOutsideTheVisibleAreaAreSkipped)
+{
+    struct TCountingItem : TPrintTextItem {
+        TCountingItem(TLabelPrint *doc, double l, double t, double r, double b)
+            : TPrintTextItem(doc, nullptr, l, t, r, b)
+        {
+        }
+        int draws = 0;
+        void DrawSelf(QPainter &canvas, TFixed xOff, TFixed yOff, double zoom, bool selected) override
+        {
+            ++draws;
+            TPrintTextItem::DrawSelf(canvas, xOff, yOff, zoom, selected);
+        }
+    };
+    struct {
+        const char *id;
+        QRectF visible;
+        bool nearDrawn, farDrawn;
+    } cases[] = {
+        {"no area: everything", QRectF(), true, true},
+        {"area around the near item", QRectF(0, 0, 20, 20), true, false},
+        {"area just beside the near item still draws it", QRectF(12, 0, 5, 5), true, false},
+        {"area around the far item", QRectF(180, 180, 20, 20), false, true},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        doc.FWidth = TFixed::FromInt(200);
+        doc.FHeight = TFixed::FromInt(200);
+        auto *nearItem = static_cast<TCountingItem *>(
+            doc.FItems.emplace_back(std::make_unique<TCountingItem>(&doc, 1, 1, 10, 5)).get());
+        auto *farItem = static_cast<TCountingItem *>(
+            doc.FItems.emplace_back(std::make_unique<TCountingItem>(&doc, 185, 185, 195, 190)).get());
+        QImage image = Blank(10, 10);
+        QPainter painter(&image);
+        doc.DrawSelf(painter, 1, 0, 0, c.visible);
+        EXPECT_EQ(nearItem->draws == 1, c.nearDrawn) << c.id;
+        EXPECT_EQ(farItem->draws == 1, c.farDrawn) << c.id;
+    }
+}

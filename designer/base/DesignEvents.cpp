@@ -1,0 +1,1 @@
+#include "designer/base/DesignEvents.h"

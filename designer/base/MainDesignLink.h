@@ -1,0 +1,19 @@
+#pragma once
+// What the design surface and the data windows ask of the main window, as named calls in
+// place of numbered window messages. Calls the surface makes "later" (after a release or a
+// dialog has been handled completely) it queues itself; the main window only implements.
+class TMainDesignLink {
+public:
+    virtual ~TMainDesignLink() = default;
+    // The Save command, with its completion message.
+    virtual void SaveDocument() = 0;
+    virtual void ZoomIn() = 0;
+    virtual void ZoomOut() = 0;
+    // 100 %.
+    virtual void ZoomActual() = 0;
+    virtual void ZoomFit() = 0;
+    // Store the zoom and apply it again, so the surface's size follows moved items.
+    virtual void StoreAndApplyZoom() = 0;
+    // Apply the zoom again for a new label size (after the paper setup).
+    virtual void ApplyZoom() = 0;
+};

@@ -1,0 +1,210 @@
+// The surface's wiring, its refresh parts and the commit path; painting and input have
+// files of their own.
+#include "designer/surface/LabelDesign.h"
+
+#include <QTimer>
+
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DocumentCommit.h"
+#include "designer/base/MainDesignLink.h"
+#include "designer/base/PropertyPanel.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/surface/SurfaceGeometry.h"
+#include "designer/surface/VecRuler.h"
+#include "designer/surface/VecScrollBox.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
+
+TLabelDesign::TLabelDesign(TVecScrollBox *scrollBox, TDesignEvents *events, QWidget *parent)
+    : QWidget(parent), FScrollBox(scrollBox), FEvents(events)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (FScrollBox)
+        FScrollBox->setWidget(this);
+    SetPauseTimer(std::make_unique<TQtPauseTimer>());
+    if (FEvents) {
+        connect(FEvents, &TDesignEvents::DocumentReplacing, this, [this](TLabelPrint *old) {
+            if (old == FLabelPrint)
+                SetLabelPrint(nullptr);
+        });
+        connect(FEvents, &TDesignEvents::DocumentReplaced, this,
+                Guarded([this](TLabelPrint *document) { SetLabelPrint(document); }));
+        connect(FEvents, &TDesignEvents::ItemsChanged, this, qOverload<>(&QWidget::update));
+        connect(FEvents, &TDesignEvents::SelectionChanged, this, qOverload<>(&QWidget::update));
+        connect(FEvents, &TDesignEvents::TextsChanged, this, &TLabelDesign::RecomputeTextsWhenIdle);
+        connect(FEvents, &TDesignEvents::ZoomChanged, this, &TLabelDesign::SetZoom);
+    }
+    UpdateMsg();
+}
+
+TLabelDesign::~TLabelDesign() = default;
+
+void TLabelDesign::SetLabelPrint(TLabelPrint *document)
+{
+    FLabelPrint = document;
+    FDragging = false;
+    FBandShown = false;
+    OPeratingType = SELECTING;
+    update();
+}
+
+void TLabelDesign::SetRulers(TVecRuler *horizontal, TVecRuler *vertical)
+{
+    ruX = horizontal;
+    ruY = vertical;
+}
+
+void TLabelDesign::SetPauseTimer(std::unique_ptr<TPauseTimer> timer)
+{
+    timer1 = std::move(timer);
+    timer1->Fired = [this] { IsSizing = false; };
+}
+
+void TLabelDesign::SetZoom(double value)
+{
+    FZoom = value;
+    update();
+}
+
+double TLabelDesign::PixelsPerMm() const
+{
+    return FLabelPrint ? ::PixelsPerMm(FLabelPrint->FDPI, FZoom) : 0.0;
+}
+
+bool TLabelDesign::InputReady() const
+{
+    return FLabelPrint && FZoom > 0 && FLabelPrint->FDPI > 0;
+}
+
+TFixed TLabelDesign::ModelX(double x) const
+{
+    return PixelToModel(x, PixelsPerMm(), FLabelPrint ? FLabelPrint->FLeft : TFixed());
+}
+
+TFixed TLabelDesign::ModelY(double y) const
+{
+    return PixelToModel(y, PixelsPerMm(), FLabelPrint ? FLabelPrint->FTop : TFixed());
+}
+
+void TLabelDesign::Commit(unsigned flags, const std::function<void(TLabelPrint &)> &change)
+{
+    if (FLabelPrint)
+        CommitChange(*FLabelPrint, FEvents, flags, change);
+}
+
+void TLabelDesign::Refresh()
+{
+    update();
+    UpdateRuler();
+    UpdateEditor();
+}
+
+void TLabelDesign::RepaintNow()
+{
+    repaint();
+    UpdateRuler();
+    UpdateEditor();
+}
+
+void TLabelDesign::UpdateSize()
+{
+    // The layout gives the scroll box its size; the zoom gives the surface its own. What is
+    // left here is the pause, so a resize's stray clicks do not edit the label.
+    IsSizing = true;
+    timer1->Start();
+}
+
+void TLabelDesign::UpdateRulerPos()
+{
+    if (!FLabelPrint)
+        return;
+    if (ruX)
+        ruX->SetOffset(RulerOffset(FZoom, FLabelPrint->FLeft, FLabelPrint->FDPI));
+    if (ruY)
+        ruY->SetOffset(RulerOffset(FZoom, FLabelPrint->FTop, FLabelPrint->FDPI));
+}
+
+void TLabelDesign::UpdateRuler()
+{
+    if (!ruX || !ruY)
+        return;
+    const TLabelItem *item = FLabelPrint ? FLabelPrint->CurPrintItem : nullptr;
+    if (!item) {
+        ruX->SetBlackArea(false, 0, 0);
+        ruY->SetBlackArea(false, 0, 0);
+        return;
+    }
+    TFixed width = item->Width();
+    TFixed height = item->Height();
+    if (item->ClassName() == QLatin1String("TLabelText")) {
+        const auto &text = static_cast<const TLabelText &>(*item);
+        const TTextExtent extent = TextRulerExtent(width, height, text.Escapement(), text.RightAlign());
+        width = extent.horizontal;
+        height = extent.vertical;
+    }
+    ruX->SetBlackArea(true, item->Left().ToDouble(), width.ToDouble());
+    ruY->SetBlackArea(true, item->Top().ToDouble(), height.ToDouble());
+}
+
+void TLabelDesign::UpdateEditor()
+{
+    if (!FPanel || !FLabelPrint)
+        return;
+    TLabelItem *item = FLabelPrint->CurPrintItem;
+    const TSurfaceTexts::TFrameChoice choice = FTexts.FrameFor(item ? item->ClassName() : QString());
+    const bool paper = choice.frameKey == TPropertyPanel::PaperFrameKey();
+    FPanel->ShowFrame(choice.frameKey, *FLabelPrint, paper ? nullptr : item, choice.caption);
+}
+
+void TLabelDesign::UpdateTextSize()
+{
+    if (!FLabelPrint)
+        return;
+    Commit(cfItems | cfUnmodified, [](TLabelPrint &document) {
+        for (const auto &item : document.FItems) {
+            if (item->ClassName() != QLatin1String("TLabelText"))
+                continue;
+            const auto &text = static_cast<const TLabelText &>(*item);
+            if (text.AutoWidth() || text.AutoHeight())
+                item->ChangeSizeByFontSize();
+        }
+    });
+}
+
+void TLabelDesign::UpdateMsg()
+{
+    FTexts = TSurfaceTexts::FromCurrentLang();
+}
+
+// A record walk may announce thousands of changes; the texts are recomputed once, when the
+// event loop is next idle.
+void TLabelDesign::RecomputeTextsWhenIdle()
+{
+    if (FTextsPending)
+        return;
+    FTextsPending = true;
+    QTimer::singleShot(0, this, Guarded([this] {
+                           FTextsPending = false;
+                           if (!FLabelPrint)
+                               return;
+                           FLabelPrint->UpdateTextValue();
+                           update();
+                       }));
+}
+
+void TLabelDesign::PostToMain(void (TMainDesignLink::*call)())
+{
+    // After the release or the dialog has been handled completely.
+    QTimer::singleShot(0, this, Guarded([this, call] {
+                           if (FMain)
+                               (FMain->*call)();
+                       }));
+}
+
+void TLabelDesign::SendToMain(void (TMainDesignLink::*call)())
+{
+    if (FMain)
+        (FMain->*call)();
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The design surface: the open document painted at its zoom inside the scroll box, with the
+// rulers marking the current item, and mouse and keyboard turned into the document's own
+// operations (select, band select, toggle, move, size by the corners, nudge, undo, redo).
+// The document does the geometry; the surface converts pixels to millimetres, keeps the
+// state of a drag and refreshes itself, the rulers and the property panel after each step.
+//
+// Painting lives in LabelDesignPaint.cpp, input in LabelDesignInput.cpp. Every change goes
+// through the one commit path, so the frames and data windows hear of it.
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "designer/surface/PauseTimer.h"
+#include "designer/surface/SurfaceTexts.h"
+#include "engine/foundation/Fixed.h"
+
+class TDesignEvents;
+class TLabelItem;
+class TLabelPrint;
+class TMainDesignLink;
+class TPropertyPanel;
+class TSurfaceDialogs;
+class TVecRuler;
+class TVecScrollBox;
+
+// What a left press will do (0-4), and which corner a sizing drag moves (5-8).
+enum TLabelMouseState {
+    SELECTING,
+    MS_MOVING,
+    MS_SIZING,
+    MS_SELECT_MOVING,
+    MS_SELECT_CTRL,
+    LEFTTOPSIZING,
+    RIGHTTOPSIZING,
+    RIGHTBOTTOMSIZING,
+    LEFTBOTTOMSIZING
+};
+
+class TLabelDesign : public QWidget {
+    Q_OBJECT
+public:
+    // The surface puts itself into `scrollBox`. `events` carries the document's changes
+    // both ways; the rulers, the panel, the main window's link and the dialogs may be null
+    // (a surface in a test harness) and can be set later.
+    TLabelDesign(TVecScrollBox *scrollBox, TDesignEvents *events, QWidget *parent = nullptr);
+    ~TLabelDesign() override;
+
+    void SetLabelPrint(TLabelPrint *document);
+    TLabelPrint *LabelPrint() const { return FLabelPrint; }
+    void SetRulers(TVecRuler *horizontal, TVecRuler *vertical);
+    void SetPropertyPanel(TPropertyPanel *panel) { FPanel = panel; }
+    void SetMainLink(TMainDesignLink *link) { FMain = link; }
+    void SetDialogs(TSurfaceDialogs *dialogs) { FDialogs = dialogs; }
+    // Replaces the one-second pause (tests end it themselves).
+    void SetPauseTimer(std::unique_ptr<TPauseTimer> timer);
+
+    double Zoom() const { return FZoom; }
+    // 0 until the main window sets the first zoom; input is ignored until then.
+    void SetZoom(double value);
+
+    // Refresh parts (each also called by the main window and the frames).
+    void UpdateSize();
+    void UpdateRuler();
+    void UpdateRulerPos();
+    void UpdateEditor();
+    void UpdateTextSize();
+    void UpdateMsg();
+
+    // The document point under a surface pixel.
+    TFixed ModelX(double x) const;
+    TFixed ModelY(double y) const;
+
+    TLabelMouseState OPeratingType = SELECTING;
+    TLabelMouseState SizingDerection = LEFTTOPSIZING;
+    // A dialog opened on behalf of the surface is up: mouse input is ignored.
+    bool IsBusy = false;
+    // The pause after a size change: mouse input but the middle button is ignored.
+    bool IsSizing = false;
+    // 1: the wheel scrolls; 0: it zooms.
+    int wheelMode = 1;
+    QPointF MovingStartPos, MovingLastPos;
+
+    // The rubber band being drawn, in surface pixels; empty when none.
+    QRect RubberBand() const;
+    const TSurfaceTexts &Texts() const { return FTexts; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    friend struct TSurfaceKeys;
+    double PixelsPerMm() const;
+    bool InputReady() const;
+    // Every change of the document goes through here (see DocumentCommit.h).
+    void Commit(unsigned flags, const std::function<void(TLabelPrint &)> &change);
+    void Refresh();
+    void RepaintNow();
+    void SetPointerCursor(Qt::CursorShape shape);
+    Qt::CursorShape IdleCursor() const;
+
+    void UpdateOperatingType(QPointF pos, Qt::KeyboardModifiers modifiers);
+    void Press(QMouseEvent &event);
+    void BeginSize(QPointF pos);
+    void DragMove(QPointF pos);
+    void DragSize(QPointF pos);
+    void Release(QPointF pos);
+    void SelectInBand(bool toggle);
+    void DblClick();
+    void EditPicture(TLabelItem &item);
+    void PostToMain(void (TMainDesignLink::*call)());
+    void SendToMain(void (TMainDesignLink::*call)());
+    void RecomputeTextsWhenIdle();
+
+    TVecScrollBox *FScrollBox;
+    TDesignEvents *FEvents;
+    TLabelPrint *FLabelPrint = nullptr;
+    QPointer<TVecRuler> ruX, ruY;
+    TPropertyPanel *FPanel = nullptr;
+    TMainDesignLink *FMain = nullptr;
+    TSurfaceDialogs *FDialogs = nullptr;
+    std::unique_ptr<TPauseTimer> timer1;
+    double FZoom = 0;
+    TSurfaceTexts FTexts;
+    // A left press started a drag that its release has not ended yet.
+    bool FDragging = false;
+    bool FBandShown = false;
+    bool FTextsPending = false;
+    // Wheel travel short of a whole notch (120 eighths of a degree), kept for the next event.
+    int FWheelRest = 0;
+};

@@ -1,0 +1,422 @@
+// Mouse input on the surface. Qt's order differs from the one the behaviour assumes: the
+// focus moves before the press arrives (so a frame edit commits to the item it was bound
+// to first, which is wanted), a double click comes as press, release, double click,
+// release, and a modal dialog opened by a double click swallows the release. The handlers
+// below keep the behaviour, not Qt's defaults: the drag state lives in FDragging and a
+// dialog ends it.
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
+#include "designer/base/MainDesignLink.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/surface/LabelDesign.h"
+#include "designer/surface/SurfaceDialogs.h"
+#include "designer/surface/SurfaceGeometry.h"
+#include "designer/surface/VecScrollBox.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelPic.h"
+#include "engine/items/LabelText.h"
+
+#include <QScrollBar>
+
+namespace {
+
+const TFixed kCornerReach = TFixed::FromInt(2);
+
+Qt::CursorShape CursorFor(TSizingCursor cursor)
+{
+    switch (cursor) {
+    case TSizingCursor::crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case TSizingCursor::crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+bool CtrlOrShift(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+bool Near(TFixed value, TFixed corner)
+{
+    return value >= corner - kCornerReach && value <= corner + kCornerReach;
+}
+
+} // namespace
+
+Qt::CursorShape TLabelDesign::IdleCursor() const
+{
+    return wheelMode == 1 ? Qt::ArrowCursor : Qt::SizeAllCursor;
+}
+
+void TLabelDesign::SetPointerCursor(Qt::CursorShape shape)
+{
+    setCursor(shape);
+}
+
+// ---- hover ------------------------------------------------------------------------------
+
+void TLabelDesign::UpdateOperatingType(QPointF pos, Qt::KeyboardModifiers modifiers)
+{
+    if (CtrlOrShift(modifiers)) {
+        OPeratingType = MS_SELECT_CTRL;
+        SetPointerCursor(IdleCursor());
+        return;
+    }
+    const TFixed X = ModelX(pos.x());
+    const TFixed Y = ModelY(pos.y());
+    if (FLabelPrint->GetSelectCnt() == 1) {
+        bool onHandle = false;
+        TSizingDirection direction = sdNull;
+        TSizingCursor cursor = TSizingCursor::crDefault;
+        FLabelPrint->IsInSmallRect(X, Y, onHandle, direction, cursor);
+        if (onHandle) {
+            OPeratingType = MS_SIZING;
+            SetPointerCursor(CursorFor(cursor));
+            return;
+        }
+        SetPointerCursor(IdleCursor());
+    }
+    bool inSelected = false;
+    bool inOther = false;
+    FLabelPrint->IsInSelectedItem(X, Y, inSelected);
+    if (inSelected) {
+        OPeratingType = MS_MOVING;
+        return;
+    }
+    FLabelPrint->IsInNotSelectedItem(X, Y, inOther);
+    OPeratingType = inOther ? MS_SELECT_MOVING : SELECTING;
+}
+
+// ---- press --------------------------------------------------------------------------------
+
+void TLabelDesign::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    event->accept(); // the surface handles it; the scroll box behind it must not
+    RunGuarded([&] { Press(*event); });
+}
+
+void TLabelDesign::Press(QMouseEvent &event)
+{
+    if (IsBusy || !InputReady())
+        return;
+    if (event.button() == Qt::MiddleButton) {
+        wheelMode = wheelMode == 1 ? 0 : 1;
+        SetPointerCursor(IdleCursor());
+        if (FScrollBox)
+            FScrollBox->setCursor(IdleCursor());
+        return;
+    }
+    if (IsSizing)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    if (event.button() != Qt::LeftButton)
+        return;
+    const QPointF pos = event.position();
+    MovingStartPos = MovingLastPos = pos;
+    FDragging = true;
+    const TFixed X = ModelX(pos.x());
+    const TFixed Y = ModelY(pos.y());
+    switch (OPeratingType) {
+    case SELECTING:
+        Commit(cfSelection, [X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
+        RepaintNow();
+        FBandShown = true;
+        update();
+        break;
+    case MS_SIZING:
+        BeginSize(pos);
+        break;
+    case MS_SELECT_MOVING:
+        Commit(cfSelection, [X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
+        OPeratingType = MS_MOVING;
+        [[fallthrough]];
+    case MS_MOVING:
+        Commit(0, [X, Y](TLabelPrint &document) { document.StartMoving(X, Y); });
+        break;
+    case MS_SELECT_CTRL:
+        FBandShown = true;
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void TLabelDesign::BeginSize(QPointF pos)
+{
+    TLabelItem *item = FLabelPrint->CurPrintItem;
+    if (!item || !item->Selected())
+        return;
+    const TFixed X = ModelX(pos.x());
+    const TFixed Y = ModelY(pos.y());
+    item->StartSizing(X, Y);
+    const struct {
+        bool allowed;
+        TFixed x, y;
+        Qt::CursorShape cursor;
+        TLabelMouseState direction;
+    } corners[] = {
+        {item->CanSizingLeftTop, item->Left(), item->Top(), Qt::SizeFDiagCursor, LEFTTOPSIZING},
+        {item->CanSizingRightTop, item->Right(), item->Top(), Qt::SizeBDiagCursor, RIGHTTOPSIZING},
+        {item->CanSizingRightBottom, item->Right(), item->Bottom(), Qt::SizeFDiagCursor, RIGHTBOTTOMSIZING},
+        {item->CanSizingLeftBottom, item->Left(), item->Bottom(), Qt::SizeBDiagCursor, LEFTBOTTOMSIZING},
+    };
+    for (const auto &corner : corners) {
+        if (corner.allowed && Near(X, corner.x) && Near(Y, corner.y)) {
+            SetPointerCursor(corner.cursor);
+            SizingDerection = corner.direction;
+            OPeratingType = MS_SIZING;
+            return;
+        }
+    }
+    SetPointerCursor(Qt::ArrowCursor);
+    OPeratingType = SELECTING;
+}
+
+// ---- move -------------------------------------------------------------------------------
+
+void TLabelDesign::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    event->accept(); // the surface handles it; the scroll box behind it must not
+    RunGuarded([&] {
+        if (IsBusy || IsSizing || !InputReady())
+            return;
+        const QPointF pos = event->position();
+        if (!(event->buttons() & Qt::LeftButton)) {
+            UpdateOperatingType(pos, event->modifiers());
+            return;
+        }
+        if (!FDragging)
+            return;
+        switch (OPeratingType) {
+        case SELECTING:
+        case MS_SELECT_CTRL: {
+            // Only the area the old and the new band cover is painted again.
+            const QRect before = RubberBand();
+            MovingLastPos = pos;
+            update(before.united(RubberBand()).adjusted(-1, -1, 1, 1));
+            break;
+        }
+        case MS_MOVING:
+            DragMove(pos);
+            break;
+        case MS_SIZING:
+            DragSize(pos);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TLabelDesign::DragMove(QPointF pos)
+{
+    const TFixed X = ModelX(pos.x());
+    const TFixed Y = ModelY(pos.y());
+    Commit(cfItems, [X, Y](TLabelPrint &document) { document.DoingMoving(X, Y); });
+    const QRectF selection = FLabelPrint->SelectedRect();
+    if (!selection.isEmpty()) {
+        if (FScrollBox) {
+            const QPoint scroll(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value());
+            const TScrollLines lines =
+                AutoScrollLines(selection, PixelsPerMm(), FScrollBox->viewport()->size(), scroll, pos, MovingLastPos);
+            FScrollBox->ScrollLines(lines.dx, lines.dy);
+        }
+        MovingLastPos = pos;
+    }
+    Refresh();
+}
+
+void TLabelDesign::DragSize(QPointF pos)
+{
+    const TFixed X = ModelX(pos.x());
+    const TFixed Y = ModelY(pos.y());
+    using TSizing = void (TLabelPrint::*)(TFixed, TFixed);
+    TSizing sizing = &TLabelPrint::SizingLeftTop;
+    switch (SizingDerection) {
+    case RIGHTTOPSIZING:
+        sizing = &TLabelPrint::SizingRightTop;
+        break;
+    case RIGHTBOTTOMSIZING:
+        sizing = &TLabelPrint::SizingRightBottom;
+        break;
+    case LEFTBOTTOMSIZING:
+        sizing = &TLabelPrint::SizingLeftBottom;
+        break;
+    default:
+        break;
+    }
+    Commit(cfItems, [sizing, X, Y](TLabelPrint &document) { (document.*sizing)(X, Y); });
+    Refresh();
+}
+
+// ---- release ----------------------------------------------------------------------------
+
+void TLabelDesign::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    event->accept(); // the surface handles it; the scroll box behind it must not
+    if (event->button() != Qt::LeftButton)
+        return;
+    RunGuarded([&] { Release(event->position()); });
+}
+
+void TLabelDesign::Release(QPointF pos)
+{
+    if (IsBusy || IsSizing || !InputReady() || !FDragging)
+        return;
+    FDragging = false;
+    const TFixed X = ModelX(pos.x());
+    const TFixed Y = ModelY(pos.y());
+    if (FLabelPrint->IsMoving) {
+        Commit(cfItems, [X, Y](TLabelPrint &document) { document.StopMoving(X, Y); });
+        PostToMain(&TMainDesignLink::StoreAndApplyZoom);
+    }
+    switch (OPeratingType) {
+    case SELECTING:
+        SelectInBand(false);
+        break;
+    case MS_SELECT_CTRL:
+        SelectInBand(true);
+        break;
+    case MS_SIZING:
+        Commit(cfItems, [](TLabelPrint &document) { document.StopSizing(); });
+        update();
+        UpdateEditor();
+        UpdateRuler();
+        break;
+    default:
+        break;
+    }
+}
+
+void TLabelDesign::SelectInBand(bool toggle)
+{
+    const QRect band = RubberBand();
+    FBandShown = false;
+    const QRectF area = BandToModel(band, PixelsPerMm(), FLabelPrint->FLeft, FLabelPrint->FTop);
+    Commit(cfSelection, [area, toggle](TLabelPrint &document) {
+        if (toggle)
+            document.SelectObj_ctrl(area);
+        else
+            document.SelectObj(area);
+    });
+    RepaintNow();
+}
+
+// ---- double click -----------------------------------------------------------------------
+
+void TLabelDesign::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt delivers no press for the second click: the double click stands in for it.
+    RunGuarded([&] {
+        if (IsSizing || IsBusy || !InputReady() || event->button() != Qt::LeftButton)
+            return;
+        if (CtrlOrShift(event->modifiers()))
+            return;
+        // The first click's press and release have happened; this click starts no drag,
+        // and a modal dialog below would swallow its release anyway.
+        FDragging = false;
+        FBandShown = false;
+        DblClick();
+    });
+}
+
+void TLabelDesign::DblClick()
+{
+    TLabelItem *item = FLabelPrint->CurPrintItem;
+    if (!FDialogs)
+        return;
+    if (!item) {
+        if (FDialogs->EditPaper(*FLabelPrint)) {
+            Commit(cfItems, [](TLabelPrint &) {}); // the dialog changed the document
+            UpdateEditor();
+            update();
+            PostToMain(&TMainDesignLink::ApplyZoom);
+        }
+        return;
+    }
+    const QString kind = item->ClassName();
+    if (kind == QLatin1String("TLabelBar1D") || kind == QLatin1String("TLabelBar2D") ||
+        kind == QLatin1String("TLabelText")) {
+        if (FDialogs->EditContent(*item)) {
+            Commit(cfItems | cfTexts, [item, kind](TLabelPrint &) {
+                if (kind == QLatin1String("TLabelText"))
+                    item->ChangeSizeByFontSize();
+            });
+            Refresh();
+        }
+    } else if (kind == QLatin1String("TLabelPic")) {
+        EditPicture(*item);
+    }
+}
+
+void TLabelDesign::EditPicture(TLabelItem &item)
+{
+    OPeratingType = SELECTING;
+    IsBusy = true;
+    // IsBusy is cleared on every path, an exception from the store or the file included.
+    struct TBusy {
+        bool &flag;
+        ~TBusy() { flag = false; }
+    } busy{IsBusy};
+    auto &picture = static_cast<TLabelPic &>(item);
+    auto regenerate = [&picture] { picture.GenScreenBits(); };
+    QString svgText;
+    switch (FDialogs->ChoosePicture(svgText)) {
+    case TSurfaceDialogs::TPictureChoice::StoredSvg:
+        Commit(cfItems, [&](TLabelPrint &) {
+            picture.SetSvgText(svgText);
+            regenerate();
+        });
+        update();
+        break;
+    case TSurfaceDialogs::TPictureChoice::File: {
+        const QString file = DialogRunner().OpenFileName(
+            this, QString(), QString(),
+            QtFileFilter(FTexts.sMsgPictureFile + QStringLiteral(" |*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg")));
+        if (file.isEmpty())
+            break;
+        Commit(cfItems, [&](TLabelPrint &) {
+            picture.LoadImageFromFile(file);
+            regenerate();
+        });
+        update();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- wheel ------------------------------------------------------------------------------
+
+void TLabelDesign::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    RunGuarded([&] {
+        const QPoint angle = event->angleDelta();
+        FWheelRest += angle.y() != 0 ? angle.y() : angle.x();
+        const int notches = FWheelRest / 120;
+        FWheelRest %= 120;
+        // Shift alone scrolls sideways; Ctrl+Shift is no longer Shift alone.
+        const bool sideways =
+            (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+        for (int i = 0; i < std::abs(notches); ++i) {
+            const bool up = notches > 0;
+            if (wheelMode == 0)
+                SendToMain(up ? &TMainDesignLink::ZoomIn : &TMainDesignLink::ZoomOut);
+            else if (FScrollBox)
+                FScrollBox->ScrollLines(sideways ? (up ? -1 : 1) : 0, sideways ? 0 : (up ? -1 : 1));
+        }
+    });
+}

@@ -1,0 +1,207 @@
+// What the surface shows and keeps in step: the drawing at the zoom with the selection on
+// top, no work without a zoom, the rulers' marks and origins, the frame in front of the
+// property panel, and texts recomputed once per idle moment however often a walk announces.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/base/DesignEvents.h"
+#include "engine/foundation/GLang.h"
+#include "engine/items/LabelText.h"
+#include "tests/designer/surface/SurfaceHarness.h"
+
+using brxtest::TSurfaceHarness;
+
+namespace {
+
+const QColor kSurfaceColour(188, 208, 219);
+
+QImage Grab(TSurfaceHarness &h)
+{
+    h.show();
+    return h.surface->grab().toImage();
+}
+
+} // namespace
+
+TEST(SurfacePaint, LabelItemsAndSelectionAtTheZoom)
+{
+    struct {
+        const char *id;
+        double zoom;
+    } cases[] = {{"100 %", 1.0}, {"250 %", 2.5}, {"50 %", 0.5}};
+    for (const auto &c : cases) {
+        TSurfaceHarness h;
+        h.document.FLeft = TFixed::FromInt(4);
+        h.document.FTop = TFixed::FromInt(2);
+        TLabelItem *rect = h.Add(QStringLiteral("TLabelRect"), 5, 5, 10, 6);
+        h.document.SelectNo();
+        h.SetZoom(c.zoom);
+        const QImage image = Grab(h);
+        // Outside the label: the surface's colour; inside, away from items: white.
+        EXPECT_EQ(image.pixelColor(h.At(-2, -1)), kSurfaceColour) << c.id;
+        EXPECT_EQ(image.pixelColor(h.At(30, 20)), QColor(Qt::white)) << c.id;
+        // The rectangle's border is drawn (dark) where its left edge is.
+        EXPECT_LT(image.pixelColor(h.At(5, 8)).lightness(), 128) << c.id;
+
+        rect->SetSelected(true);
+        const QImage selected = Grab(h);
+        EXPECT_NE(selected.pixelColor(h.At(5, 5) + QPoint(-2, -2)), image.pixelColor(h.At(5, 5) + QPoint(-2, -2)))
+            << c.id << ": a handle at the corner";
+    }
+}
+
+TEST(SurfacePaint, NoZoomNoDocumentOrHugeDpiPaintsSafely)
+{
+    TSurfaceHarness noZoom;
+    noZoom.Add(QStringLiteral("TLabelRect"), 5, 5, 10, 6);
+    noZoom.surface->resize(300, 200);
+    const QImage blank = Grab(noZoom);
+    EXPECT_EQ(blank.pixelColor(10, 10), kSurfaceColour);
+
+    TSurfaceHarness huge;
+    huge.document.FDPI = 9600;
+    huge.document.FWidth = TFixed::FromInt(400);
+    huge.document.FHeight = TFixed::FromInt(300);
+    huge.SetZoom(0.05); // the whole label in view: at zoom 1 it would be 170 million pixels
+    const QImage capped = Grab(huge);
+    EXPECT_EQ(capped.pixelColor(huge.At(200, 150)), QColor(Qt::white));
+
+    TSurfaceHarness none;
+    none.surface->SetLabelPrint(nullptr);
+    none.surface->SetZoom(1);
+    none.surface->resize(300, 200);
+    EXPECT_EQ(Grab(none).pixelColor(10, 10), kSurfaceColour);
+}
+
+TEST(SurfacePaint, RulersMarkTheCurrentItem)
+{
+    struct {
+        const char *id;
+        const char *className;
+        int escapement;
+        bool rightAlign;
+        bool shown;
+        double xStart, xLength, yStart, yLength;
+    } cases[] = {
+        {"no current item", nullptr, 0, false, false, 0, 0, 0, 0},
+        {"shape: its rectangle", "TLabelRect", 0, false, true, 5, 20, 7, 5},
+        {"text turned 90: above its top", "TLabelText", 90, false, true, 5, 5, 7, -20},
+        {"right-aligned text: left of its left", "TLabelText", 0, true, true, 5, -20, 7, 5},
+    };
+    for (const auto &c : cases) {
+        TSurfaceHarness h;
+        h.SetZoom(1);
+        if (c.className) {
+            TLabelItem *item = h.Add(QString::fromLatin1(c.className), 5, 7, 20, 5);
+            if (auto *text = dynamic_cast<TLabelText *>(item)) {
+                text->SetAutoWidth(false);
+                text->SetAutoHeight(false);
+                text->SetEscapement(c.escapement);
+                text->SetRightAlign(c.rightAlign);
+                item->SetWidth(TFixed::FromInt(20));
+                item->SetHeight(TFixed::FromInt(5));
+            }
+        }
+        h.surface->UpdateRuler();
+        EXPECT_EQ(h.rulerX->BlackAreaShown(), c.shown) << c.id;
+        EXPECT_NEAR(h.rulerX->BlackAreaStart(), c.xStart, 1e-4) << c.id;
+        EXPECT_NEAR(h.rulerX->BlackAreaLength(), c.xLength, 1e-4) << c.id;
+        EXPECT_NEAR(h.rulerY->BlackAreaStart(), c.yStart, 1e-4) << c.id;
+        EXPECT_NEAR(h.rulerY->BlackAreaLength(), c.yLength, 1e-4) << c.id;
+    }
+}
+
+TEST(SurfacePaint, RulerOriginsFollowTheLabelOffsets)
+{
+    TSurfaceHarness h;
+    h.document.FLeft = TFixed::FromInt(4);
+    h.document.FTop = TFixed::FromDouble(2.5);
+    h.SetZoom(2);
+    EXPECT_EQ(h.rulerX->Offset(), 94); // 94.488
+    EXPECT_EQ(h.rulerY->Offset(), 59); // 59.055
+}
+
+TEST(SurfacePaint, PropertyPanelShowsTheFrameOfTheCurrentItem)
+{
+    struct {
+        const char *className;
+        const char *frameKey;
+        const char *caption;
+        bool bindsItem;
+    } cases[] = {
+        {nullptr, "TLabelPrint", "属性-纸张标签", false},        {"TLabelLine", "TLabelLine", "属性-直线", true},
+        {"TLabelRect", "TLabelRect", "属性-形状", true},         {"TLabelText", "TLabelText", "属性-文本", true},
+        {"TLabelBar1D", "TLabelBar1D", "属性-条码", true},       {"TLabelBar2D", "TLabelBar2D", "属性-二维码", true},
+        {"TLabelPic", "TLabelPic", "属性-图片", true},           {"TLabelPdf", "TLabelPdf", "属性-PDF", true},
+        {"TLabelConvert", "TLabelConvert", "属性-反显块", true}, {"TLabelGrid", "TLabelGrid", "属性-表格", true},
+    };
+    for (const auto &c : cases) {
+        TSurfaceHarness h;
+        TLabelItem *item = c.className ? h.Add(QString::fromLatin1(c.className), 5, 5, 10, 10) : nullptr;
+        h.surface->UpdateEditor();
+        EXPECT_EQ(h.panel.frameKey, QString::fromLatin1(c.frameKey));
+        EXPECT_EQ(h.panel.caption, QString::fromUtf8(c.caption)) << c.frameKey;
+        EXPECT_EQ(h.panel.item, c.bindsItem ? item : nullptr) << c.frameKey;
+    }
+}
+
+TEST(SurfacePaint, CaptionsFollowTheLanguageSection)
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("brx-surface-lang.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("<Language><PropertyHolder><PropText>Property - Text</PropText></PropertyHolder></Language>");
+    }
+    TGLang lang;
+    ASSERT_TRUE(lang.LoadFile(file));
+    TGLang *const saved = gLang;
+    gLang = &lang;
+    TSurfaceHarness h;
+    h.Add(QStringLiteral("TLabelText"), 5, 5, 10, 10);
+    h.surface->UpdateEditor();
+    EXPECT_EQ(h.panel.caption, QStringLiteral("Property - Text"));
+    EXPECT_EQ(h.surface->Texts().sMsgPropShape, QStringLiteral("属性-形状")); // a missing key
+    gLang = saved;
+    QFile::remove(file);
+}
+
+// A record walk announces every record; the texts are recomputed once, when idle, and then
+// show the value current at that moment.
+TEST(SurfacePaint, TextsRecomputeOncePerIdleMoment)
+{
+    TSurfaceHarness h;
+    h.SetZoom(1);
+    h.document.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Lot"), QStringLiteral("A0")));
+    TLabelItem *text = h.Add(QStringLiteral("TLabelText"), 5, 5, 10, 10);
+    text->SetText(QStringLiteral("[#%Lot%#]"));
+    h.document.UpdateTextValue();
+    ASSERT_EQ(text->TextValue(), QStringLiteral("A0"));
+    for (int i = 1; i <= 1000; ++i) {
+        h.document.SetParaValue(QStringLiteral("Lot"), QStringLiteral("A%1").arg(i));
+        emit h.events.TextsChanged();
+    }
+    EXPECT_EQ(text->TextValue(), QStringLiteral("A0")); // nothing recomputed during the walk
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->TextValue(), QStringLiteral("A1000"));
+}
+
+// A replaced document is let go of before it is freed, and the new one is shown.
+TEST(SurfacePaint, FollowsTheDocumentBeingReplaced)
+{
+    TSurfaceHarness h;
+    h.SetZoom(1);
+    auto replacement = std::make_unique<TLabelPrint>();
+    emit h.events.DocumentReplacing(&h.document);
+    EXPECT_EQ(h.surface->LabelPrint(), nullptr);
+    EXPECT_EQ(Grab(h).pixelColor(h.At(30, 20)), kSurfaceColour) << "nothing drawn from the old document";
+    emit h.events.DocumentReplaced(replacement.get());
+    EXPECT_EQ(h.surface->LabelPrint(), replacement.get());
+    EXPECT_EQ(Grab(h).pixelColor(h.At(30, 20)), QColor(Qt::white));
+    emit h.events.DocumentReplacing(replacement.get());
+    replacement.reset();
+    Grab(h);
+}

@@ -1,0 +1,113 @@
+// The design surface as a person sees it: the golden label (every item kind) with both
+// rulers, on a real X server, at 100 % and 250 %. Each screenshot is kept beside the tests
+// and compared within a tolerance: fonts may place an anti-aliased edge a pixel apart.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "tests/designer/surface/SurfaceHarness.h"
+#include "tests/support/ImageCompareSupport.h"
+#include "tests/support/TestSupport.h"
+
+using brxtest::TSurfaceHarness;
+
+namespace {
+
+QImage Screenshot(QWidget &window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(SurfaceScreens, GoldenLabelWithRulers)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    struct {
+        const char *name;
+        double zoom;
+    } cases[] = {{"surface-100.png", 1.0}, {"surface-250.png", 2.5}};
+    for (const auto &c : cases) {
+        TSurfaceHarness h(QSize(900, 600));
+        ASSERT_TRUE(h.document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+        h.document.UpdateTextValue();
+        h.document.UpdatePicBits();
+        h.SetZoom(c.zoom);
+        h.surface->UpdateRuler();
+        const QImage shot = Screenshot(h);
+        const QString name = QString::fromLatin1(c.name);
+        shot.save(QStringLiteral(BRX_BINARY_DIR "/") + name);
+        const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/designer/") + name;
+        if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(shot.save(golden));
+            continue;
+        }
+        const QImage kept(golden);
+        ASSERT_FALSE(kept.isNull()) << golden.toStdString();
+        ASSERT_EQ(shot.size(), kept.size()) << c.name;
+        const int mismatches = brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32));
+        // Edges a pixel apart are not counted at all; what is left must be a few stray pixels.
+        EXPECT_LE(mismatches, 100) << c.name;
+    }
+}
+
+// Real pointer input from the X server (xdotool), in the order X and Qt deliver it: a click
+// selects what lies under the pointer, a drag moves it with one undo state, a double click
+// where no item lies opens the paper setup.
+TEST(SurfaceScreens, RealPointerInput)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TSurfaceHarness h(QSize(900, 600));
+    ASSERT_TRUE(h.document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    h.SetZoom(1);
+    h.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+    h.activateWindow();
+    QTest::qWait(200);
+    // The picture: no later item lies over its centre (the label's frame, a shape, lies over
+    // the items before it).
+    TLabelItem *picture = h.document.FItems[5].get();
+    ASSERT_EQ(picture->ClassName(), QStringLiteral("TLabelPic"));
+    auto global = [&h](double xMm, double yMm) { return h.surface->mapToGlobal(h.At(xMm, yMm)); };
+    auto xdotool = [](const QStringList &args) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), args), 0) << args.join(QLatin1Char(' ')).toStdString();
+    };
+    const QRectF box = picture->ItemRect();
+    const QPoint centre = global(box.center().x(), box.center().y());
+    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y())});
+    QTest::qWait(100);
+    xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(brxtest::WaitFor([&] { return h.document.CurPrintItem == picture; }));
+
+    // A second press within the double-click time would be a double click (the picture store).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const qsizetype snapshots = h.document.listContent.size();
+    const TFixed left = picture->Left();
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    QTest::qWait(100);
+    for (int step = 1; step <= 4; ++step) {
+        xdotool({QStringLiteral("mousemove"), QString::number(centre.x() + 10 * step), QString::number(centre.y())});
+        QTest::qWait(50);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    ASSERT_TRUE(brxtest::WaitFor([&] { return h.document.listContent.size() == snapshots + 1; }))
+        << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
+    EXPECT_NEAR((picture->Left() - left).ToDouble(), 40 / h.PixelsPerMm(), 0.01);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QPoint empty = global(-1, 30); // beside the label: nothing there
+    xdotool({QStringLiteral("mousemove"), QString::number(empty.x()), QString::number(empty.y())});
+    QTest::qWait(100);
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")});
+    EXPECT_TRUE(brxtest::WaitFor([&] { return h.dialogs.opened == QStringList{QStringLiteral("paper")}; }))
+        << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
+}
