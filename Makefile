@@ -58,6 +58,7 @@ check-fuzz: build-fuzz
 # Includes that point down the layers, and code as clang-format writes it.
 check-layout: deps
 	bash scripts/check-layers
+	bash scripts/check-format
 
 # The whole suite: the layering and format checks, the normal build, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the print server's tests under

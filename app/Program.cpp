@@ -4,10 +4,10 @@
 
 #include "app/BrindomexApp.h"
 #include "data/ui/server/FmPrintServer.h"
-#include "engine/table/DmBar.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Log.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
 

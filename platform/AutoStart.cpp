@@ -55,8 +55,9 @@ void SetAutoRun(const QString &valueName, const QString &command, bool flag)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         RaiseFileError(&TAppTexts::sMsgCannotWrite, path, file.errorString());
-    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nX-GNOME-Autostart-enabled=true\n")
-                              .arg(EscapeValue(valueName), ExecValue(command));
+    const QString entry =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nX-GNOME-Autostart-enabled=true\n")
+            .arg(EscapeValue(valueName), ExecValue(command));
     file.write(entry.toUtf8());
     if (!file.commit())
         RaiseFileError(&TAppTexts::sMsgCannotWrite, path, file.errorString());

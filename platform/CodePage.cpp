@@ -14,6 +14,7 @@ struct TCodePageName {
     int id;
     const char *name;
 };
+// clang-format off
 constexpr TCodePageName kNamedPages[] = {
     {1200, "UTF-16LE"},     {1201, "UTF-16BE"},     {12000, "UTF-32LE"},    {12001, "UTF-32BE"},
     {65000, "UTF-7"},       {65001, "UTF-8"},       {20127, "ASCII"},       {20866, "KOI8-R"},
@@ -32,6 +33,7 @@ constexpr TCodePageName kNamedPages[] = {
     {20290, "IBM290"},      {20297, "IBM297"},      {20420, "IBM420"},      {20423, "IBM423"},
     {20424, "IBM424"},      {20871, "IBM871"},      {20880, "IBM880"},      {20905, "IBM905"},
 };
+// clang-format on
 
 bool IconvKnows(const QByteArray &name)
 {
@@ -61,8 +63,7 @@ QByteArray LookupIconvName(int codePage)
 // iconv over a whole buffer. On a sequence the target cannot take (encoding) or the source
 // does not allow (decoding), `onBad` appends the replacement and tells how many input bytes
 // to skip.
-template <typename OnBad>
-QByteArray RunIconv(iconv_t cd, QByteArrayView input, OnBad onBad)
+template <typename OnBad> QByteArray RunIconv(iconv_t cd, QByteArrayView input, OnBad onBad)
 {
     QByteArray out;
     out.resize(input.size() * 2 + 16);
@@ -72,7 +73,8 @@ QByteArray RunIconv(iconv_t cd, QByteArrayView input, OnBad onBad)
     while (true) {
         char *outPtr = out.data() + used;
         size_t outLeft = static_cast<size_t>(out.size()) - used;
-        const size_t rc = inLeft ? iconv(cd, &in, &inLeft, &outPtr, &outLeft) : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+        const size_t rc =
+            inLeft ? iconv(cd, &in, &inLeft, &outPtr, &outLeft) : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
         used = static_cast<size_t>(outPtr - out.data());
         if (rc != static_cast<size_t>(-1)) {
             if (inLeft == 0) {
@@ -121,13 +123,51 @@ bool IsAsciiCompatible(int codePage)
     // The single- and double-byte pages the program meets keep ASCII as ASCII; EBCDIC, the
     // UTF-16/32 forms and the escape-based encodings do not.
     switch (codePage) {
-    case 1200: case 1201: case 12000: case 12001: case 65000:
-    case 50220: case 50221: case 50222: case 50225: case 50227: case 52936: case 20261: case 20269:
-    case 37: case 500: case 875: case 1026: case 1140: case 1141: case 1142: case 1143:
-    case 1144: case 1145: case 1146: case 1147: case 1148: case 1149: case 20273: case 20277:
-    case 20278: case 20280: case 20284: case 20285: case 20290: case 20297: case 20420:
-    case 20423: case 20424: case 20833: case 20838: case 20871: case 20880: case 20905:
-    case 20924: case 21025:
+    case 1200:
+    case 1201:
+    case 12000:
+    case 12001:
+    case 65000:
+    case 50220:
+    case 50221:
+    case 50222:
+    case 50225:
+    case 50227:
+    case 52936:
+    case 20261:
+    case 20269:
+    case 37:
+    case 500:
+    case 875:
+    case 1026:
+    case 1140:
+    case 1141:
+    case 1142:
+    case 1143:
+    case 1144:
+    case 1145:
+    case 1146:
+    case 1147:
+    case 1148:
+    case 1149:
+    case 20273:
+    case 20277:
+    case 20278:
+    case 20280:
+    case 20284:
+    case 20285:
+    case 20290:
+    case 20297:
+    case 20420:
+    case 20423:
+    case 20424:
+    case 20833:
+    case 20838:
+    case 20871:
+    case 20880:
+    case 20905:
+    case 20924:
+    case 21025:
         return false;
     default:
         return true;
@@ -227,30 +267,59 @@ int AnsiCodePage()
     switch (locale.language()) {
     case QLocale::Chinese:
         switch (locale.territory()) {
-        case QLocale::Taiwan: case QLocale::HongKong: case QLocale::Macao:
+        case QLocale::Taiwan:
+        case QLocale::HongKong:
+        case QLocale::Macao:
             return 950;
         default:
             return locale.script() == QLocale::TraditionalChineseScript ? 950 : 936;
         }
-    case QLocale::Japanese: return 932;
-    case QLocale::Korean: return 949;
-    case QLocale::Thai: return 874;
-    case QLocale::Russian: case QLocale::Ukrainian: case QLocale::Bulgarian: case QLocale::Belarusian:
-    case QLocale::Macedonian: case QLocale::Kazakh: case QLocale::Kyrgyz: case QLocale::Mongolian:
+    case QLocale::Japanese:
+        return 932;
+    case QLocale::Korean:
+        return 949;
+    case QLocale::Thai:
+        return 874;
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Bulgarian:
+    case QLocale::Belarusian:
+    case QLocale::Macedonian:
+    case QLocale::Kazakh:
+    case QLocale::Kyrgyz:
+    case QLocale::Mongolian:
         return 1251;
     case QLocale::Serbian:
         return locale.script() == QLocale::LatinScript ? 1250 : 1251;
-    case QLocale::Polish: case QLocale::Czech: case QLocale::Slovak: case QLocale::Hungarian:
-    case QLocale::Romanian: case QLocale::Croatian: case QLocale::Slovenian: case QLocale::Albanian:
+    case QLocale::Polish:
+    case QLocale::Czech:
+    case QLocale::Slovak:
+    case QLocale::Hungarian:
+    case QLocale::Romanian:
+    case QLocale::Croatian:
+    case QLocale::Slovenian:
+    case QLocale::Albanian:
     case QLocale::Bosnian:
         return 1250;
-    case QLocale::Greek: return 1253;
-    case QLocale::Turkish: case QLocale::Azerbaijani: return 1254;
-    case QLocale::Hebrew: return 1255;
-    case QLocale::Arabic: case QLocale::Persian: case QLocale::Urdu: return 1256;
-    case QLocale::Estonian: case QLocale::Latvian: case QLocale::Lithuanian: return 1257;
-    case QLocale::Vietnamese: return 1258;
-    default: return 1252;
+    case QLocale::Greek:
+        return 1253;
+    case QLocale::Turkish:
+    case QLocale::Azerbaijani:
+        return 1254;
+    case QLocale::Hebrew:
+        return 1255;
+    case QLocale::Arabic:
+    case QLocale::Persian:
+    case QLocale::Urdu:
+        return 1256;
+    case QLocale::Estonian:
+    case QLocale::Latvian:
+    case QLocale::Lithuanian:
+        return 1257;
+    case QLocale::Vietnamese:
+        return 1258;
+    default:
+        return 1252;
     }
 }
 
@@ -285,10 +354,17 @@ bool IsValidUtf8(QByteArrayView bytes)
         }
         int extra;
         char32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) { extra = 1; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { extra = 2; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { extra = 3; cp = c & 0x07; }
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else
+            return false;
         if (i + extra >= n)
             return false;
         for (int k = 1; k <= extra; ++k) {
@@ -298,7 +374,8 @@ bool IsValidUtf8(QByteArrayView bytes)
             cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+            cp > 0x10FFFF)
             return false;
         i += extra + 1;
     }

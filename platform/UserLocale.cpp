@@ -27,6 +27,7 @@ QString UserLocaleAbbrevLangName(const QLocale &locale)
         QLocale::Territory territory; // AnyTerritory: the language's usual form
         const char *abbrev;
     };
+    // clang-format off
     static const TAbbrev table[] = {
         {QLocale::Chinese, QLocale::China, "CHS"},
         {QLocale::Chinese, QLocale::Singapore, "ZHI"},
@@ -47,9 +48,10 @@ QString UserLocaleAbbrevLangName(const QLocale &locale)
         {QLocale::Italian, QLocale::AnyTerritory, "ITA"},
         {QLocale::Russian, QLocale::AnyTerritory, "RUS"},
     };
+    // clang-format on
     for (const TAbbrev &row : table) {
-        if (row.language == locale.language()
-            && (row.territory == QLocale::AnyTerritory || row.territory == locale.territory()))
+        if (row.language == locale.language() &&
+            (row.territory == QLocale::AnyTerritory || row.territory == locale.territory()))
             return QString::fromLatin1(row.abbrev);
     }
     // Windows builds the rest from the ISO language code and a territory letter.

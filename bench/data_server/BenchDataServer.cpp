@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "data/server/PrintServer.h"
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
-#include "engine/document/LabelPrint.h"
 #include "platform/DataRoot.h"
 #include "platform/print/RecordingPrintDevice.h"
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelText.h"
+#include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "platform/DataRoot.h"
 #include "platform/UserLocale.h"

@@ -7,10 +7,10 @@
 #include <QDateTime>
 #include <QGuiApplication>
 
-#include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Clock.h"
 #include "engine/items/LabelText.h"
+#include "engine/table/DmBar.h"
 
 namespace {
 

@@ -28,11 +28,11 @@
 #include <optional>
 
 #include "data/table/RecordImport.h"
-#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelBar2D.h"
-#include "engine/document/LabelPrint.h"
 #include "engine/items/LabelText.h"
+#include "engine/table/DmBar.h"
 #include "platform/print/PrintDevice.h"
 #include "platform/print/QtPrintDevice.h"
 

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "data/server/PrintRequest.h"
-#include "engine/table/DmBar.h"
-#include "engine/foundation/GSet.h"
-#include "engine/document/LabelPrint.h"
 #include "engine/binding/LabelSN.h"
-#include "engine/table/RecordTable.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GSet.h"
 #include "engine/foundation/Utils.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/print/PrintDevice.h"
 

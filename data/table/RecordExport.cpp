@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "data/workbook/Biff8Writer.h"
 #include "data/table/ControlsHeld.h"
+#include "data/workbook/Biff8Writer.h"
 #include "data/workbook/XlsxWriter.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"

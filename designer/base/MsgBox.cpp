@@ -7,10 +7,14 @@
 QString OkButtonText(int langID)
 {
     switch (langID) {
-    case 2052: return QStringLiteral("确定");
-    case 1028: return QStringLiteral("確定");
-    case 1042: return QStringLiteral("확인");
-    default: return QStringLiteral("OK");
+    case 2052:
+        return QStringLiteral("确定");
+    case 1028:
+        return QStringLiteral("確定");
+    case 1042:
+        return QStringLiteral("확인");
+    default:
+        return QStringLiteral("OK");
     }
 }
 

@@ -52,9 +52,8 @@ QList<QRect> MaxGlyph(int x0, int y0)
 
 QList<QRect> RestoreGlyph(int x0, int y0)
 {
-    return {QRect(x0 + 2, y0, 10, 1),     QRect(x0 + 2, y0, 1, 2),      QRect(x0 + 11, y0, 1, 6),
-            QRect(x0 + 9, y0 + 6, 3, 1),  QRect(x0, y0 + 2, 10, 2),     QRect(x0, y0 + 2, 1, 6),
-            QRect(x0 + 9, y0 + 2, 1, 6),  QRect(x0, y0 + 7, 10, 1)};
+    return {QRect(x0 + 2, y0, 10, 1), QRect(x0 + 2, y0, 1, 2), QRect(x0 + 11, y0, 1, 6),    QRect(x0 + 9, y0 + 6, 3, 1),
+            QRect(x0, y0 + 2, 10, 2), QRect(x0, y0 + 2, 1, 6), QRect(x0 + 9, y0 + 2, 1, 6), QRect(x0, y0 + 7, 10, 1)};
 }
 
 QList<QRect> MinGlyph(int x0, int y0)
@@ -209,7 +208,8 @@ QImage TQuibForm::CaptionImage() const
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, windowTitle());
 
     auto origin = [](const QRect &button, int glyphW, int glyphH) {
-        return QPoint(Round((button.width() - glyphW) / 2.0 + button.left()), Round((button.height() - glyphH) / 2.0 + button.top()));
+        return QPoint(Round((button.width() - glyphW) / 2.0 + button.left()),
+                      Round((button.height() - glyphH) / 2.0 + button.top()));
     };
     if (HasSizeButtons()) {
         const QPoint minOrigin = origin(rectMinInBitmap, 11, 9);

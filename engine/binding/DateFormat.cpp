@@ -51,9 +51,9 @@ QString TimeSeparator(const QLocale &locale)
 
 bool PatternUsesAmPm(const QString &pattern)
 {
-    return pattern.contains(QLatin1String("am/pm"), Qt::CaseInsensitive)
-           || pattern.contains(QLatin1String("a/p"), Qt::CaseInsensitive)
-           || pattern.contains(QLatin1String("ampm"), Qt::CaseInsensitive);
+    return pattern.contains(QLatin1String("am/pm"), Qt::CaseInsensitive) ||
+           pattern.contains(QLatin1String("a/p"), Qt::CaseInsensitive) ||
+           pattern.contains(QLatin1String("ampm"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -108,12 +108,24 @@ QString FormatDateTimePattern(const QString &pattern, const QDateTime &now, cons
                 out += locale.monthName(date.month(), QLocale::LongFormat);
         } else if (lower == QLatin1Char('d')) {
             switch (run) {
-            case 1: out += QString::number(date.day()); break;
-            case 2: out += Pad(date.day(), 2); break;
-            case 3: out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat); break;
-            case 4: out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat); break;
-            case 5: out += locale.toString(date, QLocale::ShortFormat); break;
-            default: out += locale.toString(date, QLocale::LongFormat); break;
+            case 1:
+                out += QString::number(date.day());
+                break;
+            case 2:
+                out += Pad(date.day(), 2);
+                break;
+            case 3:
+                out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+                break;
+            case 4:
+                out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+                break;
+            case 5:
+                out += locale.toString(date, QLocale::ShortFormat);
+                break;
+            default:
+                out += locale.toString(date, QLocale::LongFormat);
+                break;
             }
         } else if (lower == QLatin1Char('h')) {
             int h = time.hour();
@@ -131,7 +143,8 @@ QString FormatDateTimePattern(const QString &pattern, const QDateTime &now, cons
         } else if (lower == QLatin1Char('z')) {
             out += run < 3 ? QString::number(time.msec()) : Pad(time.msec(), 3);
         } else if (lower == QLatin1Char('c')) {
-            out += locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(time, QLocale::LongFormat);
+            out += locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') +
+                   locale.toString(time, QLocale::LongFormat);
         } else if (lower == QLatin1Char('t')) {
             out += locale.toString(time, run == 1 ? QLocale::ShortFormat : QLocale::LongFormat);
         } else if (c == QLatin1Char('/')) {

@@ -185,7 +185,7 @@ TSqlConnectSpec SqlConnectSpec(const TLabelSql &sql)
     case 2:
         // The MySQL driver asks the server for utf8mb4 itself, falling back to utf8.
         target.Driver = QSqlDatabase::isDriverAvailable(QStringLiteral("QMARIADB")) ? QStringLiteral("QMARIADB")
-                                                                                  : QStringLiteral("QMYSQL");
+                                                                                    : QStringLiteral("QMYSQL");
         SplitServerPort(sql.Server, &target.Host, &target.Port);
         target.Database = sql.Database;
         target.UserName = sql.UserName;

@@ -16,20 +16,42 @@ TFixed ReadLength(const TXmlNode &node, const QString &name)
 
 } // namespace
 
-TLabelItem::TLabelItem(TLabelPrint *_Owner) : FOwner(_Owner) {}
+TLabelItem::TLabelItem(TLabelPrint *_Owner) : FOwner(_Owner)
+{
+}
 
 TLabelItem::~TLabelItem() = default;
 
-void TLabelItem::DrawSelf(QPainter &, TFixed, TFixed, double, bool) {}
-void TLabelItem::PrintSelf(QPainter &, TFixed, TFixed, double, double) {}
-void TLabelItem::PrintSelf90(QPainter &, TFixed, TFixed, double, double) {}
-void TLabelItem::PrintSelf180(QPainter &, TFixed, TFixed, double, double) {}
-void TLabelItem::PrintSelf270(QPainter &, TFixed, TFixed, double, double) {}
-void TLabelItem::WidthChange() {}
-void TLabelItem::HeightChange() {}
-void TLabelItem::SizingRightFont_d(TFixed, TFixed) {}
-void TLabelItem::SizingBottomFont_d(TFixed, TFixed) {}
-void TLabelItem::ChangeSizeByFontSize() {}
+void TLabelItem::DrawSelf(QPainter &, TFixed, TFixed, double, bool)
+{
+}
+void TLabelItem::PrintSelf(QPainter &, TFixed, TFixed, double, double)
+{
+}
+void TLabelItem::PrintSelf90(QPainter &, TFixed, TFixed, double, double)
+{
+}
+void TLabelItem::PrintSelf180(QPainter &, TFixed, TFixed, double, double)
+{
+}
+void TLabelItem::PrintSelf270(QPainter &, TFixed, TFixed, double, double)
+{
+}
+void TLabelItem::WidthChange()
+{
+}
+void TLabelItem::HeightChange()
+{
+}
+void TLabelItem::SizingRightFont_d(TFixed, TFixed)
+{
+}
+void TLabelItem::SizingBottomFont_d(TFixed, TFixed)
+{
+}
+void TLabelItem::ChangeSizeByFontSize()
+{
+}
 
 void TLabelItem::PrepareToPrint()
 {
@@ -52,8 +74,8 @@ void TLabelItem::StartMoving(TFixed X, TFixed Y)
 
 bool TLabelItem::IsMatch(TFixed X, TFixed Y) const
 {
-    return std::min(FLeft, FRight) < X && X < std::max(FLeft, FRight) && std::min(FTop, FBottom) < Y
-           && Y < std::max(FTop, FBottom);
+    return std::min(FLeft, FRight) < X && X < std::max(FLeft, FRight) && std::min(FTop, FBottom) < Y &&
+           Y < std::max(FTop, FBottom);
 }
 
 void TLabelItem::StartSizing(TFixed X, TFixed Y)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/foundation/GLang.h"
 #include "engine/binding/SqlSource.h"
+#include "engine/foundation/GLang.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -70,9 +70,9 @@ QString TLabelPrint::ItemNamePrefix(const QString &className)
         const char *className;
         const char *prefix;
     } prefixes[] = {
-        {"TLabelBar1D", "Barcode"},      {"TLabelBar2D", "Barcode2D"}, {"TLabelConvert", "ConvertBox"},
-        {"TLabelGrid", "Grid"},          {"TLabelLine", "Line"},       {"TLabelPic", "Picture"},
-        {"TLabelRect", "Shape"},         {"TLabelText", "Text"},
+        {"TLabelBar1D", "Barcode"}, {"TLabelBar2D", "Barcode2D"}, {"TLabelConvert", "ConvertBox"},
+        {"TLabelGrid", "Grid"},     {"TLabelLine", "Line"},       {"TLabelPic", "Picture"},
+        {"TLabelRect", "Shape"},    {"TLabelText", "Text"},
     };
     for (const auto &row : prefixes) {
         if (className == QLatin1String(row.className))
@@ -85,7 +85,8 @@ bool TLabelPrint::NameInUse(const QString &name) const
 {
     // Removed items keep their names too: an undo or redo must find the right object.
     auto bears = [&name](const std::unique_ptr<TLabelItem> &item) { return item->Name() == name; };
-    return std::any_of(FItems.begin(), FItems.end(), bears) || std::any_of(ItemsRemoved.begin(), ItemsRemoved.end(), bears);
+    return std::any_of(FItems.begin(), FItems.end(), bears) ||
+           std::any_of(ItemsRemoved.begin(), ItemsRemoved.end(), bears);
 }
 
 void TLabelPrint::GenItemName(TLabelItem *item) const

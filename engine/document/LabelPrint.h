@@ -7,20 +7,20 @@
 // lists), LabelPrintFile.cpp (the label file), LabelPrintUndo.cpp (undo and redo),
 // LabelPrintPlaceholders.cpp (placeholder expansion).
 #include <QDateTime>
-#include <array>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/foundation/Fixed.h"
 #include "engine/binding/LabelBinding.h"
-#include "engine/document/LabelItem.h"
 #include "engine/binding/LabelSN.h"
-#include "engine/table/RecordTable.h"
+#include "engine/document/LabelItem.h"
+#include "engine/foundation/Fixed.h"
 #include "engine/foundation/XmlNode.h"
+#include "engine/table/RecordTable.h"
 
 class QImage;
 class TPrintSystem;
@@ -76,7 +76,8 @@ public:
     void SelectNo();
     void SelectNext();
     void SelectLast();
-    void IsInSmallRect(TFixed X, TFixed Y, bool &bInSmallRect, TSizingDirection &nDirection, TSizingCursor &Cursor) const;
+    void IsInSmallRect(TFixed X, TFixed Y, bool &bInSmallRect, TSizingDirection &nDirection,
+                       TSizingCursor &Cursor) const;
     void IsInSelectedItem(TFixed X, TFixed Y, bool &bInSelectedItem) const;
     void IsInNotSelectedItem(TFixed X, TFixed Y, bool &bInNotSelectedItem) const;
     void StartMoving(TFixed X, TFixed Y);

@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "engine/binding/SqlSource.h"
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GLang.h"
-#include "engine/binding/SqlSource.h"
 #include "engine/foundation/Utils.h"
-#include "platform/AppError.h"
 #include "engine/table/DmBar.h"
+#include "platform/AppError.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -20,10 +20,14 @@ namespace {
 QChar TxtSeparator(int Delimeter)
 {
     switch (Delimeter) {
-    case 1: return QLatin1Char('\t');
-    case 2: return QLatin1Char(';');
-    case 3: return QLatin1Char('|');
-    default: return QLatin1Char(',');
+    case 1:
+        return QLatin1Char('\t');
+    case 2:
+        return QLatin1Char(';');
+    case 3:
+        return QLatin1Char('|');
+    default:
+        return QLatin1Char(',');
     }
 }
 

@@ -8,9 +8,9 @@
 #include <QPen>
 #include <algorithm>
 
+#include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelBitmapItem.h"
-#include "engine/foundation/QuarterTurn.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <variant>
 
-#include "engine/foundation/EngineTexts.h"
 #include "engine/document/PageValues.h"
+#include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Utils.h"
 #include "engine/items/LabelItemFactory.h"
 #include "engine/table/PackedTable.h"

@@ -144,7 +144,8 @@ void TLabelPrint::IsInSmallRect(TFixed X, TFixed Y, bool &bInSmallRect, TSizingD
         {item->CanSizingLeftBottom, left - kHandle, bottom, sdLeftBottom, TSizingCursor::crSizeNESW},
     };
     for (const auto &handle : handles) {
-        if (handle.enabled && InRange(X, handle.x0, handle.x0 + kHandle) && InRange(Y, handle.y0, handle.y0 + kHandle)) {
+        if (handle.enabled && InRange(X, handle.x0, handle.x0 + kHandle) &&
+            InRange(Y, handle.y0, handle.y0 + kHandle)) {
             bInSmallRect = true;
             nDirection = handle.direction;
             Cursor = handle.cursor;
@@ -208,7 +209,9 @@ void TLabelPrint::Offset(TFixed offsetX, TFixed offsetY)
     }
 }
 
-void TLabelPrint::StartSizing(TFixed, TFixed) {}
+void TLabelPrint::StartSizing(TFixed, TFixed)
+{
+}
 
 void TLabelPrint::SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int changes, TFixed X, TFixed Y)
 {
@@ -227,18 +230,54 @@ void TLabelPrint::SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int c
     }
 }
 
-void TLabelPrint::SizingLeftTop(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingLeftTop, kSizeWidth | kSizeHeight, X, Y); }
-void TLabelPrint::SizingLeftBottom(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingLeftBottom, kSizeWidth | kSizeHeight, X, Y); }
-void TLabelPrint::SizingRightTop(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingRightTop, kSizeWidth | kSizeHeight, X, Y); }
-void TLabelPrint::SizingRightBottom(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingRightBottom, kSizeWidth | kSizeHeight, X, Y); }
-void TLabelPrint::SizingLeft(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingLeft, kSizeWidth, X, Y); }
-void TLabelPrint::SizingRight(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingRight, kSizeWidth, X, Y); }
-void TLabelPrint::SizingTop(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingTop, kSizeHeight, X, Y); }
-void TLabelPrint::SizingBottom(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingBottom, kSizeHeight, X, Y); }
-void TLabelPrint::SizingRight_d(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingRight_d, kSizeWidth, X, Y); }
-void TLabelPrint::SizingBottom_d(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingBottom_d, kSizeHeight, X, Y); }
-void TLabelPrint::SizingRightFont_d(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingRightFont_d, kSizeFont, X, Y); }
-void TLabelPrint::SizingBottomFont_d(TFixed X, TFixed Y) { SizeSelected(&TLabelItem::SizingBottomFont_d, kSizeFont, X, Y); }
+void TLabelPrint::SizingLeftTop(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingLeftTop, kSizeWidth | kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingLeftBottom(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingLeftBottom, kSizeWidth | kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingRightTop(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingRightTop, kSizeWidth | kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingRightBottom(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingRightBottom, kSizeWidth | kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingLeft(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingLeft, kSizeWidth, X, Y);
+}
+void TLabelPrint::SizingRight(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingRight, kSizeWidth, X, Y);
+}
+void TLabelPrint::SizingTop(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingTop, kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingBottom(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingBottom, kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingRight_d(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingRight_d, kSizeWidth, X, Y);
+}
+void TLabelPrint::SizingBottom_d(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingBottom_d, kSizeHeight, X, Y);
+}
+void TLabelPrint::SizingRightFont_d(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingRightFont_d, kSizeFont, X, Y);
+}
+void TLabelPrint::SizingBottomFont_d(TFixed X, TFixed Y)
+{
+    SizeSelected(&TLabelItem::SizingBottomFont_d, kSizeFont, X, Y);
+}
 
 void TLabelPrint::StopSizing()
 {
@@ -255,8 +294,7 @@ void TLabelPrint::StopSizing()
 
 namespace {
 
-template <typename Move>
-void MoveSelected(TLabelItemList &items, Move move)
+template <typename Move> void MoveSelected(TLabelItemList &items, Move move)
 {
     for (const auto &item : items) {
         if (item->Selected())

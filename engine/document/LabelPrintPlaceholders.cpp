@@ -11,8 +11,8 @@
 
 #include <QRegularExpression>
 
-#include "engine/foundation/Clock.h"
 #include "engine/binding/DateFormat.h"
+#include "engine/foundation/Clock.h"
 #include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
@@ -27,8 +27,8 @@ struct TPlaceholderKind {
 
 TPlaceholderKind MakeKind(const char *open, const char *close)
 {
-    const QString pattern = QRegularExpression::escape(QLatin1String(open)) + QStringLiteral(".+?")
-                            + QRegularExpression::escape(QLatin1String(close));
+    const QString pattern = QRegularExpression::escape(QLatin1String(open)) + QStringLiteral(".+?") +
+                            QRegularExpression::escape(QLatin1String(close));
     // "." must not cross a line; PCRE's default newline is LF, so CR is excluded by hand.
     QString noBreak = pattern;
     noBreak.replace(QStringLiteral(".+?"), QStringLiteral("[^\\r\\n]+?"));
@@ -58,8 +58,7 @@ constexpr qsizetype kMaxExpandedText = 1 << 20;
 // Every placeholder of the kind replaced by the value of its content. Each distinct content is
 // replaced once, everywhere it stands, in the order of first appearance; a value that brings in
 // a placeholder of a content replaced later is expanded too, as the typed text would be.
-template <typename ValueOf>
-QString ReplaceKind(int kind, const QString &text, ValueOf valueOf)
+template <typename ValueOf> QString ReplaceKind(int kind, const QString &text, ValueOf valueOf)
 {
     const TPlaceholderKind &k = Kind(kind);
     QStringList contents;
@@ -112,20 +111,22 @@ qsizetype Number(const QString &text)
 QString PartialRead(const QString &value, const QStringList &pieces)
 {
     switch (pieces.size()) {
-    case 2: return Cut(value, Number(pieces.at(1)));
-    case 3: return Cut(value, Number(pieces.at(1)), Number(pieces.at(2)));
-    default: return value;
+    case 2:
+        return Cut(value, Number(pieces.at(1)));
+    case 3:
+        return Cut(value, Number(pieces.at(1)), Number(pieces.at(2)));
+    default:
+        return value;
     }
 }
 
 // Whether the typed text of any text or barcode item passes the test; other kinds never count.
-template <typename Test>
-bool AnyContentText(const TLabelItemList &items, Test test)
+template <typename Test> bool AnyContentText(const TLabelItemList &items, Test test)
 {
     return std::any_of(items.begin(), items.end(), [&test](const std::unique_ptr<TLabelItem> &item) {
         const QString name = item->ClassName();
-        const bool content = name == QLatin1String("TLabelText") || name == QLatin1String("TLabelBar1D")
-                             || name == QLatin1String("TLabelBar2D");
+        const bool content = name == QLatin1String("TLabelText") || name == QLatin1String("TLabelBar1D") ||
+                             name == QLatin1String("TLabelBar2D");
         return content && test(item->Text());
     });
 }
@@ -162,14 +163,38 @@ QString TLabelPrint::ExpandPlaceholders(const QString &text) const
     return result;
 }
 
-bool TLabelPrint::IsUseControlChar(const QString &sTxt) const { return Uses(kControl, sTxt); }
-bool TLabelPrint::IsUseDateChar(const QString &sTxt) const { return Uses(kDate, sTxt); }
-bool TLabelPrint::IsUseParaChar(const QString &sTxt) const { return Uses(kPara, sTxt); }
-bool TLabelPrint::IsUseSNChar(const QString &sTxt) const { return Uses(kSN, sTxt); }
-bool TLabelPrint::IsUseTableFieldChar(const QString &sTxt) const { return Uses(kTable, sTxt); }
-bool TLabelPrint::IsUseSqlFieldChar(const QString &sTxt) const { return Uses(kSql, sTxt); }
-bool TLabelPrint::IsUseSysVarChar(const QString &sTxt) const { return Uses(kSysVar, sTxt); }
-bool TLabelPrint::IsUseTxtFieldChar(const QString &sTxt) const { return Uses(kTxt, sTxt); }
+bool TLabelPrint::IsUseControlChar(const QString &sTxt) const
+{
+    return Uses(kControl, sTxt);
+}
+bool TLabelPrint::IsUseDateChar(const QString &sTxt) const
+{
+    return Uses(kDate, sTxt);
+}
+bool TLabelPrint::IsUseParaChar(const QString &sTxt) const
+{
+    return Uses(kPara, sTxt);
+}
+bool TLabelPrint::IsUseSNChar(const QString &sTxt) const
+{
+    return Uses(kSN, sTxt);
+}
+bool TLabelPrint::IsUseTableFieldChar(const QString &sTxt) const
+{
+    return Uses(kTable, sTxt);
+}
+bool TLabelPrint::IsUseSqlFieldChar(const QString &sTxt) const
+{
+    return Uses(kSql, sTxt);
+}
+bool TLabelPrint::IsUseSysVarChar(const QString &sTxt) const
+{
+    return Uses(kSysVar, sTxt);
+}
+bool TLabelPrint::IsUseTxtFieldChar(const QString &sTxt) const
+{
+    return Uses(kTxt, sTxt);
+}
 
 QString TLabelPrint::ReplaceControlChar(const QString &sTxt) const
 {
@@ -229,7 +254,7 @@ QString TLabelPrint::ReplaceSysVarChar(const QString &sTxt) const
         const struct {
             const char *name;
             qint64 value;
-        } counters[] = {{"DataCnt", gDataCnt}, {"DataIdx", gDataIdx}, {"RepeatCnt", gRepeatCnt},
+        } counters[] = {{"DataCnt", gDataCnt},     {"DataIdx", gDataIdx}, {"RepeatCnt", gRepeatCnt},
                         {"RepeatIdx", gRepeatIdx}, {"PageCnt", gPageCnt}, {"PageIdx", gPageIdx}};
         for (const auto &counter : counters) {
             if (content == QLatin1String(counter.name))
@@ -246,7 +271,8 @@ QString TLabelPrint::ReplaceSysVarChar(const QString &sTxt) const
 
 QString TLabelPrint::ReplaceTxtFieldChar(const QString &sTxt) const
 {
-    return ReplaceKind(kTxt, sTxt, [this](const QString &content) { return GetTxtDataFieldValue(StrToIntDef(content, 0)); });
+    return ReplaceKind(kTxt, sTxt,
+                       [this](const QString &content) { return GetTxtDataFieldValue(StrToIntDef(content, 0)); });
 }
 
 bool TLabelPrint::IsUseData() const
@@ -278,5 +304,6 @@ bool TLabelPrint::IsUseSN(const QString &SNName) const
 
 bool TLabelPrint::IsUseSNAny() const
 {
-    return std::any_of(FSNs.begin(), FSNs.end(), [this](const std::unique_ptr<TLabelSN> &sn) { return IsUseSN(sn->Name); });
+    return std::any_of(FSNs.begin(), FSNs.end(),
+                       [this](const std::unique_ptr<TLabelSN> &sn) { return IsUseSN(sn->Name); });
 }

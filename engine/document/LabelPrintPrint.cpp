@@ -14,8 +14,8 @@
 
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GLang.h"
-#include "engine/render/HelperPrint.h"
 #include "engine/foundation/QuarterTurn.h"
+#include "engine/render/HelperPrint.h"
 #include "platform/AppError.h"
 #include "platform/print/PrintDevice.h"
 

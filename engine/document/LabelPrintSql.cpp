@@ -2,8 +2,8 @@
 // needed), so a print-server request never shares a connection with the designer.
 #include "engine/document/LabelPrint.h"
 
-#include "engine/foundation/GLang.h"
 #include "engine/binding/SqlSource.h"
+#include "engine/foundation/GLang.h"
 #include "platform/AppError.h"
 
 TSqlSource &TLabelPrint::Sql() const

@@ -5,8 +5,8 @@
 
 namespace {
 QMutex gClockMutex;
-std::function<QDateTime()> gClock;  // guarded by gClockMutex
-std::function<QString()> gGuid;     // guarded by gClockMutex
+std::function<QDateTime()> gClock; // guarded by gClockMutex
+std::function<QString()> gGuid;    // guarded by gClockMutex
 } // namespace
 
 QDateTime CurrentDateTime()

@@ -60,7 +60,7 @@ TFixed StrToFixed(const QString &text, bool *ok)
     }
     quint64 fraction = 0;
     int fractionDigits = 0;
-    int roundDigit = -1;  // the fifth decimal, for rounding
+    int roundDigit = -1;       // the fifth decimal, for rounding
     bool stickyBeyond = false; // any nonzero digit after the fifth
     if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
         ++i;

@@ -52,8 +52,8 @@ struct TLanguage {
 };
 
 const TLanguage kLanguages[] = {
-    {"CHINESE", "chinese.txt", 2052},   {"ENGLISH", "english.txt", 1033},     {"PORTUGAL", "portugal.txt", 2070},
-    {"KOREAN", "Korean.txt", 1042},     {"TRADITIONAL", "Traditional.txt", 1028},
+    {"CHINESE", "chinese.txt", 2052}, {"ENGLISH", "english.txt", 1033},         {"PORTUGAL", "portugal.txt", 2070},
+    {"KOREAN", "Korean.txt", 1042},   {"TRADITIONAL", "Traditional.txt", 1028},
 };
 
 QString LookupChosenLanguage(QLatin1StringView section, QLatin1StringView key, const QString &Default)

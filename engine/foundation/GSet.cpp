@@ -100,12 +100,14 @@ TSettingValues TGSET::Parse(bool backupForeignFile) const
                                   defaults.FirstRun);
     values.HideRepeatCnt = ReadHideRepeatCnt(root.vecGetSonValue(QStringLiteral("HideRepeatCnt"), QStringLiteral("0")),
                                              defaults.HideRepeatCnt, _sFileName);
-    values.IsDefPrinter = StrToBool01(root.vecGetSonValue(QStringLiteral("IsDefPrinter"), BoolToStr01(defaults.IsDefPrinter)));
+    values.IsDefPrinter =
+        StrToBool01(root.vecGetSonValue(QStringLiteral("IsDefPrinter"), BoolToStr01(defaults.IsDefPrinter)));
     values.PrinterName = root.vecGetSonValue(QStringLiteral("PrinterName"), defaults.PrinterName);
 
     if (values.FirstRun == 1) {
-        values.Language = GetUserLocaleInfo(TLocaleItem::AbbrevLangName) == QLatin1String("CHS") ? QStringLiteral("CHINESE")
-                                                                                                 : QStringLiteral("ENGLISH");
+        values.Language = GetUserLocaleInfo(TLocaleItem::AbbrevLangName) == QLatin1String("CHS")
+                              ? QStringLiteral("CHINESE")
+                              : QStringLiteral("ENGLISH");
         values.FirstRun = 0;
     }
 
@@ -179,8 +181,8 @@ void TGSET::Publish(std::shared_ptr<const TSettingValues> values)
 namespace {
 std::mutex gPrintLockMutex;
 std::condition_variable gPrintLockFree;
-bool gPrintLockHeld = false;         // guarded by gPrintLockMutex
-std::thread::id gPrintLockOwner;     // guarded by gPrintLockMutex
+bool gPrintLockHeld = false;     // guarded by gPrintLockMutex
+std::thread::id gPrintLockOwner; // guarded by gPrintLockMutex
 } // namespace
 
 void AcquirePrintLock()

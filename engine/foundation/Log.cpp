@@ -33,10 +33,13 @@ bool WriteFully(int fd, const QByteArray &bytes)
 
 } // namespace
 
-TLog::TLog() : TLog(DataRoot()) {}
+TLog::TLog() : TLog(DataRoot())
+{
+}
 
 TLog::TLog(const QString &baseFolder)
-    : _logPath(QDir::cleanPath(baseFolder) + QStringLiteral("/Log/")), FClock([] { return QDateTime::currentDateTime(); })
+    : _logPath(QDir::cleanPath(baseFolder) + QStringLiteral("/Log/")),
+      FClock([] { return QDateTime::currentDateTime(); })
 {
     QDir().mkpath(_logPath);
 }
@@ -106,7 +109,8 @@ bool TLog::WriteLine(const QString &text, bool timed)
         ::close(fd);
     if (!ok && !FReportedFailure) {
         FReportedFailure = true;
-        std::fprintf(stderr, "brindomex: cannot write the log file %s: %s\n", path.constData(), std::strerror(savedErrno));
+        std::fprintf(stderr, "brindomex: cannot write the log file %s: %s\n", path.constData(),
+                     std::strerror(savedErrno));
     }
     return ok;
 }

@@ -20,10 +20,10 @@ public:
     // Logs into `baseFolder` + "/Log/".
     explicit TLog(const QString &baseFolder);
 
-    QString GetFileName() const; // the current hour's file
-    bool WriteString(const QString &sTxt);                      // nothing for an empty text
+    QString GetFileName() const;                                  // the current hour's file
+    bool WriteString(const QString &sTxt);                        // nothing for an empty text
     bool WriteString(const QString &sTxt1, const QString &sTxt2); // always writes
-    bool WriteStringNoTime(const QString &sTxt);                 // always writes
+    bool WriteStringNoTime(const QString &sTxt);                  // always writes
 
     bool HasMSec() const { return _has_msec; }
     void SetHasMSec(bool value) { _has_msec = value; }

@@ -47,8 +47,8 @@ bool TryStrToInt(const QString &text, int *value)
     if (i < n && (text.at(i) == QLatin1Char('$') || text.at(i) == QLatin1Char('x') || text.at(i) == QLatin1Char('X'))) {
         base = 16;
         ++i;
-    } else if (i + 1 < n && text.at(i) == QLatin1Char('0')
-               && (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
+    } else if (i + 1 < n && text.at(i) == QLatin1Char('0') &&
+               (text.at(i + 1) == QLatin1Char('x') || text.at(i + 1) == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
@@ -169,15 +169,15 @@ QDateTime StrToDateTimeStd(const QString &text)
     const QString trimmed = text.trimmed();
     qsizetype pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    bool ok = ReadNumber(trimmed, pos, 4, &year) && Expect(trimmed, pos, QLatin1Char('-'))
-              && ReadNumber(trimmed, pos, 2, &month) && Expect(trimmed, pos, QLatin1Char('-'))
-              && ReadNumber(trimmed, pos, 2, &day);
+    bool ok = ReadNumber(trimmed, pos, 4, &year) && Expect(trimmed, pos, QLatin1Char('-')) &&
+              ReadNumber(trimmed, pos, 2, &month) && Expect(trimmed, pos, QLatin1Char('-')) &&
+              ReadNumber(trimmed, pos, 2, &day);
     if (ok && pos < trimmed.size()) {
         ok = Expect(trimmed, pos, QLatin1Char(' '));
         while (ok && pos < trimmed.size() && trimmed.at(pos) == QLatin1Char(' '))
             ++pos;
-        ok = ok && ReadNumber(trimmed, pos, 2, &hour) && Expect(trimmed, pos, QLatin1Char(':'))
-             && ReadNumber(trimmed, pos, 2, &minute);
+        ok = ok && ReadNumber(trimmed, pos, 2, &hour) && Expect(trimmed, pos, QLatin1Char(':')) &&
+             ReadNumber(trimmed, pos, 2, &minute);
         if (ok && pos < trimmed.size())
             ok = Expect(trimmed, pos, QLatin1Char(':')) && ReadNumber(trimmed, pos, 2, &second);
         ok = ok && pos == trimmed.size();
@@ -214,10 +214,14 @@ int DetectFileEncoding(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
     switch (DetectBom(file.read(3))) {
-    case TTextBom::Utf8: return CP_UTF8_ID;
-    case TTextBom::Utf16LE: return CP_UTF16LE_ID;
-    case TTextBom::Utf16BE: return CP_UTF16BE_ID;
-    case TTextBom::None: break;
+    case TTextBom::Utf8:
+        return CP_UTF8_ID;
+    case TTextBom::Utf16LE:
+        return CP_UTF16LE_ID;
+    case TTextBom::Utf16BE:
+        return CP_UTF16BE_ID;
+    case TTextBom::None:
+        break;
     }
     return AnsiCodePage();
 }

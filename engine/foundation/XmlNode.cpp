@@ -109,11 +109,19 @@ void AppendEscaped(QByteArray &out, const char *text)
     for (const char *p = text; *p; ++p) {
         const auto c = static_cast<unsigned char>(*p);
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
         case '\t':
-        case '\n': out += static_cast<char>(c); break;
+        case '\n':
+            out += static_cast<char>(c);
+            break;
         default:
             if (c < 0x20) {
                 // Not allowed raw in XML 1.0 (and a raw CR would read back as LF).
@@ -380,7 +388,9 @@ TXmlNode TXmlNode::vecFindNode(const QString &NodeName) const
 
 // ---- TXmlDocument ---------------------------------------------------------------------
 
-TXmlDocument::TXmlDocument() : FDoc(std::make_unique<pugi::xml_document>()) {}
+TXmlDocument::TXmlDocument() : FDoc(std::make_unique<pugi::xml_document>())
+{
+}
 
 TXmlDocument::TXmlDocument(const QString &rootName) : TXmlDocument()
 {
@@ -443,8 +453,8 @@ bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
         return false;
     }
     auto parsed = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result =
-        parsed->load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result result = parsed->load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()),
+                                                              pugi::parse_default, pugi::encoding_utf8);
     if (!result && result.status != pugi::status_no_document_element) {
         if (error)
             *error = TEngineTexts::Current()

@@ -32,11 +32,11 @@ public:
     bool operator==(const TXmlNode &other) const { return FNode == other.FNode; }
 
     QString Name() const;
-    TXmlNode Parent() const;           // null for the root element
-    QString FullPath() const;          // "/Root/Child"
-    QString Value() const;             // trimmed, line breaks as CR LF
+    TXmlNode Parent() const;             // null for the root element
+    QString FullPath() const;            // "/Root/Child"
+    QString Value() const;               // trimmed, line breaks as CR LF
     void SetValue(const QString &value); // CR LF stored as LF; empty leaves no character data
-    QList<TXmlNode> Elements() const;  // element children in document order
+    QList<TXmlNode> Elements() const;    // element children in document order
     TXmlNode FirstElement() const;
     TXmlNode NextElement() const;
     TXmlNode AppendChild(const QString &name);

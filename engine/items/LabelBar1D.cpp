@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/foundation/EngineTexts.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/EngineTexts.h"
+#include "engine/foundation/Utils.h"
 #include "engine/text/TextCanvas.h"
 #include "engine/text/TextLayout.h"
-#include "engine/foundation/Utils.h"
 
 namespace {
 

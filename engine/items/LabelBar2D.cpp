@@ -7,8 +7,8 @@
 
 #include "barcode/linear/Barcode.h"
 #include "barcode/twod/Barcode2DBase.h"
-#include "engine/foundation/EngineTexts.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/BitmapTransform.h"
 #include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/Utils.h"
+#include "engine/render/BitmapTransform.h"
 #include "platform/AppError.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <optional>
 
+#include "engine/foundation/Utils.h"
 #include "engine/items/GridLengthList.h"
 #include "engine/items/ShapePainting.h"
 #include "engine/items/ShapeValues.h"
-#include "engine/foundation/Utils.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "engine/items/LabelItemFactory.h"
 
+#include "engine/document/LabelItem.h"
 #include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelConvert.h"
 #include "engine/items/LabelGrid.h"
 #include "engine/items/LabelLine.h"
@@ -8,15 +10,12 @@
 #include "engine/items/LabelPic.h"
 #include "engine/items/LabelRect.h"
 #include "engine/items/LabelText.h"
-#include "engine/items/LabelBar2D.h"
-#include "engine/document/LabelItem.h"
 
 namespace {
 
 using TMaker = std::unique_ptr<TLabelItem> (*)(TLabelPrint *);
 
-template <typename TKind>
-std::unique_ptr<TLabelItem> Make(TLabelPrint *owner)
+template <typename TKind> std::unique_ptr<TLabelItem> Make(TLabelPrint *owner)
 {
     return std::make_unique<TKind>(owner);
 }
@@ -28,9 +27,9 @@ struct TItemClass {
 
 // Every kind of item the label file may hold.
 const TItemClass kItemClasses[] = {
-    {"TLabelText", &Make<TLabelText>},       {"TLabelBar1D", &Make<TLabelBar1D>}, {"TLabelBar2D", &Make<TLabelBar2D>},
-    {"TLabelLine", &Make<TLabelLine>},       {"TLabelRect", &Make<TLabelRect>},   {"TLabelConvert", &Make<TLabelConvert>},
-    {"TLabelGrid", &Make<TLabelGrid>},       {"TLabelPic", &Make<TLabelPic>},     {"TLabelPdf", &Make<TLabelPdf>},
+    {"TLabelText", &Make<TLabelText>}, {"TLabelBar1D", &Make<TLabelBar1D>}, {"TLabelBar2D", &Make<TLabelBar2D>},
+    {"TLabelLine", &Make<TLabelLine>}, {"TLabelRect", &Make<TLabelRect>},   {"TLabelConvert", &Make<TLabelConvert>},
+    {"TLabelGrid", &Make<TLabelGrid>}, {"TLabelPic", &Make<TLabelPic>},     {"TLabelPdf", &Make<TLabelPdf>},
 };
 
 } // namespace

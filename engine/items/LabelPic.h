@@ -11,8 +11,8 @@
 #include <QString>
 #include <memory>
 
-#include "engine/render/BitmapTransform.h"
 #include "engine/items/LabelBitmapItem.h"
+#include "engine/render/BitmapTransform.h"
 #include "engine/render/PictureCodec.h"
 #include "engine/render/SvgDrawing.h"
 

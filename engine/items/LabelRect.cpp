@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include "engine/foundation/Utils.h"
 #include "engine/items/ShapePainting.h"
 #include "engine/items/ShapeValues.h"
-#include "engine/foundation/Utils.h"
 
 namespace {
 

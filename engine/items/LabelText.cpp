@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "engine/document/LabelPrint.h"
-#include "engine/text/TextLayout.h"
 #include "engine/foundation/Utils.h"
+#include "engine/text/TextLayout.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/table/TableTexts.h"
 #include "engine/foundation/Utils.h"
+#include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 #include "platform/UserLocale.h"
 

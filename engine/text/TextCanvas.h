@@ -3,8 +3,8 @@
 // logical font, set the character extra, measure an extent, draw a clipped line with its cells
 // painted white). The layout talks only to this interface, so its rules can be checked with a
 // canvas whose characters all measure the same, and real drawing goes to any QPainter device.
-#include "engine/text/GdiFont.h"
 #include "engine/foundation/QuarterTurn.h"
+#include "engine/text/GdiFont.h"
 
 #include <QColor>
 #include <QSize>

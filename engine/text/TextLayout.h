@@ -10,8 +10,8 @@
 // vertical axis. Alignments are meant in the text's own frame and turn with it: horizontal
 // 0 start of the line, 1 centre, 2 end; vertical 0 first line at the text's top, 1 centre,
 // 2 bottom; any other code counts as 0.
-#include "engine/text/GdiFont.h"
 #include "engine/foundation/QuarterTurn.h"
+#include "engine/text/GdiFont.h"
 #include "engine/text/TextCanvas.h"
 
 #include <QString>

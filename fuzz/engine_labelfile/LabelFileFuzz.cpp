@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

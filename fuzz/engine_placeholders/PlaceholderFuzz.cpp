@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
-#include "engine/foundation/EngineTexts.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/foundation/EngineTexts.h"
+#include "engine/table/DmBar.h"
 #include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 

@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     TGSET first(path);
     TGSET second(path);
-    if (first.SvrPort != second.SvrPort || first.Language != second.Language || first.PathItems != second.PathItems
-        || first.HideRepeatCnt != second.HideRepeatCnt || first.AutoRun != second.AutoRun
-        || first.PrinterName != second.PrinterName)
+    if (first.SvrPort != second.SvrPort || first.Language != second.Language || first.PathItems != second.PathItems ||
+        first.HideRepeatCnt != second.HideRepeatCnt || first.AutoRun != second.AutoRun ||
+        first.PrinterName != second.PrinterName)
         std::abort();
     return 0;
 }

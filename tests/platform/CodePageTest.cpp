@@ -53,7 +53,9 @@ TEST(CodePage, MissingCharactersBecomeTheDefaultCharacter)
 
 TEST(CodePage, InvalidBytesDecodeAsReplacementCharacters)
 {
-    EXPECT_EQ(CodePageDecode(936, QByteArray("a\xFF" "b")), QStringLiteral("a\uFFFDb"));
+    EXPECT_EQ(CodePageDecode(936, QByteArray("a\xFF"
+                                             "b")),
+              QStringLiteral("a\uFFFDb"));
     EXPECT_EQ(CodePageDecode(932, QByteArray("\x83")), QStringLiteral("\uFFFD")); // cut in the middle of a character
 }
 
@@ -63,10 +65,14 @@ TEST(CodePage, AnsiCodePageFollowsTheUserLocale)
         QLocale locale;
         int codePage;
     } cases[] = {
-        {QLocale(QLocale::Chinese, QLocale::China), 936},     {QLocale(QLocale::Chinese, QLocale::Taiwan), 950},
-        {QLocale(QLocale::Chinese, QLocale::HongKong), 950},  {QLocale(QLocale::Korean, QLocale::SouthKorea), 949},
-        {QLocale(QLocale::Japanese, QLocale::Japan), 932},    {QLocale(QLocale::Russian, QLocale::Russia), 1251},
-        {QLocale(QLocale::Polish, QLocale::Poland), 1250},    {QLocale(QLocale::English, QLocale::UnitedStates), 1252},
+        {QLocale(QLocale::Chinese, QLocale::China), 936},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), 950},
+        {QLocale(QLocale::Chinese, QLocale::HongKong), 950},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), 949},
+        {QLocale(QLocale::Japanese, QLocale::Japan), 932},
+        {QLocale(QLocale::Russian, QLocale::Russia), 1251},
+        {QLocale(QLocale::Polish, QLocale::Poland), 1250},
+        {QLocale(QLocale::English, QLocale::UnitedStates), 1252},
         {QLocale(QLocale::Portuguese, QLocale::Portugal), 1252},
     };
     for (const auto &c : cases) {
@@ -81,8 +87,8 @@ TEST(CodePage, TextBytesByMarkThenUtf8ThenAnsi)
     EXPECT_EQ(DecodeTextBytes(QByteArray("\xEF\xBB\xBF\xE6\x9D\xA1")), QStringLiteral("条"));
     EXPECT_EQ(DecodeTextBytes(QByteArray("\xFF\xFE\x61\x67", 4)), QStringLiteral("条"));
     EXPECT_EQ(DecodeTextBytes(QByteArray("\xFE\xFF\x67\x61", 4)), QStringLiteral("条"));
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xE6\x9D\xA1")), QStringLiteral("条"));   // valid UTF-8 without mark
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xCC\xF5")), QStringLiteral("条"));       // else the ANSI page (936)
+    EXPECT_EQ(DecodeTextBytes(QByteArray("\xE6\x9D\xA1")), QStringLiteral("条")); // valid UTF-8 without mark
+    EXPECT_EQ(DecodeTextBytes(QByteArray("\xCC\xF5")), QStringLiteral("条"));     // else the ANSI page (936)
     EXPECT_EQ(DecodeTextBytes(QByteArray("\xE9"), 1252), QStringLiteral("é"));
 }
 
@@ -92,9 +98,17 @@ TEST(CodePage, Utf8Validation)
         QByteArray bytes;
         bool valid;
     } cases[] = {
-        {"", true},           {"abc", true},          {"\xC3\xBC", true},       {"\xF0\x9F\x98\x80", true},
-        {"\xC3", false},      {"\xC0\xAF", false},    {"\xE0\x80\xAF", false},  {"\xED\xA0\x80", false},
-        {"\xF4\x90\x80\x80", false}, {"\x80", false}, {"\xE6\x9D", false},
+        {"", true},
+        {"abc", true},
+        {"\xC3\xBC", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xC3", false},
+        {"\xC0\xAF", false},
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\x80", false},
+        {"\xE6\x9D", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes.toHex().toStdString();

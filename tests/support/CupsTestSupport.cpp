@@ -9,8 +9,8 @@
 #include <QThread>
 
 #include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
 #include "engine/render/HelperPrint.h"
+#include "engine/table/DmBar.h"
 
 namespace brxtest {
 

@@ -1,7 +1,7 @@
 // The metafile is checked by reading it back with libemf2svg, a reader nobody here wrote.
 #include "platform/AppError.h"
-#include "tests/support/TwoDTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TwoDTestSupport.h"
 
 #include <QFile>
 #include <QRegularExpression>

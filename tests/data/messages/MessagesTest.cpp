@@ -14,9 +14,9 @@
 #include "data/workbook/WorkbookReader.h"
 #include "data/workbook/WorkbookTexts.h"
 #include "engine/document/DocumentTexts.h"
-#include "engine/table/DmBar.h"
 #include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/GLang.h"
+#include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
 #include "engine/table/TableTexts.h"
@@ -32,8 +32,9 @@ namespace {
 
 std::vector<TTextSection> AllTextTables()
 {
-    return {TAppTexts::Keys(),   TPrintDeviceTexts::Keys(), TGLang::Keys(),           TEngineTexts::Keys(),
-            TTableTexts::Keys(), TWorkbookTexts::Keys(),    TPrintServerTexts::Keys(), TDocumentTexts::Keys()};
+    return {TAppTexts::Keys(),         TPrintDeviceTexts::Keys(), TGLang::Keys(),
+            TEngineTexts::Keys(),      TTableTexts::Keys(),       TWorkbookTexts::Keys(),
+            TPrintServerTexts::Keys(), TDocumentTexts::Keys()};
 }
 
 // The message `raise` throws; empty when it throws nothing.

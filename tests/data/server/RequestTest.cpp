@@ -5,8 +5,8 @@
 #include "data/server/PrintJob.h"
 #include "data/server/PrintRequest.h"
 #include "data/server/RequestFraming.h"
-#include "engine/document/LabelPrint.h"
 #include "engine/binding/LabelSN.h"
+#include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 
 TEST(RequestFraming, CompleteWhenTheTextEndsWithAClosingBraceOutsideStrings)

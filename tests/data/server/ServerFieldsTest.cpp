@@ -6,10 +6,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/items/LabelBar1D.h"
-#include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/data/server/ServerTestSupport.h"
 #include "tests/support/TestSupport.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <thread>
 
-#include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "tests/data/server/ServerTestSupport.h"
 #include "tests/support/TestSupport.h"
 

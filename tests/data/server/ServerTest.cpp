@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "data/server/ServerSocket.h"
-#include "engine/table/DmBar.h"
-#include "engine/foundation/GSet.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/GSet.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/data/server/ServerTestSupport.h"
 #include "tests/support/TestSupport.h"

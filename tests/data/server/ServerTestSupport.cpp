@@ -12,9 +12,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "engine/table/DmBar.h"
-#include "engine/items/LabelBar1D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar1D.h"
+#include "engine/table/DmBar.h"
 #include "platform/print/RecordingPrintDevice.h"
 
 namespace srvtest {

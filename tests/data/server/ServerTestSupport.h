@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "data/server/PrintServer.h"
-#include "engine/foundation/GSet.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/GSet.h"
 #include "engine/table/RecordTable.h"
 #include "platform/print/PrintDevice.h"
 

@@ -34,8 +34,10 @@ TEST(QuibForm, ButtonPlacesFollowTheWidth)
 
 TEST(QuibForm, HitCodesByBorderStyle)
 {
-    const TStyleCase cases[] = {{TBorderStyle::bsSizeable, true}, {TBorderStyle::bsSingle, true},
-                                {TBorderStyle::bsDialog, false}, {TBorderStyle::bsToolWindow, false}};
+    const TStyleCase cases[] = {{TBorderStyle::bsSizeable, true},
+                                {TBorderStyle::bsSingle, true},
+                                {TBorderStyle::bsDialog, false},
+                                {TBorderStyle::bsToolWindow, false}};
     for (const TStyleCase &c : cases) {
         TQuibForm form(nullptr, c.style);
         form.resize(400, 300);
@@ -43,8 +45,10 @@ TEST(QuibForm, HitCodesByBorderStyle)
         const QPoint origin(form.xFrame, form.yFrame);
         auto centre = [&origin](const QRect &r) { return r.center() + origin; };
         EXPECT_EQ(form.HitTest(centre(form.rectCloseInBitmap)), TQuibForm::htClose);
-        EXPECT_EQ(form.HitTest(centre(form.rectMaxInBitmap)), c.sizeButtons ? TQuibForm::htMaxButton : TQuibForm::htCaption);
-        EXPECT_EQ(form.HitTest(centre(form.rectMinInBitmap)), c.sizeButtons ? TQuibForm::htMinButton : TQuibForm::htCaption);
+        EXPECT_EQ(form.HitTest(centre(form.rectMaxInBitmap)),
+                  c.sizeButtons ? TQuibForm::htMaxButton : TQuibForm::htCaption);
+        EXPECT_EQ(form.HitTest(centre(form.rectMinInBitmap)),
+                  c.sizeButtons ? TQuibForm::htMinButton : TQuibForm::htCaption);
         EXPECT_EQ(form.HitTest(origin + QPoint(100, 5)), TQuibForm::htCaption);
         EXPECT_EQ(form.HitTest(QPoint(200, 200)), TQuibForm::htClient);
     }

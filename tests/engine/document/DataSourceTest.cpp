@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/Clock.h"
 #include "engine/table/DmBar.h"
-#include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 #include "tests/engine/document/TestItem.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/foundation/Clock.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Clock.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 // every language file is checked with all texts tables in tests/data/messages).
 #include <gtest/gtest.h>
 
-#include "engine/table/DmBar.h"
 #include "engine/document/DocumentTexts.h"
-#include "engine/foundation/GLang.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/support/LanguageSupport.h"
-
 
 TEST(DocumentTexts, ARefusedFileSpeaksTheChosenLanguage)
 {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
@@ -70,14 +70,16 @@ TEST(LabelFile, SaveLoadSaveGivesTheSameBytes)
     EXPECT_FALSE(b.doc.IsModified);
     EXPECT_EQ(b.doc.listPos, 0);
     EXPECT_EQ(b.doc.SaveToString(), saved);
-    EXPECT_TRUE(saved.contains(QStringLiteral("\t\t<dataLastModiDate1>45000.5000000000000000</dataLastModiDate1>\r\n")));
+    EXPECT_TRUE(
+        saved.contains(QStringLiteral("\t\t<dataLastModiDate1>45000.5000000000000000</dataLastModiDate1>\r\n")));
     EXPECT_TRUE(saved.contains(QStringLiteral("\t\t<RecNo>2</RecNo>\r\n")));
 }
 
 TEST(LabelFile, GlobalReadDefaultsDifferFromNewDocuments)
 {
     TFileDoc d;
-    ASSERT_TRUE(d.doc.LoadFromString(QString::fromUtf8(Global("<RowCount>two</RowCount><DPI>x</DPI><IsDefPrinter>true</IsDefPrinter>"))));
+    ASSERT_TRUE(d.doc.LoadFromString(
+        QString::fromUtf8(Global("<RowCount>two</RowCount><DPI>x</DPI><IsDefPrinter>true</IsDefPrinter>"))));
     EXPECT_EQ(d.doc.FRowCount, 0);
     EXPECT_EQ(d.doc.FDPI, 300);
     EXPECT_FALSE(d.doc.FIsDefPrinter);
@@ -108,7 +110,8 @@ TEST(LabelFile, ForeignRootsChangeNothing)
     TFileDoc d;
     d.doc.FRowCount = 7;
     for (const char *root : {"LablePrint_POS", "labelprint", "Other"}) {
-        const QString text = QStringLiteral("<%1><Global><RowCount>2</RowCount></Global></%1>").arg(QLatin1String(root));
+        const QString text =
+            QStringLiteral("<%1><Global><RowCount>2</RowCount></Global></%1>").arg(QLatin1String(root));
         EXPECT_FALSE(d.doc.LoadFromString(text)) << root;
     }
     EXPECT_EQ(d.doc.FRowCount, 7);
@@ -121,9 +124,11 @@ TEST(LabelFile, DamagedFilesLeaveTheDocumentWhole)
     d.doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Keep"), QStringLiteral("me")));
     d.AddRecord(QStringLiteral("kept"));
     const QString cases[] = {
-        QStringLiteral("<LablePrint><Global><RowCount>2</RowCount></Global>"),                       // not well-formed
-        QStringLiteral("<LablePrint><Global><RowCount>2</RowCount></Global><Paras/><Table1><RecNo>x</RecNo></Table1></LablePrint>"),
-        QStringLiteral("<LablePrint><Global><RowCount>2</RowCount></Global><Paras/><Table1><Data>!!not base64!!</Data></Table1></LablePrint>"),
+        QStringLiteral("<LablePrint><Global><RowCount>2</RowCount></Global>"), // not well-formed
+        QStringLiteral("<LablePrint><Global><RowCount>2</RowCount></Global><Paras/><Table1><RecNo>x</RecNo></Table1></"
+                       "LablePrint>"),
+        QStringLiteral("<LablePrint><Global><RowCount>2</RowCount></Global><Paras/><Table1><Data>!!not "
+                       "base64!!</Data></Table1></LablePrint>"),
     };
     for (const QString &text : cases) {
         EXPECT_THROW(d.doc.LoadFromString(text), EAppError) << text.toStdString();
@@ -144,9 +149,9 @@ TEST(LabelFile, MissingTableEmptiesTheRecordTable)
 TEST(LabelFile, SectionsAreFoundDepthFirstAndUnknownItemsSkipped)
 {
     TFileDoc d;
-    ASSERT_TRUE(d.doc.LoadFromString(QStringLiteral(
-        "<LablePrint><Wrapper><Paras><X><Name>P</Name><Value>v</Value></X></Paras></Wrapper>"
-        "<Items><TLabelCircle><Name>c</Name></TLabelCircle></Items></LablePrint>")));
+    ASSERT_TRUE(d.doc.LoadFromString(
+        QStringLiteral("<LablePrint><Wrapper><Paras><X><Name>P</Name><Value>v</Value></X></Paras></Wrapper>"
+                       "<Items><TLabelCircle><Name>c</Name></TLabelCircle></Items></LablePrint>")));
     EXPECT_EQ(d.doc.GetParaValue(QStringLiteral("P")), QStringLiteral("v"));
     EXPECT_TRUE(d.doc.FItems.empty());
 }
@@ -160,7 +165,9 @@ TEST(LabelFile, SaveToFileIsAtomicAndClearsModified)
     d.doc.SaveToFile(path);
     EXPECT_FALSE(d.doc.IsModified);
     const QByteArray bytes = brxtest::ReadAll(path);
-    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LablePrint>\r\n\t<Global>\r\n\t\t<PaperIndex>0</PaperIndex>\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("<?xml version=\"1.0\" "
+                         "encoding=\"UTF-8\"?>\r\n<LablePrint>\r\n\t<Global>\r\n\t\t<PaperIndex>0</PaperIndex>\r\n"));
     TFileDoc e;
     ASSERT_TRUE(e.doc.LoadFromFile(path));
     EXPECT_THROW(e.doc.LoadFromFile(path + QStringLiteral(".missing")), EAppError);

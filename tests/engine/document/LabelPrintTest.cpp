@@ -128,10 +128,12 @@ TEST(LabelPrint, LevelTopAndBottom)
     Add(doc);
     doc.CurPrintItem = nullptr;
     doc.LevelTop();
-    EXPECT_EQ(Names(doc.FItems), (QStringList{QStringLiteral("Shape1"), QStringLiteral("Shape2"), QStringLiteral("Shape3")}));
+    EXPECT_EQ(Names(doc.FItems),
+              (QStringList{QStringLiteral("Shape1"), QStringLiteral("Shape2"), QStringLiteral("Shape3")}));
     doc.CurPrintItem = a;
     doc.LevelTop();
-    EXPECT_EQ(Names(doc.FItems), (QStringList{QStringLiteral("Shape2"), QStringLiteral("Shape3"), QStringLiteral("Shape1")}));
+    EXPECT_EQ(Names(doc.FItems),
+              (QStringList{QStringLiteral("Shape2"), QStringLiteral("Shape3"), QStringLiteral("Shape1")}));
     EXPECT_EQ(a->Order(), 3);
     doc.LevelBottom();
     EXPECT_EQ(doc.FItems.front().get(), a);
@@ -173,8 +175,8 @@ TEST(LabelPrint, SerialNumberValueIsPaddedNeverCut)
         const char *chars;
         const char *shown;
     } cases[] = {
-        {5, "42", 0, "", "A-00042-Z"}, {2, "123", 0, "", "A-123-Z"},   {4, "B", 4, "XAB", "A-XXXB-Z"},
-        {4, "B", 4, "", "A-B-Z"},      {0, "", 0, "", "A--Z"},         {3, "F", 1, "", "A-00F-Z"},
+        {5, "42", 0, "", "A-00042-Z"}, {2, "123", 0, "", "A-123-Z"}, {4, "B", 4, "XAB", "A-XXXB-Z"},
+        {4, "B", 4, "", "A-B-Z"},      {0, "", 0, "", "A--Z"},       {3, "F", 1, "", "A-00F-Z"},
     };
     for (const auto &c : cases) {
         TLabelPrint doc;

@@ -7,7 +7,8 @@
 namespace {
 
 // Items placed where the test says, bypassing the new-item cascade.
-TLabelItem *Place(TLabelPrint &doc, double l, double t, double r, double b, const QString &cls = QStringLiteral("TLabelRect"))
+TLabelItem *Place(TLabelPrint &doc, double l, double t, double r, double b,
+                  const QString &cls = QStringLiteral("TLabelRect"))
 {
     auto item = std::make_unique<TTestItem>(l, t, r, b);
     TLabelItem *raw = doc.AddItem(std::make_unique<TTestItem>(&doc, cls));
@@ -99,8 +100,8 @@ TEST(Layout, CornerHandles)
         TSizingDirection direction;
         TSizingCursor cursor;
     } cases[] = {
-        {9, 9, sdLeftTop, TSizingCursor::crSizeNWSE},      {8, 8, sdLeftTop, TSizingCursor::crSizeNWSE},
-        {7.9999, 9, sdNull, TSizingCursor::crDefault},     {30, 8, sdRightTop, TSizingCursor::crSizeNESW},
+        {9, 9, sdLeftTop, TSizingCursor::crSizeNWSE},       {8, 8, sdLeftTop, TSizingCursor::crSizeNWSE},
+        {7.9999, 9, sdNull, TSizingCursor::crDefault},      {30, 8, sdRightTop, TSizingCursor::crSizeNESW},
         {32, 22, sdRightBottom, TSizingCursor::crSizeNWSE}, {9, 21, sdLeftBottom, TSizingCursor::crSizeNESW},
         {15, 15, sdNull, TSizingCursor::crDefault},
     };

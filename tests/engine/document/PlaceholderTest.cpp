@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/foundation/Clock.h"
 #include "engine/binding/DateFormat.h"
-#include "engine/table/DmBar.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/engine/document/TestItem.h"
 
@@ -51,10 +51,17 @@ TEST(Placeholders, ParametersWholeAndPartial)
         const char *text;
         const char *value;
     } cases[] = {
-        {"Batch [#%Batch%#]", "Batch ABC123"}, {"[#%Batch,3%#]", "123"},     {"[#%Batch,1,2%#]", "BC"},
-        {"[#%Batch,9%#]", ""},                 {"[#%Batch,-2,2%#]", "AB"},   {"[#%Batch,1,-1%#]", ""},
-        {"[#%Batch,x,2%#]", "AB"},             {"[#%Batch,1,2,3%#]", "ABC123"}, {"[#%NoSuch%#]", ""},
-        {"[#%Batch%#]-[#%Batch%#]", "ABC123-ABC123"}, {"[#%Batch%#", "[#%Batch%#"},
+        {"Batch [#%Batch%#]", "Batch ABC123"},
+        {"[#%Batch,3%#]", "123"},
+        {"[#%Batch,1,2%#]", "BC"},
+        {"[#%Batch,9%#]", ""},
+        {"[#%Batch,-2,2%#]", "AB"},
+        {"[#%Batch,1,-1%#]", ""},
+        {"[#%Batch,x,2%#]", "AB"},
+        {"[#%Batch,1,2,3%#]", "ABC123"},
+        {"[#%NoSuch%#]", ""},
+        {"[#%Batch%#]-[#%Batch%#]", "ABC123-ABC123"},
+        {"[#%Batch%#", "[#%Batch%#"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(d.Expand(QString::fromUtf8(c.text)), QString::fromUtf8(c.value)) << c.text;
@@ -68,8 +75,8 @@ TEST(Placeholders, RecordTableFields)
         const char *text;
         const char *value;
     } cases[] = {
-        {"[#(Field1)#]", "ABCDEF"},      {"[#(field1,B,2)#]", "ABCD"}, {"[#(Field1,B,2,3)#]", "BCD"},
-        {"[#(Field1,1,3)#]", "BCD"},     {"[#(Field1,4)#]", "EF"},     {"[#(Field1,B,9)#]", ""},
+        {"[#(Field1)#]", "ABCDEF"},      {"[#(field1,B,2)#]", "ABCD"},   {"[#(Field1,B,2,3)#]", "BCD"},
+        {"[#(Field1,1,3)#]", "BCD"},     {"[#(Field1,4)#]", "EF"},       {"[#(Field1,B,9)#]", ""},
         {"[#(Field1,B,-1)#]", "ABCDEF"}, {"[#(Field1,B,2,9)#]", "ABCD"}, {"[#(print_cnt)#]", ""},
     };
     for (const auto &c : cases)
@@ -84,14 +91,29 @@ TEST(Placeholders, DateCodes)
         const char *code;
         const char *value;
     } cases[] = {
-        {"ma", "3"},        {"m_AL", "C"},          {"da", "A"},          {"da_34", "A"},      {"hex_day", "0A"},
-        {"hex_year", "7E9"}, {"y", "5"},            {"dayofyear", "069"}, {"week", "11"},      {"dayofweek", "1"},
-        {"yyyy-mm-dd", "2025-03-10"}, {"yymmdd", "250310"}, {"hh:nn:ss", "14:05:09"}, {"hh:mm", "14:05"},
-        {"d/m/yyyy", "10/3/2025"}, {"zzz", "007"}, {"h am/pm", "2 pm"}, {"'mm'yyyy", "mm2025"},
+        {"ma", "3"},
+        {"m_AL", "C"},
+        {"da", "A"},
+        {"da_34", "A"},
+        {"hex_day", "0A"},
+        {"hex_year", "7E9"},
+        {"y", "5"},
+        {"dayofyear", "069"},
+        {"week", "11"},
+        {"dayofweek", "1"},
+        {"yyyy-mm-dd", "2025-03-10"},
+        {"yymmdd", "250310"},
+        {"hh:nn:ss", "14:05:09"},
+        {"hh:mm", "14:05"},
+        {"d/m/yyyy", "10/3/2025"},
+        {"zzz", "007"},
+        {"h am/pm", "2 pm"},
+        {"'mm'yyyy", "mm2025"},
         {"date_cnt_20170101_36", "2B2"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(d.Expand(QStringLiteral("[#@") + QLatin1String(c.code) + QStringLiteral("@#]")), QLatin1String(c.value))
+        EXPECT_EQ(d.Expand(QStringLiteral("[#@") + QLatin1String(c.code) + QStringLiteral("@#]")),
+                  QLatin1String(c.value))
             << c.code;
     }
     EXPECT_EQ(d.Expand(QStringLiteral("[#@yy\r\n@#]")), QStringLiteral("[#@yy\r\n@#]")); // never across lines

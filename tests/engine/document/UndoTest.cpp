@@ -125,7 +125,8 @@ TEST(Undo, ForeignSnapshotsChangeNothing)
 {
     TLabelPrint doc;
     TLabelItem *item = Add(doc);
-    doc.LoadPosFromString(QStringLiteral("<LablePrint><Items><TLabelRect><Name>Shape1</Name><Left>99</Left></TLabelRect></Items></LablePrint>"));
+    doc.LoadPosFromString(QStringLiteral(
+        "<LablePrint><Items><TLabelRect><Name>Shape1</Name><Left>99</Left></TLabelRect></Items></LablePrint>"));
     doc.LoadPosFromString(QStringLiteral("not xml <"));
     EXPECT_EQ(item->Left(), Mm(10));
 }

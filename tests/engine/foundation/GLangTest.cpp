@@ -10,9 +10,15 @@ namespace {
 
 // Points the data root at a fresh folder with the given language files for one test.
 struct TLanguageFolder {
-    explicit TLanguageFolder(const QString &name) : saved(DataRoot()), root(brxtest::FreshDir(name)) { SetDataRoot(root); }
+    explicit TLanguageFolder(const QString &name) : saved(DataRoot()), root(brxtest::FreshDir(name))
+    {
+        SetDataRoot(root);
+    }
     ~TLanguageFolder() { SetDataRoot(saved); }
-    void Add(const QString &file, const QByteArray &bytes) const { brxtest::WriteAll(root + QStringLiteral("/Language/") + file, bytes); }
+    void Add(const QString &file, const QByteArray &bytes) const
+    {
+        brxtest::WriteAll(root + QStringLiteral("/Language/") + file, bytes);
+    }
     QString saved;
     QString root;
 };
@@ -29,7 +35,8 @@ TEST(Language, BuiltInTextsWithoutAnyFile)
     EXPECT_EQ(lang.sMsgPara, QStringLiteral("参数"));
     EXPECT_EQ(lang.sMsgTableExist, QStringLiteral("表已存在"));
     EXPECT_FALSE(lang.Section(QStringLiteral("Main")).Exists());
-    EXPECT_EQ(lang.Section(QStringLiteral("Main")).Text(QStringLiteral("Caption"), QStringLiteral("默认")), QStringLiteral("默认"));
+    EXPECT_EQ(lang.Section(QStringLiteral("Main")).Text(QStringLiteral("Caption"), QStringLiteral("默认")),
+              QStringLiteral("默认"));
 }
 
 TEST(Language, LanguageTable)
@@ -38,8 +45,8 @@ TEST(Language, LanguageTable)
         const char *setting;
         const char *file;
         int id;
-    } cases[] = {{"CHINESE", "chinese.txt", 2052},     {"ENGLISH", "english.txt", 1033},
-                 {"PORTUGAL", "portugal.txt", 2070},   {"KOREAN", "Korean.txt", 1042},
+    } cases[] = {{"CHINESE", "chinese.txt", 2052},         {"ENGLISH", "english.txt", 1033},
+                 {"PORTUGAL", "portugal.txt", 2070},       {"KOREAN", "Korean.txt", 1042},
                  {"TRADITIONAL", "Traditional.txt", 1028}, {"english", "chinese.txt", 2052},
                  {"KLINGON", "chinese.txt", 2052}};
     for (const auto &c : cases) {
@@ -56,9 +63,9 @@ TEST(Language, SectionsAndKeysFromAFile)
                "<Main><Item>One</Item><Item>Two</Item></Main></Any>");
     TGLang lang;
     lang.SelectLanguage(QStringLiteral("ENGLISH"));
-    EXPECT_EQ(lang.sMsgPara, QStringLiteral("Parameter")); // keys and sections without regard to case
+    EXPECT_EQ(lang.sMsgPara, QStringLiteral("Parameter"));  // keys and sections without regard to case
     EXPECT_EQ(lang.sMsgField, QString());                   // present but empty: empty
-    EXPECT_EQ(lang.sMsgNotExist, QStringLiteral("不存在"));  // missing: built-in
+    EXPECT_EQ(lang.sMsgNotExist, QStringLiteral("不存在")); // missing: built-in
     QStringList entries{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")};
     lang.Section(QStringLiteral("main")).ApplyList(QStringLiteral("Item"), entries);
     EXPECT_EQ(entries, (QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("三")}));
@@ -105,7 +112,8 @@ TEST(Language, FileNamesMatchWithoutRegardToCaseAndEncodingsLoad)
     folder.Add(QStringLiteral("traditional.txt"),
                QByteArray("<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n") + CodePageEncode(950, traditional));
     const QString chinese = QStringLiteral("<Any><GLang><sMsgPara>参数表</sMsgPara></GLang></Any>");
-    folder.Add(QStringLiteral("chinese.txt"), QByteArray("<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n") + CodePageEncode(936, chinese));
+    folder.Add(QStringLiteral("chinese.txt"),
+               QByteArray("<?xml version=\"1.0\" encoding=\"GBK\"?>\r\n") + CodePageEncode(936, chinese));
     TGLang lang;
     lang.SelectLanguage(QStringLiteral("KOREAN"));
     EXPECT_EQ(lang.sMsgPara, QStringLiteral("매개변수"));

@@ -1,6 +1,6 @@
 #include <QFile>
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "engine/foundation/GSet.h"
@@ -15,17 +15,20 @@ QByteArray SettingsFile(const QByteArray &language, const QByteArray &pathItems 
            "<Tolmire>\r\n"
            "\t<AutoRun>0</AutoRun>\r\n"
            "\t<SvrPort>10086</SvrPort>\r\n"
-           "\t<Language>" + language + "</Language>\r\n"
+           "\t<Language>" +
+           language +
+           "</Language>\r\n"
            "\t<FirstRun>0</FirstRun>\r\n"
            "\t<HideRepeatCnt>0</HideRepeatCnt>\r\n"
            "\t<IsDefPrinter>1</IsDefPrinter>\r\n"
-           "\t<PrinterName/>\r\n"
-           + pathItems + "</Tolmire>\r\n";
+           "\t<PrinterName/>\r\n" +
+           pathItems + "</Tolmire>\r\n";
 }
 
 // A settings file in a fresh folder, optionally with content, under a chosen user locale.
 struct TSettingsCase {
-    explicit TSettingsCase(const QString &name, const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
+    explicit TSettingsCase(const QString &name,
+                           const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates))
         : path(brxtest::FreshDir(name) + QStringLiteral("/Setting.ini"))
     {
         SetUserLocale(locale);
@@ -78,9 +81,10 @@ TEST(Settings, ReadingRulesOfEachElement)
     EXPECT_TRUE(written.contains("\t<HideRepeatCnt>-1</HideRepeatCnt>\r\n"));
     EXPECT_TRUE(written.contains("\t<SvrPort>10086</SvrPort>\r\n"));
     EXPECT_TRUE(written.contains("\t<IsDefPrinter>0</IsDefPrinter>\r\n"));
-    EXPECT_TRUE(written.contains("\t<PathItems>\r\n\t\t<TPathItem>\r\n\t\t\t<Name>a</Name>\r\n\t\t\t<Path>/x/a.qzd</Path>\r\n"
-                                 "\t\t</TPathItem>\r\n\t\t<TPathItem>\r\n\t\t\t<Name>b</Name>\r\n\t\t\t<Path/>\r\n"
-                                 "\t\t</TPathItem>\r\n\t</PathItems>\r\n"));
+    EXPECT_TRUE(
+        written.contains("\t<PathItems>\r\n\t\t<TPathItem>\r\n\t\t\t<Name>a</Name>\r\n\t\t\t<Path>/x/a.qzd</Path>\r\n"
+                         "\t\t</TPathItem>\r\n\t\t<TPathItem>\r\n\t\t\t<Name>b</Name>\r\n\t\t\t<Path/>\r\n"
+                         "\t\t</TPathItem>\r\n\t</PathItems>\r\n"));
 }
 
 TEST(Settings, HideRepeatCntForms)
@@ -88,7 +92,7 @@ TEST(Settings, HideRepeatCntForms)
     struct {
         const char *text;
         bool value;
-    } cases[] = {{"1", true}, {"-1", true}, {"True", true}, {"TRUE", true}, {"0", false},
+    } cases[] = {{"1", true},      {"-1", true},     {"True", true},   {"TRUE", true}, {"0", false},
                  {"false", false}, {"FaLsE", false}, {"maybe", false}, {"", false}};
     for (const auto &k : cases) {
         TSettingsCase c(QStringLiteral("set-hide"));
@@ -101,7 +105,8 @@ TEST(Settings, HideRepeatCntForms)
 TEST(Settings, ForeignRootGivesDefaultsAndKeepsABackup)
 {
     TSettingsCase c(QStringLiteral("set-foreign"));
-    const QByteArray foreign = "<tolmire><Language>KOREAN</Language><FirstRun>0</FirstRun><SvrPort>2000</SvrPort></tolmire>";
+    const QByteArray foreign =
+        "<tolmire><Language>KOREAN</Language><FirstRun>0</FirstRun><SvrPort>2000</SvrPort></tolmire>";
     c.Write(foreign);
     TGSET set(c.path);
     EXPECT_EQ(set.SvrPort, 10086);
@@ -122,8 +127,9 @@ TEST(Settings, MalformedFileIsTreatedAsForeign)
 TEST(Settings, KeepsTheChosenLanguageAfterTheFirstRun)
 {
     TSettingsCase c(QStringLiteral("set-keep"));
-    c.Write(SettingsFile("KOREAN", "\t<PathItems>\r\n\t\t<TPathItem>\r\n\t\t\t<Name>n</Name>\r\n\t\t\t<Path>p</Path>\r\n"
-                                   "\t\t</TPathItem>\r\n\t</PathItems>\r\n"));
+    c.Write(SettingsFile("KOREAN",
+                         "\t<PathItems>\r\n\t\t<TPathItem>\r\n\t\t\t<Name>n</Name>\r\n\t\t\t<Path>p</Path>\r\n"
+                         "\t\t</TPathItem>\r\n\t</PathItems>\r\n"));
     const QByteArray before = c.Read();
     TGSET set(c.path);
     EXPECT_EQ(set.Language, QStringLiteral("KOREAN"));

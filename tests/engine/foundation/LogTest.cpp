@@ -17,7 +17,10 @@ struct TLogFixture {
     {
         log.SetClock([when] { return when; });
     }
-    QByteArray File(const QString &hourName) const { return brxtest::ReadAll(base + QStringLiteral("/Log/") + hourName); }
+    QByteArray File(const QString &hourName) const
+    {
+        return brxtest::ReadAll(base + QStringLiteral("/Log/") + hourName);
+    }
     QString base;
     TLog log;
 };
@@ -45,16 +48,16 @@ TEST(Log, TheThreeFormsOfALine)
 {
     TLogFixture f(QStringLiteral("log-forms"));
     f.At(Local(9, 5, 7, 42));
-    f.log.WriteString(QString());                                // nothing
-    f.log.WriteString(QStringLiteral("条码"));                    // UTF-8
-    f.log.WriteString(QString(), QString());                      // always a line
+    f.log.WriteString(QString());              // nothing
+    f.log.WriteString(QStringLiteral("条码")); // UTF-8
+    f.log.WriteString(QString(), QString());   // always a line
     f.log.WriteString(QStringLiteral("req"), QStringLiteral("reply"));
     f.log.WriteStringNoTime(QString());
     f.log.WriteStringNoTime(QStringLiteral("plain"));
     f.log.SetHasMSec(true);
     f.log.WriteString(QStringLiteral("ms"));
-    const QByteArray expected = kBom + QStringLiteral("09:05:07\t条码\r\n").toUtf8() + "09:05:07\t\t\r\n"
-                                + "09:05:07\treq\treply\r\n" + "\r\n" + "plain\r\n" + "09:05:07 042\tms\r\n";
+    const QByteArray expected = kBom + QStringLiteral("09:05:07\t条码\r\n").toUtf8() + "09:05:07\t\t\r\n" +
+                                "09:05:07\treq\treply\r\n" + "\r\n" + "plain\r\n" + "09:05:07 042\tms\r\n";
     EXPECT_EQ(f.File(QStringLiteral("2025-06-27-09.txt")), expected);
 }
 

@@ -26,12 +26,29 @@ TEST(Utils, WholeNumberRule)
         bool ok;
         int value;
     } cases[] = {
-        {"12", true, 12},          {"  -12", true, -12},     {"+7", true, 7},           {"$1F", true, 31},
-        {"x1f", true, 31},         {"X1F", true, 31},        {"0x1F", true, 31},        {"0X1f", true, 31},
-        {"-$10", true, -16},       {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0},  {"$80000000", false, 0},  {"12a", false, 0},         {"1 2", false, 0},
-        {"12 ", false, 0},         {"", false, 0},           {" ", false, 0},           {"-", false, 0},
-        {"$", false, 0},           {"0x", false, 0},         {"3.5", false, 0},         {"\t1", false, 0},
+        {"12", true, 12},
+        {"  -12", true, -12},
+        {"+7", true, 7},
+        {"$1F", true, 31},
+        {"x1f", true, 31},
+        {"X1F", true, 31},
+        {"0x1F", true, 31},
+        {"0X1f", true, 31},
+        {"-$10", true, -16},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"$80000000", false, 0},
+        {"12a", false, 0},
+        {"1 2", false, 0},
+        {"12 ", false, 0},
+        {"", false, 0},
+        {" ", false, 0},
+        {"-", false, 0},
+        {"$", false, 0},
+        {"0x", false, 0},
+        {"3.5", false, 0},
+        {"\t1", false, 0},
     };
     for (const auto &c : cases) {
         int value = -999;
@@ -64,8 +81,17 @@ TEST(Utils, ControlCharacterCodes)
         const char *text;
         int code;
     } cases[] = {
-        {"0X 0D", 13}, {"0X0d", 13}, {"0x0D", 13}, {"13", 13}, {"$1F", 31}, {"-5", 0},
-        {"word", 0},   {"0XZZ", 0},  {"0X", 0},    {"0X1FFFFFFFF", 0},      {"0X7FFFFFFF", 2147483647},
+        {"0X 0D", 13},
+        {"0X0d", 13},
+        {"0x0D", 13},
+        {"13", 13},
+        {"$1F", 31},
+        {"-5", 0},
+        {"word", 0},
+        {"0XZZ", 0},
+        {"0X", 0},
+        {"0X1FFFFFFFF", 0},
+        {"0X7FFFFFFF", 2147483647},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HexOrIntToInt(QString::fromLatin1(c.text)), c.code) << c.text;

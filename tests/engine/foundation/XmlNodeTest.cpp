@@ -64,7 +64,10 @@ TEST(XmlNode, ValueRulesSurviveSaveAndLoad)
         {"Chinese text", QStringLiteral("条码打印"), QStringLiteral("条码打印")},
         {"group separator inside", QStringLiteral("(01)123\x1D(10)AB"), QStringLiteral("(01)123\x1D(10)AB")},
         {"lone CR inside", QStringLiteral("a\rb"), QStringLiteral("a\rb")},
-        {"control characters at the ends are trimmed", QStringLiteral("\x1D" "x\x04"), QStringLiteral("x")},
+        {"control characters at the ends are trimmed",
+         QStringLiteral("\x1D"
+                        "x\x04"),
+         QStringLiteral("x")},
         {"empty", QString(), QString()},
     };
     for (const auto &c : cases)
@@ -127,7 +130,8 @@ TEST(XmlNode, FixedPointListsFollowTheLocale)
     TXmlDocument doc = Parse("<R><N>1.5</N><N>word</N><N>2</N><N>0,25</N></R>");
     QList<TFixed> values;
     doc.Root().vecGetSonCurrList(QStringLiteral("N"), &values);
-    EXPECT_EQ(values, (QList<TFixed>{TFixed::FromRaw(15000), TFixed::FromRaw(0), TFixed::FromInt(2), TFixed::FromRaw(2500)}));
+    EXPECT_EQ(values,
+              (QList<TFixed>{TFixed::FromRaw(15000), TFixed::FromRaw(0), TFixed::FromInt(2), TFixed::FromRaw(2500)}));
 
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -171,8 +175,8 @@ TEST(XmlNode, LoadsEveryEncodingAFileMayCome)
         EXPECT_EQ(doc.Root().vecGetSonValue(QStringLiteral("V"), QString()), QStringLiteral("参数 Ünïcode")) << c.name;
     }
     TXmlDocument gbk;
-    ASSERT_TRUE(gbk.LoadFromBytes(QByteArray("<?xml version='1.0' encoding='GBK'?><R><V>") + CodePageEncode(936, u"参数")
-                                  + "</V></R>"));
+    ASSERT_TRUE(gbk.LoadFromBytes(QByteArray("<?xml version='1.0' encoding='GBK'?><R><V>") +
+                                  CodePageEncode(936, u"参数") + "</V></R>"));
     EXPECT_EQ(gbk.Root().vecGetSonValue(QStringLiteral("V"), QString()), QStringLiteral("参数"));
 }
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "engine/table/DmBar.h"
 #include "engine/foundation/GLang.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
 #include "tests/support/LanguageSupport.h"

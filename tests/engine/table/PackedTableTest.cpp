@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "engine/table/DmBar.h"
 #include "engine/foundation/Log.h"
+#include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"

@@ -51,7 +51,7 @@ TEST(SqlConnectSpec, SqlServerUsesFreeTdsConnectionString)
     const TSqlConnectSpec target = SqlConnectSpec(sql);
     EXPECT_EQ(target.Driver, QStringLiteral("QODBC"));
     EXPECT_EQ(target.Database, QStringLiteral("DRIVER={FreeTDS};SERVER=sqlhost;PORT=1444;DATABASE=NorthWind;UID=sa;"
-                                            "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
+                                              "PWD={p;w}}d};TDS_Version=7.4;ClientCharset=UTF-8"));
     // The account is in the string only: Qt would append it unbraced.
     EXPECT_TRUE(target.UserName.isEmpty());
     EXPECT_TRUE(target.Password.isEmpty());

@@ -14,10 +14,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "engine/foundation/GLang.h"
 #include "engine/binding/LabelBinding.h"
-#include "engine/foundation/Log.h"
 #include "engine/binding/SqlSource.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/Log.h"
 #include "platform/AppError.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SqlTestSupport.h"

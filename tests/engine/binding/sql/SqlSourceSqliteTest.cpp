@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "engine/foundation/GLang.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/binding/SqlSource.h"
+#include "engine/foundation/GLang.h"
 #include "platform/AppError.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"

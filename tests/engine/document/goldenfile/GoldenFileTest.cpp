@@ -13,8 +13,8 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
 #include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelConvert.h"
@@ -22,9 +22,9 @@
 #include "engine/items/LabelLine.h"
 #include "engine/items/LabelPdf.h"
 #include "engine/items/LabelPic.h"
-#include "engine/document/LabelPrint.h"
 #include "engine/items/LabelRect.h"
 #include "engine/items/LabelText.h"
+#include "engine/table/DmBar.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

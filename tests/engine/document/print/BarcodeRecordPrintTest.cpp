@@ -5,10 +5,10 @@
 #define ZX_USE_UTF8 1
 #include <gtest/gtest.h>
 
-#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelBar2D.h"
-#include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/ZxingTestSupport.h"
 

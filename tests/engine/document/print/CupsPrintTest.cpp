@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
-#include "engine/render/HelperPrint.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/render/HelperPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/print/QtPrintDevice.h"
 #include "tests/engine/document/print/PrintTestItems.h"
 #include "tests/support/CupsTestSupport.h"

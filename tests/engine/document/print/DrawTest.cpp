@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelPdf.h"
 #include "engine/items/LabelPic.h"
-#include "engine/document/LabelPrint.h"
-#include "engine/foundation/QuarterTurn.h"
 #include "tests/engine/document/print/PrintTestItems.h"
 #include "tests/support/TestSupport.h"
 

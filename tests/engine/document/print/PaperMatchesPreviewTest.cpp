@@ -13,14 +13,14 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
-#include "engine/render/HelperPrint.h"
 #include "engine/items/LabelConvert.h"
 #include "engine/items/LabelGrid.h"
 #include "engine/items/LabelPdf.h"
 #include "engine/items/LabelPic.h"
-#include "engine/document/LabelPrint.h"
+#include "engine/render/HelperPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/print/QtPrintDevice.h"
 #include "tests/support/CupsTestSupport.h"
 #include "tests/support/TestSupport.h"

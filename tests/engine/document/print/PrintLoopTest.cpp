@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
 #include "engine/foundation/GLang.h"
 #include "engine/render/HelperPrint.h"
-#include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/engine/document/print/PrintRunSupport.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/HelperPrint.h"
 #include "engine/document/LabelItem.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/QuarterTurn.h"
+#include "engine/render/HelperPrint.h"
 
 // What one item printed: the page it was on, its text and the label corner it was given.
 struct TPrinted {

@@ -6,8 +6,8 @@
 // also be a whole number of dots, the same number for every module of a symbol.
 #define ZX_USE_UTF8 1
 #include <QImage>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numeric>
 
 #include "barcode/twod/Barcode2DBase.h"
@@ -297,17 +297,16 @@ TEST_P(ZplQueue, EveryModuleIsWholeDotsAndEverySymbolReads)
             ASSERT_EQ(runs.size(), modules.size()) << "module row " << r;
             for (size_t k = 0; k < runs.size(); ++k) {
                 const double expected = modules[k] * dotsX;
-                EXPECT_LE(std::abs(runs[k] - expected), 1.0)
-                    << "module row " << r << ", run " << k << ": " << runs[k] << " dots for " << modules[k]
-                    << " modules of " << dotsX;
+                EXPECT_LE(std::abs(runs[k] - expected), 1.0) << "module row " << r << ", run " << k << ": " << runs[k]
+                                                             << " dots for " << modules[k] << " modules of " << dotsX;
                 if (k % 2 == 0) {
                     ++darkRuns;
                     darkExcess += runs[k] - int(std::lround(expected));
                 }
             }
         }
-        EXPECT_LE(std::abs(double(darkExcess) / darkRuns), 0.5) << "dark modules grow by " << darkExcess << " dots over "
-                                                                 << darkRuns << " runs";
+        EXPECT_LE(std::abs(double(darkExcess) / darkRuns), 0.5)
+            << "dark modules grow by " << darkExcess << " dots over " << darkRuns << " runs";
     }
     ExpectEverySymbolReads(page, dpi);
 }

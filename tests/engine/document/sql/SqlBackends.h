@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "engine/binding/LabelBinding.h"
+#include "engine/binding/SqlSource.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/table/RecordTable.h"
-#include "engine/binding/SqlSource.h"
 
 enum class TBackendKind { MariaDb, Firebird, Sqlite };
 

@@ -4,11 +4,11 @@
 // prepare the write-back, cap the run, then per record expand, write back and move on.
 #include <gtest/gtest.h>
 
-#include "engine/foundation/Clock.h"
-#include "engine/table/DmBar.h"
-#include "engine/foundation/GLang.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Clock.h"
+#include "engine/foundation/GLang.h"
 #include "engine/items/LabelText.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/engine/document/sql/SqlBackends.h"
 

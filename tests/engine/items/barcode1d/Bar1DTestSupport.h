@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/items/LabelBar1D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar1D.h"
 
 // Printer pixels per millimetre of a 300 dpi page.
 constexpr double kPrinterDotsPerMm = 300 / 25.4;

@@ -2,8 +2,8 @@
 // on what passes them.
 #include <gtest/gtest.h>
 
-#include "engine/items/LabelBar1D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar1D.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "barcode/twod/Barcode2DBase.h"
-#include "engine/items/LabelBar2D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar2D.h"
 #include "tests/support/ItemPrintSupport.h"
 #include "tests/support/ZxingTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "barcode/twod/Barcode2DBase.h"
-#include "engine/items/LabelBar2D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar2D.h"
 #include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
 

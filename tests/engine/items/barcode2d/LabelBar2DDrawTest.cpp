@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "barcode/twod/Barcode2DBase.h"
-#include "engine/items/LabelBar2D.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/QuarterTurn.h"
+#include "engine/items/LabelBar2D.h"
 #include "platform/AppError.h"
 #include "tests/engine/items/barcode2d/Bar2DTestSupport.h"
 

@@ -2,8 +2,8 @@
 // read defaults (which differ from a new item's), and copies.
 #include <gtest/gtest.h>
 
-#include "engine/items/LabelBar2D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar2D.h"
 #include "tests/engine/items/barcode2d/Bar2DTestSupport.h"
 
 using namespace bar2dtest;

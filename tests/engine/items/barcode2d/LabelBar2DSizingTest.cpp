@@ -1,8 +1,8 @@
 // Sizing gives the rectangle the symbol's proportions in whole millimetres, halves to even.
 #include <gtest/gtest.h>
 
-#include "engine/items/LabelBar2D.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar2D.h"
 #include "tests/engine/items/barcode2d/Bar2DTestSupport.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "barcode/linear/Barcode.h"
 #include "barcode/twod/Barcode2DBase.h"
-#include "engine/items/LabelBar2D.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/QuarterTurn.h"
+#include "engine/items/LabelBar2D.h"
 #include "tests/engine/items/barcode2d/Bar2DTestSupport.h"
 #include "tests/support/ItemPrintSupport.h"
 #include "tests/support/TestSupport.h"

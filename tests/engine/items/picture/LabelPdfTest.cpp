@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "PictureTestSupport.h"
-#include "engine/items/LabelPdf.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/XmlNode.h"
+#include "engine/items/LabelPdf.h"
 #include "platform/AppError.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "PictureTestSupport.h"
-#include "engine/items/LabelPic.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/XmlNode.h"
+#include "engine/items/LabelPic.h"
 #include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
 

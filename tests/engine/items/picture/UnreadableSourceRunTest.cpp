@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "PictureTestSupport.h"
-#include "engine/table/DmBar.h"
+#include "engine/document/LabelPrint.h"
 #include "engine/items/LabelPdf.h"
 #include "engine/items/LabelPic.h"
-#include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/TestSupport.h"

@@ -7,9 +7,9 @@
 
 #include <QPainter>
 
-#include "engine/foundation/Fixed.h"
 #include "engine/document/LabelItem.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Fixed.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "tests/support/ItemPrintSupport.h"
 
