@@ -2,7 +2,6 @@
 
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
 #include <numbers>
@@ -175,52 +174,47 @@ bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image
     const double sx = deviceTarget.width() / w;
     const double sy = deviceTarget.height() / h;
     const auto edge = [snap](double v) { return snap ? std::nearbyint(v) : v; };
-    const auto black = [&rgb](int x, int y) {
-        return (reinterpret_cast<const QRgb *>(rgb.constScanLine(y))[x] | 0xFF000000u) == kBlack;
-    };
     // Ghostscript, which CUPS uses to rasterise for most drivers, paints every dot a shape
-    // touches: a bar exactly on the dots 80 to 83 would print 4 dots wide. Each edge that
-    // borders white therefore moves a small fraction of a dot inwards, which no renderer that
-    // paints dot centres notices; edges between two dark pixels stay where they are.
+    // touches: a bar exactly on the dots 80 to 83 would print 4 dots wide. Edges that border
+    // white therefore move a small fraction of a dot inwards, which no renderer that paints
+    // dot centres notices: both ends of each run, and its top or bottom where nothing dark
+    // lies above or below it. Where a run meets dark pixels its edge stays on the whole dot,
+    // so stacked modules meet exactly.
     const double inset = snap ? kWhiteEdgeInset : 0.0;
-    // One path for the whole symbol, filled once: touching rectangles merge under the winding
-    // rule, so no renderer can leave a hairline between two modules, nor snap the edges of
-    // neighbouring rectangles apart.
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    const auto addPiece = [&](int begin, int end, int top, int bottom, bool insetLeft, bool insetRight, bool insetTop,
-                              bool insetBottom) {
-        const QRectF piece(QPointF(edge(deviceTarget.left() + begin * sx) + (insetLeft ? inset : 0.0),
-                                   edge(deviceTarget.top() + top * sy) + (insetTop ? inset : 0.0)),
-                           QPointF(edge(deviceTarget.left() + end * sx) - (insetRight ? inset : 0.0),
-                                   edge(deviceTarget.top() + bottom * sy) - (insetBottom ? inset : 0.0)));
-        if (piece.width() > 0 && piece.height() > 0)
-            path.addRect(snap ? fromDevice.mapRect(piece) : piece);
+    const auto whiteAlong = [&rgb, h](int y, const TPixelRun &run) {
+        if (y < 0 || y >= h)
+            return true;
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = run.Begin; x < run.End; ++x)
+            if ((line[x] | 0xFF000000u) == kBlack)
+                return false;
+        return true;
     };
+    std::vector<QRectF> rects;
     int bandTop = 0;
     for (int y = 1; y <= h; ++y) {
         if (y < h && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
             continue;
-        // A run splits where the pixels above or below it change between dark and light, so
-        // each piece's top and bottom either border white all along or meet dark all along.
+        const double top = edge(deviceTarget.top() + bandTop * sy);
+        const double bottom = edge(deviceTarget.top() + y * sy);
         for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)]) {
-            const auto sides = [&](int x) {
-                return std::pair(bandTop > 0 && black(x, bandTop - 1), y < h && black(x, y));
-            };
-            int begin = run.Begin;
-            for (int x = run.Begin + 1; x <= run.End; ++x) {
-                if (x < run.End && sides(x) == sides(begin))
-                    continue;
-                const auto [darkAbove, darkBelow] = sides(begin);
-                addPiece(begin, x, bandTop, y, begin == run.Begin, x == run.End, !darkAbove, !darkBelow);
-                begin = x;
-            }
+            const QRectF piece(
+                QPointF(edge(deviceTarget.left() + run.Begin * sx) + inset,
+                        top + (whiteAlong(bandTop - 1, run) ? inset : 0.0)),
+                QPointF(edge(deviceTarget.left() + run.End * sx) - inset, bottom - (whiteAlong(y, run) ? inset : 0.0)));
+            if (piece.width() > 0 && piece.height() > 0)
+                rects.push_back(snap ? fromDevice.mapRect(piece) : piece);
         }
         bandTop = y;
     }
+    // All rectangles of the symbol in one call: a vector device writes them as one path filled
+    // once under the winding rule, so touching modules merge and no renderer can leave a
+    // hairline between them.
     canvas.save();
     canvas.setRenderHint(QPainter::Antialiasing, false);
-    canvas.fillPath(path, Qt::black);
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(Qt::black);
+    canvas.drawRects(rects.data(), static_cast<int>(rects.size()));
     canvas.restore();
     return true;
 }

@@ -26,11 +26,12 @@ class QPainter;
 // page, and a vector bar stays sharp at any printer resolution.
 bool IsVectorPainter(const QPainter &canvas);
 
-// Draws the black pixels of a black-and-white `image` as one filled path of rectangles placed
-// where drawImage(target, image) without smoothing would put them, every edge on a whole
-// device pixel. Horizontal runs of black pixels become one rectangle, and equal runs on
-// neighbouring rows grow it downwards, so a bar or a module costs one rectangle. Returns false, drawing nothing, when
-// the image holds any other colour (anti-aliased text, coloured bars): the caller then draws the image.
+// Draws the black pixels of a black-and-white `image` as rectangles placed where
+// drawImage(target, image) without smoothing would put them, every edge on a whole device
+// pixel, all in one call so that a vector device fills them as one path. Horizontal runs of
+// black pixels become one rectangle, and equal runs on neighbouring rows grow it downwards, so
+// a bar or a module costs one rectangle. Returns false, drawing nothing, when the image holds
+// any other colour (anti-aliased text, coloured bars): the caller then draws the image.
 bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image);
 
 // Raised for content the engine cannot encode; the message is one of the engine's fixed
