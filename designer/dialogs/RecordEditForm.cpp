@@ -1,0 +1,50 @@
+#include "designer/dialogs/RecordEditForm.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "designer/base/SlotGuard.h"
+
+TRecordEditForm::TRecordEditForm(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
+{
+    auto *layout = new QVBoxLayout(Client());
+    FFields = new QFormLayout;
+    layout->addLayout(FFields);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch();
+    btnOK = new QPushButton(Client());
+    btnCancel = new QPushButton(Client());
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnOK->setDefault(true);
+    bar->addWidget(btnOK);
+    bar->addWidget(btnCancel);
+    layout->addLayout(bar);
+    ConnectGuarded(btnOK, &QPushButton::clicked, this, &TRecordEditForm::Ok);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QLabel *TRecordEditForm::AddField(const QString &name, QWidget *field)
+{
+    field->setObjectName(name);
+    auto *caption = new QLabel(Client());
+    caption->setObjectName(QStringLiteral("lbl") + name);
+    FFields->addRow(caption, field);
+    return caption;
+}
+
+void TRecordEditForm::SetButtonTexts(const QString &ok, const QString &cancel)
+{
+    btnOK->setText(ok);
+    btnCancel->setText(cancel);
+}
+
+void TRecordEditForm::Ok()
+{
+    if (OnStore)
+        OnStore();
+    accept();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The shape the parameter and serial-number lists share: a read-only grid of rows over an
+// in-memory list, the commands Add, Edit (also a double click on a row), Delete and Close,
+// and the write-back into the document whenever the window closes, however it closes.
+#include <QPointer>
+#include <QStringList>
+
+#include "designer/base/QuibForm.h"
+
+class QPushButton;
+class QTableWidget;
+
+class TRecordListForm : public TQuibForm {
+    Q_OBJECT
+public:
+    explicit TRecordListForm(QWidget *parent = nullptr);
+
+    QTableWidget *grid = nullptr;
+    QPushButton *btnAdd = nullptr;
+    QPushButton *btnEdit = nullptr;
+    QPushButton *btnDel = nullptr;
+    QPushButton *btnExit = nullptr;
+
+    void done(int result) override;
+
+    // The commands, as the buttons run them (tests call them too).
+    void Add();
+    void Edit();
+    void Delete();
+
+protected:
+    // Fills the grid from the rows and enables Edit and Delete only while there are rows.
+    void Refill();
+    // Sets the window caption, the button texts and the grid headers.
+    void ApplyTexts(const QString &title, const QStringList &actions, const QStringList &headers);
+
+    virtual int RowCount() const = 0;
+    virtual QStringList RowCells(int row) const = 0;
+    virtual void AddRow() = 0;
+    virtual void EditRow(int row) = 0;
+    virtual void DeleteRow(int row) = 0;
+    virtual void WriteBack() = 0;
+
+private:
+    void CreateControls();
+    void ConnectEvents();
+    int CurrentRow() const;
+    bool FWritten = false;
+};
