@@ -39,6 +39,7 @@ void TRecordListForm::CreateControls()
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->setVisible(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid);
 }
 
@@ -76,6 +77,7 @@ void TRecordListForm::Refill()
         for (int col = 0; col < cells.size() && col < grid->columnCount(); ++col)
             grid->setItem(row, col, new QTableWidgetItem(cells.at(col)));
     }
+    grid->resizeColumnsToContents();
     if (RowCount() > 0)
         grid->setCurrentCell(std::clamp(keep, 0, RowCount() - 1), 0);
     btnEdit->setEnabled(RowCount() > 0);

@@ -1,0 +1,93 @@
+// The dialogs as a person sees them, on a real X server: the parameter list and its editor,
+// the serial-number list and its editor, the picture store on two categories. Each
+// screenshot is kept beside the tests and compared within a tolerance.
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/dialogs/FmImageStore.h"
+#include "designer/dialogs/FmParas.h"
+#include "designer/dialogs/FmSNList.h"
+#include "engine/document/LabelPrint.h"
+#include "tests/support/ImageCompareSupport.h"
+
+namespace {
+
+QImage Screenshot(QWidget &window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Compare(QWidget &window, const char *name)
+{
+    const QImage shot = Screenshot(window);
+    const QString file = QString::fromLatin1(name);
+    shot.save(QStringLiteral(BRX_BINARY_DIR "/") + file);
+    const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/designer/") + file;
+    if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(shot.save(golden));
+        return;
+    }
+    const QImage kept(golden);
+    ASSERT_FALSE(kept.isNull()) << golden.toStdString();
+    ASSERT_EQ(shot.size(), kept.size()) << name;
+    // Edges a pixel apart are not counted at all; what is left must be a few stray pixels.
+    EXPECT_LE(brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32)), 100) << name;
+}
+
+// A document with two parameters and two serial numbers, one of them hexadecimal.
+void FillDocument(TLabelPrint &doc)
+{
+    doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("参数1"), QStringLiteral("1234567890")));
+    doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Batch"), QStringLiteral("B-2026-12")));
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("序号1"));
+    sn->ValueLast = QStringLiteral("99999");
+    doc.AddSN(std::move(sn));
+    auto hex = std::make_unique<TLabelSN>(QStringLiteral("Box"));
+    hex->Style = 1;
+    hex->Prefix = QStringLiteral("BX-");
+    hex->SNLen = 4;
+    hex->ValueFirst = QStringLiteral("A0");
+    hex->ValueLast = QStringLiteral("FFFF");
+    hex->ValueCur = QStringLiteral("A3");
+    hex->LastJump4 = true;
+    doc.AddSN(std::move(hex));
+}
+
+} // namespace
+
+TEST(DialogScreens, ListsEditorsAndPictureStore)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TLabelPrint doc;
+    FillDocument(doc);
+    {
+        TFmParas paras;
+        paras.SetList(doc);
+        Compare(paras, "dialogs-paras.png");
+        TFmParaEdit editor;
+        editor.SetRow({QStringLiteral("Batch"), QStringLiteral("B-2026-12")}, false);
+        Compare(editor, "dialogs-para-edit.png");
+    }
+    {
+        TFmSNList list;
+        list.SetList(doc);
+        Compare(list, "dialogs-sn-list.png");
+        TFmSNEdit editor;
+        TSNRows rows;
+        rows.Load(doc);
+        editor.SetRow(rows.Rows().at(1), false);
+        Compare(editor, "dialogs-sn-edit.png");
+    }
+    TFmImageStore store;
+    Compare(store, "dialogs-image-store-01.png");
+    store.hide();
+    store.ChooseCategory(13);
+    store.lstPicture->setCurrentRow(3);
+    Compare(store, "dialogs-image-store-14.png");
+}
