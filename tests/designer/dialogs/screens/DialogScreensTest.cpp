@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/FmImageStore.h"
+#include "designer/dialogs/FmPaperProperty.h"
 #include "designer/dialogs/FmParas.h"
 #include "designer/dialogs/FmSNList.h"
 #include "engine/document/LabelPrint.h"
+#include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/ImageCompareSupport.h"
 
 namespace {
@@ -90,4 +92,18 @@ TEST(DialogScreens, ListsEditorsAndPictureStore)
     store.ChooseCategory(13);
     store.lstPicture->setCurrentRow(3);
     Compare(store, "dialogs-image-store-14.png");
+}
+
+TEST(DialogScreens, PaperSetupOnATwoByTwoTemplate)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    auto system = std::make_shared<TRecordingPrintSystem>();
+    system->AddPrinter({QStringLiteral("BrindomexPDF"), {}, 300});
+    SetCurrentPrintSystem(system);
+    TLabelPrint doc;
+    TFmPaperProperty dialog;
+    dialog.SetLabel(doc);
+    dialog.ChooseTemplate(17);
+    Compare(dialog, "dialogs-paper.png");
+    SetCurrentPrintSystem({});
 }
