@@ -10,7 +10,11 @@
 #include "designer/dialogs/FmPaperProperty.h"
 #include "designer/dialogs/FmParas.h"
 #include "designer/dialogs/FmSNList.h"
+#include "designer/dialogs/content/ContentPickers.h"
+#include "designer/dialogs/content/FmContent.h"
+#include "designer/dialogs/content/GridPicker.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/ImageCompareSupport.h"
 
@@ -106,4 +110,22 @@ TEST(DialogScreens, PaperSetupOnATwoByTwoTemplate)
     dialog.ChooseTemplate(17);
     Compare(dialog, "dialogs-paper.png");
     SetCurrentPrintSystem({});
+}
+
+TEST(DialogScreens, ContentEditorAndADatePicker)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TLabelPrint doc;
+    auto *item = doc.AddItem(std::make_unique<TLabelText>(&doc));
+    item->SetText(QStringLiteral("Lot [#%Batch%#]\r\nNo. [#&序号1&#]  [#@yyyy-mm-dd@#]"));
+    TFmContent editor;
+    editor.SetObj(*item);
+    Compare(editor, "dialogs-content.png");
+
+    TGridPicker picker;
+    picker.SetTexts(QStringLiteral("增加日期时间"),
+                    {QStringLiteral("格式"), QStringLiteral("当前值"), QStringLiteral("说明")}, QStringLiteral("确定"),
+                    QStringLiteral("取消"));
+    picker.SetRows(DateCodeRows(QDateTime(QDate(2025, 12, 31), QTime(8, 30, 5))));
+    Compare(picker, "dialogs-date-picker.png");
 }

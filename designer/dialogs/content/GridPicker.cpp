@@ -1,0 +1,67 @@
+#include "designer/dialogs/content/GridPicker.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TGridPicker::TGridPicker(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
+{
+    auto *layout = new QVBoxLayout(Client());
+    grid = new QTableWidget(Client());
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->setVisible(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(grid);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch();
+    btnOK = new QPushButton(Client());
+    btnCancel = new QPushButton(Client());
+    btnOK->setDefault(true);
+    btnCancel->setAutoDefault(false);
+    bar->addWidget(btnOK);
+    bar->addWidget(btnCancel);
+    layout->addLayout(bar);
+    connect(btnOK, &QPushButton::clicked, this, &TGridPicker::Ok);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, &TGridPicker::Ok);
+    resize(560, 420);
+}
+
+void TGridPicker::SetTexts(const QString &caption, const QStringList &headers, const QString &ok, const QString &cancel)
+{
+    setWindowTitle(caption);
+    grid->setColumnCount(int(headers.size()));
+    grid->setHorizontalHeaderLabels(headers);
+    btnOK->setText(ok);
+    btnCancel->setText(cancel);
+}
+
+void TGridPicker::SetRows(const std::vector<QStringList> &rows, int keyColumn)
+{
+    FKeyColumn = keyColumn;
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        for (int c = 0; c < rows[std::size_t(r)].size() && c < grid->columnCount(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)].at(c)));
+    }
+    grid->resizeColumnsToContents();
+    if (!rows.empty())
+        grid->setCurrentCell(0, 0);
+}
+
+void TGridPicker::HideColumn(int column)
+{
+    grid->setColumnHidden(column, true);
+}
+
+void TGridPicker::Ok()
+{
+    const QTableWidgetItem *key = grid->currentRow() >= 0 ? grid->item(grid->currentRow(), FKeyColumn) : nullptr;
+    Result = key ? key->text() : QString();
+    accept();
+}
