@@ -19,6 +19,7 @@
 #include "engine/items/LabelText.h"
 #include "tests/designer/dialogs/DialogAnswers.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/SqlTestSupport.h"
 
 namespace {
 
@@ -278,4 +279,28 @@ TEST(ContentEditor, AnSqlFieldPickerThatCannotConnectSaysSo)
         EXPECT_EQ(error.Message(), CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
     }
     EXPECT_TRUE(answers.ran.isEmpty());
+}
+
+TEST(ContentEditor, TheSqlFieldPickerListsTheQuerysFieldsFromARealServer)
+{
+    // DriverID 2 connects to MariaDB (scripts/start-mariadb), the fields in query order.
+    TLabelPrint doc;
+    doc.FLabelSql = brxtest::MariaDbSettings();
+    doc.FLabelSql.SqlRead = QStringList{QStringLiteral("select 1 as Code, 'x' as 品名, now() as Made")};
+    TDialogAnswers answers;
+    QStringList listed;
+    answers.Then([&](QDialog &dialog) {
+        auto &picker = dynamic_cast<TGridPicker &>(dialog);
+        for (int row = 0; row < picker.grid->rowCount(); ++row)
+            listed << picker.grid->item(row, 0)->text();
+        GridRow(1)(dialog);
+    });
+    const TPick pick = SelectSqlFieldExpr(doc);
+    EXPECT_TRUE(answers.errors.isEmpty()) << answers.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Code"), QStringLiteral("品名"), QStringLiteral("Made")}));
+    EXPECT_EQ(pick.Text, QStringLiteral("[#$品名$#]"));
+    // The query stays open for the next pick, which lists the same fields without reconnecting.
+    EXPECT_TRUE(doc.SqlIsOpen());
+    answers.Then(GridRow(0));
+    EXPECT_EQ(SelectSqlFieldName(doc).Text, QStringLiteral("Code"));
 }
