@@ -21,6 +21,7 @@
 #include "designer/base/DialogRunner.h"
 #include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/dialogs/DialogParts.h"
 #include "designer/dialogs/PaperTemplates.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/document/PageValues.h"
@@ -49,12 +50,67 @@ void ShowMm(QLineEdit *edit, TFixed value)
     edit->setText(FixedToStr(value));
 }
 
-void ShowMm(QLineEdit *edit, qint64 raw)
+// The eight lengths: the edit, the page value and the document field each stands for.
+const struct {
+    TVecCurrenceEdit *TFmPaperProperty::*edit;
+    TFixed TPageValues::*value;
+    TFixed TLabelPrint::*field;
+} kLengths[] = {
+    {&TFmPaperProperty::edtPaperWidth, &TPageValues::PaperWidth, &TLabelPrint::FPaperWidth},
+    {&TFmPaperProperty::edtPaperHeight, &TPageValues::PaperHeight, &TLabelPrint::FPaperHeight},
+    {&TFmPaperProperty::edtLabelWidth, &TPageValues::Width, &TLabelPrint::FWidth},
+    {&TFmPaperProperty::edtLabelHeight, &TPageValues::Height, &TLabelPrint::FHeight},
+    {&TFmPaperProperty::edtLeft, &TPageValues::Left, &TLabelPrint::FLeft},
+    {&TFmPaperProperty::edtTop, &TPageValues::Top, &TLabelPrint::FTop},
+    {&TFmPaperProperty::edtColumnMargin, &TPageValues::ColumnMargin, &TLabelPrint::FColumnMargin},
+    {&TFmPaperProperty::edtRowMargin, &TPageValues::RowMargin, &TLabelPrint::FRowMargin},
+};
+
+TPageValues PageOf(const TLabelPrint &doc)
 {
-    ShowMm(edit, TFixed::FromRaw(raw));
+    TPageValues values;
+    for (const auto &length : kLengths)
+        values.*length.value = doc.*length.field;
+    values.ColumnCount = doc.FColumnCount;
+    values.RowCount = doc.FRowCount;
+    return values;
+}
+
+TPageValues PageOf(const TPaperTemplate &t)
+{
+    TPageValues values;
+    values.PaperWidth = TFixed::FromRaw(t.PaperWidth);
+    values.PaperHeight = TFixed::FromRaw(t.PaperHeight);
+    values.Width = TFixed::FromRaw(t.Width);
+    values.Height = TFixed::FromRaw(t.Height);
+    values.Left = TFixed::FromRaw(t.Left);
+    values.Top = TFixed::FromRaw(t.Top);
+    values.ColumnMargin = TFixed::FromRaw(t.ColumnMargin);
+    values.RowMargin = TFixed::FromRaw(t.RowMargin);
+    values.ColumnCount = t.ColumnCount;
+    values.RowCount = t.RowCount;
+    return values;
 }
 
 } // namespace
+
+void TFmPaperProperty::ShowPage(const TPageValues &values)
+{
+    for (const auto &length : kLengths)
+        ShowMm(this->*length.edit, values.*length.value);
+    edtColumnCount->setValue(values.ColumnCount);
+    edtRowCount->setValue(values.RowCount);
+}
+
+TPageValues TFmPaperProperty::ReadPage() const
+{
+    TPageValues values;
+    for (const auto &length : kLengths)
+        values.*length.value = ReadMm(this->*length.edit);
+    values.ColumnCount = edtColumnCount->value();
+    values.RowCount = edtRowCount->value();
+    return values;
+}
 
 TFmPaperProperty::TFmPaperProperty(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
 {
@@ -178,17 +234,11 @@ void TFmPaperProperty::CreateControls()
     previewLayout->addStretch();
     body->addWidget(groupPreview);
 
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    btnOK = new QPushButton(Client());
-    btnCancel = new QPushButton(Client());
-    btnOK->setDefault(true);
-    btnCancel->setAutoDefault(false);
+    const TOkCancel buttons = AddOkCancel(layout, this);
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
     for (QPushButton *button : {btnSyncDPI, btnPrinterProperty})
         button->setAutoDefault(false);
-    bar->addWidget(btnOK);
-    bar->addWidget(btnCancel);
-    layout->addLayout(bar);
     PageControl->setCurrentIndex(0);
 }
 
@@ -251,7 +301,6 @@ void TFmPaperProperty::ConnectEvents()
     ConnectGuarded(btnSyncDPI, &QPushButton::clicked, this, &TFmPaperProperty::SyncDPI);
     ConnectGuarded(btnPrinterProperty, &QPushButton::clicked, this, &TFmPaperProperty::PrinterProperty);
     ConnectGuarded(btnOK, &QPushButton::clicked, this, &TFmPaperProperty::Ok);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in a size, margin, gap or count redraws the preview; without it the preview waits.
     for (QLineEdit *edit : {static_cast<QLineEdit *>(edtPaperWidth), static_cast<QLineEdit *>(edtPaperHeight),
                             static_cast<QLineEdit *>(edtLabelWidth), static_cast<QLineEdit *>(edtLabelHeight),
@@ -293,16 +342,7 @@ void TFmPaperProperty::SetLabel(TLabelPrint &doc)
     edtDPI->setText(QString::number(doc.FDPI));
     // A stored index past the shown list (a file made for the other list) chooses nothing.
     cbbPapers->setCurrentIndex(doc.FPaperIndex >= 0 && doc.FPaperIndex < cbbPapers->count() ? doc.FPaperIndex : -1);
-    ShowMm(edtPaperWidth, doc.FPaperWidth);
-    ShowMm(edtPaperHeight, doc.FPaperHeight);
-    ShowMm(edtLabelWidth, doc.FWidth);
-    ShowMm(edtLabelHeight, doc.FHeight);
-    ShowMm(edtLeft, doc.FLeft);
-    ShowMm(edtTop, doc.FTop);
-    ShowMm(edtColumnMargin, doc.FColumnMargin);
-    ShowMm(edtRowMargin, doc.FRowMargin);
-    edtColumnCount->setValue(doc.FColumnCount);
-    edtRowCount->setValue(doc.FRowCount);
+    ShowPage(PageOf(doc));
     rbAngle[std::clamp(doc.FRotateAngle, 0, 3)]->setChecked(true);
     chkPrintRect->setChecked(doc.FIsPrintRect);
     chkIsLock->setChecked(doc.FIsLock);
@@ -313,16 +353,17 @@ void TFmPaperProperty::SetLabel(TLabelPrint &doc)
 
 TPaperLayout TFmPaperProperty::Layout() const
 {
-    return {ReadMm(edtPaperWidth).ToDouble(),
-            ReadMm(edtPaperHeight).ToDouble(),
-            ReadMm(edtLabelWidth).ToDouble(),
-            ReadMm(edtLabelHeight).ToDouble(),
-            ReadMm(edtLeft).ToDouble(),
-            ReadMm(edtTop).ToDouble(),
-            ReadMm(edtColumnMargin).ToDouble(),
-            ReadMm(edtRowMargin).ToDouble(),
-            edtColumnCount->value(),
-            edtRowCount->value()};
+    const TPageValues v = ReadPage();
+    return {v.PaperWidth.ToDouble(),
+            v.PaperHeight.ToDouble(),
+            v.Width.ToDouble(),
+            v.Height.ToDouble(),
+            v.Left.ToDouble(),
+            v.Top.ToDouble(),
+            v.ColumnMargin.ToDouble(),
+            v.RowMargin.ToDouble(),
+            v.ColumnCount,
+            v.RowCount};
 }
 
 void TFmPaperProperty::DrawPreview()
@@ -345,16 +386,7 @@ void TFmPaperProperty::ChooseTemplate(int index)
         return;
     const TPaperTemplate &t = PaperTemplate(FirstTemplateRecord(printer) + index);
     cbbPapers->setCurrentIndex(index);
-    ShowMm(edtPaperWidth, t.PaperWidth);
-    ShowMm(edtPaperHeight, t.PaperHeight);
-    ShowMm(edtLabelWidth, t.Width);
-    ShowMm(edtLabelHeight, t.Height);
-    edtColumnCount->setValue(t.ColumnCount);
-    edtRowCount->setValue(t.RowCount);
-    ShowMm(edtColumnMargin, t.ColumnMargin);
-    ShowMm(edtRowMargin, t.RowMargin);
-    ShowMm(edtLeft, t.Left);
-    ShowMm(edtTop, t.Top);
+    ShowPage(PageOf(t));
     chkAutoWidth->setChecked(t.AutoWidth);
     chkAutoHeight->setChecked(t.AutoHeight);
     DrawPreview();
@@ -409,18 +441,8 @@ void TFmPaperProperty::Ok()
     // The print divides by the resolution, the label count and the sizes: none may be 0.
     const int dpi = StrToIntDef(edtDPI->text(), 200);
     positive(dpi >= 1, t.Label_DPI);
-    TPageValues values;
+    TPageValues values = ReadPage();
     values.DPI = dpi;
-    values.PaperWidth = ReadMm(edtPaperWidth);
-    values.PaperHeight = ReadMm(edtPaperHeight);
-    values.Width = ReadMm(edtLabelWidth);
-    values.Height = ReadMm(edtLabelHeight);
-    values.Left = ReadMm(edtLeft);
-    values.Top = ReadMm(edtTop);
-    values.ColumnMargin = ReadMm(edtColumnMargin);
-    values.RowMargin = ReadMm(edtRowMargin);
-    values.ColumnCount = edtColumnCount->value();
-    values.RowCount = edtRowCount->value();
     positive(values.PaperWidth > TFixed(), t.Label_PaperWidth);
     positive(values.PaperHeight > TFixed(), t.Label_PaperHeight);
     positive(values.Width > TFixed(), t.Label_LabelWidth);
@@ -439,14 +461,8 @@ void TFmPaperProperty::Ok()
         // own, so the other printer's list still finds it.
         if (cbbPapers->currentIndex() >= 0)
             doc.FPaperIndex = cbbPapers->currentIndex();
-        doc.FPaperWidth = values.PaperWidth;
-        doc.FPaperHeight = values.PaperHeight;
-        doc.FWidth = values.Width;
-        doc.FHeight = values.Height;
-        doc.FLeft = values.Left;
-        doc.FTop = values.Top;
-        doc.FColumnMargin = values.ColumnMargin;
-        doc.FRowMargin = values.RowMargin;
+        for (const auto &length : kLengths)
+            doc.*length.field = values.*length.value;
         doc.FColumnCount = values.ColumnCount;
         doc.FRowCount = values.RowCount;
         for (int i = 0; i < 4; ++i) {

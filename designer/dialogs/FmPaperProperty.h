@@ -7,6 +7,7 @@
 #include "designer/base/QuibForm.h"
 #include "designer/dialogs/PaperPreview.h"
 #include "designer/dialogs/PaperPropertyTexts.h"
+#include "engine/document/PageValues.h"
 
 class QCheckBox;
 class QComboBox;
@@ -77,6 +78,9 @@ private:
     // The printer the entry stands for: empty for the first entry (the default printer).
     QString EntryPrinterName(int index) const;
     void FillTemplates(const QString &printerName);
+    // The lengths and counts shown, and read back (0 for a text that does not parse).
+    void ShowPage(const TPageValues &values);
+    TPageValues ReadPage() const;
 
     TLabelPrint *FDoc = nullptr;
     QString FPrinterName; // the printer the template list was built for

@@ -1,30 +1,22 @@
 #include "designer/dialogs/RecordEditForm.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "designer/base/SlotGuard.h"
+#include "designer/dialogs/DialogParts.h"
 
 TRecordEditForm::TRecordEditForm(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
 {
     auto *layout = new QVBoxLayout(Client());
     FFields = new QFormLayout;
     layout->addLayout(FFields);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    btnOK = new QPushButton(Client());
-    btnCancel = new QPushButton(Client());
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnOK->setDefault(true);
-    bar->addWidget(btnOK);
-    bar->addWidget(btnCancel);
-    layout->addLayout(bar);
+    const TOkCancel buttons = AddOkCancel(layout, this);
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
     ConnectGuarded(btnOK, &QPushButton::clicked, this, &TRecordEditForm::Ok);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QLabel *TRecordEditForm::AddField(const QString &name, QWidget *field)

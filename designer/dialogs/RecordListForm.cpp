@@ -1,13 +1,13 @@
 #include "designer/dialogs/RecordListForm.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "designer/base/SlotGuard.h"
+#include "designer/dialogs/DialogParts.h"
 
 TRecordListForm::TRecordListForm(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
 {
@@ -33,13 +33,7 @@ void TRecordListForm::CreateControls()
     }
     bar->addStretch();
     layout->addLayout(bar);
-    grid = new QTableWidget(Client());
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->setVisible(false);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid = NewRowGrid(Client());
     layout->addWidget(grid);
 }
 

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "designer/base/NumericEdits.h"
+#include "designer/dialogs/DialogParts.h"
 
 TFieldPicker::TFieldPicker(bool partRead, QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
 {
@@ -27,17 +27,10 @@ TFieldPicker::TFieldPicker(bool partRead, QWidget *parent) : TQuibForm(parent, T
         form->addRow(ckFromBack);
     }
     layout->addLayout(form);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    btnOK = new QPushButton(Client());
-    btnCancel = new QPushButton(Client());
-    btnOK->setDefault(true);
-    btnCancel->setAutoDefault(false);
-    bar->addWidget(btnOK);
-    bar->addWidget(btnCancel);
-    layout->addLayout(bar);
+    const TOkCancel buttons = AddOkCancel(layout, this);
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(320, partRead ? 260 : 130);
 }
 

@@ -1,33 +1,20 @@
 #include "designer/dialogs/content/GridPicker.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "designer/dialogs/DialogParts.h"
+
 TGridPicker::TGridPicker(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
 {
     auto *layout = new QVBoxLayout(Client());
-    grid = new QTableWidget(Client());
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->setVisible(false);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid = NewRowGrid(Client());
     layout->addWidget(grid);
-    auto *bar = new QHBoxLayout;
-    bar->addStretch();
-    btnOK = new QPushButton(Client());
-    btnCancel = new QPushButton(Client());
-    btnOK->setDefault(true);
-    btnCancel->setAutoDefault(false);
-    bar->addWidget(btnOK);
-    bar->addWidget(btnCancel);
-    layout->addLayout(bar);
+    const TOkCancel buttons = AddOkCancel(layout, this);
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
     connect(btnOK, &QPushButton::clicked, this, &TGridPicker::Ok);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &TGridPicker::Ok);
     resize(560, 420);
 }
