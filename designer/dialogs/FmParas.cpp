@@ -2,8 +2,6 @@
 
 #include <QLabel>
 
-#include "designer/base/DialogRunner.h"
-
 TFmParaEdit::TFmParaEdit(QWidget *parent) : TRecordEditForm(parent)
 {
     setObjectName(QStringLiteral("FmParaEdit"));
@@ -31,7 +29,7 @@ TParaRow TFmParaEdit::Row() const
     return {edtName->text(), edtValue->text()};
 }
 
-TFmParas::TFmParas(QWidget *parent) : TRecordListForm(parent)
+TFmParas::TFmParas(QWidget *parent) : TRowsListForm(parent)
 {
     setObjectName(QStringLiteral("FmParas"));
     ApplyTexts(FTexts.Title, {FTexts.ActionAdd, FTexts.ActionEdit, FTexts.ActionDel, FTexts.ActionExit},
@@ -39,45 +37,8 @@ TFmParas::TFmParas(QWidget *parent) : TRecordListForm(parent)
     resize(520, 360);
 }
 
-void TFmParas::SetList(TLabelPrint &doc)
-{
-    FDoc = &doc;
-    FRows.Load(doc);
-    Refill();
-}
-
 QStringList TFmParas::RowCells(int row) const
 {
     const TParaRow &r = FRows.Rows().at(std::size_t(row));
     return {r.Name, r.Value};
-}
-
-void TFmParas::RunEditor(int index, const TParaRow &row)
-{
-    TFmParaEdit editor(this);
-    editor.SetRow(row, index < 0);
-    editor.OnStore = [this, &editor, index] { FRows.Store(index, editor.Row(), FTexts); };
-    DialogRunner().Exec(editor);
-}
-
-void TFmParas::AddRow()
-{
-    RunEditor(-1, FRows.Proposed(FTexts));
-}
-
-void TFmParas::EditRow(int row)
-{
-    RunEditor(row, FRows.Rows().at(std::size_t(row)));
-}
-
-void TFmParas::DeleteRow(int row)
-{
-    if (FDoc)
-        FRows.Delete(row, *FDoc, FTexts);
-}
-
-void TFmParas::WriteBack()
-{
-    if (FDoc)
-        FRows.WriteBack(*FDoc);
 }

@@ -18,27 +18,12 @@ public:
     QLineEdit *edtValue = nullptr;
 };
 
-class TFmParas : public TRecordListForm {
-    Q_OBJECT
+class TFmParas : public TRowsListForm<TParaRows, TFmParaEdit, TParaListTexts> {
 public:
     explicit TFmParas(QWidget *parent = nullptr);
     // Binds the window to the document and loads its parameters.
-    void SetList(TLabelPrint &doc);
-    const TParaRows &Rows() const { return FRows; }
+    void SetList(TLabelPrint &doc) { Bind(doc); }
 
 protected:
-    int RowCount() const override { return int(FRows.Rows().size()); }
     QStringList RowCells(int row) const override;
-    void AddRow() override;
-    void EditRow(int row) override;
-    void DeleteRow(int row) override;
-    void WriteBack() override;
-
-private:
-    // Runs the editor on a row; the row is stored only when the editor is accepted.
-    void RunEditor(int index, const TParaRow &row);
-
-    TLabelPrint *FDoc = nullptr;
-    TParaRows FRows;
-    TParaListTexts FTexts = TParaListTexts::Current();
 };

@@ -3,8 +3,6 @@
 #include <QIntValidator>
 #include <QLabel>
 
-#include "designer/base/DialogRunner.h"
-
 QStringList SNEndActionNames(const TSNListTexts &texts)
 {
     return {texts.StopPrint, texts.Reset};
@@ -75,7 +73,7 @@ TSNRow TFmSNEdit::Row() const
             chkLastJump4->isChecked(), cbbStyle->currentIndex(), edtCharUsed->text()};
 }
 
-TFmSNList::TFmSNList(QWidget *parent) : TRecordListForm(parent)
+TFmSNList::TFmSNList(QWidget *parent) : TRowsListForm(parent)
 {
     setObjectName(QStringLiteral("FmSNList"));
     const TSNListTexts &t = FTexts;
@@ -87,10 +85,8 @@ TFmSNList::TFmSNList(QWidget *parent) : TRecordListForm(parent)
 
 void TFmSNList::SetList(TLabelPrint &doc, std::function<void()> saveMute)
 {
-    FDoc = &doc;
     FSaveMute = std::move(saveMute);
-    FRows.Load(doc);
-    Refill();
+    Bind(doc);
 }
 
 QStringList TFmSNList::RowCells(int row) const
@@ -112,35 +108,11 @@ QStringList TFmSNList::RowCells(int row) const
             r.CharUsed};
 }
 
-void TFmSNList::RunEditor(int index, const TSNRow &row)
-{
-    TFmSNEdit editor(this);
-    editor.SetRow(row, index < 0);
-    editor.OnStore = [this, &editor, index] { FRows.Store(index, editor.Row(), FTexts); };
-    DialogRunner().Exec(editor);
-}
-
-void TFmSNList::AddRow()
-{
-    RunEditor(-1, FRows.Proposed(FTexts));
-}
-
-void TFmSNList::EditRow(int row)
-{
-    RunEditor(row, FRows.Rows().at(std::size_t(row)));
-}
-
-void TFmSNList::DeleteRow(int row)
-{
-    if (FDoc)
-        FRows.Delete(row, *FDoc, FTexts);
-}
-
 void TFmSNList::WriteBack()
 {
     if (!FDoc)
         return;
-    FRows.WriteBack(*FDoc);
+    TRowsListForm::WriteBack();
     if (FSaveMute)
         FSaveMute();
 }

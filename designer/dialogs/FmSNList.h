@@ -33,32 +33,21 @@ public:
     QLineEdit *edtCharUsed = nullptr;
 };
 
-class TFmSNList : public TRecordListForm {
-    Q_OBJECT
+class TFmSNList : public TRowsListForm<TSNRows, TFmSNEdit, TSNListTexts> {
 public:
     explicit TFmSNList(QWidget *parent = nullptr);
     // Binds the window to the document's list; `saveMute`, when given, saves the document
     // quietly after the rows are written back.
     void SetList(TLabelPrint &doc, std::function<void()> saveMute = {});
-    const TSNRows &Rows() const { return FRows; }
 
     void done(int result) override;
 
 protected:
-    int RowCount() const override { return int(FRows.Rows().size()); }
     QStringList RowCells(int row) const override;
-    void AddRow() override;
-    void EditRow(int row) override;
-    void DeleteRow(int row) override;
     void WriteBack() override;
 
 private:
-    void RunEditor(int index, const TSNRow &row);
-
-    TLabelPrint *FDoc = nullptr;
     std::function<void()> FSaveMute;
-    TSNRows FRows;
-    TSNListTexts FTexts = TSNListTexts::Current();
 };
 
 // The captions of the end actions and of the number bases, in their stored order.

@@ -5,10 +5,12 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "designer/base/DialogRunner.h"
 #include "designer/base/QuibForm.h"
 
 class QPushButton;
 class QTableWidget;
+class TLabelPrint;
 
 class TRecordListForm : public TQuibForm {
     Q_OBJECT
@@ -46,4 +48,47 @@ private:
     void ConnectEvents();
     int CurrentRow() const;
     bool FWritten = false;
+};
+
+// A list over a document's binding records: `TRows` loads, checks, stores, deletes and writes
+// back the rows, `TEditor` edits one of them, `TTexts` holds the window's texts.
+template <class TRows, class TEditor, class TTexts> class TRowsListForm : public TRecordListForm {
+public:
+    using TRecordListForm::TRecordListForm;
+    const TRows &Rows() const { return FRows; }
+
+protected:
+    void Bind(TLabelPrint &doc)
+    {
+        FDoc = &doc;
+        FRows.Load(doc);
+        Refill();
+    }
+    int RowCount() const override { return int(FRows.Rows().size()); }
+    void AddRow() override { RunEditor(-1, FRows.Proposed(FTexts)); }
+    void EditRow(int row) override { RunEditor(row, FRows.Rows().at(std::size_t(row))); }
+    void DeleteRow(int row) override
+    {
+        if (FDoc)
+            FRows.Delete(row, *FDoc, FTexts);
+    }
+    void WriteBack() override
+    {
+        if (FDoc)
+            FRows.WriteBack(*FDoc);
+    }
+
+    TLabelPrint *FDoc = nullptr;
+    TRows FRows;
+    TTexts FTexts = TTexts::Current();
+
+private:
+    // The row is stored only when the editor is accepted; a refused one keeps it open.
+    template <class TRow> void RunEditor(int index, const TRow &row)
+    {
+        TEditor editor(this);
+        editor.SetRow(row, index < 0);
+        editor.OnStore = [this, &editor, index] { FRows.Store(index, editor.Row(), FTexts); };
+        DialogRunner().Exec(editor);
+    }
 };
