@@ -2,7 +2,6 @@
 // the serial-number list and its editor, the picture store on two categories. Each
 // screenshot is kept beside the tests and compared within a tolerance.
 #include <QListWidget>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,34 +15,13 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelText.h"
 #include "platform/print/RecordingPrintDevice.h"
-#include "tests/support/ImageCompareSupport.h"
+#include "tests/support/ScreenshotSupport.h"
 
 namespace {
 
-QImage Screenshot(QWidget &window)
-{
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 void Compare(QWidget &window, const char *name)
 {
-    const QImage shot = Screenshot(window);
-    const QString file = QString::fromLatin1(name);
-    shot.save(QStringLiteral(BRX_BINARY_DIR "/") + file);
-    const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/designer/") + file;
-    if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(shot.save(golden));
-        return;
-    }
-    const QImage kept(golden);
-    ASSERT_FALSE(kept.isNull()) << golden.toStdString();
-    ASSERT_EQ(shot.size(), kept.size()) << name;
-    // Edges a pixel apart are not counted at all; what is left must be a few stray pixels.
-    EXPECT_LE(brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32)), 100) << name;
+    brxtest::ExpectLikeKeptScreenshot(window, QString::fromLatin1(name));
 }
 
 // A document with two parameters and two serial numbers, one of them hexadecimal.
