@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -209,4 +210,26 @@ TEST(PaperProperty, SyncTakesTheChosenPrintersResolution)
     dialog.cbbPrinter->setCurrentIndex(0); // the default printer: the first one installed
     QTest::mouseClick(dialog.btnSyncDPI, Qt::LeftButton);
     EXPECT_EQ(dialog.edtDPI->text(), QStringLiteral("300"));
+}
+
+TEST(PaperProperty, PrinterPropertiesOpenThePrintDialogOfTheChosenPrinter)
+{
+    TPrinters printers;
+    TLabelPrint doc;
+    TFmPaperProperty dialog;
+    dialog.SetLabel(doc);
+    brxtest::TDialogAnswers answers;
+    answers.Then([](QDialog &shown) {
+        EXPECT_NE(dynamic_cast<QPrintDialog *>(&shown), nullptr);
+        shown.reject();
+    });
+    dialog.cbbPrinter->setCurrentIndex(Entry(dialog, "Office"));
+    QTest::mouseClick(dialog.btnPrinterProperty, Qt::LeftButton);
+    EXPECT_EQ(SelectedPrinterName(), QStringLiteral("Office"));
+    // The label maker has a tool of its own instead: no print dialog runs for it.
+    dialog.cbbPrinter->setCurrentIndex(Entry(dialog, "QuedlinoPrinter"));
+    QTest::mouseClick(dialog.btnPrinterProperty, Qt::LeftButton);
+    EXPECT_EQ(answers.ran.size(), 1);
+    EXPECT_TRUE(answers.errors.isEmpty());
+    SetSelectedPrinterName(QString());
 }
