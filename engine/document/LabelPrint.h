@@ -149,6 +149,10 @@ public:
     bool IsUseTxtData() const;
     bool IsUsePara(const QString &ParaName) const;
     bool IsUseSN(const QString &SNName) const;
+    // Whether anything in the document reads the parameter, so that removing it would change
+    // a label: a placeholder of its name in a text or barcode item, whole or partial
+    // ("[#%Batch,0,2%#]"), or a picture or PDF item whose file path it supplies.
+    bool IsParaReferenced(const QString &ParaName) const;
     bool IsUseSNAny() const;
     // A field of the SQL source's current record; empty when there is none or anything fails.
     QString GetSqlFieldValue(const QString &FieldName) const;

@@ -15,6 +15,7 @@
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Utils.h"
+#include "engine/items/LabelBitmapItem.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -294,6 +295,26 @@ bool TLabelPrint::IsUsePara(const QString &ParaName) const
 {
     const QString placeholder = Kind(kPara).open + ParaName + Kind(kPara).close;
     return AnyContentText(FItems, [&placeholder](const QString &text) { return text.contains(placeholder); });
+}
+
+bool TLabelPrint::IsParaReferenced(const QString &ParaName) const
+{
+    const auto readsPara = [&ParaName](const QString &text) {
+        auto it = Kind(kPara).search.globalMatch(text);
+        while (it.hasNext()) {
+            const QString match = it.next().captured(0);
+            const QString content = match.mid(3, match.size() - 6);
+            if (content.section(QLatin1Char(','), 0, 0) == ParaName)
+                return true;
+        }
+        return false;
+    };
+    if (AnyContentText(FItems, readsPara))
+        return true;
+    return std::any_of(FItems.begin(), FItems.end(), [&ParaName](const std::unique_ptr<TLabelItem> &item) {
+        const auto *bitmap = dynamic_cast<const TLabelBitmapItem *>(item.get());
+        return bitmap && !bitmap->FPathPara.isEmpty() && bitmap->FPathPara == ParaName;
+    });
 }
 
 bool TLabelPrint::IsUseSN(const QString &SNName) const

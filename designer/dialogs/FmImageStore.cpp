@@ -1,0 +1,148 @@
+#include "designer/dialogs/FmImageStore.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "designer/base/SlotGuard.h"
+#include "engine/table/ClipArt.h"
+
+namespace {
+
+constexpr int kIconSize = 64;
+
+// The picture drawn at the store's size; the lists keep the SVG text, not a bitmap.
+QIcon SvgIcon(const QString &svgText, qreal ratio)
+{
+    QSvgRenderer renderer(svgText.toUtf8());
+    const int side = int(std::nearbyint(kIconSize * ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+TFmImageStore::TFmImageStore(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
+{
+    setObjectName(QStringLiteral("FmImageStore"));
+    CreateControls();
+    ConnectEvents();
+    UpdateMsg();
+    resize(760, 480);
+    ChooseCategory(0);
+}
+
+void TFmImageStore::CreateControls()
+{
+    auto *layout = new QVBoxLayout(Client());
+    auto *lists = new QHBoxLayout;
+    lstCategory = new QListWidget(Client());
+    lstCategory->setObjectName(QStringLiteral("lstCategory"));
+    lstCategory->setFixedWidth(190);
+    const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
+    for (int row = 0; row < kClipArtListCount; ++row)
+        lstCategory->addItem(new QListWidgetItem(folder, QString()));
+    lstPicture = new QListWidget(Client());
+    lstPicture->setObjectName(QStringLiteral("lstPicture"));
+    lstPicture->setViewMode(QListView::IconMode);
+    lstPicture->setIconSize(QSize(kIconSize, kIconSize));
+    lstPicture->setGridSize(QSize(kIconSize + 16, kIconSize + 16));
+    lstPicture->setResizeMode(QListView::Adjust);
+    lstPicture->setMovement(QListView::Static);
+    lists->addWidget(lstCategory);
+    lists->addWidget(lstPicture, 1);
+    layout->addLayout(lists, 1);
+
+    auto *bar = new QHBoxLayout;
+    btnSelectFile = new QPushButton(Client());
+    btnSelectFile->setObjectName(QStringLiteral("btnSelectFile"));
+    btnSelectFile->setAutoDefault(false);
+    bar->addWidget(btnSelectFile);
+    bar->addStretch();
+    btnOK = new QPushButton(Client());
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton(Client());
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    bar->addWidget(btnOK);
+    bar->addWidget(btnCancel);
+    layout->addLayout(bar);
+}
+
+void TFmImageStore::ConnectEvents()
+{
+    QObject::connect(lstCategory, &QListWidget::currentRowChanged, this,
+                     Guarded([this](int row) { ChooseCategory(row); }));
+    ConnectGuarded(lstPicture, &QListWidget::currentRowChanged, this, &TFmImageStore::ChoosePicture);
+    QObject::connect(lstPicture, &QListWidget::itemDoubleClicked, this, Guarded([this] {
+                         ChoosePicture();
+                         done(mrOk);
+                     }));
+    QObject::connect(btnOK, &QPushButton::clicked, this, [this] { done(mrOk); });
+    QObject::connect(btnCancel, &QPushButton::clicked, this, &TFmImageStore::reject);
+    QObject::connect(btnSelectFile, &QPushButton::clicked, this, [this] { done(mrYes); });
+}
+
+void TFmImageStore::UpdateMsg()
+{
+    const TImageStoreTexts texts = TImageStoreTexts::Current();
+    setWindowTitle(texts.Caption);
+    btnOK->setText(texts.ActionOK);
+    btnCancel->setText(texts.ActionCancel);
+    btnSelectFile->setText(texts.ActionSelectFile);
+    for (int row = 0; row < lstCategory->count(); ++row)
+        lstCategory->item(row)->setText(texts.Category(row));
+}
+
+void TFmImageStore::ChooseCategory(int row)
+{
+    if (row < 0 || row >= kClipArtListCount)
+        return;
+    FCategory = row;
+    {
+        // Refilling must not report each passing selection as a choice.
+        const QSignalBlocker quiet(lstPicture);
+        const QSignalBlocker quietCategory(lstCategory);
+        lstCategory->setCurrentRow(row);
+        lstPicture->clear();
+        const qreal ratio = devicePixelRatioF();
+        for (const TSvgIcon &icon : SVGIconImageList(row + 1)) {
+            auto *item = new QListWidgetItem(SvgIcon(icon.SvgText, ratio), QString());
+            item->setData(Qt::UserRole, icon.SvgText);
+            item->setToolTip(icon.IconName);
+            lstPicture->addItem(item);
+        }
+        lstPicture->setCurrentRow(lstPicture->count() > 0 ? 0 : -1);
+    }
+    ChoosePicture();
+}
+
+void TFmImageStore::ChoosePicture()
+{
+    if (const QListWidgetItem *item = lstPicture->currentItem())
+        sSvgText = item->data(Qt::UserRole).toString();
+}
+
+void TFmImageStore::reject()
+{
+    done(mrCancel);
+}
+
+void TFmImageStore::showEvent(QShowEvent *event)
+{
+    UpdateMsg();
+    TQuibForm::showEvent(event);
+}

@@ -1,0 +1,44 @@
+#include "designer/dialogs/FmParas.h"
+
+#include <QLabel>
+
+TFmParaEdit::TFmParaEdit(QWidget *parent) : TRecordEditForm(parent)
+{
+    setObjectName(QStringLiteral("FmParaEdit"));
+    const TParaEditTexts texts = TParaEditTexts::Current();
+    setWindowTitle(texts.Caption);
+    edtName = new QLineEdit(Client());
+    edtValue = new QLineEdit(Client());
+    edtName->setMaxLength(TParaRows::kNameLength);
+    edtValue->setMaxLength(TParaRows::kValueLength);
+    edtValue->setMinimumWidth(260);
+    AddField(QStringLiteral("edtName"), edtName)->setText(texts.LabelName);
+    AddField(QStringLiteral("edtValue"), edtValue)->setText(texts.LabelValue);
+    SetButtonTexts(texts.ButtonOK, texts.ButtonCancel);
+}
+
+void TFmParaEdit::SetRow(const TParaRow &row, bool adding)
+{
+    edtName->setText(row.Name);
+    edtValue->setText(row.Value);
+    edtName->setEnabled(adding);
+}
+
+TParaRow TFmParaEdit::Row() const
+{
+    return {edtName->text(), edtValue->text()};
+}
+
+TFmParas::TFmParas(QWidget *parent) : TRowsListForm(parent)
+{
+    setObjectName(QStringLiteral("FmParas"));
+    ApplyTexts(FTexts.Title, {FTexts.ActionAdd, FTexts.ActionEdit, FTexts.ActionDel, FTexts.ActionExit},
+               {FTexts.ParaName, FTexts.ParaValue});
+    resize(520, 360);
+}
+
+QStringList TFmParas::RowCells(int row) const
+{
+    const TParaRow &r = FRows.Rows().at(std::size_t(row));
+    return {r.Name, r.Value};
+}

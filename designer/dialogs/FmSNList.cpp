@@ -1,0 +1,123 @@
+#include "designer/dialogs/FmSNList.h"
+
+#include <QIntValidator>
+#include <QLabel>
+
+QStringList SNEndActionNames(const TSNListTexts &texts)
+{
+    return {texts.StopPrint, texts.Reset};
+}
+
+QStringList SNStyleNames(const TSNListTexts &texts)
+{
+    return {texts.Style10, texts.Style16, texts.Style36, texts.Style34, texts.StyleUser};
+}
+
+TFmSNEdit::TFmSNEdit(QWidget *parent) : TRecordEditForm(parent)
+{
+    setObjectName(QStringLiteral("FmSNEdit"));
+    const TSNEditTexts t = TSNEditTexts::Current();
+    const TSNListTexts lists = TSNListTexts::Current();
+    setWindowTitle(t.Title);
+    const auto line = [this](const QString &name, const QString &caption, int maxLength) {
+        auto *edit = new QLineEdit(Client());
+        edit->setMaxLength(maxLength);
+        AddField(name, edit)->setText(caption);
+        return edit;
+    };
+    edtName = line(QStringLiteral("edtName"), t.Name, 50);
+    edtPrefix = line(QStringLiteral("edtPrefix"), t.Prefix, 50);
+    edtSuffix = line(QStringLiteral("edtSuffix"), t.Suffix, 50);
+    edtSNLen = line(QStringLiteral("edtSNLen"), t.SNLen, 3);
+    edtValueFirst = line(QStringLiteral("edtValueFirst"), t.ValueFirst, 20);
+    edtValueLast = line(QStringLiteral("edtValueLast"), t.ValueLast, 20);
+    edtValueStep = line(QStringLiteral("edtValueStep"), t.ValueStep, 11);
+    edtValueCur = line(QStringLiteral("edtValueCur"), t.ValueCur, 20);
+    edtSNLen->setValidator(new QIntValidator(0, 999, edtSNLen));
+    edtValueStep->setValidator(new QIntValidator(edtValueStep));
+    cbbActionEnd = new QComboBox(Client());
+    cbbActionEnd->addItems(SNEndActionNames(lists));
+    AddField(QStringLiteral("cbbActionEnd"), cbbActionEnd)->setText(t.ActionEnd);
+    chkLastJump4 = new QCheckBox(Client());
+    AddField(QStringLiteral("chkLastJump4"), chkLastJump4)->setText(t.LastJump4);
+    cbbStyle = new QComboBox(Client());
+    cbbStyle->addItems(SNStyleNames(lists));
+    AddField(QStringLiteral("cbbStyle"), cbbStyle)->setText(t.Style);
+    edtCharUsed = line(QStringLiteral("edtCharUsed"), t.CharUsed, 50);
+    edtName->setMinimumWidth(240);
+    SetButtonTexts(t.ButtonOK, t.ButtonCancel);
+}
+
+void TFmSNEdit::SetRow(const TSNRow &row, bool adding)
+{
+    edtName->setText(row.Name);
+    edtName->setEnabled(adding);
+    edtPrefix->setText(row.Prefix);
+    edtSuffix->setText(row.Suffix);
+    edtSNLen->setText(row.SNLen);
+    edtValueFirst->setText(row.ValueFirst);
+    edtValueLast->setText(row.ValueLast);
+    edtValueStep->setText(row.ValueStep);
+    edtValueCur->setText(row.ValueCur);
+    cbbActionEnd->setCurrentIndex(row.ActionEnd == 0 ? 0 : 1);
+    chkLastJump4->setChecked(row.LastJump4);
+    cbbStyle->setCurrentIndex(row.Style >= 0 && row.Style < cbbStyle->count() ? row.Style : -1);
+    edtCharUsed->setText(row.CharUsed);
+}
+
+TSNRow TFmSNEdit::Row() const
+{
+    return {edtName->text(),           edtPrefix->text(),        edtSuffix->text(),
+            edtSNLen->text(),          edtValueFirst->text(),    edtValueStep->text(),
+            edtValueLast->text(),      edtValueCur->text(),      cbbActionEnd->currentIndex(),
+            chkLastJump4->isChecked(), cbbStyle->currentIndex(), edtCharUsed->text()};
+}
+
+TFmSNList::TFmSNList(QWidget *parent) : TRowsListForm(parent)
+{
+    setObjectName(QStringLiteral("FmSNList"));
+    const TSNListTexts &t = FTexts;
+    ApplyTexts(t.Title, {t.ActionAdd, t.ActionEdit, t.ActionDel, t.ActionExit},
+               {t.Name, t.Prefix, t.Suffix, t.SNLen, t.ValueFirst, t.ValueStep, t.ValueLast, t.ValueCur, t.ActionEnd,
+                t.LastJump4, t.Style, t.CharUsed});
+    resize(900, 360);
+}
+
+void TFmSNList::SetList(TLabelPrint &doc, std::function<void()> saveMute)
+{
+    FSaveMute = std::move(saveMute);
+    Bind(doc);
+}
+
+QStringList TFmSNList::RowCells(int row) const
+{
+    const TSNRow &r = FRows.Rows().at(std::size_t(row));
+    const QStringList actions = SNEndActionNames(FTexts);
+    const QStringList styles = SNStyleNames(FTexts);
+    return {r.Name,
+            r.Prefix,
+            r.Suffix,
+            r.SNLen,
+            r.ValueFirst,
+            r.ValueStep,
+            r.ValueLast,
+            r.ValueCur,
+            actions.value(r.ActionEnd == 0 ? 0 : 1),
+            r.LastJump4 ? QStringLiteral("√") : QString(),
+            styles.value(r.Style),
+            r.CharUsed};
+}
+
+void TFmSNList::WriteBack()
+{
+    if (!FDoc)
+        return;
+    TRowsListForm::WriteBack();
+    if (FSaveMute)
+        FSaveMute();
+}
+
+void TFmSNList::done(int)
+{
+    TRecordListForm::done(QDialog::Rejected);
+}

@@ -1,0 +1,156 @@
+#include "designer/dialogs/SNRows.h"
+
+#include <QStringList>
+
+#include "designer/dialogs/ProposedName.h"
+#include "engine/binding/LabelSN.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/Utils.h"
+#include "platform/AppError.h"
+
+namespace {
+
+// Whether every character of the value is one of the alphabet's.
+bool AllInAlphabet(const QString &value, const QString &alphabet)
+{
+    const QList<uint> allowed = alphabet.toUcs4();
+    for (uint c : value.toUcs4()) {
+        if (!allowed.contains(c))
+            return false;
+    }
+    return true;
+}
+
+qsizetype CodePoints(const QString &text)
+{
+    return text.toUcs4().size();
+}
+
+void Require(bool ok, const QString &message)
+{
+    if (!ok)
+        throw EAppError(message);
+}
+
+} // namespace
+
+void TSNRows::Load(const TLabelPrint &doc)
+{
+    FRows.clear();
+    for (const auto &sn : doc.FSNs) {
+        FRows.push_back({sn->Name, sn->Prefix, sn->Suffix, QString::number(sn->SNLen), sn->ValueFirst,
+                         QString::number(sn->ValueStep), sn->ValueLast, sn->ValueCur, sn->ActionEnd, sn->LastJump4,
+                         sn->Style, sn->CharsUsed});
+    }
+}
+
+void TSNRows::WriteBack(TLabelPrint &doc) const
+{
+    doc.FSNs.clear();
+    for (const TSNRow &row : FRows) {
+        if (row.Name.isEmpty())
+            continue;
+        auto sn = std::make_unique<TLabelSN>(row.Name);
+        sn->Prefix = row.Prefix;
+        sn->Suffix = row.Suffix;
+        sn->SNLen = StrToIntDef(row.SNLen, 0);
+        sn->ValueFirst = row.ValueFirst;
+        sn->ValueStep = StrToIntDef(row.ValueStep, 0);
+        sn->ValueLast = row.ValueLast;
+        sn->ValueCur = row.ValueCur;
+        sn->ActionEnd = row.ActionEnd;
+        sn->LastJump4 = row.LastJump4;
+        sn->Style = row.Style;
+        sn->CharsUsed = row.CharUsed;
+        doc.AddSN(std::move(sn));
+    }
+}
+
+TSNRow TSNRows::Proposed(const TSNListTexts &texts) const
+{
+    QStringList names;
+    for (const TSNRow &row : FRows)
+        names << row.Name;
+    TSNRow row;
+    row.Name = ProposedName(texts.SN, names);
+    return row;
+}
+
+void TSNRows::Check(TSNRow &row, const TSNListTexts &t)
+{
+    Require(!row.Name.isEmpty(), t.Name + t.sMsg20);
+    Require(!row.SNLen.isEmpty(), t.SNLen + t.sMsg20);
+    Require(!row.ValueFirst.isEmpty(), t.ValueFirst + t.sMsg20);
+    Require(!row.ValueStep.isEmpty(), t.ValueStep + t.sMsg20);
+    Require(!row.ValueLast.isEmpty(), t.ValueLast + t.sMsg20);
+    if (row.ValueCur.isEmpty())
+        row.ValueCur = row.ValueFirst;
+
+    QString alphabet;
+    if (row.Style >= 0 && row.Style < int(SNStyleChars.size())) {
+        alphabet = SNStyleChars[std::size_t(row.Style)].toString();
+    } else if (row.Style == 4) {
+        Require(!row.CharUsed.isEmpty(), t.sMsg2);
+        row.CharUsed = UniqueSortedChars(row.CharUsed);
+        Require(CodePoints(row.CharUsed) >= 2, t.sMsg3);
+        alphabet = row.CharUsed;
+    }
+
+    // Each value: present, made of the alphabet's characters, and small enough to count
+    // with; a longer one would silently wrap round to a smaller number.
+    const struct {
+        const QString &value;
+        const QString &header;
+        QString TSNListTexts::*empty;
+        QString TSNListTexts::*illegal;
+    } values[] = {
+        {row.ValueFirst, t.ValueFirst, &TSNListTexts::sMsg4, &TSNListTexts::sMsg5},
+        {row.ValueLast, t.ValueLast, &TSNListTexts::sMsg6, &TSNListTexts::sMsg7},
+        {row.ValueCur, t.ValueCur, &TSNListTexts::sMsg8, &TSNListTexts::sMsg9},
+    };
+    quint64 numbers[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        Require(!values[i].value.isEmpty(), t.*values[i].empty);
+        Require(AllInAlphabet(values[i].value, alphabet), t.*values[i].illegal);
+        try {
+            numbers[i] = GetSNValue(values[i].value, alphabet);
+        } catch (const EAppError &) {
+            throw EAppError(t.sMsgValueTooLarge.arg(values[i].header));
+        }
+    }
+
+    const int step = StrToIntDef(row.ValueStep, 0);
+    Require(step != 0, t.sMsg10);
+    // Compared as numbers: for the built-in alphabets this is the padded text order, and for
+    // a custom one it is the order the values are counted in.
+    const quint64 first = numbers[0], last = numbers[1], cur = numbers[2];
+    Require(!(step > 0 && first > last), t.sMsg11);
+    Require(!(step < 0 && first < last), t.sMsg12);
+    Require(!(step > 0 && cur > last), t.sMsg13);
+    Require(!(step < 0 && cur < last), t.sMsg14);
+    Require(!(step > 0 && first > cur), t.sMsg15);
+    Require(!(step < 0 && first < cur), t.sMsg16);
+
+    const int length = StrToIntDef(row.SNLen, 0);
+    Require(length >= CodePoints(row.ValueFirst), t.sMsg17);
+    Require(length >= CodePoints(row.ValueLast), t.sMsg18);
+    Require(length >= CodePoints(row.ValueCur), t.sMsg19);
+}
+
+void TSNRows::Store(int index, TSNRow row, const TSNListTexts &texts)
+{
+    Check(row, texts);
+    if (index < 0 || index >= int(FRows.size()))
+        FRows.push_back(std::move(row));
+    else
+        FRows[std::size_t(index)] = std::move(row);
+}
+
+void TSNRows::Delete(int index, const TLabelPrint &doc, const TSNListTexts &texts)
+{
+    if (index < 0 || index >= int(FRows.size()))
+        return;
+    if (doc.IsUseSN(FRows[std::size_t(index)].Name))
+        throw EAppError(texts.sMsg1);
+    FRows.erase(FRows.begin() + index);
+}

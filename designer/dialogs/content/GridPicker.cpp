@@ -1,0 +1,54 @@
+#include "designer/dialogs/content/GridPicker.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "designer/dialogs/DialogParts.h"
+
+TGridPicker::TGridPicker(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
+{
+    auto *layout = new QVBoxLayout(Client());
+    grid = NewRowGrid(Client());
+    layout->addWidget(grid);
+    const TOkCancel buttons = AddOkCancel(layout, this);
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
+    connect(btnOK, &QPushButton::clicked, this, &TGridPicker::Ok);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, &TGridPicker::Ok);
+    resize(560, 420);
+}
+
+void TGridPicker::SetTexts(const QString &caption, const QStringList &headers, const QString &ok, const QString &cancel)
+{
+    setWindowTitle(caption);
+    grid->setColumnCount(int(headers.size()));
+    grid->setHorizontalHeaderLabels(headers);
+    btnOK->setText(ok);
+    btnCancel->setText(cancel);
+}
+
+void TGridPicker::SetRows(const std::vector<QStringList> &rows, int keyColumn)
+{
+    FKeyColumn = keyColumn;
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        for (int c = 0; c < rows[std::size_t(r)].size() && c < grid->columnCount(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(rows[std::size_t(r)].at(c)));
+    }
+    grid->resizeColumnsToContents();
+    if (!rows.empty())
+        grid->setCurrentCell(0, 0);
+}
+
+void TGridPicker::HideColumn(int column)
+{
+    grid->setColumnHidden(column, true);
+}
+
+void TGridPicker::Ok()
+{
+    const QTableWidgetItem *key = grid->currentRow() >= 0 ? grid->item(grid->currentRow(), FKeyColumn) : nullptr;
+    Result = key ? key->text() : QString();
+    accept();
+}

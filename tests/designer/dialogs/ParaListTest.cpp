@@ -1,0 +1,162 @@
+// The parameter list: proposed names, the empty-name refusal, deletes refused while anything
+// reads the parameter, and the write-back however the window closes.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/dialogs/FmParas.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelPic.h"
+#include "engine/items/LabelText.h"
+#include "tests/designer/dialogs/DialogAnswers.h"
+#include "tests/support/LanguageSupport.h"
+
+namespace {
+
+using brxtest::TDialogAnswers;
+
+// An editor answer: types into the fields given (unchanged when null), then OK or Cancel.
+TDialogAnswers::TAnswer Type(const char *name, const char *value, bool ok = true)
+{
+    return [=](QDialog &dialog) {
+        auto &editor = dynamic_cast<TFmParaEdit &>(dialog);
+        if (name)
+            editor.edtName->setText(QString::fromUtf8(name));
+        if (value)
+            editor.edtValue->setText(QString::fromUtf8(value));
+        QTest::mouseClick(ok ? editor.btnOK : editor.btnCancel, Qt::LeftButton);
+    };
+}
+
+QStringList Names(const TLabelPrint &doc)
+{
+    QStringList names;
+    for (const auto &para : doc.FParas)
+        names << para->Name + QLatin1Char('=') + para->Value;
+    return names;
+}
+
+void AddPara(TLabelPrint &doc, const char *name, const char *value = "v")
+{
+    doc.AddPara(std::make_unique<TLabelPara>(QString::fromUtf8(name), QString::fromUtf8(value)));
+}
+
+} // namespace
+
+TEST(ParaList, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TParaListTexts::Keys());
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TParaEditTexts::Keys());
+}
+
+TEST(ParaList, AddProposesANameNoRowHasYet)
+{
+    TLabelPrint doc;
+    TDialogAnswers answers;
+    TFmParas window;
+    window.SetList(doc);
+    EXPECT_FALSE(window.btnEdit->isEnabled());
+    EXPECT_FALSE(window.btnDel->isEnabled());
+
+    QStringList proposed;
+    const auto accept = [&](QDialog &dialog) {
+        auto &editor = dynamic_cast<TFmParaEdit &>(dialog);
+        EXPECT_TRUE(editor.edtName->isEnabled());
+        proposed << editor.edtName->text() + QLatin1Char('=') + editor.edtValue->text();
+        QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+    };
+    answers.Then(accept);
+    answers.Then(accept);
+    QTest::mouseClick(window.btnAdd, Qt::LeftButton);
+    QTest::mouseClick(window.btnAdd, Qt::LeftButton);
+    // Deleting the first leaves one row; the row count alone would propose 参数2 again.
+    window.grid->setCurrentCell(0, 0);
+    QTest::mouseClick(window.btnDel, Qt::LeftButton);
+    answers.Then(accept);
+    QTest::mouseClick(window.btnAdd, Qt::LeftButton);
+
+    EXPECT_EQ(proposed, (QStringList{QStringLiteral("参数1=1234567890"), QStringLiteral("参数2=1234567890"),
+                                     QStringLiteral("参数3=1234567890")}));
+    EXPECT_TRUE(window.btnEdit->isEnabled());
+    window.reject();
+    EXPECT_EQ(Names(doc), (QStringList{QStringLiteral("参数2=1234567890"), QStringLiteral("参数3=1234567890")}));
+}
+
+TEST(ParaList, AnEmptyNameIsRefusedAndTheEditorStaysOpen)
+{
+    TLabelPrint doc;
+    TDialogAnswers answers;
+    TFmParas window;
+    window.SetList(doc);
+    answers.Then([](QDialog &dialog) {
+        Type("", "x")(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected); // still open, nothing stored
+        QTest::mouseClick(dynamic_cast<TFmParaEdit &>(dialog).btnCancel, Qt::LeftButton);
+    });
+    window.Add();
+    EXPECT_EQ(answers.errors, QStringList{QStringLiteral("参数名称不能为空")});
+    EXPECT_EQ(window.grid->rowCount(), 0);
+    window.done(QDialog::Rejected);
+    EXPECT_TRUE(doc.FParas.empty());
+}
+
+TEST(ParaList, EditChangesOnlyTheValueAndCancelKeepsTheRow)
+{
+    TLabelPrint doc;
+    AddPara(doc, "Batch", "A1");
+    AddPara(doc, "", "dropped"); // a row without a name never comes back
+    TDialogAnswers answers;
+    TFmParas window;
+    window.SetList(doc);
+    answers.Then([](QDialog &dialog) {
+        EXPECT_FALSE(dynamic_cast<TFmParaEdit &>(dialog).edtName->isEnabled());
+        Type(nullptr, "B2", false)(dialog);
+    });
+    answers.Then(Type(nullptr, "C3"));
+    window.Edit();
+    EXPECT_EQ(window.grid->item(0, 1)->text(), QStringLiteral("A1"));
+    window.Edit();
+    EXPECT_EQ(window.grid->item(0, 1)->text(), QStringLiteral("C3"));
+    QTest::mouseClick(window.btnExit, Qt::LeftButton);
+    EXPECT_EQ(Names(doc), QStringList{QStringLiteral("Batch=C3")});
+}
+
+TEST(ParaList, ADeleteIsRefusedWhileAnythingReadsTheParameter)
+{
+    struct {
+        const char *id;
+        const char *text;     // the text item's typed text
+        const char *pathPara; // the picture item's path parameter
+        bool refused;
+    } cases[] = {
+        {"whole placeholder", "Lot [#%参数1%#]", "", true},
+        {"partial read", "[#%参数1,0,2%#]", "", true},
+        {"picture path", "plain", "参数1", true},
+        {"another name that starts alike", "[#%参数10%#]", "", false},
+        {"path of another parameter", "", "参数2", false},
+        {"not used at all", "参数1", "", false},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        AddPara(doc, "参数1");
+        auto text = std::make_unique<TLabelText>(&doc);
+        text->SetText(QString::fromUtf8(c.text));
+        doc.AddItem(std::move(text));
+        auto pic = std::make_unique<TLabelPic>(&doc);
+        pic->SetPathPara(QString::fromUtf8(c.pathPara));
+        doc.AddItem(std::move(pic));
+
+        TDialogAnswers answers;
+        TFmParas window;
+        window.SetList(doc);
+        window.show();
+        QTest::mouseClick(window.btnDel, Qt::LeftButton);
+        EXPECT_EQ(window.grid->rowCount(), c.refused ? 1 : 0) << c.id;
+        EXPECT_EQ(answers.errors, c.refused ? QStringList{QStringLiteral("参数已被使用,不能删除")} : QStringList())
+            << c.id;
+        window.close(); // the close box writes back as Close does
+        EXPECT_EQ(doc.FParas.size(), c.refused ? 1u : 0u) << c.id;
+    }
+}
