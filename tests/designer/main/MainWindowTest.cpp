@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -449,4 +450,17 @@ TEST(MainWindow, EveryTextInEveryLanguageFile)
     ExpectEveryKeyInEveryLanguageFile(TMainTexts::Keys());
     ExpectEveryKeyInEveryLanguageFile(TPrintCountTexts::Keys());
     ExpectEveryKeyInEveryLanguageFile(TPreviewTexts::Keys());
+}
+
+TEST(MainWindow, MenuBarInTheThemeColour)
+{
+    TProgramGlobals globals(QStringLiteral("main-theme"));
+    TFmMainDesign window{QString()};
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *bar = window.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    const QImage image = bar->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(image.width() - 3, image.height() / 2)), ThemeColor());
 }
