@@ -58,7 +58,7 @@ void TProgram::Create()
         << "settings:   " << gSet->FileName() << "\n"
         << "language:   " << gSet->Language << " (id " << gLang->langID << ", "
         << (languageFile.isEmpty() ? QStringLiteral("built-in texts") : languageFile) << ")\n";
-    if (hasFilePara)
+    if (!FFileParameter.isEmpty())
         out << "label file: " << FFileParameter << "\n";
     out.flush();
     gLog->WriteString(QStringLiteral("Brindomex started"), gSet->Language);

@@ -151,6 +151,9 @@ private:
     void WriteFile(const QString &path);
     void SetFileName(const QString &path);
     QString LabelFileFilter() const;
+    // The save dialog for a label file; ".qzd" added to a name without extension, empty
+    // when cancelled.
+    QString AskSaveName(const QString &proposed);
 
     std::unique_ptr<TLabelPrint> FLabelPrint;
     TDesignEvents *FEvents = nullptr;

@@ -180,15 +180,21 @@ void TFmMainDesign::ActionSaveExecute()
     ShowMsgLang(FTexts.sMsgSaveComplete, FTexts.sMsgFileSave, LangID());
 }
 
+QString TFmMainDesign::AskSaveName(const QString &proposed)
+{
+    QString path = DialogRunner().SaveFileName(this, QString(), proposed, LabelFileFilter());
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".qzd");
+    return path;
+}
+
 void TFmMainDesign::ActionSaveAsExecute()
 {
     if (!FLabelPrint)
         return;
-    QString path = DialogRunner().SaveFileName(this, QString(), FFileName, LabelFileFilter());
+    const QString path = AskSaveName(FFileName);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".qzd");
     WriteFile(path);
     SetFileName(path);
 }
@@ -198,11 +204,9 @@ void TFmMainDesign::SaveMute()
     if (!FLabelPrint)
         return;
     if (FFileName.isEmpty()) {
-        QString path = DialogRunner().SaveFileName(this, QString(), QString(), LabelFileFilter());
+        const QString path = AskSaveName(QString());
         if (path.isEmpty())
             return;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".qzd");
         SetFileName(path);
     }
     WriteFile(FFileName);

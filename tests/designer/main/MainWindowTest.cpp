@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "data/ui/print/PrintCountTexts.h"
 #include "data/ui/server/FmPrintServer.h"
@@ -463,4 +464,20 @@ TEST(MainWindow, MenuBarInTheThemeColour)
     ASSERT_NE(bar, nullptr);
     const QImage image = bar->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(image.width() - 3, image.height() / 2)), ThemeColor());
+}
+
+TEST(MainWindow, TextsRefreshAskedFromAnotherThreadRunsHere)
+{
+    TProgramGlobals globals(QStringLiteral("main-refresh"));
+    TFmMainDesign window{QString()};
+    TLabelPrint &doc = *window.aLabelPrint();
+    TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+    TLabelPara *p = doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("P"), QStringLiteral("before")));
+    text->SetText(QStringLiteral("[#%P%#]"));
+    ASSERT_EQ(text->TextValue(), QStringLiteral("before"));
+    p->Value = QStringLiteral("after");
+    std::thread worker([&] { window.RefreshTexts(); });
+    worker.join();
+    EXPECT_EQ(text->TextValue(), QStringLiteral("before")); // nothing touched on the worker
+    EXPECT_TRUE(WaitFor([&] { return text->TextValue() == QStringLiteral("after"); }));
 }

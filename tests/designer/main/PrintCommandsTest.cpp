@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "data/ui/print/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
@@ -50,6 +51,22 @@ std::function<int(QDialog &)> AnswerCounts(int records, int copies, QStringList 
     };
 }
 
+// The main window over a recording printer, its dialogs answered by the test, its reports
+// collected; its document prints the serial number S from 00001.
+struct TPrintingWindow {
+    explicit TPrintingWindow(const QString &name) : globals(name), printers(RecordingPrinters()), scope(printers)
+    {
+        UseSerialNumber(*window.aLabelPrint(), QStringLiteral("00001"));
+    }
+    TProgramGlobals globals;
+    std::shared_ptr<TRecordingPrintSystem> printers;
+    TScopedPrintSystem scope;
+    TScriptedRunner runner;
+    TScopedDialogRunner runnerScope{runner};
+    TReports reports;
+    TFmMainDesign window{QString()};
+};
+
 QString SavedSerial(const QString &file)
 {
     TLabelPrint saved;
@@ -72,15 +89,9 @@ TEST(PrintCommands, SavesBeforeAndAfterAndTellsThePrintLoopWhoMakesCopies)
         {"2 x 1: the loop places every copy", 2, 3, 1, 3},
     };
     for (const auto &c : cases) {
-        TProgramGlobals globals(QStringLiteral("print-save"));
-        const auto printers = RecordingPrinters();
-        TScopedPrintSystem scope(printers);
-        TScriptedRunner runner;
-        TScopedDialogRunner runnerScope(runner);
-        TReports reports;
-        TFmMainDesign window{QString()};
+        TPrintingWindow p(QStringLiteral("print-save"));
+        auto [window, runner, reports, printers] = std::tie(p.window, p.runner, p.reports, p.printers);
         TLabelPrint &doc = *window.aLabelPrint();
-        UseSerialNumber(doc, QStringLiteral("00001"));
         doc.FColumnCount = c.columns;
         doc.FPaperWidth = TFixed::FromInt(50 * c.columns);
         doc.IsModified = true;
@@ -116,13 +127,8 @@ TEST(PrintCommands, AFailedPrintStillSavesWhatDidPrint)
 
 TEST(PrintCommands, CancelPrintsAndSavesNothing)
 {
-    TProgramGlobals globals(QStringLiteral("print-cancel"));
-    const auto printers = RecordingPrinters();
-    TScopedPrintSystem scope(printers);
-    TScriptedRunner runner;
-    TScopedDialogRunner runnerScope(runner);
-    TFmMainDesign window{QString()};
-    UseSerialNumber(*window.aLabelPrint(), QStringLiteral("00001"));
+    TPrintingWindow p(QStringLiteral("print-cancel"));
+    auto [window, runner, printers] = std::tie(p.window, p.runner, p.printers);
     window.aLabelPrint()->IsModified = false;
     runner.onExec = [](QDialog &) { return int(QDialog::Rejected); };
     window.ActionPrint->trigger();
@@ -210,14 +216,8 @@ TEST(PrintCommands, PreviewSavesOnlyAfterItPrinted)
         {"printed: the progress is saved", true, QStringLiteral("3")},
     };
     for (const auto &c : cases) {
-        TProgramGlobals globals(QStringLiteral("preview-save"));
-        const auto printers = RecordingPrinters();
-        TScopedPrintSystem scope(printers);
-        TScriptedRunner runner;
-        TScopedDialogRunner runnerScope(runner);
-        TReports reports;
-        TFmMainDesign window{QString()};
-        UseSerialNumber(*window.aLabelPrint(), QStringLiteral("00001"));
+        TPrintingWindow p(QStringLiteral("preview-save"));
+        auto [window, runner, reports] = std::tie(p.window, p.runner, p.reports);
         window.aLabelPrint()->IsModified = false;
         const auto counts = AnswerCounts(2, 1);
         runner.onExec = [&](QDialog &dialog) {
