@@ -427,8 +427,12 @@ void TFmMainDesign::closeEvent(QCloseEvent *event)
 void TFmMainDesign::changeEvent(QEvent *event)
 {
     TQuibForm::changeEvent(event);
+    // After the minimising has completed: a hide inside it would be undone by its own show.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        RunGuarded([this] { ApplicationMinimize(); });
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMinimized)
+                RunGuarded([this] { ApplicationMinimize(); });
+        });
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && FDesigner) {
         FDesigner->setFocus();
         RunGuarded([this] { FDesigner->UpdateTextSize(); });

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "data/server/ServerSocket.h"
 #include "data/ui/print/PrintCountTexts.h"
 #include "data/ui/server/FmPrintServer.h"
 #include "designer/base/DesignEvents.h"
@@ -480,4 +481,25 @@ TEST(MainWindow, TextsRefreshAskedFromAnotherThreadRunsHere)
     worker.join();
     EXPECT_EQ(text->TextValue(), QStringLiteral("before")); // nothing touched on the worker
     EXPECT_TRUE(WaitFor([&] { return text->TextValue() == QStringLiteral("after"); }));
+}
+
+TEST(MainWindow, MinimisingWithoutATrayNeverHidesTheWindow)
+{
+    TProgramGlobals globals(QStringLiteral("main-tray"));
+    {
+        const TSocket probe = ListenOnAllIPv4(0, TPrintServerTexts().sMsgCannotListen);
+        globals.settings->SvrPort = BoundPort(probe.Fd());
+    }
+    TFmMainDesign window{QString()};
+    TFmPrintServer server(nullptr, false, globals.settings.get());
+    window.SetPrintServerWindow(&server);
+    server.ActStartExecute();
+    ASSERT_TRUE(server.IsListening());
+    window.show();
+    ASSERT_EQ(window.TrayIcon, nullptr) << "the offscreen desktop has no tray";
+    window.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isHidden());
+    server.ActStopExecute();
+    window.SetPrintServerWindow(nullptr);
 }
