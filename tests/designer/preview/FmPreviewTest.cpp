@@ -142,3 +142,21 @@ TEST(FmPreview, AMiddleClickBesideThePageTogglesTheWheel)
     EXPECT_EQ(preview.wheelMode, 0);
     EXPECT_EQ(preview.ScrollBox1->viewport()->cursor().shape(), Qt::SizeAllCursor);
 }
+
+TEST(FmPreview, AHugePageIsRenderedWholeWithinTheCap)
+{
+    TPreviewFixture f(QStringLiteral("preview-huge"));
+    auto fine = std::make_shared<TRecordingPrintSystem>();
+    fine->AddPrinter(TRecordingPrinter{QStringLiteral("Recorder"), {}, 2400, true, true});
+    SetCurrentPrintSystem(fine);
+    f.doc.FPaperWidth = f.doc.FWidth = TFixed::FromInt(2000);
+    f.doc.FPaperHeight = f.doc.FHeight = TFixed::FromInt(1000);
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 1);
+    preview.show();
+    const QImage &page = preview.Page();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LE(double(page.width()) * page.height(), kMaxPreviewPixels);
+    EXPECT_NEAR(double(page.width()) / page.height(), 2.0, 0.01);
+    EXPECT_GE(preview.Scale, 1);
+}
