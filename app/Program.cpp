@@ -4,12 +4,15 @@
 
 #include "app/BrindomexApp.h"
 #include "data/ui/server/FmPrintServer.h"
+#include "designer/main/FmMainDesign.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Log.h"
 #include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
+
+TFmMainDesign *FmMainDesign = nullptr;
 
 TProgram::TProgram(QString fileParameter) : FFileParameter(std::move(fileParameter))
 {
@@ -38,14 +41,13 @@ void TProgram::Create()
         ReportAppError(ErrorMessage(error));
     }
 
-    // ---- main window: created here once it exists ------------------------------------
-    // It will open FFileParameter (or a new document), load the language file named by the
-    // settings and apply its texts; the print-server window below then reads its
-    // HasFilePara and may hide it. Until then the language is chosen here.
-    const QString languageError = gLang->SelectLanguage(gSet->Language);
-    QWidget *mainWindow = nullptr;
-    const bool hasFilePara = !FFileParameter.isEmpty();
-    // -------------------------------------------------------------------------------------
+    // The main window opens the command line's file (or a new document), loads the language
+    // file the settings name and applies its texts; the print-server window then reads its
+    // HasFilePara and may hide it.
+    FMainDesign = std::make_unique<TFmMainDesign>(FFileParameter);
+    FmMainDesign = FMainDesign.get();
+    QWidget *mainWindow = FMainDesign.get();
+    const bool hasFilePara = FMainDesign->HasFilePara();
 
     QTextStream out(stdout);
     const QString languageFile =
@@ -56,21 +58,31 @@ void TProgram::Create()
         << "settings:   " << gSet->FileName() << "\n"
         << "language:   " << gSet->Language << " (id " << gLang->langID << ", "
         << (languageFile.isEmpty() ? QStringLiteral("built-in texts") : languageFile) << ")\n";
-    if (hasFilePara)
+    if (!FFileParameter.isEmpty())
         out << "label file: " << FFileParameter << "\n";
-    if (!languageError.isEmpty())
-        out << "language file not loaded: " << languageError << "\n";
     out.flush();
     gLog->WriteString(QStringLiteral("Brindomex started"), gSet->Language);
 
     FFmPrintServer = std::make_unique<TFmPrintServer>(mainWindow, hasFilePara);
+    FMainDesign->SetPrintServerWindow(FFmPrintServer.get());
+    FStartHidden = FMainDesign->isHidden() && (FMainDesign->windowState() & Qt::WindowMinimized);
+}
+
+bool TProgram::StartHidden() const
+{
+    // Hidden only where a tray icon leads back to it.
+    return FStartHidden && FMainDesign->TrayIcon;
 }
 
 void TProgram::Release()
 {
     if (FFmPrintServer)
         FFmPrintServer->Server().Stop();
+    FmMainDesign = nullptr;
+    if (FMainDesign)
+        FMainDesign->SetPrintServerWindow(nullptr);
     FFmPrintServer.reset();
+    FMainDesign.reset();
     dmBar = nullptr;
     FDmBar.reset();
     gLang = nullptr;

@@ -10,6 +10,10 @@ class TGSET;
 class TGLang;
 class TdmBar;
 class TFmPrintServer;
+class TFmMainDesign;
+
+// The main window of the run; null before it exists and after it is gone.
+extern TFmMainDesign *FmMainDesign;
 
 class TProgram {
 public:
@@ -27,6 +31,9 @@ public:
 
     const QString &FileParameter() const { return FFileParameter; }
     TFmPrintServer *PrintServerWindow() const { return FFmPrintServer.get(); }
+    TFmMainDesign *MainWindow() const { return FMainDesign.get(); }
+    // The print server took the main window to the tray at start.
+    bool StartHidden() const;
 
 private:
     QString FFileParameter;
@@ -34,5 +41,7 @@ private:
     std::unique_ptr<TGSET> FSet;
     std::unique_ptr<TGLang> FLang;
     std::unique_ptr<TdmBar> FDmBar;
+    std::unique_ptr<TFmMainDesign> FMainDesign;
     std::unique_ptr<TFmPrintServer> FFmPrintServer;
+    bool FStartHidden = false;
 };

@@ -9,6 +9,7 @@
 #include "app/BrindomexApp.h"
 #include "app/Program.h"
 #include "data/ui/server/FmPrintServer.h"
+#include "designer/main/FmMainDesign.h"
 #include "platform/AppError.h"
 
 int main(int argc, char **argv)
@@ -22,15 +23,23 @@ int main(int argc, char **argv)
     QStringList words;
     for (int i = 1; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
-    TProgram program(words.join(QLatin1Char(' ')));
+    TProgram program(TFmMainDesign::FileParameter(words));
     try {
         program.Create();
     } catch (const std::exception &error) {
         ReportAppError(ErrorMessage(error));
         return 1;
     }
-    // Until the main window exists, the print-server window is the program's window.
-    program.PrintServerWindow()->show();
+    // The run ends with the main window; closing the print-server window only hides it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(program.MainWindow(), &TFmMainDesign::MainWindowClosed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (program.StartHidden())
+        program.MainWindow()->hide();
+    else if (program.MainWindow()->isHidden() && (program.MainWindow()->windowState() & Qt::WindowMinimized))
+        program.MainWindow()->showMinimized();
+    else
+        program.MainWindow()->show();
     if (quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();

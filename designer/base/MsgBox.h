@@ -9,6 +9,10 @@ class QWidget;
 void ShowMsg(const QString &text, const QString &caption);
 // The same, its button in the language with the given Windows language id (2052, 1033...).
 void ShowMsgLang(const QString &text, const QString &caption, int langID);
+// A question with the given standard buttons (Yes, No, Cancel), their texts in the language
+// of the id; the button chosen, Cancel (or No without Cancel) when the box is closed.
+// Runs through the dialog seam, so tests answer it.
+int AskMsgLang(const QString &text, const QString &caption, int buttons, int langID);
 // The OK button's text for a language id; English for ids we have no text for.
 QString OkButtonText(int langID);
 // The window message boxes appear over: the active window, else the first top-level one.

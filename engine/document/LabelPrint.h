@@ -33,6 +33,9 @@ enum TSizingDirection { sdNull, sdLeft, sdTop, sdRight, sdBottom, sdLeftTop, sdL
 // The mouse cursor a corner handle asks for; the design surface maps it to the platform's.
 enum class TSizingCursor { crDefault, crSizeNWSE, crSizeNESW };
 
+// The most pixels one preview page holds.
+constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
+
 class TLabelPrint {
 public:
     TLabelPrint();
@@ -236,8 +239,9 @@ public:
     // would print. Without a print system the process's current one is used.
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy);
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers);
-    // Renders page idxPage (from 0) of such a run into bit at the printer's resolution; the
-    // data sources and serial numbers are as before afterwards, also after a failure.
+    // Renders page idxPage (from 0) of such a run into bit at the printer's resolution (lower
+    // for a page past kMaxPreviewPixels); the data sources and serial numbers are as before
+    // afterwards, also after a failure.
     void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage);
     void Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers);
     // One label's frame at (xOff, yOff) on the paper, turned by Angle within the paper.

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <functional>
 
 #include "engine/foundation/Clock.h"
@@ -403,10 +404,23 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
 
     const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, true));
     TCurrentPrinterScope current(*device);
-    const double r = PrinterDpiX() / 25.4;
+    double r = PrinterDpiX() / 25.4;
     const bool turned = FRotateAngle == 1 || FRotateAngle == 3;
-    const int across = MmToPixelsF(turned ? FPaperHeight : FPaperWidth, r);
-    const int down = MmToPixelsF(turned ? FPaperWidth : FPaperHeight, r);
+    const TFixed pageAcross = turned ? FPaperHeight : FPaperWidth;
+    const TFixed pageDown = turned ? FPaperWidth : FPaperHeight;
+    // A long roll at a fine printer's resolution would not fit in memory: such a page is
+    // rendered at a lower resolution, the whole page still on it.
+    const double pixels = pageAcross.ToDouble() * r * pageDown.ToDouble() * r;
+    if (pixels > kMaxPreviewPixels)
+        r *= std::sqrt(kMaxPreviewPixels / pixels);
+    int across = MmToPixelsF(pageAcross, r);
+    int down = MmToPixelsF(pageDown, r);
+    // Rounding to whole pixels may still step over the cap.
+    while (double(across) * down > kMaxPreviewPixels) {
+        r *= 0.999;
+        across = MmToPixelsF(pageAcross, r);
+        down = MmToPixelsF(pageDown, r);
+    }
     bit = QImage(std::max(across, 1), std::max(down, 1), QImage::Format_RGB32);
     const int dotsPerMeter = static_cast<int>(RoundHalfEven(r * 1000));
     bit.setDotsPerMeterX(dotsPerMeter);

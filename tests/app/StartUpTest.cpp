@@ -92,3 +92,16 @@ TEST(StartUp, QtOptionsAreNotPartOfTheLabelFileName)
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("label file: my label.qzd\n"))) << run.output.toStdString();
 }
+
+TEST(StartUp, AMissingLabelFileIsReportedOnceTheMainWindowExists)
+{
+    const QString root = brxtest::FreshDir(QStringLiteral("start-missing"));
+    const TRun run = RunProgram(root, QStringLiteral("en_US.UTF-8"),
+                                {QStringLiteral("-platform"), QStringLiteral("offscreen"), root + QStringLiteral("/a"),
+                                 QStringLiteral("b.qzd")});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("File ") + root + QStringLiteral("/a b.qzd does not exist")))
+        << run.output.toStdString();
+    // The main window stands on a new document in the fresh "label_file" folder.
+    EXPECT_TRUE(QDir(root + QStringLiteral("/label_file")).exists());
+}

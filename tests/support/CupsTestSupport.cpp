@@ -75,6 +75,23 @@ QString FixRandomJobTitle()
     return PrintJobTitle(start);
 }
 
+QString SpooledDocument(const QString &pdf)
+{
+    const auto job = QRegularExpression(QStringLiteral("job_(\\d+)")).match(pdf);
+    return QStringLiteral("/var/spool/cups/d%1-001").arg(job.captured(1).toInt(), 5, 10, QLatin1Char('0'));
+}
+
+QStringList PageTexts(const QString &pdf)
+{
+    QStringList pages = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
+}
+
 void TCupsJobTest::SetUp()
 {
     ASSERT_TRUE(cups.PrinterNames().contains(CupsQueueName()))

@@ -28,6 +28,13 @@ QString ToolOutput(const QString &program, const QStringList &args);
 // our file from theirs.
 QString WaitForPdf(const QString &title);
 
+// The document CUPS was given for the job that wrote `pdf` (cups-pdf names the job in the
+// file name; the scheduler keeps job files). The converters on the way to cups-pdf keep the
+// glyphs of a font but not their characters, so texts are read from here.
+QString SpooledDocument(const QString &pdf);
+// The words of every page, one string a page, in reading order line by line.
+QStringList PageTexts(const QString &pdf);
+
 struct TPdfPage {
     double Width = 0, Height = 0; // millimetres
 };

@@ -20,27 +20,6 @@ namespace {
 
 using namespace brxtest;
 
-// The document CUPS was given for the job that wrote `pdf` (cups-pdf names the job in the
-// file name; the scheduler keeps job files). The converters on the way to cups-pdf keep the
-// glyphs of a font but not their characters, so texts are read from here.
-QString SpooledDocument(const QString &pdf)
-{
-    const auto job = QRegularExpression(QStringLiteral("job_(\\d+)")).match(pdf);
-    return QStringLiteral("/var/spool/cups/d%1-001").arg(job.captured(1).toInt(), 5, 10, QLatin1Char('0'));
-}
-
-// The words of every page, one string a page, in reading order line by line.
-QStringList PageTexts(const QString &pdf)
-{
-    QStringList pages = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString &page : pages)
-        page = page.simplified();
-    return pages;
-}
-
 class CupsPrint : public TCupsJobTest {
 protected:
     void SetUp() override

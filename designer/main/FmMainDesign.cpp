@@ -1,0 +1,447 @@
+#include "designer/main/FmMainDesign.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include "data/ui/server/FmPrintServer.h"
+#include "designer/base/DesignEvents.h"
+#include "designer/base/ErrorReport.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/main/MainPropertyPanel.h"
+#include "designer/main/ZoomSteps.h"
+#include "designer/surface/LabelDesign.h"
+#include "designer/surface/VecRuler.h"
+#include "designer/surface/VecScrollBox.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+
+namespace {
+
+// The commands this window carries: the member, the caption's text field (null: a caption
+// without a key), its fixed caption, its shortcut and what it runs.
+struct TActionRow {
+    QAction *TFmMainDesign::*member;
+    QString TMainTexts::*caption;
+    const char *fixedCaption;
+    QKeySequence::StandardKey key;
+    void (TFmMainDesign::*execute)();
+};
+
+// clang-format off
+const TActionRow kActions[] = {
+    {&TFmMainDesign::ActionNew,     &TMainTexts::ActionNew,     nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionNewExecute},
+    {&TFmMainDesign::ActionOpen,    &TMainTexts::ActionOpen,    nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionOpenExecute},
+    {&TFmMainDesign::ActionSave,    &TMainTexts::ActionSave,    nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionSaveExecute},
+    {&TFmMainDesign::ActionSaveAs,  &TMainTexts::ActionSaveAs,  nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionSaveAsExecute},
+    {&TFmMainDesign::ActionPrint,   &TMainTexts::ActionPrint,   nullptr, QKeySequence::Print,      &TFmMainDesign::ActionPrintExecute},
+    {&TFmMainDesign::ActionPreview, &TMainTexts::ActionPreview, nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionPreviewExecute},
+    {&TFmMainDesign::ActionExit,    &TMainTexts::ActionExit,    nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionExitExecute},
+    {&TFmMainDesign::ActionLarger,  &TMainTexts::ActionLarger,  nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionLargerExecute},
+    {&TFmMainDesign::ActionSmall,   &TMainTexts::ActionSmall,   nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionSmallExecute},
+};
+
+// The language commands in their menu order.
+const struct {
+    const char *code;
+    QAction *TFmMainDesign::*member;
+    QString TMainTexts::*caption;
+    const char *fixedCaption;
+} kLanguages[] = {
+    {"CHINESE",     &TFmMainDesign::ActionChinese,     &TMainTexts::ActionChinese,  nullptr},
+    {"TRADITIONAL", &TFmMainDesign::ActionTraditional, nullptr,                     "繁體中文"},
+    {"ENGLISH",     &TFmMainDesign::ActionEnglish,     &TMainTexts::ActionEnglish,  nullptr},
+    {"PORTUGAL",    &TFmMainDesign::ActionPortugal,    &TMainTexts::ActionPortugal, nullptr},
+    {"KOREAN",      &TFmMainDesign::ActionKorean,      &TMainTexts::ActionKorean,   nullptr},
+};
+// clang-format on
+
+const int kZoomPresets[] = {500, 400, 300, 200, 150, 120, 100, 80, 60, 50};
+
+// Qt's own texts (file, print and colour dialogs, standard buttons) for a language id.
+QStringList QtLocaleNames(int langID)
+{
+    switch (langID) {
+    case 1033:
+        return {QStringLiteral("en")};
+    case 2070:
+        // Qt ships Brazilian Portuguese only; it is far closer than English.
+        return {QStringLiteral("pt_PT"), QStringLiteral("pt_BR")};
+    case 1042:
+        return {QStringLiteral("ko")};
+    case 1028:
+        return {QStringLiteral("zh_TW")};
+    default:
+        return {QStringLiteral("zh_CN")};
+    }
+}
+
+} // namespace
+
+TFmMainDesign::TFmMainDesign(const QString &fileParameter, QWidget *parent)
+    : TQuibForm(parent, TBorderStyle::bsSizeable), FEvents(new TDesignEvents(this))
+{
+    CreateControls();
+    ConnectEvents();
+    FormCreate(fileParameter);
+}
+
+QString TFmMainDesign::FileParameter(const QStringList &arguments)
+{
+    return arguments.join(QLatin1Char(' '));
+}
+
+TFmMainDesign::~TFmMainDesign()
+{
+    // The surface must not paint the document while it goes.
+    if (FDesigner)
+        FDesigner->SetLabelPrint(nullptr);
+}
+
+void TFmMainDesign::CreateControls()
+{
+    auto *layout = new QVBoxLayout(Client());
+    layout->setContentsMargins(0, 0, 0, 0);
+    // A plain widget inside the dialog: menus, toolbars, dock and status bar without a
+    // second top-level window.
+    FMain = new QMainWindow(Client());
+    // QMainWindow always makes itself a window; here it is a child like any other.
+    FMain->setWindowFlags(Qt::Widget);
+    layout->addWidget(FMain);
+
+    auto *area = new QWidget(FMain);
+    auto *grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    vcrlr1 = new TVecRuler(Qt::Horizontal, area);
+    vcrlr2 = new TVecRuler(Qt::Vertical, area);
+    pnl3 = new TVecScrollBox(area);
+    pnl3->setFrameShape(QFrame::NoFrame);
+    QPalette palette = pnl3->palette();
+    palette.setColor(QPalette::Window, QColor(188, 208, 219));
+    pnl3->setPalette(palette);
+    pnl3->viewport()->setPalette(palette);
+    pnl3->viewport()->setAutoFillBackground(true);
+    grid->addWidget(vcrlr1, 0, 1);
+    grid->addWidget(vcrlr2, 1, 0);
+    grid->addWidget(pnl3, 1, 1);
+    FMain->setCentralWidget(area);
+
+    panelHoder = new QDockWidget(QStringLiteral("属性"), FMain);
+    panelHoder->setObjectName(QStringLiteral("panelHoder"));
+    panelHoder->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    panelHoder->setMinimumWidth(260);
+    FMain->addDockWidget(Qt::RightDockWidgetArea, panelHoder);
+    FPanel = new TMainPropertyPanel(*panelHoder);
+
+    StatusFile = new QLabel(FMain);
+    Label1 = new QLabel(FMain);
+    Label1->setContextMenuPolicy(Qt::CustomContextMenu);
+    FMain->statusBar()->addWidget(StatusFile, 1);
+    FMain->statusBar()->addPermanentWidget(Label1);
+
+    CreateActions();
+    CreateMenus();
+    CreateTray();
+    resize(1100, 760);
+}
+
+void TFmMainDesign::CreateActions()
+{
+    for (const TActionRow &row : kActions) {
+        auto *action = new QAction(this);
+        this->*row.member = action;
+        if (row.key != QKeySequence::UnknownKey) {
+            action->setShortcut(row.key);
+            // The window sees the key whichever of its controls has the focus.
+            action->setShortcutContext(Qt::WindowShortcut);
+            addAction(action);
+        }
+        connect(action, &QAction::triggered, this, Guarded(this, row.execute));
+    }
+    FLanguageGroup = new QActionGroup(this);
+    FLanguageGroup->setExclusive(true);
+    for (const auto &row : kLanguages) {
+        auto *action = new QAction(FLanguageGroup);
+        action->setCheckable(true);
+        this->*row.member = action;
+        const QString code = QLatin1String(row.code);
+        connect(action, &QAction::triggered, this, Guarded([this, code] { SelectLanguage(code); }));
+    }
+}
+
+void TFmMainDesign::CreateMenus()
+{
+    QMenuBar *bar = FMain->menuBar();
+    // The theme colour behind white captions; an open menu's caption in the default colour.
+    bar->setStyleSheet(QStringLiteral("QMenuBar { background-color: %1; }"
+                                      "QMenuBar::item { color: white; background: transparent; }"
+                                      "QMenuBar::item:selected { color: palette(text); background: palette(window); }")
+                           .arg(ThemeColor().name()));
+    MenuFile = bar->addMenu(QString());
+    MenuFile->addActions({ActionNew, ActionOpen});
+    MenuFile->addSeparator();
+    MenuFile->addActions({ActionSave, ActionSaveAs});
+    MenuFile->addSeparator();
+    MenuFile->addActions({ActionPrint, ActionPreview});
+    MenuFile->addSeparator();
+    MenuFile->addAction(ActionExit);
+    MenuEdit = bar->addMenu(QString());
+    MenuLanguage = bar->addMenu(QString());
+    MenuLanguage->addActions(FLanguageGroup->actions());
+    MenuApplication = bar->addMenu(QString());
+    MenuHelp = bar->addMenu(QString());
+
+    QToolBar *tools = FMain->addToolBar(QStringLiteral("tools"));
+    tools->setObjectName(QStringLiteral("ToolBar1"));
+    tools->setMovable(false);
+    tools->addActions({ActionLarger, ActionSmall});
+    tools->addSeparator();
+    tools->addActions({ActionPrint, ActionPreview});
+
+    MenuZoom = new QMenu(this);
+    for (const int percent : kZoomPresets) {
+        const QString caption = QString::number(percent) + QLatin1Char('%');
+        MenuZoom->addAction(caption, this, Guarded([this, caption] { ZoomPreset(caption); }));
+    }
+}
+
+void TFmMainDesign::CreateTray()
+{
+    // Without a tray the window must never hide itself: there would be no way back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    TrayIcon = new QSystemTrayIcon(windowIcon(), this);
+    auto *menu = new QMenu(this);
+    menu->addAction(QStringLiteral("显示主界面"), this, Guarded(this, &TFmMainDesign::N_ShowClick));
+    menu->addAction(QStringLiteral("退出程序"), this, Guarded(this, &TFmMainDesign::N_ExitClick));
+    TrayIcon->setContextMenu(menu);
+    TrayIcon->show();
+}
+
+void TFmMainDesign::ConnectEvents()
+{
+    connect(Label1, &QLabel::customContextMenuRequested, this,
+            [this](const QPoint &pos) { MenuZoom->popup(Label1->mapToGlobal(pos)); });
+    connect(pnl3, &TVecScrollBox::HScrolled, this, [this](int v) {
+        if (FLabelPrint && FDesigner->Zoom() > 0)
+            vcrlr1->SetStart(v / (FLabelPrint->FDPI / 25.4 * FDesigner->Zoom()));
+    });
+    connect(pnl3, &TVecScrollBox::VScrolled, this, [this](int v) {
+        if (FLabelPrint && FDesigner->Zoom() > 0)
+            vcrlr2->SetStart(v / (FLabelPrint->FDPI / 25.4 * FDesigner->Zoom()));
+    });
+    // Worker threads ask for a refresh; it runs here, on the main thread.
+    connect(this, &TFmMainDesign::TextsRefreshRequested, this, Guarded([this] {
+                if (!FLabelPrint)
+                    return;
+                FLabelPrint->UpdateTextValue();
+                FLabelPrint->UpdateTextSize();
+                FDesigner->update();
+            }),
+            Qt::QueuedConnection);
+    for (auto signal : {&TDesignEvents::ItemsChanged, &TDesignEvents::SelectionChanged})
+        connect(FEvents, signal, this, Guarded(this, &TFmMainDesign::UpdateState));
+    connect(FEvents, &TDesignEvents::ZoomChanged, this, Guarded(this, &TFmMainDesign::UpdateState));
+}
+
+void TFmMainDesign::FormCreate(const QString &fileParameter)
+{
+    SetCapAlign(0);
+    SetHasMenu(true);
+
+    // The design surface, once.
+    FDesigner = new TLabelDesign(pnl3, FEvents);
+    FDesigner->SetRulers(vcrlr1, vcrlr2);
+    FDesigner->SetPropertyPanel(FPanel);
+    FDesigner->SetMainLink(this);
+    FDesigner->SetZoom(1);
+    vcrlr1->SetOffset(32);
+    vcrlr2->SetOffset(0);
+    vcrlr1->SetScale(1);
+    vcrlr2->SetScale(1);
+
+    // The language first, so that a problem with the command line's file is reported in it.
+    ChangeLang();
+    QString startProblem;
+    if (fileParameter.isEmpty()) {
+        ActionNewExecute();
+    } else if (!QFileInfo(fileParameter).isFile()) {
+        ActionNewExecute();
+        startProblem = TMainTexts::JoinedWords(
+            {TMainTexts::Text(&TMainTexts::sMsgFile), fileParameter, TMainTexts::Text(&TMainTexts::sMsgNotExist)});
+    } else {
+        try {
+            OpenFile(fileParameter);
+            // A file named at start is always shown fitted.
+            CacuZoomByLabel();
+            FHasFilePara = true;
+        } catch (const std::exception &error) {
+            startProblem = ErrorMessage(error);
+        }
+        if (!FLabelPrint)
+            ActionNewExecute();
+    }
+    FDesigner->setCursor(FDesigner->wheelMode == 1 ? Qt::ArrowCursor : Qt::SizeAllCursor);
+
+    const QString title = QStringLiteral("Brindomex条码打印软件 V2.0");
+    if (TrayIcon)
+        TrayIcon->setToolTip(title);
+
+    UpdateMsg();
+    // Reported once the window is complete, in the language just loaded.
+    if (!startProblem.isEmpty())
+        QTimer::singleShot(0, this, [startProblem] { RaiseToErrorSink(startProblem); });
+}
+
+void TFmMainDesign::ChangeLang()
+{
+    const QString language = gSet ? gSet->Language : QStringLiteral("CHINESE");
+    for (const auto &row : kLanguages)
+        (this->*row.member)->setChecked(language == QLatin1String(row.code));
+    if (!(gSet && LanguageAction(language)))
+        ActionChinese->setChecked(true);
+    if (!gLang)
+        return;
+    const QString error = gLang->SelectLanguage(language);
+    InstallQtTranslations(gLang->langID);
+    if (!error.isEmpty())
+        QTimer::singleShot(
+            0, this, [error] { RaiseToErrorSink(TMainTexts::Text(&TMainTexts::sMsgLanguageFileDamaged).arg(error)); });
+}
+
+void TFmMainDesign::InstallQtTranslations(int langID)
+{
+    if (FQtTranslator) {
+        QCoreApplication::removeTranslator(FQtTranslator.get());
+        FQtTranslator.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &locale : QtLocaleNames(langID)) {
+        if (translator->load(QStringLiteral("qtbase_") + locale, folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            FQtTranslator = std::move(translator);
+            return;
+        }
+    }
+}
+
+QAction *TFmMainDesign::LanguageAction(const QString &code) const
+{
+    for (const auto &row : kLanguages)
+        if (code == QLatin1String(row.code))
+            return this->*row.member;
+    return nullptr;
+}
+
+void TFmMainDesign::SelectLanguage(const QString &code)
+{
+    if (!gSet || gSet->Language == code)
+        return;
+    gSet->Language = code;
+    gSet->WriteSetting();
+    ChangeLang();
+    UpdateMsg();
+}
+
+void TFmMainDesign::UpdateMsg()
+{
+    FTexts = TMainTexts::Current();
+    setWindowTitle(QStringLiteral("Brindomex") + FTexts.FormTitle + QStringLiteral(" V2.0"));
+    MenuFile->setTitle(FTexts.BarButtonFile);
+    MenuEdit->setTitle(FTexts.BarButtonEdit);
+    MenuLanguage->setTitle(FTexts.BarButtonLanguage);
+    MenuApplication->setTitle(FTexts.BarButtonApplication);
+    MenuHelp->setTitle(FTexts.BarButtonHelp);
+    for (const TActionRow &row : kActions)
+        (this->*row.member)->setText(row.caption ? FTexts.*row.caption : QString::fromUtf8(row.fixedCaption));
+    for (const auto &row : kLanguages)
+        (this->*row.member)->setText(row.caption ? FTexts.*row.caption : QString::fromUtf8(row.fixedCaption));
+    FDesigner->UpdateMsg();
+    FDesigner->UpdateEditor();
+    if (FPrintServer)
+        FPrintServer->UpdateMsg();
+    UpdateState();
+}
+
+void TFmMainDesign::UpdateState()
+{
+    StatusFile->setText(StatusFileText());
+    Label1->setText(ZoomLabelText());
+}
+
+QString TFmMainDesign::StatusFileText() const
+{
+    return FFileName;
+}
+
+QString TFmMainDesign::ZoomLabelText() const
+{
+    return QStringLiteral("%1: %2%").arg(FTexts.sMsgMagnification).arg(ZoomPercent(FDesigner ? FDesigner->Zoom() : 0));
+}
+
+void TFmMainDesign::keyPressEvent(QKeyEvent *event)
+{
+    // The main window is no dialog: Esc does not close it and Enter presses no button.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TFmMainDesign::closeEvent(QCloseEvent *event)
+{
+    bool close = false;
+    RunGuarded([&] { close = FExiting || FormCloseQuery(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit MainWindowClosed();
+}
+
+void TFmMainDesign::changeEvent(QEvent *event)
+{
+    TQuibForm::changeEvent(event);
+    // After the minimising has completed: a hide inside it would be undone by its own show.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() & Qt::WindowMinimized)
+                RunGuarded([this] { ApplicationMinimize(); });
+        });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FDesigner) {
+        FDesigner->setFocus();
+        RunGuarded([this] { FDesigner->UpdateTextSize(); });
+    }
+}
+
+void TFmMainDesign::resizeEvent(QResizeEvent *event)
+{
+    TQuibForm::resizeEvent(event);
+    if (FDesigner)
+        FDesigner->UpdateSize();
+}

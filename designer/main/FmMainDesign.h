@@ -1,0 +1,175 @@
+#pragma once
+// The main window: the owner of the one open document and of the design surface, its file
+// commands (New, Open, Save, Save as, the quiet save), the language switch, the zoom, the
+// interactive print and the preview, the tray icon, and the link the surface and the data
+// windows call in place of numbered window messages.
+//
+// It is a TQuibForm (the self-drawn caption bar) holding a QMainWindow for the menus,
+// toolbars, the docked property panel and the status bar. Esc does not close it.
+//
+// Split by subject: FmMainDesign.cpp (controls, creation, texts, language, state),
+// FmMainDesignFiles.cpp (documents, closing, tray), FmMainDesignZoom.cpp (zoom, wheel) and
+// FmMainDesignPrint.cpp (print and preview).
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "designer/base/MainDesignLink.h"
+#include "designer/base/QuibForm.h"
+#include "designer/main/MainTexts.h"
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QSystemTrayIcon;
+class QTranslator;
+class TDesignEvents;
+class TFmPrintServer;
+class TLabelDesign;
+class TLabelPrint;
+class TMainPropertyPanel;
+class TVecRuler;
+class TVecScrollBox;
+
+class TFmMainDesign : public TQuibForm, public TMainDesignLink {
+    Q_OBJECT
+public:
+    // `fileParameter`: the command line's arguments joined by blanks; empty for none. A
+    // file that cannot be opened is reported once the window has been created.
+    explicit TFmMainDesign(const QString &fileParameter, QWidget *parent = nullptr);
+    ~TFmMainDesign() override;
+
+    // The command line's arguments, in order, joined by one blank into the one path they
+    // name; empty without arguments.
+    static QString FileParameter(const QStringList &arguments);
+
+    // The window that may hide this one and whose texts follow the language.
+    void SetPrintServerWindow(TFmPrintServer *window) { FPrintServer = window; }
+
+    TLabelPrint *aLabelPrint() const { return FLabelPrint.get(); }
+    TLabelDesign *aDesigner() const { return FDesigner; }
+    TDesignEvents &Events() const { return *FEvents; }
+    TMainPropertyPanel &PropertyPanel() const { return *FPanel; }
+    const QString &FileName() const { return FFileName; }
+    bool HasFilePara() const { return FHasFilePara; }
+    const TMainTexts &Texts() const { return FTexts; }
+    // The texts of the status bar: the file name and the zoom label.
+    QString StatusFileText() const;
+    QString ZoomLabelText() const;
+
+    // ---- documents (FmMainDesignFiles.cpp) ---------------------------------------------
+    void ActionNewExecute();
+    void ActionOpenExecute();
+    void ActionSaveExecute();
+    void ActionSaveAsExecute();
+    void ActionExitExecute();
+    // Saves without a message; asks for a name only when the document has none.
+    void SaveMute();
+    // The next "label_file/labelN.qzd" without a file of that name.
+    static QString GetNewFileName();
+    // Opens a label file in place of the open document; raises, changing nothing, when it
+    // cannot (missing, unreadable, not a label file).
+    void OpenFile(const QString &path);
+    // Asks whether a modified document is to be saved: false when the user cancels (or
+    // the save failed and was reported), true when the caller may go on.
+    bool ConfirmDiscard();
+    // Whether the window may close (the closing question).
+    bool FormCloseQuery();
+    void N_ShowClick();
+    void N_ExitClick();
+
+    // ---- language and state (FmMainDesign.cpp) -----------------------------------------
+    void ChangeLang();
+    void UpdateMsg();
+    void UpdateState();
+    // A language command: CHINESE, TRADITIONAL, ENGLISH, PORTUGAL or KOREAN.
+    void SelectLanguage(const QString &code);
+    QAction *LanguageAction(const QString &code) const;
+
+    // ---- zoom (FmMainDesignZoom.cpp) ---------------------------------------------------
+    void SetZoom(double z);
+    void CacuZoomByLabel();
+    void ActionLargerExecute();
+    void ActionSmallExecute();
+    void ZoomPreset(const QString &caption);
+    TVecScrollBox *DesignArea() const { return pnl3; }
+
+    // ---- print and preview (FmMainDesignPrint.cpp) -------------------------------------
+    void ActionPrintExecute();
+    void ActionPreviewExecute();
+
+    // ---- the link (numbered messages of the design surface and the data windows) -------
+    void SaveDocument() override;
+    void ZoomIn() override;
+    void ZoomOut() override;
+    void ZoomActual() override;
+    void ZoomFit() override;
+    void StoreAndApplyZoom() override;
+    void ApplyZoom() override;
+    // Texts to recompute and the surface to redraw; safe to call from any thread.
+    void RefreshTexts();
+
+    QAction *ActionNew = nullptr, *ActionOpen = nullptr, *ActionSave = nullptr, *ActionSaveAs = nullptr;
+    QAction *ActionPrint = nullptr, *ActionPreview = nullptr, *ActionExit = nullptr;
+    QAction *ActionLarger = nullptr, *ActionSmall = nullptr;
+    QAction *ActionChinese = nullptr, *ActionTraditional = nullptr, *ActionEnglish = nullptr, *ActionPortugal = nullptr,
+            *ActionKorean = nullptr;
+    QMenu *MenuFile = nullptr, *MenuEdit = nullptr, *MenuLanguage = nullptr, *MenuApplication = nullptr,
+          *MenuHelp = nullptr, *MenuZoom = nullptr;
+    QLabel *StatusFile = nullptr, *Label1 = nullptr;
+    QSystemTrayIcon *TrayIcon = nullptr;
+
+signals:
+    // Queued to the main thread by RefreshTexts.
+    void TextsRefreshRequested();
+    // The window closed for good: the program ends.
+    void MainWindowClosed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateActions();
+    void CreateMenus();
+    void CreateTray();
+    void ConnectEvents();
+    void FormCreate(const QString &fileParameter);
+    void ApplicationMinimize();
+    void InstallQtTranslations(int langID);
+    // The one way the open document is replaced: everyone lets go of the old one first.
+    void ReplaceDocument(std::unique_ptr<TLabelPrint> document, const QString &fileName);
+    void ShowNewDocument(bool fitAlways);
+    void WriteFile(const QString &path);
+    void SetFileName(const QString &path);
+    QString LabelFileFilter() const;
+    // The save dialog for a label file; ".qzd" added to a name without extension, empty
+    // when cancelled.
+    QString AskSaveName(const QString &proposed);
+
+    std::unique_ptr<TLabelPrint> FLabelPrint;
+    TDesignEvents *FEvents = nullptr;
+    QMainWindow *FMain = nullptr;
+    TVecScrollBox *pnl3 = nullptr;
+    TVecRuler *vcrlr1 = nullptr, *vcrlr2 = nullptr;
+    TLabelDesign *FDesigner = nullptr;
+    QDockWidget *panelHoder = nullptr;
+    TMainPropertyPanel *FPanel = nullptr;
+    QActionGroup *FLanguageGroup = nullptr;
+    std::unique_ptr<QTranslator> FQtTranslator;
+    TFmPrintServer *FPrintServer = nullptr;
+    TMainTexts FTexts;
+    QString FFileName;
+    bool FHasFilePara = false;
+    bool FExiting = false;
+    // A fit asked for before the window had its size: done again when it is first shown.
+    bool FFitOnShow = false;
+};

@@ -1,0 +1,255 @@
+// The main window's documents: New, Open, Save, Save as, the quiet save, the closing
+// question and the tray.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSystemTrayIcon>
+
+#include "data/ui/server/FmPrintServer.h"
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/MsgBox.h"
+#include "designer/main/FmMainDesign.h"
+#include "designer/surface/LabelDesign.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+#include "engine/table/DmBar.h"
+#include "platform/AppError.h"
+#include "platform/DataRoot.h"
+
+namespace {
+
+int LangID()
+{
+    return gLang ? gLang->langID : UiLanguageID();
+}
+
+// What New keeps of the document it replaces: the page, the printer and the zoom.
+void CarryPage(const TLabelPrint &from, TLabelPrint &to)
+{
+    to.FPaperIndex = from.FPaperIndex;
+    to.FPaperWidth = from.FPaperWidth;
+    to.FPaperHeight = from.FPaperHeight;
+    to.FWidth = from.FWidth;
+    to.FHeight = from.FHeight;
+    to.FTop = from.FTop;
+    to.FLeft = from.FLeft;
+    to.FColumnCount = from.FColumnCount;
+    to.FRowCount = from.FRowCount;
+    to.FColumnMargin = from.FColumnMargin;
+    to.FRowMargin = from.FRowMargin;
+    to.FDPI = from.FDPI;
+    to.FIsDefPrinter = from.FIsDefPrinter;
+    to.FPrinterName = from.FPrinterName;
+    to.FzoomRate = from.FzoomRate;
+}
+
+} // namespace
+
+QString TFmMainDesign::GetNewFileName()
+{
+    const QString folder = DataPath(QStringLiteral("label_file"));
+    QDir().mkpath(folder);
+    for (qint64 n = 1;; ++n) {
+        const QString path = folder + QStringLiteral("/label") + QString::number(n) + QStringLiteral(".qzd");
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+void TFmMainDesign::ReplaceDocument(std::unique_ptr<TLabelPrint> document, const QString &fileName)
+{
+    // Everyone lets go of the old document before it is freed.
+    emit FEvents->DocumentReplacing(FLabelPrint.get());
+    FDesigner->SetLabelPrint(nullptr);
+    std::unique_ptr<TLabelPrint> old = std::exchange(FLabelPrint, std::move(document));
+    FDesigner->SetLabelPrint(FLabelPrint.get());
+    emit FEvents->DocumentReplaced(FLabelPrint.get());
+    old.reset();
+    SetFileName(fileName);
+}
+
+void TFmMainDesign::ShowNewDocument(bool fitAlways)
+{
+    if (!fitAlways && FLabelPrint->FzoomRate != 0)
+        SetZoom(FLabelPrint->FzoomRate / 100.0);
+    else
+        CacuZoomByLabel();
+    FDesigner->update();
+    FDesigner->UpdateRuler();
+    FDesigner->UpdateEditor();
+    FDesigner->UpdateSize();
+    UpdateState();
+}
+
+void TFmMainDesign::SetFileName(const QString &path)
+{
+    FFileName = path;
+    StatusFile->setText(StatusFileText());
+}
+
+bool TFmMainDesign::ConfirmDiscard()
+{
+    if (!FLabelPrint || !FLabelPrint->IsModified)
+        return true;
+    const int answer = AskMsgLang(FTexts.sMsgModified, FTexts.sMsgFileSave,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, LangID());
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes)
+        ActionSaveExecute(); // a failed save raises: the caller goes no further
+    return true;
+}
+
+bool TFmMainDesign::FormCloseQuery()
+{
+    return ConfirmDiscard();
+}
+
+void TFmMainDesign::ActionNewExecute()
+{
+    if (!ConfirmDiscard())
+        return;
+    auto document = std::make_unique<TLabelPrint>();
+    if (gSet) {
+        document->FIsDefPrinter = gSet->IsDefPrinter;
+        document->FPrinterName = gSet->PrinterName;
+    }
+    // The page of the document it replaces, so the settings' printer applies only to the
+    // first document of the run.
+    if (FLabelPrint)
+        CarryPage(*FLabelPrint, *document);
+    if (dmBar) {
+        dmBar->qrData.Close();
+        dmBar->qrData.Open();
+    }
+    ReplaceDocument(std::move(document), GetNewFileName());
+    ShowNewDocument(false);
+}
+
+void TFmMainDesign::OpenFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw EAppError(TMainTexts::JoinedWords(
+            {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotExist)}));
+    // Loaded apart and swapped in only when whole: a failure leaves the open document as it was.
+    auto document = std::make_unique<TLabelPrint>();
+    if (!document->LoadFromFile(path))
+        throw EAppError(TMainTexts::JoinedWords(
+            {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotLabelFile)}));
+    ReplaceDocument(std::move(document), path);
+    ShowNewDocument(false);
+}
+
+void TFmMainDesign::ActionOpenExecute()
+{
+    if (!ConfirmDiscard())
+        return;
+    const QString path =
+        DialogRunner().OpenFileName(this, QString(), QFileInfo(FFileName).absolutePath(), LabelFileFilter());
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+QString TFmMainDesign::LabelFileFilter() const
+{
+    return QtFileFilter(FTexts.sMsgLabelFile + QStringLiteral("(*.qzd)|*.qzd"));
+}
+
+void TFmMainDesign::WriteFile(const QString &path)
+{
+    FLabelPrint->Sort();
+    FLabelPrint->SaveToFile(path);
+    FLabelPrint->IsModified = false;
+    emit FEvents->ModifiedChanged(false);
+}
+
+void TFmMainDesign::ActionSaveExecute()
+{
+    if (!FLabelPrint)
+        return;
+    if (FFileName.isEmpty()) {
+        SetFileName(DataPath(QStringLiteral("tmp.qzd")));
+        WriteFile(FFileName);
+        return;
+    }
+    WriteFile(FFileName);
+    ShowMsgLang(FTexts.sMsgSaveComplete, FTexts.sMsgFileSave, LangID());
+}
+
+QString TFmMainDesign::AskSaveName(const QString &proposed)
+{
+    QString path = DialogRunner().SaveFileName(this, QString(), proposed, LabelFileFilter());
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".qzd");
+    return path;
+}
+
+void TFmMainDesign::ActionSaveAsExecute()
+{
+    if (!FLabelPrint)
+        return;
+    const QString path = AskSaveName(FFileName);
+    if (path.isEmpty())
+        return;
+    WriteFile(path);
+    SetFileName(path);
+}
+
+void TFmMainDesign::SaveMute()
+{
+    if (!FLabelPrint)
+        return;
+    if (FFileName.isEmpty()) {
+        const QString path = AskSaveName(QString());
+        if (path.isEmpty())
+            return;
+        SetFileName(path);
+    }
+    WriteFile(FFileName);
+}
+
+void TFmMainDesign::SaveDocument()
+{
+    ActionSaveExecute();
+}
+
+void TFmMainDesign::ActionExitExecute()
+{
+    close();
+}
+
+void TFmMainDesign::ApplicationMinimize()
+{
+    // Only with a tray to come back from.
+    if (FPrintServer && FPrintServer->IsListening() && TrayIcon)
+        hide();
+}
+
+void TFmMainDesign::N_ShowClick()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TFmMainDesign::N_ExitClick()
+{
+    const int answer = AskMsgLang(FTexts.sMsgSureExit, QCoreApplication::applicationName(),
+                                  QMessageBox::Yes | QMessageBox::No, LangID());
+    if (answer != QMessageBox::Yes || !ConfirmDiscard())
+        return;
+    // The server's running jobs finish before the program ends.
+    if (FPrintServer)
+        FPrintServer->Server().Stop();
+    FExiting = true;
+    close();
+}
+
+void TFmMainDesign::RefreshTexts()
+{
+    emit TextsRefreshRequested();
+}

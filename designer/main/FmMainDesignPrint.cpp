@@ -1,0 +1,62 @@
+// The main window's interactive print and preview: both save a modified document first, ask
+// for the run in the print-quantity dialog, and save the serial-number progress and print
+// counts afterwards, also when a print failed after it had started.
+#include "data/ui/print/FmPrintCountData.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/main/FmMainDesign.h"
+#include "designer/preview/FmPreview.h"
+#include "designer/surface/LabelDesign.h"
+#include "engine/document/LabelPrint.h"
+
+namespace {
+
+bool OneLabelPerPage(const TLabelPrint &document)
+{
+    return document.FColumnCount * document.FRowCount == 1;
+}
+
+} // namespace
+
+void TFmMainDesign::ActionPrintExecute()
+{
+    if (!FLabelPrint)
+        return;
+    if (FLabelPrint->IsModified || FLabelPrint->FSettingChanged)
+        SaveMute();
+    TFmPrintCountData dialog(*FLabelPrint, this);
+    if (DialogRunner().Exec(dialog) != QDialog::Accepted)
+        return;
+    try {
+        FLabelPrint->Print(dialog.FRepeatCnt, dialog.FRecordCnt, OneLabelPerPage(*FLabelPrint));
+    } catch (...) {
+        // What did print has moved the serial numbers and print counts on; keep that.
+        SaveMute();
+        FDesigner->update();
+        throw;
+    }
+    SaveMute();
+    FDesigner->update();
+}
+
+void TFmMainDesign::ActionPreviewExecute()
+{
+    if (!FLabelPrint)
+        return;
+    if (FLabelPrint->IsModified || FLabelPrint->FSettingChanged)
+        SaveMute();
+    int repeat = 1, records = 1;
+    {
+        TFmPrintCountData dialog(*FLabelPrint, this);
+        if (DialogRunner().Exec(dialog) != QDialog::Accepted)
+            return;
+        repeat = dialog.FRepeatCnt;
+        records = dialog.FRecordCnt;
+    }
+    TFmPreview preview(this);
+    preview.SetLabel(*FLabelPrint, repeat, records);
+    DialogRunner().Exec(preview);
+    if (preview.PrintStarted) {
+        SaveMute();
+        FDesigner->update();
+    }
+}

@@ -1,0 +1,162 @@
+// The preview window offscreen: page counts and paging, the records capped by the source,
+// the scale's steps and the fit on resizing, printing from the preview.
+#include <QAction>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "designer/preview/FmPreview.h"
+#include "designer/preview/PreviewSteps.h"
+#include "designer/surface/VecScrollBox.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelItemFactory.h"
+#include "tests/designer/main/MainHarness.h"
+#include "tests/designer/main/PrintHarness.h"
+
+using namespace brxtest;
+
+namespace {
+
+struct TPreviewFixture {
+    explicit TPreviewFixture(const QString &name) : globals(name), printers(RecordingPrinters()), scope(printers)
+    {
+        doc.FPrinterName = QStringLiteral("Recorder");
+        doc.FIsDefPrinter = false;
+    }
+    void AddRecords(int n)
+    {
+        TRecordTable &table = globals.module->qrData;
+        for (int i = 0; i < n; ++i) {
+            table.Append();
+            table.SetValue(QStringLiteral("field1"), QString::number(i + 1));
+            table.Post();
+        }
+        table.First();
+        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+        text->SetText(QStringLiteral("[#(Field1)#]"));
+    }
+    TProgramGlobals globals;
+    std::shared_ptr<TRecordingPrintSystem> printers;
+    TScopedPrintSystem scope;
+    TLabelPrint doc;
+};
+
+} // namespace
+
+TEST(FmPreview, PagesOfTheRunAndPaging)
+{
+    TPreviewFixture f(QStringLiteral("preview-pages"));
+    f.doc.FRowCount = 2;
+    f.doc.FColumnCount = 2;
+    f.doc.FPaperWidth = TFixed::FromInt(100);
+    f.doc.FPaperHeight = TFixed::FromInt(48);
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 7);
+    EXPECT_EQ(preview.PageCnt, 2);
+    preview.show();
+    EXPECT_EQ(preview.Label_PageIdx->text(), QStringLiteral("1/2"));
+    EXPECT_FALSE(preview.Action_Prev->isEnabled());
+    EXPECT_TRUE(preview.Action_Next->isEnabled());
+    preview.Action_Next->trigger();
+    EXPECT_EQ(preview.Label_PageIdx->text(), QStringLiteral("2/2"));
+    EXPECT_FALSE(preview.Action_Next->isEnabled());
+    EXPECT_TRUE(preview.Action_Prev->isEnabled());
+    // The page at the printer's 100 DPI: 100 x 48 mm.
+    EXPECT_EQ(preview.Page().size(), QSize(394, 189));
+}
+
+TEST(FmPreview, RecordsAreCappedByTheSource)
+{
+    TPreviewFixture f(QStringLiteral("preview-cap"));
+    f.AddRecords(30);
+    f.doc.FDataPrintPos1 = 1;
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 100);
+    EXPECT_EQ(preview.nCnt, 30);
+    EXPECT_EQ(preview.PageCnt, 30);
+}
+
+TEST(FmPreview, ScaleStepsAndTheFitOnResizing)
+{
+    TPreviewFixture f(QStringLiteral("preview-scale"));
+    f.doc.FRotateAngle = 1;
+    f.doc.FPaperWidth = TFixed::FromInt(100);
+    f.doc.FPaperHeight = TFixed::FromInt(50);
+    f.doc.FWidth = TFixed::FromInt(100);
+    f.doc.FHeight = TFixed::FromInt(50);
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 1);
+    preview.resize(900, 700);
+    preview.show();
+    // Turned: the page is 50 mm across and 100 mm down.
+    EXPECT_EQ(preview.Page().size(), QSize(197, 394));
+    const auto fit = [&] {
+        return *PreviewFitScale(f.doc.FPaperWidth, f.doc.FPaperHeight, 1, 100, 300, preview.Panel_Client->width(),
+                                preview.Panel_Client->height());
+    };
+    EXPECT_TRUE(preview.AutoScale);
+    EXPECT_EQ(preview.Scale, fit());
+    preview.resize(600, 500);
+    EXPECT_EQ(preview.Scale, fit()); // still fitted
+
+    preview.Action_PresetExecute(190);
+    EXPECT_FALSE(preview.AutoScale);
+    preview.Action_Large->trigger();
+    EXPECT_EQ(preview.Scale, 200);
+    EXPECT_EQ(preview.Label_Scale->text(), QStringLiteral("200%"));
+    EXPECT_EQ(preview.Image1->size(), QSize(394, 788));
+    preview.resize(800, 600);
+    EXPECT_EQ(preview.Scale, 200); // a chosen scale survives resizing
+}
+
+TEST(FmPreview, PrintEndsWithOkAndAFailureKeepsItOpen)
+{
+    for (const bool jam : {false, true}) {
+        TPreviewFixture f(QStringLiteral("preview-print"));
+        std::shared_ptr<TPrintSystem> jamming = std::make_shared<TJammingPrintSystem>();
+        if (jam)
+            SetCurrentPrintSystem(jamming);
+        TReports reports;
+        TFmPreview preview;
+        preview.SetLabel(f.doc, 1, 2);
+        preview.show();
+        preview.Action_Print->trigger();
+        EXPECT_TRUE(preview.PrintStarted) << jam;
+        EXPECT_EQ(preview.result(), jam ? int(QDialog::Rejected) : int(QDialog::Accepted)) << jam;
+        EXPECT_EQ(preview.isVisible(), jam) << jam;
+        EXPECT_EQ(reports.messages.size(), jam ? 1 : 0) << jam;
+        if (!jam) {
+            ASSERT_NE(f.printers->LastJob(), nullptr);
+            EXPECT_EQ(f.printers->LastJob()->Pages.size(), 2u);
+        }
+    }
+}
+
+TEST(FmPreview, AMiddleClickBesideThePageTogglesTheWheel)
+{
+    TPreviewFixture f(QStringLiteral("preview-wheel"));
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 1);
+    preview.show();
+    EXPECT_EQ(preview.wheelMode, 1);
+    preview.ToggleWheelMode();
+    EXPECT_EQ(preview.wheelMode, 0);
+    EXPECT_EQ(preview.ScrollBox1->viewport()->cursor().shape(), Qt::SizeAllCursor);
+}
+
+TEST(FmPreview, AHugePageIsRenderedWholeWithinTheCap)
+{
+    TPreviewFixture f(QStringLiteral("preview-huge"));
+    auto fine = std::make_shared<TRecordingPrintSystem>();
+    fine->AddPrinter(TRecordingPrinter{QStringLiteral("Recorder"), {}, 2400, true, true});
+    SetCurrentPrintSystem(fine);
+    f.doc.FPaperWidth = f.doc.FWidth = TFixed::FromInt(2000);
+    f.doc.FPaperHeight = f.doc.FHeight = TFixed::FromInt(1000);
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 1);
+    preview.show();
+    const QImage &page = preview.Page();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LE(double(page.width()) * page.height(), kMaxPreviewPixels);
+    EXPECT_NEAR(double(page.width()) / page.height(), 2.0, 0.01);
+    EXPECT_GE(preview.Scale, 1);
+}
