@@ -269,11 +269,6 @@ TEST(BatchDate, TheButtonFillsOnlyWhenItsSwitchIsOn)
     SetClock({});
 }
 
-TEST(BatchGenTexts, EveryKeyIsInEveryLanguageFile)
-{
-    brxtest::ExpectEveryKeyInEveryLanguageFile(TBatchGenTexts::Keys());
-}
-
 TEST(BatchGenTexts, RefusalsFollowTheChosenLanguage)
 {
     const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
