@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/output/PictureTexts.h"
 #include "data/serial/BatchGenTexts.h"
 #include "data/server/PrintServerTexts.h"
 #include "data/table/RecordImport.h"
@@ -35,7 +36,8 @@ std::vector<TTextSection> AllTextTables()
 {
     return {TAppTexts::Keys(),         TPrintDeviceTexts::Keys(), TGLang::Keys(),
             TEngineTexts::Keys(),      TTableTexts::Keys(),       TWorkbookTexts::Keys(),
-            TPrintServerTexts::Keys(), TDocumentTexts::Keys(),    TBatchGenTexts::Keys()};
+            TPrintServerTexts::Keys(), TDocumentTexts::Keys(),    TBatchGenTexts::Keys(),
+            TPictureTexts::Keys()};
 }
 
 // The message `raise` throws; empty when it throws nothing.
