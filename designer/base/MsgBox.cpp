@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "designer/base/DialogRunner.h"
+
 QString OkButtonText(int langID)
 {
     switch (langID) {
@@ -36,7 +38,8 @@ void ShowMsgLang(const QString &text, const QString &caption, int langID)
     QPushButton *ok = box.addButton(OkButtonText(langID), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    // Through the runner, so that tests see the box instead of waiting on it.
+    DialogRunner().Exec(box);
 }
 
 void ShowMsg(const QString &text, const QString &caption)
