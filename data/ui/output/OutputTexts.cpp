@@ -26,7 +26,7 @@ BRX_DEFINE_TEXTS(TInputSpaceTexts, "FmInputSpace", kInputSpaceKeys)
 
 void ShowSettingMessage(const TSettingMessage &message)
 {
-    const bool chinese = gSet == nullptr || gSet->Language == QLatin1String("CHINESE");
+    const bool chinese = LanguageSettingIsChinese();
     ShowMsgLang(QString::fromUtf8(chinese ? message.chineseText : message.otherText),
                 QString::fromUtf8(chinese ? message.chineseCaption : message.otherCaption), UiLanguageID());
 }

@@ -35,11 +35,6 @@ QString Trimmed(const QLineEdit *edit)
     return Trim(edit->text()).toString();
 }
 
-bool IsChineseSetting()
-{
-    return gSet == nullptr || gSet->Language == QLatin1String("CHINESE");
-}
-
 } // namespace
 
 TFmBatchGenNoRepeat::TFmBatchGenNoRepeat(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
@@ -149,7 +144,7 @@ void TFmBatchGenNoRepeat::FillRadixCaptions()
 {
     const int style = cbRadix->currentIndex();
     cbRadix->clear();
-    for (const char *caption : IsChineseSetting() ? kRadixChinese : kRadixOther)
+    for (const char *caption : LanguageSettingIsChinese() ? kRadixChinese : kRadixOther)
         cbRadix->addItem(QString::fromUtf8(caption));
     cbRadix->setCurrentIndex(std::max(style, 0));
 }
@@ -246,21 +241,22 @@ void TFmBatchGenNoRepeat::ActionCancelExecute()
 
 void TFmBatchGenNoRepeat::btDate1Click()
 {
-    SaveSetting();
-    if (FSetting != nullptr) {
-        FillBatchDate(*FSetting, TBatchDatePart::Prefix2);
-        edPrefix[1]->setText(FSetting->Prefix2);
-    }
-    SaveSetting();
+    FillDate(TBatchDatePart::Prefix2);
 }
 
 void TFmBatchGenNoRepeat::btDate2Click()
 {
+    FillDate(TBatchDatePart::Suffix2);
+}
+
+void TFmBatchGenNoRepeat::FillDate(TBatchDatePart part)
+{
     SaveSetting();
-    if (FSetting != nullptr) {
-        FillBatchDate(*FSetting, TBatchDatePart::Suffix2);
-        edSuffix[1]->setText(FSetting->Suffix2);
-    }
+    if (FSetting == nullptr)
+        return;
+    FillBatchDate(*FSetting, part);
+    const bool prefix = part == TBatchDatePart::Prefix2;
+    (prefix ? edPrefix[1] : edSuffix[1])->setText(prefix ? FSetting->Prefix2 : FSetting->Suffix2);
     SaveSetting();
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 
+#include "data/serial/BatchGeneration.h"
 #include "designer/base/QuibForm.h"
 
 class QCheckBox;
@@ -61,6 +62,8 @@ private:
     void CreateControls();
     void ConnectEvents();
     void FillRadixCaptions();
+    // A date button: the controls into the record, the date in, and back into the record.
+    void FillDate(TBatchDatePart part);
     // The record as the controls show it now.
     void WriteControls(TLabelBatchGenNoRepeat &setting) const;
 

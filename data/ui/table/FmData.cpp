@@ -42,14 +42,9 @@ QStringList FieldNames(const char *stem)
     return names;
 }
 
-bool ChineseSetting()
-{
-    return gSet == nullptr || gSet->Language == QLatin1String("CHINESE");
-}
-
 QString ByLanguage(const char *chinese, const char *other)
 {
-    return QtFileFilter(QString::fromUtf8(ChineseSetting() ? chinese : other));
+    return QtFileFilter(QString::fromUtf8(LanguageSettingIsChinese() ? chinese : other));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/RecordTableSupport.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ protected:
         table.Open();
     }
 
-    QStringList Column(int fieldIndex) const
-    {
-        QStringList values;
-        for (qsizetype row = 0; row < table.RecordCount(); ++row)
-            values << table.StringAt(row, TdmBar::kField1 + fieldIndex);
-        return values;
-    }
+    QStringList Column(int fieldIndex) const { return brxtest::ColumnTexts(table, TdmBar::kField1 + fieldIndex); }
 
     TRecordTable table;
 };

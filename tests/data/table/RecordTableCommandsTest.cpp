@@ -9,6 +9,7 @@
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
+#include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -28,10 +29,7 @@ void Fill(TRecordTable &table, const std::vector<std::optional<int>> &counts)
 
 QStringList Firsts(const TRecordTable &table)
 {
-    QStringList values;
-    for (qsizetype row = 0; row < table.RecordCount(); ++row)
-        values << table.StringAt(row, TdmBar::kField1);
-    return values;
+    return brxtest::ColumnTexts(table, TdmBar::kField1);
 }
 
 class RecordCommands : public ::testing::Test {

@@ -18,33 +18,17 @@
 #include "engine/binding/LabelBinding.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
-#include "tests/support/ImageCompareSupport.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-QImage Screenshot(QWidget &window)
-{
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
+using brxtest::Screenshot;
 
 void ExpectKept(const QImage &shot, const QString &name)
 {
-    shot.save(QStringLiteral(BRX_BINARY_DIR "/") + name);
-    const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/data/") + name;
-    if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(shot.save(golden));
-        return;
-    }
-    const QImage kept(golden);
-    ASSERT_FALSE(kept.isNull()) << golden.toStdString();
-    ASSERT_EQ(shot.size(), kept.size()) << name.toStdString();
-    EXPECT_LE(brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32)), 100)
-        << name.toStdString();
+    brxtest::ExpectLikeKept(shot, QStringLiteral(BRX_FIXTURES_DIR "/data/") + name,
+                            QStringLiteral(BRX_BINARY_DIR "/") + name);
 }
 
 } // namespace

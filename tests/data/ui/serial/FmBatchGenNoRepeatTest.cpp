@@ -18,6 +18,7 @@
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GSet.h"
 #include "engine/table/DmBar.h"
+#include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -39,13 +40,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QStringList Column(int field) const
-    {
-        QStringList values;
-        for (qsizetype row = 0; row < table.RecordCount(); ++row)
-            values << table.StringAt(row, TdmBar::kField1 + field);
-        return values;
-    }
+    QStringList Column(int field) const { return brxtest::ColumnTexts(table, TdmBar::kField1 + field); }
 
     TLabelBatchGenNoRepeat setting;
     TLabelPrint document;

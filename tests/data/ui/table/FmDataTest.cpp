@@ -25,6 +25,7 @@
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -69,13 +70,7 @@ protected:
         file.write(bytes);
         return path;
     }
-    QStringList Column(int field) const
-    {
-        QStringList values;
-        for (qsizetype row = 0; row < table.RecordCount(); ++row)
-            values << table.StringAt(row, TdmBar::kField1 + field);
-        return values;
-    }
+    QStringList Column(int field) const { return brxtest::ColumnTexts(table, TdmBar::kField1 + field); }
     void Fill(std::initializer_list<int> counts)
     {
         for (int count : counts) {
