@@ -124,6 +124,7 @@ void TFmData::CreateControls()
     view1->verticalHeader()->hide();
     // Fixed row heights: a grid of 100,000 rows must not measure every row's text.
     view1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view1->verticalHeader()->setDefaultSectionSize(view1->fontMetrics().height() + 6);
     view1->horizontalHeader()->setDefaultSectionSize(90);
     column->addWidget(view1, 1);
     labFooter = new QLabel(client);

@@ -15,6 +15,7 @@
 #include "data/ui/output/FmFileLink.h"
 #include "data/ui/output/FmSaveToPic.h"
 #include "data/ui/serial/FmBatchGenNoRepeat.h"
+#include "data/ui/table/FmData.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
@@ -61,6 +62,21 @@ TEST(DataScreens, Dialogs)
     {
         TFmFileLink link;
         ExpectKept(Screenshot(link), QStringLiteral("file-association.png"));
+    }
+    for (int i = 0; i < 40; ++i) {
+        table.Append();
+        table.SetInteger(TdmBar::kPrintCnt, i % 3 == 0 ? 1 : 0);
+        table.SetString(TdmBar::kField1, QStringLiteral("A%1Z").arg(i + 1, 5, 10, QLatin1Char('0')));
+        table.SetString(TdmBar::kField1 + 1, QStringLiteral("Lot %1").arg(i / 10));
+        table.Post();
+    }
+    table.First();
+    document.FdataIgnoreFirsLine1 = true;
+    document.FdataImportFile1 = QStringLiteral("/srv/labels/data.csv");
+    {
+        TFmData data(table);
+        data.SetDocument(&document, nullptr);
+        ExpectKept(Screenshot(data), QStringLiteral("record-table.png"));
     }
 }
 
