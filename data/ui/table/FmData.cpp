@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "data/output/MetafileNames.h"
 #include "data/table/RecordExport.h"
 #include "data/table/RecordImport.h"
 #include "data/table/RecordTableModel.h"
@@ -30,6 +32,7 @@
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Utils.h"
+#include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
 
 namespace {
@@ -79,7 +82,9 @@ void TFmData::CreateControls()
     dropDown(ButtonClear, {&ActionClearNoPrint, &ActionClearPrint, &ActionClearAll});
     ButtonGenData = new QPushButton(client);
     ButtonLocate = new QPushButton(client);
-    for (QPushButton *button : {ButtonGenData, ButtonLocate}) {
+    ButtonGenBmp = new QPushButton(QStringLiteral("EMF"), client);
+    ButtonGenBmp->hide();
+    for (QPushButton *button : {ButtonGenData, ButtonLocate, ButtonGenBmp}) {
         button->setAutoDefault(false);
         commands->addWidget(button);
     }
@@ -151,6 +156,7 @@ void TFmData::ConnectEvents()
         ConnectGuarded(row.action, &QAction::triggered, this, row.command);
     ConnectGuarded(ButtonGenData, &QPushButton::clicked, this, &TFmData::ActionBatchGenExecute);
     ConnectGuarded(ButtonLocate, &QPushButton::clicked, this, &TFmData::ActionFirstNoPrintExecute);
+    ConnectGuarded(ButtonGenBmp, &QPushButton::clicked, this, &TFmData::ActionGenBmpExecute);
     ConnectGuarded(&Timer1, &QTimer::timeout, this, &TFmData::Timer1Timer);
     // A chosen row becomes the current record; the label follows it.
     connect(view1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -360,6 +366,32 @@ void TFmData::Timer1Timer()
 {
     if (FDocument != nullptr)
         FAutoImport.Tick(*FDocument, FTable);
+}
+
+void TFmData::ActionGenBmpExecute()
+{
+    if (FDocument == nullptr || FTable.RecNo() < 0)
+        return;
+    const QString folder = DialogRunner().ExistingDirectory(this, windowTitle(), QString());
+    if (folder.isEmpty())
+        return;
+    TUniqueFileNames names;
+    for (qsizetype row = FTable.RecNo(); row < FTable.RecordCount(); ++row) {
+        FTable.MoveTo(row);
+        // The label's texts for this row before its symbol is written.
+        FDocument->UpdateTextValue();
+        const QString stem = SafeFileStem(FTable.StringAt(row, TdmBar::kField1));
+        FDocument->Draw2D2Meta(folder + QLatin1Char('/') + names.Next(stem, QStringLiteral(".emf")));
+    }
+}
+
+void TFmData::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::ControlModifier) {
+        ButtonGenBmp->show();
+        return;
+    }
+    TQuibForm::keyPressEvent(event);
 }
 
 void TFmData::closeEvent(QCloseEvent *event)

@@ -49,6 +49,9 @@ public:
     void ActionClearAllExecute();
     void ActionFirstNoPrintExecute();
     void ActionBatchGenExecute();
+    // One metafile of the label's first two-dimensional barcode per row, from the current
+    // row on, named after the row's first field; the button shows after Ctrl+F12.
+    void ActionGenBmpExecute();
     void Timer1Timer();
 
     QTableView *view1 = nullptr;
@@ -66,6 +69,7 @@ public:
     QToolButton *ButtonClear = nullptr;
     QPushButton *ButtonGenData = nullptr;
     QPushButton *ButtonLocate = nullptr;
+    QPushButton *ButtonGenBmp = nullptr;
     QAction *ActionImportTxt = nullptr;
     QAction *ActionImportExcel = nullptr;
     QAction *ActionImportCSV = nullptr;
@@ -78,6 +82,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void CreateControls();

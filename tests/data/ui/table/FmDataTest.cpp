@@ -3,6 +3,7 @@
 // by openpyxl, clearing after Yes only, locating, the export messages, the settings written
 // on close, the automatic re-import through the timer, and 100,000 rows opened and scrolled.
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -51,6 +53,7 @@ struct TAnswers : TDialogRunner {
     }
     QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
+    QString ExistingDirectory(QWidget *, const QString &, const QString &) override { return file; }
 };
 
 class FmDataTest : public ::testing::Test {
@@ -275,6 +278,29 @@ TEST_F(FmDataTest, OpensAndScrolls100000Rows)
     std::printf("100000 rows: window open %lld ms, scroll to the end %lld ms\n", static_cast<long long>(openMs),
                 static_cast<long long>(scrollMs));
     EXPECT_LT(openMs + scrollMs, 5000);
+}
+
+TEST_F(FmDataTest, MetafilesPerRowAfterCtrlF12NamedSafelyAndOnce)
+{
+    EXPECT_TRUE(window.ButtonGenBmp->isHidden());
+    QTest::keyClick(&window, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_FALSE(window.ButtonGenBmp->isHidden());
+
+    ASSERT_TRUE(document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    for (const char *first : {"before", "a", "A", "../x", ""}) {
+        table.Append();
+        table.SetString(TdmBar::kField1, QString::fromUtf8(first));
+        table.Post();
+    }
+    table.MoveTo(1); // from the current row on
+    answers.file = dir;
+    window.ActionGenBmpExecute();
+    QStringList written = QDir(dir).entryList({QStringLiteral("*.emf")}, QDir::Files | QDir::Hidden, QDir::Name);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{".._x.emf", "A (2).emf", "_.emf", "a.emf"}));
+    EXPECT_EQ(brxtest::ReadAll(dir + QStringLiteral("/a.emf")).mid(0, 4), QByteArray("\x01\0\0\0", 4))
+        << "an EMF header";
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/../x.emf")));
 }
 
 TEST(FmDataTexts, EveryKeyIsInEveryLanguageFile)
