@@ -13,6 +13,7 @@ struct TAppTexts {
     QString sMsgCannotCreate = QStringLiteral("无法创建“%1”：%2");
     QString sMsgCannotDelete = QStringLiteral("无法删除“%1”：%2");
     QString sMsgCannotCopy = QStringLiteral("无法复制“%1”以供读取：%2");
+    QString sMsgCannotRun = QStringLiteral("无法运行“%1”：%2");
 
     // In the language chosen now: all of them, or one.
     static TAppTexts Current();

@@ -17,17 +17,6 @@
 
 namespace {
 
-// Trimming removes every character with a code of 32 or below from both ends.
-QStringView Trim(QStringView text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 qint64 WholeNumberOrZero(QStringView text)
 {
     int value = 0;

@@ -27,6 +27,11 @@ TDialogRunner *&Current()
 
 } // namespace
 
+QString TDialogRunner::ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
 TDialogRunner &DialogRunner()
 {
     return *Current();

@@ -21,6 +21,9 @@ public:
                                  const QString &filter) = 0;
     virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // A folder; empty when cancelled. Not pure, so that runners written before it still
+    // build: those that never meet a folder choice need not answer one.
+    virtual QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
 };
 
 // The runner in force: the real one unless a test installed another.

@@ -38,6 +38,7 @@ void ShowMsgLang(const QString &text, const QString &caption, int langID)
     QPushButton *ok = box.addButton(OkButtonText(langID), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    // Through the runner, so that tests see the box instead of waiting on it.
     DialogRunner().Exec(box);
 }
 

@@ -229,3 +229,17 @@ void TLabelBatchGenNoRepeat::Load4Node(TXmlNode node)
 {
     LoadFields(node, *this, kBatchGenFields);
 }
+
+QChar TxtDataSeparator(int Delimeter)
+{
+    switch (Delimeter) {
+    case 1:
+        return QLatin1Char('\t');
+    case 2:
+        return QLatin1Char(';');
+    case 3:
+        return QLatin1Char('|');
+    default:
+        return QLatin1Char(',');
+    }
+}

@@ -102,6 +102,9 @@ public:
     int OldPos = 0;    // snapshot of CurPos; not stored
 };
 
+// The field separator of a Delimeter: 1 tab, 2 ";", 3 "|", anything else ",".
+QChar TxtDataSeparator(int Delimeter);
+
 // Settings of non-repeating code generation; the alphabets are those of LabelSN.h.
 class TLabelBatchGenNoRepeat {
 public:

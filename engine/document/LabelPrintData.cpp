@@ -17,20 +17,6 @@
 
 namespace {
 
-QChar TxtSeparator(int Delimeter)
-{
-    switch (Delimeter) {
-    case 1:
-        return QLatin1Char('\t');
-    case 2:
-        return QLatin1Char(';');
-    case 3:
-        return QLatin1Char('|');
-    default:
-        return QLatin1Char(',');
-    }
-}
-
 // Lines of a text file read by its byte-order mark (else the ANSI code page); a last line
 // break does not make an empty last line.
 QStringList ReadTextLines(const QString &fileName)
@@ -154,7 +140,8 @@ QString TLabelPrint::GetTxtDataFieldValue(int column) const
     if (listTxtData.isEmpty() || column < 0)
         return {};
     const qsizetype line = std::clamp<qsizetype>(FLabelTxtData.CurPos, 0, listTxtData.size() - 1);
-    const QStringList fields = listTxtData.at(line).split(TxtSeparator(FLabelTxtData.Delimeter), Qt::KeepEmptyParts);
+    const QStringList fields =
+        listTxtData.at(line).split(TxtDataSeparator(FLabelTxtData.Delimeter), Qt::KeepEmptyParts);
     return column < fields.size() ? fields.at(column) : QString();
 }
 

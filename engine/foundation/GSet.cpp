@@ -12,6 +12,11 @@
 
 TGSET *gSet = nullptr;
 
+bool LanguageSettingIsChinese()
+{
+    return gSet == nullptr || gSet->Language == QLatin1String("CHINESE");
+}
+
 namespace {
 
 const QString kRoot = QStringLiteral("Tolmire");

@@ -65,6 +65,9 @@ private:
 
 // The program's settings; set by the program block, null before.
 extern TGSET *gSet;
+// A few texts follow the language setting instead of the language file: Chinese for
+// "CHINESE" (also before the settings exist), English for any other.
+bool LanguageSettingIsChinese();
 
 // The print lock: serialises the print server's load, print and save of label files.
 // Release by a thread that does not hold it does nothing; a second Acquire by the holder

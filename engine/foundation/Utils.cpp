@@ -189,6 +189,16 @@ QDateTime StrToDateTimeStd(const QString &text)
     return QDateTime(date, time);
 }
 
+QStringView Trim(QStringView text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 bool StrInArray(const QString &text, const QStringList &array)
 {
     return array.contains(text, Qt::CaseSensitive);

@@ -32,6 +32,8 @@ int HexOrIntToInt(const QString &text);
 QDateTime StrToDateTimeStd(const QString &text);
 
 bool StrInArray(const QString &text, const QStringList &array);
+// Trimming: every character with a code of 32 or below goes from both ends.
+QStringView Trim(QStringView text);
 // Sorts the comma-separated pieces (empty ones kept) by the user's collation, ignoring case.
 QString SortCommaList(const QString &text);
 

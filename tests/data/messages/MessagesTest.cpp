@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "data/output/PictureTexts.h"
+#include "data/serial/BatchGenTexts.h"
 #include "data/server/PrintServerTexts.h"
 #include "data/table/RecordImport.h"
 #include "data/workbook/WorkbookReader.h"
@@ -34,7 +36,8 @@ std::vector<TTextSection> AllTextTables()
 {
     return {TAppTexts::Keys(),         TPrintDeviceTexts::Keys(), TGLang::Keys(),
             TEngineTexts::Keys(),      TTableTexts::Keys(),       TWorkbookTexts::Keys(),
-            TPrintServerTexts::Keys(), TDocumentTexts::Keys()};
+            TPrintServerTexts::Keys(), TDocumentTexts::Keys(),    TBatchGenTexts::Keys(),
+            TPictureTexts::Keys()};
 }
 
 // The message `raise` throws; empty when it throws nothing.

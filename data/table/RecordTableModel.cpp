@@ -1,0 +1,87 @@
+#include "data/table/RecordTableModel.h"
+
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
+
+namespace {
+
+// Grid columns in order, as positions of qrData's fields.
+constexpr std::array<int, TRecordTableModel::kColumnCount> kFields = [] {
+    std::array<int, TRecordTableModel::kColumnCount> fields{TdmBar::kId, TdmBar::kPrintCnt, TdmBar::kPrintTime};
+    for (int i = 0; i < 20; ++i)
+        fields[static_cast<size_t>(3 + i)] = TdmBar::kField1 + i;
+    return fields;
+}();
+
+} // namespace
+
+TRecordTableModel::TRecordTableModel(TRecordTable &table, QObject *parent) : QAbstractTableModel(parent), FTable(table)
+{
+    SetTitles(QStringLiteral("序号"), QStringLiteral("打印次数"), QStringLiteral("打印时间"), QStringLiteral("字段"));
+    FTable.SetOnChange([this](TTableChange change, qsizetype row) { TableChanged(static_cast<int>(change), row); });
+}
+
+TRecordTableModel::~TRecordTableModel()
+{
+    FTable.SetOnChange({});
+}
+
+int TRecordTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(FTable.RecordCount());
+}
+
+int TRecordTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+int TRecordTableModel::FieldOfColumn(int column) const
+{
+    return column >= 0 && column < kColumnCount ? kFields[static_cast<size_t>(column)] : -1;
+}
+
+QVariant TRecordTableModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= FTable.RecordCount())
+        return {};
+    if (index.column() == 0)
+        return index.row() + 1;
+    return FTable.StringAt(index.row(), FieldOfColumn(index.column()));
+}
+
+QVariant TRecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return section >= 0 && section < kColumnCount ? FTitles[static_cast<size_t>(section)] : QVariant();
+}
+
+void TRecordTableModel::SetTitles(const QString &id, const QString &printCnt, const QString &printTime,
+                                  const QString &field)
+{
+    FTitles[0] = id;
+    FTitles[1] = printCnt;
+    FTitles[2] = printTime;
+    for (int i = 0; i < 20; ++i)
+        FTitles[static_cast<size_t>(3 + i)] = field + QString::number(i + 1);
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
+void TRecordTableModel::TableChanged(int change, qsizetype row)
+{
+    // The table tells us after the fact; a grid only needs to read again what it shows.
+    switch (static_cast<TTableChange>(change)) {
+    case TTableChange::RowChanged:
+        emit dataChanged(index(static_cast<int>(row), 0), index(static_cast<int>(row), kColumnCount - 1));
+        break;
+    case TTableChange::RowAppended:
+    case TTableChange::RowDeleted:
+    case TTableChange::Reset:
+        beginResetModel();
+        endResetModel();
+        break;
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The record table window: the shared record table in a grid (the id column shows the row's
+// position, the row count below it), the document's record-table print settings, and the
+// commands that import, export, clear, locate and generate rows. Non-modal; the main window
+// points it at each new document. Every 3000 ms it re-imports the document's watched file
+// when its time has changed.
+//
+// Imports use the settings as the window shows them: the window writes them into the
+// document first, so a "skip first line" ticked a moment ago is honoured.
+#include <QPointer>
+#include <QTimer>
+
+#include "data/table/RecordTableCommands.h"
+#include "designer/base/QuibForm.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QToolButton;
+class TDesignEvents;
+class TLabelPrint;
+class TRecordTable;
+class TRecordTableModel;
+
+class TFmData : public TQuibForm {
+    Q_OBJECT
+public:
+    TFmData(TRecordTable &table, QWidget *parent = nullptr);
+    ~TFmData() override;
+
+    // The document whose settings the window shows (may be null); `events` may be null.
+    void SetDocument(TLabelPrint *document, TDesignEvents *events);
+    void ReadSetting();
+    void WriteSetting();
+    void UpdateMsg();
+
+    // Commands.
+    void ActionImportTxtExecute();
+    void ActionImportCSVExecute();
+    void ActionImportExcelExecute();
+    void ActionExportTxtExecute();
+    void ActionExportExcelExecute();
+    void ActionClearNoPrintExecute();
+    void ActionClearPrintExecute();
+    void ActionClearAllExecute();
+    void ActionFirstNoPrintExecute();
+    void ActionBatchGenExecute();
+    // One metafile of the label's first two-dimensional barcode per row, from the current
+    // row on, named after the row's first field; the button shows after Ctrl+F12.
+    void ActionGenBmpExecute();
+    void Timer1Timer();
+
+    QTableView *view1 = nullptr;
+    QLabel *labFooter = nullptr;
+    QRadioButton *rbPrintPosFirst = nullptr;
+    QRadioButton *rbPrintPosCur = nullptr;
+    QRadioButton *rbMoveStep0 = nullptr;
+    QRadioButton *rbMoveStep1 = nullptr;
+    QCheckBox *cbPrintOnce1 = nullptr;
+    QCheckBox *Check_AutoImport1 = nullptr;
+    QCheckBox *Check_IgnoreFirstLine1 = nullptr;
+    QLineEdit *Edit_ImportFileName1 = nullptr;
+    QToolButton *ButtonImport = nullptr;
+    QToolButton *ButtonExport = nullptr;
+    QToolButton *ButtonClear = nullptr;
+    QPushButton *ButtonGenData = nullptr;
+    QPushButton *ButtonLocate = nullptr;
+    QPushButton *ButtonGenBmp = nullptr;
+    QAction *ActionImportTxt = nullptr;
+    QAction *ActionImportExcel = nullptr;
+    QAction *ActionImportCSV = nullptr;
+    QAction *ActionExportTxt = nullptr;
+    QAction *ActionExportExcel = nullptr;
+    QAction *ActionClearNoPrint = nullptr;
+    QAction *ActionClearPrint = nullptr;
+    QAction *ActionClearAll = nullptr;
+    QTimer Timer1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void CreateControls();
+    void ConnectEvents();
+    void UpdateFooter();
+    QString ImportFile(const QString &chineseFilter, const QString &otherFilter);
+    void ImportDelimited(const QString &file, QChar separator);
+    bool SureToClear();
+    void Clear(TClearKind kind);
+    void ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNotInCodePage);
+
+    TRecordTable &FTable;
+    TRecordTableModel *FModel = nullptr;
+    TLabelPrint *FDocument = nullptr;
+    QPointer<TDesignEvents> FEvents;
+    TAutoImport FAutoImport;
+    QLabel *labPrintPos = nullptr;
+    QLabel *labPrintStep = nullptr;
+};
