@@ -1,0 +1,60 @@
+#include "designer/frames/FrameGlyphs.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+namespace {
+
+constexpr int kSide = 16;
+
+QPixmap BlankGlyph()
+{
+    QPixmap pixmap(kSide, kSide);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QColor InkColor()
+{
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+} // namespace
+
+QIcon DirectionGlyph(int quarterTurnsCcw)
+{
+    QPixmap pixmap = BlankGlyph();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(kSide / 2.0, kSide / 2.0);
+    painter.rotate(-90.0 * quarterTurnsCcw);
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(InkColor());
+    painter.drawText(QRectF(-kSide / 2.0, -kSide / 2.0, kSide, kSide), Qt::AlignCenter, QStringLiteral("A"));
+    return QIcon(pixmap);
+}
+
+QIcon AlignGlyph(bool vertical, int place)
+{
+    QPixmap pixmap = BlankGlyph();
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(InkColor(), 2));
+    // Three strokes of different lengths pushed to one side of the glyph.
+    const int lengths[] = {12, 7, 10};
+    for (int i = 0; i < 3; ++i) {
+        const int length = lengths[i];
+        const int start = place == 0 ? 2 : place == 1 ? (kSide - length) / 2 : kSide - 2 - length;
+        const int across = 4 + 4 * i;
+        if (vertical)
+            painter.drawLine(across, start, across, start + length);
+        else
+            painter.drawLine(start, across, start + length, across);
+    }
+    return QIcon(pixmap);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Glyphs of the frames' flat buttons, drawn rather than shipped as files so they follow the
+// palette: a letter in one of four directions, and the three places of an alignment.
+#include <QIcon>
+
+// The letter "A" turned `quarterTurnsCcw` quarter turns counter-clockwise (0 to 3).
+QIcon DirectionGlyph(int quarterTurnsCcw);
+// Lines placed at the start (0), the middle (1) or the end (2) of a box, across it when
+// `vertical` (top, middle, bottom), else along it (left, centre, right).
+QIcon AlignGlyph(bool vertical, int place);

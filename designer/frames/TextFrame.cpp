@@ -1,0 +1,393 @@
+#include "designer/frames/TextFrame.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <type_traits>
+
+#include "designer/base/SlotGuard.h"
+#include "designer/frames/FontSizeList.h"
+#include "designer/frames/FrameGlyphs.h"
+#include "designer/frames/FrameValues.h"
+#include "designer/frames/TextFrameTexts.h"
+#include "engine/items/LabelText.h"
+
+namespace {
+
+constexpr int kBold = 800;
+constexpr int kNormal = 400;
+
+QToolButton *FlatButton(QWidget *parent, const QIcon &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    // Shown pressed while its option is in force; the click handler reads the item, not
+    // the toggled state.
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QToolButton *StyleButton(QWidget *parent, const QString &letter, void (QFont::*style)(bool))
+{
+    auto *button = FlatButton(parent, QIcon());
+    button->setText(letter);
+    QFont font = button->font();
+    (font.*style)(true);
+    button->setFont(font);
+    return button;
+}
+
+QHBoxLayout *ButtonRow(std::initializer_list<QToolButton *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    for (QToolButton *button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    return row;
+}
+
+// Horizontal text is laid out along the width, vertical text along the height.
+bool IsVertical(int charFace)
+{
+    return charFace == 1 || charFace == 3;
+}
+
+// Stores `value`; true when it was not already the value. `current` is a copy: a reference
+// into the item would already read the new value.
+template <typename T>
+bool Assign(T value, std::remove_cvref_t<T> current, void (TLabelText::*setter)(T), TLabelText &text)
+{
+    (text.*setter)(value);
+    return value != current;
+}
+
+} // namespace
+
+TFrmTextProp::TFrmTextProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
+{
+    CreateControls();
+    ConnectEvents();
+    UpdateMsg();
+    // The label files of older versions and the language texts differ here: the caption
+    // names the unit until a language is applied.
+    FLabelCharSpace->setText(QStringLiteral("字符间隔(mm)"));
+}
+
+void TFrmTextProp::CreateControls()
+{
+    FGroupPosition = new QGroupBox(this);
+    auto *position = new QGridLayout(FGroupPosition);
+    FLabelLeft = new QLabel(FGroupPosition);
+    FLabelTop = new QLabel(FGroupPosition);
+    FLabelWidth = new QLabel(FGroupPosition);
+    FLabelHeight = new QLabel(FGroupPosition);
+    txtLeft = new TVecCurrenceEdit(FGroupPosition);
+    txtTop = new TVecCurrenceEdit(FGroupPosition);
+    txtWidth = new TVecCurrenceEdit(FGroupPosition);
+    txtHeight = new TVecCurrenceEdit(FGroupPosition);
+    position->addWidget(FLabelLeft, 0, 0);
+    position->addWidget(txtLeft, 0, 1);
+    position->addWidget(FLabelTop, 0, 2);
+    position->addWidget(txtTop, 0, 3);
+    position->addWidget(FLabelWidth, 1, 0);
+    position->addWidget(txtWidth, 1, 1);
+    position->addWidget(FLabelHeight, 1, 2);
+    position->addWidget(txtHeight, 1, 3);
+
+    FGroupFont = new QGroupBox(this);
+    auto *font = new QGridLayout(FGroupFont);
+    // An editable list: a font that is not installed here stays shown as the item names it.
+    txtFontName = new QComboBox(FGroupFont);
+    txtFontName->setEditable(true);
+    txtFontName->setInsertPolicy(QComboBox::NoInsert);
+    txtFontName->setMaxVisibleItems(12);
+    txtFontName->addItems(QFontDatabase::families());
+    ckFontSize = new QComboBox(FGroupFont);
+    for (int row = 0; row < kFontSizeRowCount; ++row)
+        ckFontSize->addItem(FontSizeRowText(row));
+    FLabelFontSize = new QLabel(FGroupFont);
+    FLabelFontHeight = new QLabel(FGroupFont);
+    FLabelFontWidth = new QLabel(FGroupFont);
+    FLabelCharSpace = new QLabel(FGroupFont);
+    FLabelLineSpace = new QLabel(FGroupFont);
+    txtFontHeight = new TVecCurrenceEdit(FGroupFont);
+    txtFontWidth = new TVecCurrenceEdit(FGroupFont);
+    txtCharSpace = new TVecCurrenceEdit(FGroupFont);
+    txtLineSpace = new TVecCurrenceEdit(FGroupFont);
+    ckWordWrap = new QCheckBox(FGroupFont);
+    FLabelDirection = new QLabel(FGroupFont);
+    btFontD_up = FlatButton(FGroupFont, DirectionGlyph(0));
+    btFontD_left = FlatButton(FGroupFont, DirectionGlyph(1));
+    btFontD_down = FlatButton(FGroupFont, DirectionGlyph(2));
+    btFontD_right = FlatButton(FGroupFont, DirectionGlyph(3));
+    FLabelAlignH = new QLabel(FGroupFont);
+    btHAlign_left = FlatButton(FGroupFont, AlignGlyph(false, 0));
+    btHAlign_center = FlatButton(FGroupFont, AlignGlyph(false, 1));
+    btHAlign_right = FlatButton(FGroupFont, AlignGlyph(false, 2));
+    FLabelAlignV = new QLabel(FGroupFont);
+    btVAlign_top = FlatButton(FGroupFont, AlignGlyph(true, 0));
+    btVAlign_center = FlatButton(FGroupFont, AlignGlyph(true, 1));
+    btVAlign_bottom = FlatButton(FGroupFont, AlignGlyph(true, 2));
+    FLabelStyle = new QLabel(FGroupFont);
+    btBold = StyleButton(FGroupFont, QStringLiteral("B"), &QFont::setBold);
+    btItalic = StyleButton(FGroupFont, QStringLiteral("I"), &QFont::setItalic);
+    btUnderLine = StyleButton(FGroupFont, QStringLiteral("U"), &QFont::setUnderline);
+    cbAutoWidth = new QCheckBox(FGroupFont);
+    cbAutoHeight = new QCheckBox(FGroupFont);
+    cbAutoSmall = new QCheckBox(FGroupFont);
+
+    int row = 0;
+    font->addWidget(txtFontName, row++, 0, 1, 2);
+    const std::pair<QLabel *, QWidget *> pairs[] = {
+        {FLabelFontSize, ckFontSize},    {FLabelFontHeight, txtFontHeight}, {FLabelFontWidth, txtFontWidth},
+        {FLabelCharSpace, txtCharSpace}, {FLabelLineSpace, txtLineSpace},
+    };
+    for (const auto &[label, control] : pairs) {
+        font->addWidget(label, row, 0);
+        font->addWidget(control, row++, 1);
+    }
+    font->addWidget(ckWordWrap, row++, 0, 1, 2);
+    const std::pair<QLabel *, QHBoxLayout *> buttonRows[] = {
+        {FLabelDirection, ButtonRow({btFontD_up, btFontD_left, btFontD_down, btFontD_right})},
+        {FLabelAlignH, ButtonRow({btHAlign_left, btHAlign_center, btHAlign_right})},
+        {FLabelAlignV, ButtonRow({btVAlign_top, btVAlign_center, btVAlign_bottom})},
+        {FLabelStyle, ButtonRow({btBold, btItalic, btUnderLine})},
+    };
+    for (const auto &[label, buttons] : buttonRows) {
+        font->addWidget(label, row, 0);
+        font->addLayout(buttons, row++, 1);
+    }
+    for (QCheckBox *box : {cbAutoWidth, cbAutoHeight, cbAutoSmall})
+        font->addWidget(box, row++, 0, 1, 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(FGroupPosition);
+    layout->addWidget(FGroupFont);
+    layout->addStretch();
+
+    AddLocked({txtLeft,         txtTop,         txtFontName,  txtFontHeight,   txtFontWidth,    ckFontSize,
+               ckWordWrap,      btFontD_up,     btFontD_left, btFontD_down,    btFontD_right,   btHAlign_left,
+               btHAlign_center, btHAlign_right, btVAlign_top, btVAlign_center, btVAlign_bottom, btBold,
+               btItalic,        btUnderLine,    cbAutoWidth,  cbAutoHeight,    cbAutoSmall});
+}
+
+void TFrmTextProp::ConnectEvents()
+{
+    AddPositionEntries(txtLeft, txtTop, txtWidth, txtHeight);
+    // clang-format off
+    const struct {
+        TVecCurrenceEdit *edit;
+        TFixed (TLabelText::*get)() const;
+        void (TLabelText::*set)(TFixed);
+    } lenient[] = {
+        {txtFontHeight, &TLabelText::FontHeight, &TLabelText::SetFontHeight},
+        {txtFontWidth,  &TLabelText::FontWidth,  &TLabelText::SetFontWidth},
+        {txtCharSpace,  &TLabelText::CharSpace,  &TLabelText::SetCharSpace},
+        {txtLineSpace,  &TLabelText::LineSpace,  &TLabelText::SetLineSpace},
+    };
+    // clang-format on
+    for (const auto &row : lenient) {
+        AddEntry(
+            row.edit, [this, get = row.get] { return ShowLength((Text().*get)()); },
+            [this, set = row.set](const QString &text) {
+                (Text().*set)(LenientLength(text));
+                return true;
+            },
+            fuRemeasure);
+    }
+
+    connect(txtFontName, &QComboBox::currentTextChanged, this, Guarded([this](const QString &name) {
+                Apply(
+                    [&] { return Assign<const QString &>(name, Text().FontName(), &TLabelText::SetFontName, Text()); },
+                    fuRemeasure);
+            }));
+    ConnectGuarded(ckFontSize, &QComboBox::activated, this, &TFrmTextProp::ChooseFontSize);
+
+    const std::pair<QToolButton *, int> directions[] = {
+        {btFontD_up, 0}, {btFontD_left, 1}, {btFontD_down, 2}, {btFontD_right, 3}};
+    for (const auto &[button, code] : directions)
+        connect(button, &QToolButton::clicked, this, Guarded([this, code = code] { ChooseDirection(code); }));
+
+    const std::tuple<QToolButton *, int, void (TLabelText::*)(int), int (TLabelText::*)() const> aligns[] = {
+        {btHAlign_left, 0, &TLabelText::SetHAlign, &TLabelText::HAlign},
+        {btHAlign_center, 1, &TLabelText::SetHAlign, &TLabelText::HAlign},
+        {btHAlign_right, 2, &TLabelText::SetHAlign, &TLabelText::HAlign},
+        {btVAlign_top, 0, &TLabelText::SetVAlign, &TLabelText::VAlign},
+        {btVAlign_center, 1, &TLabelText::SetVAlign, &TLabelText::VAlign},
+        {btVAlign_bottom, 2, &TLabelText::SetVAlign, &TLabelText::VAlign},
+    };
+    for (const auto &[button, value, set, get] : aligns) {
+        connect(button, &QToolButton::clicked, this, Guarded([this, value = value, set = set, get = get] {
+                    Apply([&] { return Assign(value, (Text().*get)(), set, Text()); }, fuReload);
+                }));
+    }
+
+    connect(btBold, &QToolButton::clicked, this, Guarded([this] {
+                Apply(
+                    [&] {
+                        Text().SetFontWeight(Text().FontWeight() == kBold ? kNormal : kBold);
+                        return true;
+                    },
+                    fuRemeasure | fuReload);
+            }));
+    const std::pair<QToolButton *, std::pair<bool (TLabelText::*)() const, void (TLabelText::*)(bool)>> toggles[] = {
+        {btItalic, {&TLabelText::Italic, &TLabelText::SetItalic}},
+        {btUnderLine, {&TLabelText::UnderLine, &TLabelText::SetUnderLine}},
+    };
+    for (const auto &[button, field] : toggles) {
+        connect(button, &QToolButton::clicked, this, Guarded([this, get = field.first, set = field.second] {
+                    Apply(
+                        [&] {
+                            (Text().*set)(!(Text().*get)());
+                            return true;
+                        },
+                        fuReload);
+                }));
+    }
+
+    // Word wrap and auto width exclude each other; shrinking to fit needs a fixed box.
+    connect(ckWordWrap, &QCheckBox::clicked, this, Guarded([this](bool on) {
+                Apply(
+                    [&] {
+                        Text().SetWordWrap(on);
+                        if (on)
+                            Text().SetAutoWidth(false);
+                        return true;
+                    },
+                    fuReload);
+            }));
+    connect(cbAutoWidth, &QCheckBox::clicked, this, Guarded([this](bool on) {
+                Apply(
+                    [&] {
+                        Text().SetAutoWidth(on);
+                        if (on)
+                            Text().SetWordWrap(false);
+                        return true;
+                    },
+                    fuRemeasure | fuReload);
+            }));
+    connect(cbAutoHeight, &QCheckBox::clicked, this, Guarded([this](bool on) {
+                Apply(
+                    [&] {
+                        Text().SetAutoHeight(on);
+                        return true;
+                    },
+                    fuRemeasure);
+            }));
+    connect(cbAutoSmall, &QCheckBox::clicked, this, Guarded([this](bool on) {
+                Apply(
+                    [&] {
+                        Text().SetAutoSmall(on);
+                        if (on) {
+                            Text().SetAutoWidth(false);
+                            Text().SetAutoHeight(false);
+                        }
+                        return true;
+                    },
+                    on ? fuReload : fuNone);
+            }));
+}
+
+TLabelText &TFrmTextProp::Text() const
+{
+    return static_cast<TLabelText &>(*BoundItem());
+}
+
+void TFrmTextProp::Remeasure()
+{
+    Text().ChangeSizeByFontSize();
+}
+
+void TFrmTextProp::ChooseFontSize(int row)
+{
+    if (!IsBound() || !FontSizeRowOf(row))
+        return;
+    txtFontHeight->setText(ShowLength(FontSizeRow(row).Height));
+    txtFontWidth->setText(QStringLiteral("0"));
+    Apply(
+        [&] {
+            // The height as shown, so the stored value is what the user reads.
+            Text().SetFontHeight(LenientLength(txtFontHeight->text()));
+            Text().SetFontWidth(TFixed());
+            Text().SetFontSizeIndex(row);
+            return true;
+        },
+        fuRemeasure);
+}
+
+void TFrmTextProp::ChooseDirection(int charFace)
+{
+    if (!IsBound())
+        return;
+    if (Text().CharFace() == charFace) {
+        // The click toggled the button's look; the direction in force stays pressed.
+        UpdateShow();
+        return;
+    }
+    Apply(
+        [&] {
+            TLabelText &text = Text();
+            if (IsVertical(text.CharFace()) != IsVertical(charFace)) {
+                const TFixed width = text.Width();
+                text.SetWidth(text.Height());
+                text.SetHeight(width);
+            }
+            text.SetCharFace(charFace);
+            return true;
+        },
+        fuReload);
+}
+
+void TFrmTextProp::LoadControls()
+{
+    const TLabelText &text = Text();
+    txtLeft->setText(ShowLength(text.Left()));
+    txtTop->setText(ShowLength(text.Top()));
+    txtWidth->setText(ShowLength(text.Width()));
+    txtHeight->setText(ShowLength(text.Height()));
+    txtFontName->setEditText(text.FontName());
+    txtFontHeight->setText(ShowLength(text.FontHeight()));
+    txtFontWidth->setText(ShowLength(text.FontWidth()));
+    txtCharSpace->setText(ShowLength(text.CharSpace()));
+    txtLineSpace->setText(ShowLength(text.LineSpace()));
+    ckFontSize->setCurrentIndex(FontSizeRowOf(text.FontSizeIndex()).value_or(-1));
+    ckWordWrap->setChecked(text.WordWrap());
+    cbAutoWidth->setChecked(text.AutoWidth());
+    cbAutoHeight->setChecked(text.AutoHeight());
+    cbAutoSmall->setChecked(text.AutoSmall());
+    const std::pair<QToolButton *, bool> pressed[] = {
+        {btFontD_up, text.CharFace() == 0},    {btFontD_left, text.CharFace() == 1},
+        {btFontD_down, text.CharFace() == 2},  {btFontD_right, text.CharFace() == 3},
+        {btHAlign_left, text.HAlign() == 0},   {btHAlign_center, text.HAlign() == 1},
+        {btHAlign_right, text.HAlign() == 2},  {btVAlign_top, text.VAlign() == 0},
+        {btVAlign_center, text.VAlign() == 1}, {btVAlign_bottom, text.VAlign() == 2},
+        {btBold, text.FontWeight() == kBold},  {btItalic, text.Italic()},
+        {btUnderLine, text.UnderLine()},
+    };
+    for (const auto &[button, on] : pressed)
+        button->setChecked(on);
+}
+
+void TFrmTextProp::UpdateMsg()
+{
+    const TTextFrameTexts t = TTextFrameTexts::Current();
+    FGroupPosition->setTitle(t.GroupPositon);
+    FGroupFont->setTitle(t.GroupFont);
+    const std::pair<QAbstractButton *, QString> boxes[] = {
+        {ckWordWrap, t.WordWrap}, {cbAutoWidth, t.AutoWidth}, {cbAutoHeight, t.AutoHeight}, {cbAutoSmall, t.AutoSmall}};
+    for (const auto &[box, caption] : boxes)
+        box->setText(caption);
+    const std::pair<QLabel *, QString> labels[] = {
+        {FLabelLeft, t.MarginLeft},       {FLabelTop, t.MarginTop},     {FLabelWidth, t.Width},
+        {FLabelHeight, t.Height},         {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight},
+        {FLabelFontWidth, t.FontWidth},   {FLabelCharSpace, t.FontGap}, {FLabelLineSpace, t.LineGap},
+        {FLabelDirection, t.Orientation}, {FLabelAlignH, t.AlignH},     {FLabelAlignV, t.AlignV},
+        {FLabelStyle, t.FontStyle},
+    };
+    for (const auto &[label, caption] : labels)
+        label->setText(caption);
+}
