@@ -45,16 +45,25 @@ QIcon AlignGlyph(bool vertical, int place)
     QPixmap pixmap = BlankGlyph();
     QPainter painter(&pixmap);
     painter.setPen(QPen(InkColor(), 2));
-    // Three strokes of different lengths pushed to one side of the glyph.
+    if (vertical) {
+        // A frame's top and bottom edge with two text lines pushed to the top, the middle or
+        // the bottom between them.
+        painter.setPen(QPen(InkColor(), 1));
+        painter.drawLine(1, 1, kSide - 2, 1);
+        painter.drawLine(1, kSide - 2, kSide - 2, kSide - 2);
+        painter.setPen(QPen(InkColor(), 2));
+        const int first = place == 0 ? 4 : place == 1 ? 6 : 9;
+        painter.drawLine(4, first, kSide - 5, first);
+        painter.drawLine(4, first + 3, kSide - 5, first + 3);
+        return QIcon(pixmap);
+    }
+    // Three text lines of different lengths pushed to the left, the centre or the right.
     const int lengths[] = {12, 7, 10};
     for (int i = 0; i < 3; ++i) {
         const int length = lengths[i];
         const int start = place == 0 ? 2 : place == 1 ? (kSide - length) / 2 : kSide - 2 - length;
-        const int across = 4 + 4 * i;
-        if (vertical)
-            painter.drawLine(across, start, across, start + length);
-        else
-            painter.drawLine(start, across, start + length, across);
+        const int y = 4 + 4 * i;
+        painter.drawLine(start, y, start + length, y);
     }
     return QIcon(pixmap);
 }

@@ -5,6 +5,6 @@
 
 // The letter "A" turned `quarterTurnsCcw` quarter turns counter-clockwise (0 to 3).
 QIcon DirectionGlyph(int quarterTurnsCcw);
-// Lines placed at the start (0), the middle (1) or the end (2) of a box, across it when
-// `vertical` (top, middle, bottom), else along it (left, centre, right).
+// Text lines at the start (0), the middle (1) or the end (2): left, centre, right, or with
+// `vertical` top, middle, bottom between a frame's edges.
 QIcon AlignGlyph(bool vertical, int place);

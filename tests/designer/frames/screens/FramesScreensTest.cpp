@@ -1,0 +1,75 @@
+// The frames as a person sees them in the dock, on a real X server, in Chinese and English:
+// every caption fits its control, and each screenshot is kept beside the tests and compared
+// within a tolerance (fonts may place an anti-aliased edge a pixel apart).
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/designer/frames/FrameHarness.h"
+#include "tests/support/ImageCompareSupport.h"
+#include "tests/support/LanguageSupport.h"
+
+using brxtest::TTextFrameHarness;
+
+namespace {
+
+// The width the main window's dock gives the panel.
+constexpr int kDockWidth = 300;
+
+QImage Screenshot(QWidget &window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Captions that do not fit are cut by the layout: each must have at least its wanted width.
+void ExpectEveryCaptionFits(QWidget &frame, const std::string &where)
+{
+    for (QLabel *label : frame.findChildren<QLabel *>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+    for (QAbstractButton *button : frame.findChildren<QAbstractButton *>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": " << button->text().toStdString();
+}
+
+void ExpectLikeKept(const QImage &shot, const QString &name)
+{
+    shot.save(QStringLiteral(BRX_BINARY_DIR "/") + name);
+    const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/designer/") + name;
+    if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(shot.save(golden));
+        return;
+    }
+    const QImage kept(golden);
+    ASSERT_FALSE(kept.isNull()) << golden.toStdString();
+    ASSERT_EQ(shot.size(), kept.size()) << name.toStdString();
+    EXPECT_LE(brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32)), 100)
+        << name.toStdString();
+}
+
+} // namespace
+
+TEST(FramesScreens, TextFrameInChineseAndEnglish)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    for (const char *language : {"chinese", "english"}) {
+        brxtest::TLanguageScope scope(QLatin1String(language) + QStringLiteral(".txt"));
+        TTextFrameHarness h;
+        h.text->SetFontName(QStringLiteral("DejaVu Sans"));
+        h.text->SetFontSizeIndex(6);
+        h.text->SetHAlign(1);
+        h.text->SetFontWeight(800);
+        h.frame.UpdateMsg();
+        h.frame.UpdateShow();
+        h.frame.setFixedWidth(kDockWidth);
+        h.frame.adjustSize();
+        const QImage shot = Screenshot(h.frame);
+        ExpectEveryCaptionFits(h.frame, language);
+        ExpectLikeKept(shot, QStringLiteral("frame-text-%1.png").arg(QLatin1String(language)));
+    }
+}
