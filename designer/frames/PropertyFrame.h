@@ -44,12 +44,7 @@ public:
     // Applies the texts of the chosen language.
     virtual void UpdateMsg() = 0;
 
-protected:
-    // Fills the controls from the bound object; called only while bound, signals blocked.
-    virtual void LoadControls() = 0;
-    // The frame's follow-up for fuRemeasure.
-    virtual void Remeasure() {}
-
+    // ---- rows: how a frame declares its controls (also used by shared row groups) ----
     // An entry row: `show` gives the text of the bound object's value; `apply` stores what
     // the text means and returns false when the text is refused (nothing then changes and
     // the entry keeps the typed text).
@@ -66,6 +61,12 @@ protected:
     // changed), then the follow-up; sets the modified flag, records an undo state and tells
     // the document's listeners, when something changed. Nothing happens while unbound.
     void Apply(const std::function<bool()> &change, unsigned followUp = fuNone);
+
+protected:
+    // Fills the controls from the bound object; called only while bound, signals blocked.
+    virtual void LoadControls() = 0;
+    // The frame's follow-up for fuRemeasure.
+    virtual void Remeasure() {}
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,13 +1,12 @@
 #include "designer/frames/TextFrame.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <type_traits>
 
 #include "designer/base/SlotGuard.h"
-#include "designer/frames/FontSizeList.h"
+#include "designer/frames/FontRows.h"
+#include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameGlyphs.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/TextFrameTexts.h"
@@ -15,54 +14,10 @@
 
 namespace {
 
-constexpr int kBold = 800;
-constexpr int kNormal = 400;
-
-QToolButton *FlatButton(QWidget *parent, const QIcon &icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    // Shown pressed while its option is in force; the click handler reads the item, not
-    // the toggled state.
-    button->setCheckable(true);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-QToolButton *StyleButton(QWidget *parent, const QString &letter, void (QFont::*style)(bool))
-{
-    auto *button = FlatButton(parent, QIcon());
-    button->setText(letter);
-    QFont font = button->font();
-    (font.*style)(true);
-    button->setFont(font);
-    return button;
-}
-
-QHBoxLayout *ButtonRow(std::initializer_list<QToolButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(2);
-    for (QToolButton *button : buttons)
-        row->addWidget(button);
-    row->addStretch();
-    return row;
-}
-
 // Horizontal text is laid out along the width, vertical text along the height.
 bool IsVertical(int charFace)
 {
     return charFace == 1 || charFace == 3;
-}
-
-// Stores `value`; true when it was not already the value. `current` is a copy: a reference
-// into the item would already read the new value.
-template <typename T>
-bool Assign(T value, std::remove_cvref_t<T> current, void (TLabelText::*setter)(T), TLabelText &text)
-{
-    (text.*setter)(value);
-    return value != current;
 }
 
 } // namespace
@@ -101,22 +56,21 @@ void TFrmTextProp::CreateControls()
     FGroupFont = new QGroupBox(this);
     auto *font = new QGridLayout(FGroupFont);
     // An editable list: a font that is not installed here stays shown as the item names it.
-    txtFontName = new QComboBox(FGroupFont);
-    txtFontName->setEditable(true);
-    txtFontName->setInsertPolicy(QComboBox::NoInsert);
-    txtFontName->setMaxVisibleItems(12);
-    txtFontName->addItems(QFontDatabase::families());
-    ckFontSize = new QComboBox(FGroupFont);
-    for (int row = 0; row < kFontSizeRowCount; ++row)
-        ckFontSize->addItem(FontSizeRowText(row));
+    FFont = CreateFontControls(FGroupFont);
+    txtFontName = FFont.FontName;
+    ckFontSize = FFont.FontSize;
+    txtFontHeight = FFont.FontHeight;
+    txtFontWidth = FFont.FontWidth;
+    txtCharSpace = FFont.CharSpace;
+    btHAlign_left = FFont.HAlign[0];
+    btHAlign_center = FFont.HAlign[1];
+    btHAlign_right = FFont.HAlign[2];
+    btBold = FFont.Bold;
     FLabelFontSize = new QLabel(FGroupFont);
     FLabelFontHeight = new QLabel(FGroupFont);
     FLabelFontWidth = new QLabel(FGroupFont);
     FLabelCharSpace = new QLabel(FGroupFont);
     FLabelLineSpace = new QLabel(FGroupFont);
-    txtFontHeight = new TVecCurrenceEdit(FGroupFont);
-    txtFontWidth = new TVecCurrenceEdit(FGroupFont);
-    txtCharSpace = new TVecCurrenceEdit(FGroupFont);
     txtLineSpace = new TVecCurrenceEdit(FGroupFont);
     ckWordWrap = new QCheckBox(FGroupFont);
     FLabelDirection = new QLabel(FGroupFont);
@@ -125,15 +79,11 @@ void TFrmTextProp::CreateControls()
     btFontD_down = FlatButton(FGroupFont, DirectionGlyph(2));
     btFontD_right = FlatButton(FGroupFont, DirectionGlyph(3));
     FLabelAlignH = new QLabel(FGroupFont);
-    btHAlign_left = FlatButton(FGroupFont, AlignGlyph(false, 0));
-    btHAlign_center = FlatButton(FGroupFont, AlignGlyph(false, 1));
-    btHAlign_right = FlatButton(FGroupFont, AlignGlyph(false, 2));
     FLabelAlignV = new QLabel(FGroupFont);
     btVAlign_top = FlatButton(FGroupFont, AlignGlyph(true, 0));
     btVAlign_center = FlatButton(FGroupFont, AlignGlyph(true, 1));
     btVAlign_bottom = FlatButton(FGroupFont, AlignGlyph(true, 2));
     FLabelStyle = new QLabel(FGroupFont);
-    btBold = StyleButton(FGroupFont, QStringLiteral("B"), &QFont::setBold);
     btItalic = StyleButton(FGroupFont, QStringLiteral("I"), &QFont::setItalic);
     btUnderLine = StyleButton(FGroupFont, QStringLiteral("U"), &QFont::setUnderline);
     cbAutoWidth = new QCheckBox(FGroupFont);
@@ -178,62 +128,33 @@ void TFrmTextProp::CreateControls()
 void TFrmTextProp::ConnectEvents()
 {
     AddPositionEntries(txtLeft, txtTop, txtWidth, txtHeight);
-    // clang-format off
-    const struct {
-        TVecCurrenceEdit *edit;
-        TFixed (TLabelText::*get)() const;
-        void (TLabelText::*set)(TFixed);
-    } lenient[] = {
-        {txtFontHeight, &TLabelText::FontHeight, &TLabelText::SetFontHeight},
-        {txtFontWidth,  &TLabelText::FontWidth,  &TLabelText::SetFontWidth},
-        {txtCharSpace,  &TLabelText::CharSpace,  &TLabelText::SetCharSpace},
-        {txtLineSpace,  &TLabelText::LineSpace,  &TLabelText::SetLineSpace},
-    };
-    // clang-format on
-    for (const auto &row : lenient) {
-        AddEntry(
-            row.edit, [this, get = row.get] { return ShowLength((Text().*get)()); },
-            [this, set = row.set](const QString &text) {
-                (Text().*set)(LenientLength(text));
-                return true;
-            },
-            fuRemeasure);
-    }
-
-    connect(txtFontName, &QComboBox::currentTextChanged, this, Guarded([this](const QString &name) {
-                Apply(
-                    [&] { return Assign<const QString &>(name, Text().FontName(), &TLabelText::SetFontName, Text()); },
-                    fuRemeasure);
-            }));
-    ConnectGuarded(ckFontSize, &QComboBox::activated, this, &TFrmTextProp::ChooseFontSize);
+    AddFontRows<TLabelText>(
+        *this, FFont, [this]() -> TLabelText & { return Text(); }, fuRemeasure);
+    AddEntry(
+        txtLineSpace, [this] { return ShowLength(Text().LineSpace()); },
+        [this](const QString &text) {
+            Text().SetLineSpace(LenientLength(text));
+            return true;
+        },
+        fuRemeasure);
 
     const std::pair<QToolButton *, int> directions[] = {
         {btFontD_up, 0}, {btFontD_left, 1}, {btFontD_down, 2}, {btFontD_right, 3}};
     for (const auto &[button, code] : directions)
         connect(button, &QToolButton::clicked, this, Guarded([this, code = code] { ChooseDirection(code); }));
 
-    const std::tuple<QToolButton *, int, void (TLabelText::*)(int), int (TLabelText::*)() const> aligns[] = {
-        {btHAlign_left, 0, &TLabelText::SetHAlign, &TLabelText::HAlign},
-        {btHAlign_center, 1, &TLabelText::SetHAlign, &TLabelText::HAlign},
-        {btHAlign_right, 2, &TLabelText::SetHAlign, &TLabelText::HAlign},
-        {btVAlign_top, 0, &TLabelText::SetVAlign, &TLabelText::VAlign},
-        {btVAlign_center, 1, &TLabelText::SetVAlign, &TLabelText::VAlign},
-        {btVAlign_bottom, 2, &TLabelText::SetVAlign, &TLabelText::VAlign},
-    };
-    for (const auto &[button, value, set, get] : aligns) {
-        connect(button, &QToolButton::clicked, this, Guarded([this, value = value, set = set, get = get] {
-                    Apply([&] { return Assign(value, (Text().*get)(), set, Text()); }, fuReload);
+    for (int align = 0; align < 3; ++align) {
+        QToolButton *button = std::array{btVAlign_top, btVAlign_center, btVAlign_bottom}[align];
+        connect(button, &QToolButton::clicked, this, Guarded([this, align] {
+                    Apply(
+                        [&] {
+                            const bool changed = Text().VAlign() != align;
+                            Text().SetVAlign(align);
+                            return changed;
+                        },
+                        fuReload);
                 }));
     }
-
-    connect(btBold, &QToolButton::clicked, this, Guarded([this] {
-                Apply(
-                    [&] {
-                        Text().SetFontWeight(Text().FontWeight() == kBold ? kNormal : kBold);
-                        return true;
-                    },
-                    fuRemeasure | fuReload);
-            }));
     const std::pair<QToolButton *, std::pair<bool (TLabelText::*)() const, void (TLabelText::*)(bool)>> toggles[] = {
         {btItalic, {&TLabelText::Italic, &TLabelText::SetItalic}},
         {btUnderLine, {&TLabelText::UnderLine, &TLabelText::SetUnderLine}},
@@ -302,23 +223,6 @@ void TFrmTextProp::Remeasure()
     Text().ChangeSizeByFontSize();
 }
 
-void TFrmTextProp::ChooseFontSize(int row)
-{
-    if (!IsBound() || !FontSizeRowOf(row))
-        return;
-    txtFontHeight->setText(ShowLength(FontSizeRow(row).Height));
-    txtFontWidth->setText(QStringLiteral("0"));
-    Apply(
-        [&] {
-            // The height as shown, so the stored value is what the user reads.
-            Text().SetFontHeight(LenientLength(txtFontHeight->text()));
-            Text().SetFontWidth(TFixed());
-            Text().SetFontSizeIndex(row);
-            return true;
-        },
-        fuRemeasure);
-}
-
 void TFrmTextProp::ChooseDirection(int charFace)
 {
     if (!IsBound())
@@ -349,12 +253,8 @@ void TFrmTextProp::LoadControls()
     txtTop->setText(ShowLength(text.Top()));
     txtWidth->setText(ShowLength(text.Width()));
     txtHeight->setText(ShowLength(text.Height()));
-    txtFontName->setEditText(text.FontName());
-    txtFontHeight->setText(ShowLength(text.FontHeight()));
-    txtFontWidth->setText(ShowLength(text.FontWidth()));
-    txtCharSpace->setText(ShowLength(text.CharSpace()));
+    LoadFontControls(FFont, text);
     txtLineSpace->setText(ShowLength(text.LineSpace()));
-    ckFontSize->setCurrentIndex(FontSizeRowOf(text.FontSizeIndex()).value_or(-1));
     ckWordWrap->setChecked(text.WordWrap());
     cbAutoWidth->setChecked(text.AutoWidth());
     cbAutoHeight->setChecked(text.AutoHeight());
@@ -362,10 +262,8 @@ void TFrmTextProp::LoadControls()
     const std::pair<QToolButton *, bool> pressed[] = {
         {btFontD_up, text.CharFace() == 0},    {btFontD_left, text.CharFace() == 1},
         {btFontD_down, text.CharFace() == 2},  {btFontD_right, text.CharFace() == 3},
-        {btHAlign_left, text.HAlign() == 0},   {btHAlign_center, text.HAlign() == 1},
-        {btHAlign_right, text.HAlign() == 2},  {btVAlign_top, text.VAlign() == 0},
-        {btVAlign_center, text.VAlign() == 1}, {btVAlign_bottom, text.VAlign() == 2},
-        {btBold, text.FontWeight() == kBold},  {btItalic, text.Italic()},
+        {btVAlign_top, text.VAlign() == 0},    {btVAlign_center, text.VAlign() == 1},
+        {btVAlign_bottom, text.VAlign() == 2}, {btItalic, text.Italic()},
         {btUnderLine, text.UnderLine()},
     };
     for (const auto &[button, on] : pressed)

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "designer/base/NumericEdits.h"
+#include "designer/frames/FontRows.h"
 #include "designer/frames/PropertyFrame.h"
 
 class TLabelText;
@@ -36,9 +37,9 @@ private:
     void CreateControls();
     void ConnectEvents();
     TLabelText &Text() const;
-    void ChooseFontSize(int row);
     void ChooseDirection(int charFace);
 
+    TFontControls FFont;
     QGroupBox *FGroupPosition, *FGroupFont;
     QLabel *FLabelLeft, *FLabelTop, *FLabelWidth, *FLabelHeight, *FLabelFontSize, *FLabelFontHeight, *FLabelFontWidth,
         *FLabelCharSpace, *FLabelLineSpace, *FLabelDirection, *FLabelAlignH, *FLabelAlignV, *FLabelStyle;

@@ -1,13 +1,18 @@
 #pragma once
-// A document with one text item 20 mm wide and 5 mm high at (10, 5) mm, a notifier that
-// counts what it was told, and the text frame bound to the item in a shown, active window.
+// A document with one item 20 mm wide and 5 mm high at (10, 5) mm, a notifier that counts
+// what it was told, and the item's frame bound to it.
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <type_traits>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/frames/Bar1DFrame.h"
 #include "designer/frames/TextFrame.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/GSet.h"
+#include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelText.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,33 +23,35 @@ inline TFixed Mm(double mm)
     return TFixed::FromDouble(mm);
 }
 
-struct TTextFrameHarness {
+template <class TFrame, class TItem> struct TFrameHarness {
     TLabelPrint doc;
     TDesignEvents events;
-    TFrmTextProp frame{&events};
-    TLabelText *text = nullptr;
+    TFrame frame{&events};
+    TItem *item = nullptr;
     QSignalSpy itemsChanged{&events, &TDesignEvents::ItemsChanged};
 
-    TTextFrameHarness()
+    TFrameHarness()
     {
-        auto item = std::make_unique<TLabelText>(&doc);
-        text = static_cast<TLabelText *>(doc.AddItem(std::move(item)));
-        text->SetAutoWidth(false);
-        text->SetAutoHeight(false);
+        item = static_cast<TItem *>(doc.AddItem(std::make_unique<TItem>(&doc)));
+        if constexpr (std::is_same_v<TItem, TLabelText>) {
+            // A box that keeps the size the test gives it.
+            item->SetAutoWidth(false);
+            item->SetAutoHeight(false);
+        }
         Place(10, 5, 20, 5);
         // The placed item is the state an undo goes back to.
         doc.SaveCurState();
         doc.IsModified = false;
-        frame.Bind(doc, text);
+        frame.Bind(doc, item);
         frame.UpdateShow();
         itemsChanged.clear();
     }
     void Place(double left, double top, double width, double height)
     {
-        text->SetLeft(Mm(left));
-        text->SetTop(Mm(top));
-        text->SetWidth(Mm(width));
-        text->SetHeight(Mm(height));
+        item->SetLeft(Mm(left));
+        item->SetTop(Mm(top));
+        item->SetWidth(Mm(width));
+        item->SetHeight(Mm(height));
     }
     void ShowActive()
     {
@@ -59,5 +66,27 @@ struct TTextFrameHarness {
         QTest::keyClick(edit, Qt::Key_Return);
     }
 };
+
+// The settings' interface language ("CHINESE", "ENGLISH" ...) for the scope of a test.
+class TInterfaceLanguage {
+public:
+    explicit TInterfaceLanguage(const QString &language)
+        : FSet(FDir.filePath(QStringLiteral("Setting.ini"))), FSaved(gSet)
+    {
+        FSet.Language = language;
+        gSet = &FSet;
+    }
+    ~TInterfaceLanguage() { gSet = FSaved; }
+    TInterfaceLanguage(const TInterfaceLanguage &) = delete;
+    TInterfaceLanguage &operator=(const TInterfaceLanguage &) = delete;
+
+private:
+    QTemporaryDir FDir;
+    TGSET FSet;
+    TGSET *FSaved;
+};
+
+using TTextFrameHarness = TFrameHarness<TFrmTextProp, TLabelText>;
+using TBar1DFrameHarness = TFrameHarness<TFrmBar1DProp, TLabelBar1D>;
 
 } // namespace brxtest

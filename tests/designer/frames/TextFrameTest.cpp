@@ -49,7 +49,7 @@ TEST(TextFrame, PositionEntriesMoveAndSizeOrRefuse)
         TTextFrameHarness h;
         TVecCurrenceEdit *edit = h.frame.*c.edit;
         TTextFrameHarness::Enter(edit, c.typed);
-        ExpectBox(*h.text, c.expected, c.id);
+        ExpectBox(*h.item, c.expected, c.id);
         // A refused entry keeps what was typed; it is not reloaded over.
         EXPECT_EQ(edit->text(), c.typed) << c.id;
     }
@@ -72,30 +72,30 @@ TEST(TextFrame, LenientEntriesStoreZeroForNoNumber)
     };
     for (const auto &c : cases) {
         TTextFrameHarness h;
-        h.text->SetFontHeight(Mm(3));
-        h.text->SetFontWidth(Mm(2));
-        h.text->SetCharSpace(Mm(1));
-        h.text->SetLineSpace(Mm(1));
+        h.item->SetFontHeight(Mm(3));
+        h.item->SetFontWidth(Mm(2));
+        h.item->SetCharSpace(Mm(1));
+        h.item->SetLineSpace(Mm(1));
         TTextFrameHarness::Enter(h.frame.*c.edit, c.typed);
-        EXPECT_EQ(((*h.text).*c.field)(), Mm(c.expected)) << c.id;
+        EXPECT_EQ(((*h.item).*c.field)(), Mm(c.expected)) << c.id;
     }
 }
 
 TEST(TextFrame, SizeListRowSetsHeightShownAndIndex)
 {
     TTextFrameHarness h;
-    h.text->SetFontWidth(Mm(2));
+    h.item->SetFontWidth(Mm(2));
     h.frame.ckFontSize->setCurrentIndex(6);
     emit h.frame.ckFontSize->activated(6);
     EXPECT_EQ(h.frame.txtFontHeight->text(), QLocale().toString(9.841));
     EXPECT_EQ(h.frame.txtFontWidth->text(), "0");
-    EXPECT_EQ(h.text->FontHeight(), Mm(9.841));
-    EXPECT_EQ(h.text->FontWidth(), TFixed());
-    EXPECT_EQ(h.text->FontSizeIndex(), 6);
+    EXPECT_EQ(h.item->FontHeight(), Mm(9.841));
+    EXPECT_EQ(h.item->FontWidth(), TFixed());
+    EXPECT_EQ(h.item->FontSizeIndex(), 6);
 
     // Typing a height leaves the row alone.
     TTextFrameHarness::Enter(h.frame.txtFontHeight, "5");
-    EXPECT_EQ(h.text->FontSizeIndex(), 6);
+    EXPECT_EQ(h.item->FontSizeIndex(), 6);
     EXPECT_EQ(h.frame.ckFontSize->currentIndex(), 6);
 }
 
@@ -109,13 +109,13 @@ TEST(TextFrame, SizeListRowsAndAnIndexOutsideThem)
     EXPECT_EQ(FontSizeRow(17).Height, Mm(1.581));
 
     // An index read from a file outside the list selects no row and no height comes of it.
-    h.text->SetFontSizeIndex(25);
-    h.text->SetFontHeight(Mm(3));
+    h.item->SetFontSizeIndex(25);
+    h.item->SetFontHeight(Mm(3));
     h.frame.UpdateShow();
     EXPECT_EQ(h.frame.ckFontSize->currentIndex(), -1);
     emit h.frame.ckFontSize->activated(-1);
-    EXPECT_EQ(h.text->FontHeight(), Mm(3));
-    EXPECT_EQ(h.text->FontSizeIndex(), 25);
+    EXPECT_EQ(h.item->FontHeight(), Mm(3));
+    EXPECT_EQ(h.item->FontSizeIndex(), 25);
 }
 
 TEST(TextFrame, DirectionButtonsExchangeTheBoxOnlyAcrossOrientations)
@@ -138,8 +138,8 @@ TEST(TextFrame, DirectionButtonsExchangeTheBoxOnlyAcrossOrientations)
     for (const auto &s : steps) {
         h.itemsChanged.clear();
         QTest::mouseClick(h.frame.*s.button, Qt::LeftButton);
-        EXPECT_EQ(h.text->CharFace(), s.charFace) << s.id;
-        ExpectBox(*h.text, s.box, s.id);
+        EXPECT_EQ(h.item->CharFace(), s.charFace) << s.id;
+        ExpectBox(*h.item, s.box, s.id);
         EXPECT_EQ(h.itemsChanged.count(), s.repainted ? 1 : 0) << s.id;
         // Only the button of the direction in force looks pressed.
         for (auto button : {&TFrmTextProp::btFontD_up, &TFrmTextProp::btFontD_left, &TFrmTextProp::btFontD_down,
@@ -153,20 +153,20 @@ TEST(TextFrame, AlignmentAndStyleButtonsFollowTheItem)
     TTextFrameHarness h;
     QTest::mouseClick(h.frame.btHAlign_right, Qt::LeftButton);
     QTest::mouseClick(h.frame.btVAlign_center, Qt::LeftButton);
-    EXPECT_EQ(h.text->HAlign(), 2);
-    EXPECT_EQ(h.text->VAlign(), 1);
+    EXPECT_EQ(h.item->HAlign(), 2);
+    EXPECT_EQ(h.item->VAlign(), 1);
     EXPECT_FALSE(h.frame.btHAlign_left->isChecked());
     EXPECT_TRUE(h.frame.btHAlign_right->isChecked());
 
     // Bold reads the weight the item has, not the button's toggled state.
-    h.text->SetFontWeight(800);
+    h.item->SetFontWeight(800);
     QTest::mouseClick(h.frame.btBold, Qt::LeftButton);
-    EXPECT_EQ(h.text->FontWeight(), 400);
+    EXPECT_EQ(h.item->FontWeight(), 400);
     EXPECT_FALSE(h.frame.btBold->isChecked());
     QTest::mouseClick(h.frame.btBold, Qt::LeftButton);
-    EXPECT_EQ(h.text->FontWeight(), 800);
+    EXPECT_EQ(h.item->FontWeight(), 800);
     QTest::mouseClick(h.frame.btItalic, Qt::LeftButton);
-    EXPECT_TRUE(h.text->Italic());
+    EXPECT_TRUE(h.item->Italic());
     EXPECT_TRUE(h.frame.btItalic->isChecked());
 }
 
@@ -185,15 +185,15 @@ TEST(TextFrame, WrapAndAutomaticSizingExcludeEachOther)
     };
     for (const auto &c : cases) {
         TTextFrameHarness h;
-        h.text->SetWordWrap(c.wrapBefore);
-        h.text->SetAutoWidth(c.autoWidthBefore);
-        h.text->SetAutoHeight(c.autoHeightBefore);
+        h.item->SetWordWrap(c.wrapBefore);
+        h.item->SetAutoWidth(c.autoWidthBefore);
+        h.item->SetAutoHeight(c.autoHeightBefore);
         h.frame.UpdateShow();
         QTest::mouseClick(h.frame.*c.box, Qt::LeftButton);
-        EXPECT_EQ(h.text->WordWrap(), c.wrap) << c.id;
-        EXPECT_EQ(h.text->AutoWidth(), c.autoWidth) << c.id;
-        EXPECT_EQ(h.text->AutoHeight(), c.autoHeight) << c.id;
-        EXPECT_EQ(h.text->AutoSmall(), c.autoSmall) << c.id;
+        EXPECT_EQ(h.item->WordWrap(), c.wrap) << c.id;
+        EXPECT_EQ(h.item->AutoWidth(), c.autoWidth) << c.id;
+        EXPECT_EQ(h.item->AutoHeight(), c.autoHeight) << c.id;
+        EXPECT_EQ(h.item->AutoSmall(), c.autoSmall) << c.id;
         // The frame shows what the rules left.
         EXPECT_EQ(h.frame.ckWordWrap->isChecked(), c.wrap) << c.id;
         EXPECT_EQ(h.frame.cbAutoWidth->isChecked(), c.autoWidth) << c.id;
@@ -233,13 +233,13 @@ TEST(TextFrame, LeavingAnUnchangedEntryReappliesIt)
     h.frame.txtLineSpace->selectAll();
     QTest::keyClicks(h.frame.txtLineSpace, "1.5");
     QTest::keyClick(h.frame.txtLineSpace, Qt::Key_Return);
-    ASSERT_EQ(h.text->LineSpace(), Mm(1.5));
+    ASSERT_EQ(h.item->LineSpace(), Mm(1.5));
     // Changed behind the frame's back; the entry still shows 1.5, and the text has not
     // changed since Enter, so only leaving the entry can re-apply it.
-    h.text->SetLineSpace(Mm(3));
+    h.item->SetLineSpace(Mm(3));
     QTest::keyClick(h.frame.txtLineSpace, Qt::Key_Tab);
     ASSERT_TRUE(brxtest::WaitFor([&] { return !h.frame.txtLineSpace->hasFocus(); }));
-    EXPECT_EQ(h.text->LineSpace(), Mm(1.5));
+    EXPECT_EQ(h.item->LineSpace(), Mm(1.5));
 }
 
 TEST(TextFrame, AnEditSetsTheModifiedFlagAndCanBeUndone)
@@ -268,17 +268,17 @@ TEST(TextFrame, LoadingWritesNothingBackAndKeepsAFontNotInstalled)
 {
     TTextFrameHarness h;
     const QString missingFont = QStringLiteral("宋体 not installed here");
-    h.text->SetFontName(missingFont);
-    h.text->SetFontSizeIndex(3);
+    h.item->SetFontName(missingFont);
+    h.item->SetFontSizeIndex(3);
     h.frame.UpdateShow();
     EXPECT_EQ(h.frame.txtFontName->currentText(), missingFont);
-    EXPECT_EQ(h.text->FontName(), missingFont);
+    EXPECT_EQ(h.item->FontName(), missingFont);
     EXPECT_EQ(h.itemsChanged.count(), 0);
     EXPECT_FALSE(h.doc.IsModified);
 
     // Typing a name is an edit of its own.
     h.frame.txtFontName->setEditText(QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(h.text->FontName(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(h.item->FontName(), QStringLiteral("DejaVu Sans"));
     EXPECT_TRUE(h.doc.IsModified);
 }
 
@@ -290,7 +290,7 @@ TEST(TextFrame, AnUnboundFrameIgnoresEveryControl)
     emit h.frame.ckFontSize->activated(0);
     QTest::mouseClick(h.frame.btFontD_left, Qt::LeftButton);
     QTest::mouseClick(h.frame.cbAutoSmall, Qt::LeftButton);
-    ExpectBox(*h.text, {10, 5, 20, 5}, "unbound");
+    ExpectBox(*h.item, {10, 5, 20, 5}, "unbound");
     EXPECT_FALSE(h.doc.IsModified);
     EXPECT_EQ(h.itemsChanged.count(), 0);
 }

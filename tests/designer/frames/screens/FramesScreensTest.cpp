@@ -12,8 +12,6 @@
 #include "tests/support/ImageCompareSupport.h"
 #include "tests/support/LanguageSupport.h"
 
-using brxtest::TTextFrameHarness;
-
 namespace {
 
 // The width the main window's dock gives the panel.
@@ -52,24 +50,39 @@ void ExpectLikeKept(const QImage &shot, const QString &name)
         << name.toStdString();
 }
 
+// Shows the frame at the dock's width, checks its captions and compares it with the kept one.
+template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
+{
+    h.frame.UpdateMsg();
+    h.frame.UpdateShow();
+    h.frame.setFixedWidth(kDockWidth);
+    h.frame.adjustSize();
+    const QImage shot = Screenshot(h.frame);
+    ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
+    ExpectLikeKept(shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
+}
+
 } // namespace
 
-TEST(FramesScreens, TextFrameInChineseAndEnglish)
+TEST(FramesScreens, EachFrameInChineseAndEnglish)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
     for (const char *language : {"chinese", "english"}) {
         brxtest::TLanguageScope scope(QLatin1String(language) + QStringLiteral(".txt"));
-        TTextFrameHarness h;
-        h.text->SetFontName(QStringLiteral("DejaVu Sans"));
-        h.text->SetFontSizeIndex(6);
-        h.text->SetHAlign(1);
-        h.text->SetFontWeight(800);
-        h.frame.UpdateMsg();
-        h.frame.UpdateShow();
-        h.frame.setFixedWidth(kDockWidth);
-        h.frame.adjustSize();
-        const QImage shot = Screenshot(h.frame);
-        ExpectEveryCaptionFits(h.frame, language);
-        ExpectLikeKept(shot, QStringLiteral("frame-text-%1.png").arg(QLatin1String(language)));
+        brxtest::TInterfaceLanguage settings(QLatin1String(language).toString().toUpper());
+        {
+            brxtest::TTextFrameHarness h;
+            h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+            h.item->SetFontSizeIndex(6);
+            h.item->SetHAlign(1);
+            h.item->SetFontWeight(800);
+            ShootFrame(h, "text", language);
+        }
+        {
+            brxtest::TBar1DFrameHarness h;
+            h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+            h.item->SetBarcodeType(bcCode128);
+            ShootFrame(h, "bar1d", language);
+        }
     }
 }

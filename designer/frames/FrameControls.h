@@ -1,0 +1,21 @@
+#pragma once
+// Controls that several frames build alike: flat option buttons, a row of them, the font
+// list and the type-size list.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QToolButton>
+
+// Flat, shown pressed while its option is in force; the click handler reads the item, not
+// the toggled state.
+QToolButton *FlatButton(QWidget *parent, const QIcon &icon);
+// A flat button captioned with a letter in the style it stands for (QFont::setBold ...).
+QToolButton *StyleButton(QWidget *parent, const QString &letter, void (QFont::*style)(bool));
+QHBoxLayout *ButtonRow(std::initializer_list<QToolButton *> buttons);
+// The installed fonts, editable: a font that is not installed here stays shown as the item
+// names it.
+QComboBox *FontNameList(QWidget *parent);
+// The type sizes with their full texts ("一英寸 72").
+QComboBox *FontSizeCombo(QWidget *parent);
+// Shows the full texts, or only the points ("72") when `pointsOnly`; the chosen row stays.
+void ShowFontSizeRows(QComboBox &list, bool pointsOnly);
