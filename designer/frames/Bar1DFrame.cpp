@@ -56,24 +56,11 @@ TFrmBar1DProp::TFrmBar1DProp(TDesignEvents *events, QWidget *parent) : TProperty
 
 void TFrmBar1DProp::CreateControls()
 {
-    FGroupPosition = new QGroupBox(this);
-    auto *position = new QGridLayout(FGroupPosition);
-    FLabelLeft = new QLabel(FGroupPosition);
-    FLabelTop = new QLabel(FGroupPosition);
-    FLabelWidth = new QLabel(FGroupPosition);
-    FLabelHeight = new QLabel(FGroupPosition);
-    txtLeft = new TVecCurrenceEdit(FGroupPosition);
-    txtTop = new TVecCurrenceEdit(FGroupPosition);
-    txtWidth = new TVecCurrenceEdit(FGroupPosition);
-    txtHeight = new TVecCurrenceEdit(FGroupPosition);
-    position->addWidget(FLabelLeft, 0, 0);
-    position->addWidget(txtLeft, 0, 1);
-    position->addWidget(FLabelTop, 0, 2);
-    position->addWidget(txtTop, 0, 3);
-    position->addWidget(FLabelWidth, 1, 0);
-    position->addWidget(txtWidth, 1, 1);
-    position->addWidget(FLabelHeight, 1, 2);
-    position->addWidget(txtHeight, 1, 3);
+    FPosition = CreatePositionGroup(this);
+    txtLeft = FPosition.Left;
+    txtTop = FPosition.Top;
+    txtWidth = FPosition.Width;
+    txtHeight = FPosition.Height;
 
     FGroupBarcode = new QGroupBox(this);
     auto *barcode = new QGridLayout(FGroupBarcode);
@@ -126,7 +113,7 @@ void TFrmBar1DProp::CreateControls()
     text->addWidget(ckShowText, row++, 0, 1, 2);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FGroupPosition);
+    layout->addWidget(FPosition.Group);
     layout->addWidget(FGroupBarcode);
     layout->addWidget(FGroupText);
     layout->addStretch();
@@ -189,10 +176,7 @@ void TFrmBar1DProp::ChooseRotation(int quarterTurns)
 void TFrmBar1DProp::LoadControls()
 {
     const TLabelBar1D &bar = Bar();
-    txtLeft->setText(ShowLength(bar.Left()));
-    txtTop->setText(ShowLength(bar.Top()));
-    txtWidth->setText(ShowLength(bar.Width()));
-    txtHeight->setText(ShowLength(bar.Height()));
+    FPosition.Load(bar);
     ckShowText->setChecked(bar.ShowText());
     ckPrintBetter->setChecked(bar.PrintBetter());
     const int type = static_cast<int>(bar.BarcodeType());
@@ -204,15 +188,14 @@ void TFrmBar1DProp::LoadControls()
 void TFrmBar1DProp::UpdateMsg()
 {
     const TBar1DFrameTexts t = TBar1DFrameTexts::Current();
-    FGroupPosition->setTitle(t.GroupPositon);
+    FPosition.ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupBarcode->setTitle(t.GroupBarcode);
     ckPrintBetter->setText(t.PrintBetter);
     ckShowText->setText(t.ShowText);
     const std::pair<QLabel *, QString> labels[] = {
-        {FLabelLeft, t.MarginLeft},       {FLabelTop, t.MarginTop},       {FLabelWidth, t.Width},
-        {FLabelHeight, t.Height},         {FLabelRotate, t.Rotate},       {FLabelFontSize, t.FontSize},
-        {FLabelFontHeight, t.FontHeight}, {FLabelFontWidth, t.FontWidth}, {FLabelCharSpace, t.FontGap},
-        {FLabelAlign, t.AlignStyle},      {FLabelStyle, t.FontStyle},
+        {FLabelRotate, t.Rotate},       {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight},
+        {FLabelFontWidth, t.FontWidth}, {FLabelCharSpace, t.FontGap}, {FLabelAlign, t.AlignStyle},
+        {FLabelStyle, t.FontStyle},
     };
     for (const auto &[label, caption] : labels)
         label->setText(caption);

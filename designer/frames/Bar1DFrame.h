@@ -9,6 +9,7 @@
 
 #include "designer/base/NumericEdits.h"
 #include "designer/frames/FontRows.h"
+#include "designer/frames/FrameControls.h"
 #include "designer/frames/PropertyFrame.h"
 
 class TLabelBar1D;
@@ -40,7 +41,8 @@ private:
     void ChooseRotation(int quarterTurns);
 
     TFontControls FFont;
-    QGroupBox *FGroupPosition, *FGroupBarcode, *FGroupText;
-    QLabel *FLabelLeft, *FLabelTop, *FLabelWidth, *FLabelHeight, *FLabelRotate, *FLabelFontSize, *FLabelFontHeight,
-        *FLabelFontWidth, *FLabelCharSpace, *FLabelAlign, *FLabelStyle;
+    TPositionGroup FPosition;
+    QGroupBox *FGroupBarcode, *FGroupText;
+    QLabel *FLabelRotate, *FLabelFontSize, *FLabelFontHeight, *FLabelFontWidth, *FLabelCharSpace, *FLabelAlign,
+        *FLabelStyle;
 };

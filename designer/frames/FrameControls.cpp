@@ -1,6 +1,16 @@
 #include "designer/frames/FrameControls.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "designer/base/NumericEdits.h"
+#include "designer/frames/FrameValues.h"
+#include "engine/document/LabelItem.h"
 
 #include "designer/frames/FontSizeList.h"
 
@@ -56,4 +66,101 @@ void ShowFontSizeRows(QComboBox &list, bool pointsOnly)
 {
     for (int row = 0; row < kFontSizeRowCount && row < list.count(); ++row)
         list.setItemText(row, pointsOnly ? QString::fromLatin1(FontSizeRow(row).Points) : FontSizeRowText(row));
+}
+
+void TPositionGroup::ApplyTexts(const QString &title, const QString &left, const QString &top, const QString &width,
+                                const QString &height) const
+{
+    Group->setTitle(title);
+    LabelLeft->setText(left);
+    LabelTop->setText(top);
+    LabelWidth->setText(width);
+    LabelHeight->setText(height);
+}
+
+void TPositionGroup::Load(const TLabelItem &item) const
+{
+    Left->setText(ShowLength(item.Left()));
+    Top->setText(ShowLength(item.Top()));
+    Width->setText(ShowLength(item.Width()));
+    Height->setText(ShowLength(item.Height()));
+}
+
+TPositionGroup CreatePositionGroup(QWidget *parent)
+{
+    auto *group = new QGroupBox(parent);
+    TPositionGroup g{group,
+                     new QLabel(group),
+                     new QLabel(group),
+                     new QLabel(group),
+                     new QLabel(group),
+                     new TVecCurrenceEdit(group),
+                     new TVecCurrenceEdit(group),
+                     new TVecCurrenceEdit(group),
+                     new TVecCurrenceEdit(group)};
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(g.LabelLeft, 0, 0);
+    layout->addWidget(g.Left, 0, 1);
+    layout->addWidget(g.LabelTop, 0, 2);
+    layout->addWidget(g.Top, 0, 3);
+    layout->addWidget(g.LabelWidth, 1, 0);
+    layout->addWidget(g.Width, 1, 1);
+    layout->addWidget(g.LabelHeight, 1, 2);
+    layout->addWidget(g.Height, 1, 3);
+    return g;
+}
+
+namespace {
+
+constexpr QSize kPictureSize(96, 16);
+
+// A picture drawn in the palette's text colour on a transparent ground.
+template <typename Draw> QIcon Picture(Draw draw)
+{
+    QPixmap pixmap(kPictureSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter, QApplication::palette().color(QPalette::Text));
+    return QIcon(pixmap);
+}
+
+QComboBox *PictureCombo(QWidget *parent, const std::vector<QIcon> &pictures)
+{
+    auto *list = new QComboBox(parent);
+    list->setIconSize(kPictureSize);
+    for (const QIcon &picture : pictures)
+        list->addItem(picture, QString());
+    return list;
+}
+
+} // namespace
+
+QComboBox *PenStyleCombo(QWidget *parent)
+{
+    std::vector<QIcon> pictures;
+    for (Qt::PenStyle style : {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine}) {
+        pictures.push_back(Picture([style](QPainter &painter, const QColor &ink) {
+            painter.setPen(QPen(ink, 2, style, Qt::FlatCap));
+            painter.drawLine(4, kPictureSize.height() / 2, kPictureSize.width() - 4, kPictureSize.height() / 2);
+        }));
+    }
+    return PictureCombo(parent, pictures);
+}
+
+QComboBox *ShapeCombo(QWidget *parent)
+{
+    const QRectF box(30, 2, 36, 12);
+    return PictureCombo(parent, {Picture([box](QPainter &p, const QColor &ink) {
+                                     p.setPen(QPen(ink, 1.5));
+                                     p.drawRect(box);
+                                 }),
+                                 Picture([box](QPainter &p, const QColor &ink) {
+                                     p.setPen(QPen(ink, 1.5));
+                                     p.drawRoundedRect(box, 4, 4);
+                                 }),
+                                 Picture([box](QPainter &p, const QColor &ink) {
+                                     p.setPen(QPen(ink, 1.5));
+                                     p.drawEllipse(box);
+                                 })});
 }

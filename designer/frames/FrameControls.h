@@ -19,3 +19,24 @@ QComboBox *FontNameList(QWidget *parent);
 QComboBox *FontSizeCombo(QWidget *parent);
 // Shows the full texts, or only the points ("72") when `pointsOnly`; the chosen row stays.
 void ShowFontSizeRows(QComboBox &list, bool pointsOnly);
+
+class TLabelItem;
+class TVecCurrenceEdit;
+class QGroupBox;
+class QLabel;
+
+// The position and size group every item frame starts with.
+struct TPositionGroup {
+    QGroupBox *Group;
+    QLabel *LabelLeft, *LabelTop, *LabelWidth, *LabelHeight;
+    TVecCurrenceEdit *Left, *Top, *Width, *Height;
+    void ApplyTexts(const QString &title, const QString &left, const QString &top, const QString &width,
+                    const QString &height) const;
+    void Load(const TLabelItem &item) const;
+};
+TPositionGroup CreatePositionGroup(QWidget *parent);
+
+// The five pen styles as pictures of the line: solid, dash, dot, dash-dot, dash-dot-dot.
+QComboBox *PenStyleCombo(QWidget *parent);
+// The three shapes as pictures: rectangle, rounded rectangle, ellipse.
+QComboBox *ShapeCombo(QWidget *parent);

@@ -34,24 +34,11 @@ TFrmTextProp::TFrmTextProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
 
 void TFrmTextProp::CreateControls()
 {
-    FGroupPosition = new QGroupBox(this);
-    auto *position = new QGridLayout(FGroupPosition);
-    FLabelLeft = new QLabel(FGroupPosition);
-    FLabelTop = new QLabel(FGroupPosition);
-    FLabelWidth = new QLabel(FGroupPosition);
-    FLabelHeight = new QLabel(FGroupPosition);
-    txtLeft = new TVecCurrenceEdit(FGroupPosition);
-    txtTop = new TVecCurrenceEdit(FGroupPosition);
-    txtWidth = new TVecCurrenceEdit(FGroupPosition);
-    txtHeight = new TVecCurrenceEdit(FGroupPosition);
-    position->addWidget(FLabelLeft, 0, 0);
-    position->addWidget(txtLeft, 0, 1);
-    position->addWidget(FLabelTop, 0, 2);
-    position->addWidget(txtTop, 0, 3);
-    position->addWidget(FLabelWidth, 1, 0);
-    position->addWidget(txtWidth, 1, 1);
-    position->addWidget(FLabelHeight, 1, 2);
-    position->addWidget(txtHeight, 1, 3);
+    FPosition = CreatePositionGroup(this);
+    txtLeft = FPosition.Left;
+    txtTop = FPosition.Top;
+    txtWidth = FPosition.Width;
+    txtHeight = FPosition.Height;
 
     FGroupFont = new QGroupBox(this);
     auto *font = new QGridLayout(FGroupFont);
@@ -115,7 +102,7 @@ void TFrmTextProp::CreateControls()
         font->addWidget(box, row++, 0, 1, 2);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FGroupPosition);
+    layout->addWidget(FPosition.Group);
     layout->addWidget(FGroupFont);
     layout->addStretch();
 
@@ -249,10 +236,7 @@ void TFrmTextProp::ChooseDirection(int charFace)
 void TFrmTextProp::LoadControls()
 {
     const TLabelText &text = Text();
-    txtLeft->setText(ShowLength(text.Left()));
-    txtTop->setText(ShowLength(text.Top()));
-    txtWidth->setText(ShowLength(text.Width()));
-    txtHeight->setText(ShowLength(text.Height()));
+    FPosition.Load(text);
     LoadFontControls(FFont, text);
     txtLineSpace->setText(ShowLength(text.LineSpace()));
     ckWordWrap->setChecked(text.WordWrap());
@@ -273,18 +257,16 @@ void TFrmTextProp::LoadControls()
 void TFrmTextProp::UpdateMsg()
 {
     const TTextFrameTexts t = TTextFrameTexts::Current();
-    FGroupPosition->setTitle(t.GroupPositon);
+    FPosition.ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupFont->setTitle(t.GroupFont);
     const std::pair<QAbstractButton *, QString> boxes[] = {
         {ckWordWrap, t.WordWrap}, {cbAutoWidth, t.AutoWidth}, {cbAutoHeight, t.AutoHeight}, {cbAutoSmall, t.AutoSmall}};
     for (const auto &[box, caption] : boxes)
         box->setText(caption);
     const std::pair<QLabel *, QString> labels[] = {
-        {FLabelLeft, t.MarginLeft},       {FLabelTop, t.MarginTop},     {FLabelWidth, t.Width},
-        {FLabelHeight, t.Height},         {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight},
-        {FLabelFontWidth, t.FontWidth},   {FLabelCharSpace, t.FontGap}, {FLabelLineSpace, t.LineGap},
-        {FLabelDirection, t.Orientation}, {FLabelAlignH, t.AlignH},     {FLabelAlignV, t.AlignV},
-        {FLabelStyle, t.FontStyle},
+        {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight}, {FLabelFontWidth, t.FontWidth},
+        {FLabelCharSpace, t.FontGap}, {FLabelLineSpace, t.LineGap},     {FLabelDirection, t.Orientation},
+        {FLabelAlignH, t.AlignH},     {FLabelAlignV, t.AlignV},         {FLabelStyle, t.FontStyle},
     };
     for (const auto &[label, caption] : labels)
         label->setText(caption);

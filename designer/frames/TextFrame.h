@@ -9,6 +9,7 @@
 
 #include "designer/base/NumericEdits.h"
 #include "designer/frames/FontRows.h"
+#include "designer/frames/FrameControls.h"
 #include "designer/frames/PropertyFrame.h"
 
 class TLabelText;
@@ -40,7 +41,8 @@ private:
     void ChooseDirection(int charFace);
 
     TFontControls FFont;
-    QGroupBox *FGroupPosition, *FGroupFont;
-    QLabel *FLabelLeft, *FLabelTop, *FLabelWidth, *FLabelHeight, *FLabelFontSize, *FLabelFontHeight, *FLabelFontWidth,
-        *FLabelCharSpace, *FLabelLineSpace, *FLabelDirection, *FLabelAlignH, *FLabelAlignV, *FLabelStyle;
+    TPositionGroup FPosition;
+    QGroupBox *FGroupFont;
+    QLabel *FLabelFontSize, *FLabelFontHeight, *FLabelFontWidth, *FLabelCharSpace, *FLabelLineSpace, *FLabelDirection,
+        *FLabelAlignH, *FLabelAlignV, *FLabelStyle;
 };

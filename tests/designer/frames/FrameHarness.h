@@ -9,10 +9,13 @@
 
 #include "designer/base/DesignEvents.h"
 #include "designer/frames/Bar1DFrame.h"
+#include "designer/frames/ShapeFrames.h"
 #include "designer/frames/TextFrame.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelLine.h"
+#include "engine/items/LabelRect.h"
 #include "engine/items/LabelText.h"
 #include "tests/support/TestSupport.h"
 
@@ -88,5 +91,7 @@ private:
 
 using TTextFrameHarness = TFrameHarness<TFrmTextProp, TLabelText>;
 using TBar1DFrameHarness = TFrameHarness<TFrmBar1DProp, TLabelBar1D>;
+using TLineFrameHarness = TFrameHarness<TFrmLineProp, TLabelLine>;
+using TRectFrameHarness = TFrameHarness<TFrmRectProp, TLabelRect>;
 
 } // namespace brxtest

@@ -84,5 +84,16 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             h.item->SetBarcodeType(bcCode128);
             ShootFrame(h, "bar1d", language);
         }
+        {
+            brxtest::TLineFrameHarness h;
+            h.item->SetCapEnd(8);
+            ShootFrame(h, "line", language);
+        }
+        {
+            brxtest::TRectFrameHarness h;
+            h.item->SetRectShape(1);
+            h.item->SetIsFill(true);
+            ShootFrame(h, "shape", language);
+        }
     }
 }
