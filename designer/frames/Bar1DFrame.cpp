@@ -56,11 +56,7 @@ TFrmBar1DProp::TFrmBar1DProp(TDesignEvents *events, QWidget *parent) : TProperty
 
 void TFrmBar1DProp::CreateControls()
 {
-    FPosition = CreatePositionGroup(this);
-    txtLeft = FPosition.Left;
-    txtTop = FPosition.Top;
-    txtWidth = FPosition.Width;
-    txtHeight = FPosition.Height;
+    static_cast<TPositionGroup &>(*this) = CreatePositionGroup(this);
 
     FGroupBarcode = new QGroupBox(this);
     auto *barcode = new QGridLayout(FGroupBarcode);
@@ -77,16 +73,7 @@ void TFrmBar1DProp::CreateControls()
 
     FGroupText = new QGroupBox(this);
     auto *text = new QGridLayout(FGroupText);
-    FFont = CreateFontControls(FGroupText);
-    txtFontName = FFont.FontName;
-    ckFontSize = FFont.FontSize;
-    txtFontHeight = FFont.FontHeight;
-    txtFontWidth = FFont.FontWidth;
-    txtCharSpace = FFont.CharSpace;
-    btHAlign_left = FFont.HAlign[0];
-    btHAlign_center = FFont.HAlign[1];
-    btHAlign_right = FFont.HAlign[2];
-    btBold = FFont.Bold;
+    static_cast<TFontControls &>(*this) = CreateFontControls(FGroupText);
     FLabelFontSize = new QLabel(FGroupText);
     FLabelFontHeight = new QLabel(FGroupText);
     FLabelFontWidth = new QLabel(FGroupText);
@@ -113,7 +100,7 @@ void TFrmBar1DProp::CreateControls()
     text->addWidget(ckShowText, row++, 0, 1, 2);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FPosition.Group);
+    layout->addWidget(PositionGroup);
     layout->addWidget(FGroupBarcode);
     layout->addWidget(FGroupText);
     layout->addStretch();
@@ -126,7 +113,7 @@ void TFrmBar1DProp::ConnectEvents()
 {
     AddPositionEntries(txtLeft, txtTop, txtWidth, txtHeight);
     AddFontRows<TLabelBar1D>(
-        *this, FFont, [this]() -> TLabelBar1D & { return Bar(); }, fuNone);
+        *this, *this, [this]() -> TLabelBar1D & { return Bar(); }, fuNone);
     connect(cb1, &QComboBox::activated, this, Guarded([this](int row) {
                 if (row < 0 || row >= kSymbologyCount)
                     return;
@@ -176,19 +163,19 @@ void TFrmBar1DProp::ChooseRotation(int quarterTurns)
 void TFrmBar1DProp::LoadControls()
 {
     const TLabelBar1D &bar = Bar();
-    FPosition.Load(bar);
+    TPositionGroup::Load(bar);
     ckShowText->setChecked(bar.ShowText());
     ckPrintBetter->setChecked(bar.PrintBetter());
     const int type = static_cast<int>(bar.BarcodeType());
     cb1->setCurrentIndex(type >= 0 && type < kSymbologyCount ? type : -1);
     cbRotate->setCurrentIndex(bar.Rotation() >= 0 && bar.Rotation() <= 3 ? bar.Rotation() : -1);
-    LoadFontControls(FFont, bar);
+    LoadFontControls(*this, bar);
 }
 
 void TFrmBar1DProp::UpdateMsg()
 {
     const TBar1DFrameTexts t = TBar1DFrameTexts::Current();
-    FPosition.ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
+    ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupBarcode->setTitle(t.GroupBarcode);
     ckPrintBetter->setText(t.PrintBetter);
     ckShowText->setText(t.ShowText);

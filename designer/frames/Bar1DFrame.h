@@ -14,7 +14,7 @@
 
 class TLabelBar1D;
 
-class TFrmBar1DProp : public TPropertyFrame {
+class TFrmBar1DProp : public TPropertyFrame, public TPositionGroup, public TFontControls {
     Q_OBJECT
 public:
     explicit TFrmBar1DProp(TDesignEvents *events, QWidget *parent = nullptr);
@@ -23,12 +23,8 @@ public:
     // The symbology rows as built in, before any language rebuilds rows 4, 5 and 21.
     static QStringList BuiltInSymbologyRows();
 
-    TVecCurrenceEdit *txtLeft, *txtTop, *txtWidth, *txtHeight;
     QComboBox *cb1, *cbRotate;
     QCheckBox *ckPrintBetter, *ckShowText;
-    QComboBox *txtFontName, *ckFontSize;
-    TVecCurrenceEdit *txtFontHeight, *txtFontWidth, *txtCharSpace;
-    QToolButton *btHAlign_left, *btHAlign_center, *btHAlign_right, *btBold;
     QString sMsgFullAscii, sMsgAuto;
 
 protected:
@@ -40,8 +36,6 @@ private:
     TLabelBar1D &Bar() const;
     void ChooseRotation(int quarterTurns);
 
-    TFontControls FFont;
-    TPositionGroup FPosition;
     QGroupBox *FGroupBarcode, *FGroupText;
     QLabel *FLabelRotate, *FLabelFontSize, *FLabelFontHeight, *FLabelFontWidth, *FLabelCharSpace, *FLabelAlign,
         *FLabelStyle;

@@ -2,14 +2,10 @@
 // The captions of the linear-barcode frame, language section "PropertyBarcode".
 #include <QString>
 
+#include "designer/frames/PositionTexts.h"
 #include "platform/LocalText.h"
 
-struct TBar1DFrameTexts {
-    QString GroupPositon = QStringLiteral("位置大小");
-    QString MarginLeft = QStringLiteral("左边距");
-    QString MarginTop = QStringLiteral("顶边距");
-    QString Width = QStringLiteral("宽度");
-    QString Height = QStringLiteral("高度");
+struct TBar1DFrameTexts : TPositionTexts {
     QString GroupBarcode = QStringLiteral("条码");
     QString Rotate = QStringLiteral("旋转角度");
     QString PrintBetter = QStringLiteral("打印优化");

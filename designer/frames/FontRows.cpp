@@ -6,13 +6,14 @@
 TFontControls CreateFontControls(QWidget *parent)
 {
     TFontControls c;
-    c.FontName = FontNameList(parent);
-    c.FontSize = FontSizeCombo(parent);
-    c.FontHeight = new TVecCurrenceEdit(parent);
-    c.FontWidth = new TVecCurrenceEdit(parent);
-    c.CharSpace = new TVecCurrenceEdit(parent);
-    for (int align = 0; align < 3; ++align)
-        c.HAlign[align] = FlatButton(parent, AlignGlyph(false, align));
-    c.Bold = StyleButton(parent, QStringLiteral("B"), &QFont::setBold);
+    c.txtFontName = FontNameList(parent);
+    c.ckFontSize = FontSizeCombo(parent);
+    c.txtFontHeight = new TVecCurrenceEdit(parent);
+    c.txtFontWidth = new TVecCurrenceEdit(parent);
+    c.txtCharSpace = new TVecCurrenceEdit(parent);
+    c.btHAlign_left = FlatButton(parent, AlignGlyph(false, 0));
+    c.btHAlign_center = FlatButton(parent, AlignGlyph(false, 1));
+    c.btHAlign_right = FlatButton(parent, AlignGlyph(false, 2));
+    c.btBold = StyleButton(parent, QStringLiteral("B"), &QFont::setBold);
     return c;
 }

@@ -13,14 +13,19 @@
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/PropertyFrame.h"
 
+// A frame with these rows inherits the controls, under the names its users know them by.
 struct TFontControls {
-    QComboBox *FontName = nullptr;
-    QComboBox *FontSize = nullptr;
-    TVecCurrenceEdit *FontHeight = nullptr;
-    TVecCurrenceEdit *FontWidth = nullptr;
-    TVecCurrenceEdit *CharSpace = nullptr;
-    std::array<QToolButton *, 3> HAlign{}; // left, centre, right
-    QToolButton *Bold = nullptr;
+    QComboBox *txtFontName = nullptr;
+    QComboBox *ckFontSize = nullptr;
+    TVecCurrenceEdit *txtFontHeight = nullptr;
+    TVecCurrenceEdit *txtFontWidth = nullptr;
+    TVecCurrenceEdit *txtCharSpace = nullptr;
+    QToolButton *btHAlign_left = nullptr;
+    QToolButton *btHAlign_center = nullptr;
+    QToolButton *btHAlign_right = nullptr;
+    QToolButton *btBold = nullptr;
+
+    std::array<QToolButton *, 3> HAlignButtons() const { return {btHAlign_left, btHAlign_center, btHAlign_right}; }
 };
 
 TFontControls CreateFontControls(QWidget *parent);
@@ -30,14 +35,14 @@ constexpr int kFontWeightNormal = 400;
 
 template <class TItem> void LoadFontControls(const TFontControls &c, const TItem &item)
 {
-    c.FontName->setEditText(item.FontName());
-    c.FontHeight->setText(ShowLength(item.FontHeight()));
-    c.FontWidth->setText(ShowLength(item.FontWidth()));
-    c.CharSpace->setText(ShowLength(item.CharSpace()));
-    c.FontSize->setCurrentIndex(FontSizeRowOf(item.FontSizeIndex()).value_or(-1));
+    c.txtFontName->setEditText(item.FontName());
+    c.txtFontHeight->setText(ShowLength(item.FontHeight()));
+    c.txtFontWidth->setText(ShowLength(item.FontWidth()));
+    c.txtCharSpace->setText(ShowLength(item.CharSpace()));
+    c.ckFontSize->setCurrentIndex(FontSizeRowOf(item.FontSizeIndex()).value_or(-1));
     for (int align = 0; align < 3; ++align)
-        c.HAlign[align]->setChecked(item.HAlign() == align);
-    c.Bold->setChecked(item.FontWeight() == kFontWeightBold);
+        c.HAlignButtons()[align]->setChecked(item.HAlign() == align);
+    c.btBold->setChecked(item.FontWeight() == kFontWeightBold);
 }
 
 // `item` gives the bound item; it is called only while the frame is bound.
@@ -49,9 +54,9 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
         TFixed (TItem::*get)() const;
         void (TItem::*set)(TFixed);
     } lenient[] = {
-        {c.FontHeight, &TItem::FontHeight, &TItem::SetFontHeight},
-        {c.FontWidth, &TItem::FontWidth, &TItem::SetFontWidth},
-        {c.CharSpace, &TItem::CharSpace, &TItem::SetCharSpace},
+        {c.txtFontHeight, &TItem::FontHeight, &TItem::SetFontHeight},
+        {c.txtFontWidth, &TItem::FontWidth, &TItem::SetFontWidth},
+        {c.txtCharSpace, &TItem::CharSpace, &TItem::SetCharSpace},
     };
     for (const auto &row : lenient) {
         frame.AddEntry(
@@ -62,7 +67,7 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
             },
             measure);
     }
-    QObject::connect(c.FontName, &QComboBox::currentTextChanged, &frame,
+    QObject::connect(c.txtFontName, &QComboBox::currentTextChanged, &frame,
                      Guarded([&frame, item, measure](const QString &name) {
                          frame.Apply(
                              [&] {
@@ -72,16 +77,16 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
                              },
                              measure);
                      }));
-    QObject::connect(c.FontSize, &QComboBox::activated, &frame, Guarded([&frame, c, item, measure](int row) {
+    QObject::connect(c.ckFontSize, &QComboBox::activated, &frame, Guarded([&frame, c, item, measure](int row) {
                          // An index outside the list (from a file) has no height to set.
                          if (!frame.IsBound() || !FontSizeRowOf(row))
                              return;
-                         c.FontHeight->setText(ShowLength(FontSizeRow(row).Height));
-                         c.FontWidth->setText(QStringLiteral("0"));
+                         c.txtFontHeight->setText(ShowLength(FontSizeRow(row).Height));
+                         c.txtFontWidth->setText(QStringLiteral("0"));
                          frame.Apply(
                              [&] {
                                  // The height as shown, so the stored value is what the user reads.
-                                 item().SetFontHeight(LenientLength(c.FontHeight->text()));
+                                 item().SetFontHeight(LenientLength(c.txtFontHeight->text()));
                                  item().SetFontWidth(TFixed());
                                  item().SetFontSizeIndex(row);
                                  return true;
@@ -89,7 +94,7 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
                              measure);
                      }));
     for (int align = 0; align < 3; ++align) {
-        QObject::connect(c.HAlign[align], &QToolButton::clicked, &frame, Guarded([&frame, item, align] {
+        QObject::connect(c.HAlignButtons()[align], &QToolButton::clicked, &frame, Guarded([&frame, item, align] {
                              frame.Apply(
                                  [&] {
                                      const bool changed = item().HAlign() != align;
@@ -99,7 +104,7 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
                                  fuReload);
                          }));
     }
-    QObject::connect(c.Bold, &QToolButton::clicked, &frame, Guarded([&frame, item, measure] {
+    QObject::connect(c.btBold, &QToolButton::clicked, &frame, Guarded([&frame, item, measure] {
                          frame.Apply(
                              [&] {
                                  // The weight the item has decides, not the button's toggled look.

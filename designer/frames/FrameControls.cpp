@@ -71,7 +71,7 @@ void ShowFontSizeRows(QComboBox &list, bool pointsOnly)
 void TPositionGroup::ApplyTexts(const QString &title, const QString &left, const QString &top, const QString &width,
                                 const QString &height) const
 {
-    Group->setTitle(title);
+    PositionGroup->setTitle(title);
     LabelLeft->setText(left);
     LabelTop->setText(top);
     LabelWidth->setText(width);
@@ -80,33 +80,30 @@ void TPositionGroup::ApplyTexts(const QString &title, const QString &left, const
 
 void TPositionGroup::Load(const TLabelItem &item) const
 {
-    Left->setText(ShowLength(item.Left()));
-    Top->setText(ShowLength(item.Top()));
-    Width->setText(ShowLength(item.Width()));
-    Height->setText(ShowLength(item.Height()));
+    txtLeft->setText(ShowLength(item.Left()));
+    txtTop->setText(ShowLength(item.Top()));
+    txtWidth->setText(ShowLength(item.Width()));
+    txtHeight->setText(ShowLength(item.Height()));
 }
 
 TPositionGroup CreatePositionGroup(QWidget *parent)
 {
     auto *group = new QGroupBox(parent);
-    TPositionGroup g{group,
-                     new QLabel(group),
-                     new QLabel(group),
-                     new QLabel(group),
-                     new QLabel(group),
-                     new TVecCurrenceEdit(group),
-                     new TVecCurrenceEdit(group),
-                     new TVecCurrenceEdit(group),
-                     new TVecCurrenceEdit(group)};
+    TPositionGroup g;
+    g.PositionGroup = group;
+    for (TVecCurrenceEdit **edit : {&g.txtLeft, &g.txtTop, &g.txtWidth, &g.txtHeight})
+        *edit = new TVecCurrenceEdit(group);
+    for (QLabel **label : {&g.LabelLeft, &g.LabelTop, &g.LabelWidth, &g.LabelHeight})
+        *label = new QLabel(group);
     auto *layout = new QGridLayout(group);
     layout->addWidget(g.LabelLeft, 0, 0);
-    layout->addWidget(g.Left, 0, 1);
+    layout->addWidget(g.txtLeft, 0, 1);
     layout->addWidget(g.LabelTop, 0, 2);
-    layout->addWidget(g.Top, 0, 3);
+    layout->addWidget(g.txtTop, 0, 3);
     layout->addWidget(g.LabelWidth, 1, 0);
-    layout->addWidget(g.Width, 1, 1);
+    layout->addWidget(g.txtWidth, 1, 1);
     layout->addWidget(g.LabelHeight, 1, 2);
-    layout->addWidget(g.Height, 1, 3);
+    layout->addWidget(g.txtHeight, 1, 3);
     return g;
 }
 

@@ -25,11 +25,12 @@ class TVecCurrenceEdit;
 class QGroupBox;
 class QLabel;
 
-// The position and size group every item frame starts with.
+// The position and size group every item frame starts with; the frame inherits the edits
+// under the names its users know them by.
 struct TPositionGroup {
-    QGroupBox *Group;
-    QLabel *LabelLeft, *LabelTop, *LabelWidth, *LabelHeight;
-    TVecCurrenceEdit *Left, *Top, *Width, *Height;
+    TVecCurrenceEdit *txtLeft = nullptr, *txtTop = nullptr, *txtWidth = nullptr, *txtHeight = nullptr;
+    QGroupBox *PositionGroup = nullptr;
+    QLabel *LabelLeft = nullptr, *LabelTop = nullptr, *LabelWidth = nullptr, *LabelHeight = nullptr;
     void ApplyTexts(const QString &title, const QString &left, const QString &top, const QString &width,
                     const QString &height) const;
     void Load(const TLabelItem &item) const;

@@ -4,14 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "designer/frames/PositionTexts.h"
 #include "platform/LocalText.h"
 
-struct TLineFrameTexts {
-    QString GroupPositon = QStringLiteral("位置大小");
-    QString MarginLeft = QStringLiteral("左边距");
-    QString MarginTop = QStringLiteral("顶边距");
-    QString Width = QStringLiteral("宽度");
-    QString Height = QStringLiteral("高度");
+struct TLineFrameTexts : TPositionTexts {
     QString GroupOther = QStringLiteral("其它");
     QString Label_LineWidth = QStringLiteral("线宽");
     QString Label_LineStyle = QStringLiteral("线型");
@@ -28,12 +24,7 @@ struct TLineFrameTexts {
     static QStringList DashCapRows();
 };
 
-struct TShapeFrameTexts {
-    QString GroupPositon = QStringLiteral("位置大小");
-    QString MarginLeft = QStringLiteral("左边距");
-    QString MarginTop = QStringLiteral("顶边距");
-    QString Width = QStringLiteral("宽度");
-    QString Height = QStringLiteral("高度");
+struct TShapeFrameTexts : TPositionTexts {
     QString GroupOther = QStringLiteral("其它");
     QString Shape = QStringLiteral("形状");
     QString LineWidth = QStringLiteral("线粗");

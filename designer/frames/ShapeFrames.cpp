@@ -21,7 +21,7 @@ QGridLayout *OtherGroup(QWidget &frame, const TPositionGroup &position, QGroupBo
         grid->addWidget(control, row++, 1);
     }
     auto *layout = new QVBoxLayout(&frame);
-    layout->addWidget(position.Group);
+    layout->addWidget(position.PositionGroup);
     layout->addWidget(group);
     layout->addStretch();
     return grid;
@@ -38,11 +38,7 @@ void SetRowTexts(QComboBox *list, const QStringList &texts)
 
 TFrmLineProp::TFrmLineProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
 {
-    FPosition = CreatePositionGroup(this);
-    txtLeft = FPosition.Left;
-    txtTop = FPosition.Top;
-    txtWidth = FPosition.Width;
-    txtHeight = FPosition.Height;
+    static_cast<TPositionGroup &>(*this) = CreatePositionGroup(this);
     FGroupOther = new QGroupBox(this);
     txtLineWidth = new TVecCurrenceEdit(FGroupOther);
     cmbPenStyle = PenStyleCombo(FGroupOther);
@@ -56,7 +52,7 @@ TFrmLineProp::TFrmLineProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
     cmbCapDash->addItems(TLineFrameTexts::DashCapRows());
     for (QLabel **label : {&FLabelLineWidth, &FLabelLineStyle, &FLabelCapStart, &FLabelCapEnd, &FLabelCapDash})
         *label = new QLabel(FGroupOther);
-    OtherGroup(*this, FPosition, FGroupOther,
+    OtherGroup(*this, *this, FGroupOther,
                {{FLabelLineWidth, txtLineWidth},
                 {FLabelLineStyle, cmbPenStyle},
                 {FLabelCapStart, cmbCapStart},
@@ -83,7 +79,7 @@ TLabelLine &TFrmLineProp::Line() const
 void TFrmLineProp::LoadControls()
 {
     const TLabelLine &line = Line();
-    FPosition.Load(line);
+    TPositionGroup::Load(line);
     LoadPenRows(txtLineWidth, cmbPenStyle, line);
     ShowListRow(cmbCapStart, line.CapStart());
     ShowListRow(cmbCapEnd, line.CapEnd());
@@ -93,7 +89,7 @@ void TFrmLineProp::LoadControls()
 void TFrmLineProp::UpdateMsg()
 {
     const TLineFrameTexts t = TLineFrameTexts::Current();
-    FPosition.ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
+    ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupOther->setTitle(t.GroupOther);
     FLabelLineWidth->setText(t.Label_LineWidth);
     FLabelLineStyle->setText(t.Label_LineStyle);
@@ -108,11 +104,7 @@ void TFrmLineProp::UpdateMsg()
 
 TFrmRectProp::TFrmRectProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
 {
-    FPosition = CreatePositionGroup(this);
-    txtLeft = FPosition.Left;
-    txtTop = FPosition.Top;
-    txtWidth = FPosition.Width;
-    txtHeight = FPosition.Height;
+    static_cast<TPositionGroup &>(*this) = CreatePositionGroup(this);
     FGroupOther = new QGroupBox(this);
     txtLineWidth = new TVecCurrenceEdit(FGroupOther);
     txtRadius = new TVecCurrenceEdit(FGroupOther);
@@ -121,7 +113,7 @@ TFrmRectProp::TFrmRectProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
     cbIsFill = new QCheckBox(FGroupOther);
     for (QLabel **label : {&FLabelShape, &FLabelLineWidth, &FLabelLineStyle, &FLabelRadius})
         *label = new QLabel(FGroupOther);
-    QGridLayout *grid = OtherGroup(*this, FPosition, FGroupOther,
+    QGridLayout *grid = OtherGroup(*this, *this, FGroupOther,
                                    {{FLabelShape, cmbShape},
                                     {FLabelLineWidth, txtLineWidth},
                                     {FLabelLineStyle, cmbPenStyle},
@@ -153,7 +145,7 @@ TLabelRect &TFrmRectProp::Rect() const
 void TFrmRectProp::LoadControls()
 {
     const TLabelRect &rect = Rect();
-    FPosition.Load(rect);
+    TPositionGroup::Load(rect);
     LoadPenRows(txtLineWidth, cmbPenStyle, rect);
     ShowListRow(cmbShape, rect.RectShape());
     txtRadius->setText(ShowLength(rect.Radius()));
@@ -163,7 +155,7 @@ void TFrmRectProp::LoadControls()
 void TFrmRectProp::UpdateMsg()
 {
     const TShapeFrameTexts t = TShapeFrameTexts::Current();
-    FPosition.ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
+    ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupOther->setTitle(t.GroupOther);
     FLabelShape->setText(t.Shape);
     FLabelLineWidth->setText(t.LineWidth);

@@ -13,13 +13,13 @@
 class TLabelLine;
 class TLabelRect;
 
-class TFrmLineProp : public TPropertyFrame {
+class TFrmLineProp : public TPropertyFrame, public TPositionGroup {
     Q_OBJECT
 public:
     explicit TFrmLineProp(TDesignEvents *events, QWidget *parent = nullptr);
     void UpdateMsg() override;
 
-    TVecCurrenceEdit *txtLeft, *txtTop, *txtWidth, *txtHeight, *txtLineWidth;
+    TVecCurrenceEdit *txtLineWidth;
     QComboBox *cmbPenStyle, *cmbCapStart, *cmbCapEnd, *cmbCapDash;
 
 protected:
@@ -27,18 +27,17 @@ protected:
 
 private:
     TLabelLine &Line() const;
-    TPositionGroup FPosition;
     QGroupBox *FGroupOther;
     QLabel *FLabelLineWidth, *FLabelLineStyle, *FLabelCapStart, *FLabelCapEnd, *FLabelCapDash;
 };
 
-class TFrmRectProp : public TPropertyFrame {
+class TFrmRectProp : public TPropertyFrame, public TPositionGroup {
     Q_OBJECT
 public:
     explicit TFrmRectProp(TDesignEvents *events, QWidget *parent = nullptr);
     void UpdateMsg() override;
 
-    TVecCurrenceEdit *txtLeft, *txtTop, *txtWidth, *txtHeight, *txtLineWidth, *txtRadius;
+    TVecCurrenceEdit *txtLineWidth, *txtRadius;
     QComboBox *cmbPenStyle, *cmbShape;
     QCheckBox *cbIsFill;
 
@@ -47,7 +46,6 @@ protected:
 
 private:
     TLabelRect &Rect() const;
-    TPositionGroup FPosition;
     QGroupBox *FGroupOther;
     QLabel *FLabelShape, *FLabelLineWidth, *FLabelLineStyle, *FLabelRadius;
 };

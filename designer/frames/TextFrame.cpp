@@ -34,25 +34,12 @@ TFrmTextProp::TFrmTextProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
 
 void TFrmTextProp::CreateControls()
 {
-    FPosition = CreatePositionGroup(this);
-    txtLeft = FPosition.Left;
-    txtTop = FPosition.Top;
-    txtWidth = FPosition.Width;
-    txtHeight = FPosition.Height;
+    static_cast<TPositionGroup &>(*this) = CreatePositionGroup(this);
 
     FGroupFont = new QGroupBox(this);
     auto *font = new QGridLayout(FGroupFont);
     // An editable list: a font that is not installed here stays shown as the item names it.
-    FFont = CreateFontControls(FGroupFont);
-    txtFontName = FFont.FontName;
-    ckFontSize = FFont.FontSize;
-    txtFontHeight = FFont.FontHeight;
-    txtFontWidth = FFont.FontWidth;
-    txtCharSpace = FFont.CharSpace;
-    btHAlign_left = FFont.HAlign[0];
-    btHAlign_center = FFont.HAlign[1];
-    btHAlign_right = FFont.HAlign[2];
-    btBold = FFont.Bold;
+    static_cast<TFontControls &>(*this) = CreateFontControls(FGroupFont);
     FLabelFontSize = new QLabel(FGroupFont);
     FLabelFontHeight = new QLabel(FGroupFont);
     FLabelFontWidth = new QLabel(FGroupFont);
@@ -102,7 +89,7 @@ void TFrmTextProp::CreateControls()
         font->addWidget(box, row++, 0, 1, 2);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FPosition.Group);
+    layout->addWidget(PositionGroup);
     layout->addWidget(FGroupFont);
     layout->addStretch();
 
@@ -116,7 +103,7 @@ void TFrmTextProp::ConnectEvents()
 {
     AddPositionEntries(txtLeft, txtTop, txtWidth, txtHeight);
     AddFontRows<TLabelText>(
-        *this, FFont, [this]() -> TLabelText & { return Text(); }, fuRemeasure);
+        *this, *this, [this]() -> TLabelText & { return Text(); }, fuRemeasure);
     AddEntry(
         txtLineSpace, [this] { return ShowLength(Text().LineSpace()); },
         [this](const QString &text) {
@@ -236,8 +223,8 @@ void TFrmTextProp::ChooseDirection(int charFace)
 void TFrmTextProp::LoadControls()
 {
     const TLabelText &text = Text();
-    FPosition.Load(text);
-    LoadFontControls(FFont, text);
+    TPositionGroup::Load(text);
+    LoadFontControls(*this, text);
     txtLineSpace->setText(ShowLength(text.LineSpace()));
     ckWordWrap->setChecked(text.WordWrap());
     cbAutoWidth->setChecked(text.AutoWidth());
@@ -257,7 +244,7 @@ void TFrmTextProp::LoadControls()
 void TFrmTextProp::UpdateMsg()
 {
     const TTextFrameTexts t = TTextFrameTexts::Current();
-    FPosition.ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
+    ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupFont->setTitle(t.GroupFont);
     const std::pair<QAbstractButton *, QString> boxes[] = {
         {ckWordWrap, t.WordWrap}, {cbAutoWidth, t.AutoWidth}, {cbAutoHeight, t.AutoHeight}, {cbAutoSmall, t.AutoSmall}};

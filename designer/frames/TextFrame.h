@@ -14,20 +14,17 @@
 
 class TLabelText;
 
-class TFrmTextProp : public TPropertyFrame {
+class TFrmTextProp : public TPropertyFrame, public TPositionGroup, public TFontControls {
     Q_OBJECT
 public:
     explicit TFrmTextProp(TDesignEvents *events, QWidget *parent = nullptr);
 
     void UpdateMsg() override;
 
-    TVecCurrenceEdit *txtLeft, *txtTop, *txtWidth, *txtHeight;
-    QComboBox *txtFontName, *ckFontSize;
-    TVecCurrenceEdit *txtFontHeight, *txtFontWidth, *txtCharSpace, *txtLineSpace;
+    TVecCurrenceEdit *txtLineSpace;
     QToolButton *btFontD_up, *btFontD_left, *btFontD_down, *btFontD_right;
-    QToolButton *btHAlign_left, *btHAlign_center, *btHAlign_right;
     QToolButton *btVAlign_top, *btVAlign_center, *btVAlign_bottom;
-    QToolButton *btBold, *btItalic, *btUnderLine;
+    QToolButton *btItalic, *btUnderLine;
     QCheckBox *ckWordWrap, *cbAutoWidth, *cbAutoHeight, *cbAutoSmall;
 
 protected:
@@ -40,8 +37,6 @@ private:
     TLabelText &Text() const;
     void ChooseDirection(int charFace);
 
-    TFontControls FFont;
-    TPositionGroup FPosition;
     QGroupBox *FGroupFont;
     QLabel *FLabelFontSize, *FLabelFontHeight, *FLabelFontWidth, *FLabelCharSpace, *FLabelLineSpace, *FLabelDirection,
         *FLabelAlignH, *FLabelAlignV, *FLabelStyle;

@@ -2,14 +2,10 @@
 // The captions of the text frame, language section "PropertyText".
 #include <QString>
 
+#include "designer/frames/PositionTexts.h"
 #include "platform/LocalText.h"
 
-struct TTextFrameTexts {
-    QString GroupPositon = QStringLiteral("位置大小");
-    QString MarginLeft = QStringLiteral("左边距");
-    QString MarginTop = QStringLiteral("顶边距");
-    QString Width = QStringLiteral("宽度");
-    QString Height = QStringLiteral("高度");
+struct TTextFrameTexts : TPositionTexts {
     QString GroupFont = QStringLiteral("字体");
     QString FontSize = QStringLiteral("字号");
     QString FontHeight = QStringLiteral("字体高度(mm)");
