@@ -116,7 +116,8 @@ void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followU
         UpdateShow();
 }
 
-void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height)
+void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                                        TPositionSizing sizing)
 {
     // Moving keeps the size: both edges follow the typed edge.
     AddEntry(
@@ -135,20 +136,28 @@ void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEd
                 FItem->Offset(TFixed(), *value - FItem->Top());
             return value.has_value();
         });
-    AddEntry(
-        width, [this] { return ShowLength(FItem->Width()); },
-        [this](const QString &text) {
-            const std::optional<TFixed> value = StrictSize(text);
-            if (value)
-                FItem->SetWidth(*value);
-            return value.has_value();
-        });
-    AddEntry(
-        height, [this] { return ShowLength(FItem->Height()); },
-        [this](const QString &text) {
-            const std::optional<TFixed> value = StrictSize(text);
-            if (value)
-                FItem->SetHeight(*value);
-            return value.has_value();
-        });
+    const bool spread = sizing == psSpread;
+    const struct {
+        QLineEdit *edit;
+        TFixed (TLabelItem::*get)() const;
+        void (TLabelItem::*set)(TFixed);
+        void (TLabelItem::*spread)();
+    } sizes[] = {
+        {width, &TLabelItem::Width, &TLabelItem::SetWidth, &TLabelItem::WidthChange},
+        {height, &TLabelItem::Height, &TLabelItem::SetHeight, &TLabelItem::HeightChange},
+    };
+    for (const auto &row : sizes) {
+        AddEntry(
+            row.edit, [this, get = row.get] { return ShowLength((FItem->*get)()); },
+            [this, row, spread](const QString &text) {
+                const std::optional<TFixed> value = StrictSize(text);
+                if (value) {
+                    (FItem->*row.set)(*value);
+                    if (spread)
+                        (FItem->*row.spread)();
+                }
+                return value.has_value();
+            },
+            spread ? fuReload : fuNone);
+    }
 }

@@ -52,8 +52,11 @@ public:
     using TApply = std::function<bool(const QString &text)>;
     void AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp = fuNone);
     // The position and size rows every item frame has: Left and Top move the item, Width
-    // and Height size it from its left and top edges.
-    void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height);
+    // and Height size it from its left and top edges. With psSpread the item then spreads
+    // the new extent over its parts (WidthChange, HeightChange) and the frame reloads.
+    enum TPositionSizing { psKeep, psSpread };
+    void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                            TPositionSizing sizing = psKeep);
     // Controls disabled while the document is locked.
     void AddLocked(std::initializer_list<QWidget *> controls);
 

@@ -95,5 +95,11 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             h.item->SetIsFill(true);
             ShootFrame(h, "shape", language);
         }
+        {
+            brxtest::TGridFrameHarness h;
+            h.item->SetRowHeights(QStringLiteral("5,7.5"));
+            h.item->SetColumnWidths(QStringLiteral("10,30"));
+            ShootFrame(h, "grid", language);
+        }
     }
 }
