@@ -67,3 +67,16 @@ QIcon AlignGlyph(bool vertical, int place)
     }
     return QIcon(pixmap);
 }
+
+QIcon LockGlyph()
+{
+    QPixmap pixmap = BlankGlyph();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(InkColor(), 1.5));
+    painter.drawArc(QRectF(4.5, 1.5, 7, 8), 0, 180 * 16);
+    painter.drawLine(QPointF(4.5, 5.5), QPointF(4.5, 7.5));
+    painter.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 7.5));
+    painter.fillRect(QRectF(3, 7.5, 10, 7), InkColor());
+    return QIcon(pixmap);
+}

@@ -8,3 +8,5 @@ QIcon DirectionGlyph(int quarterTurnsCcw);
 // Text lines at the start (0), the middle (1) or the end (2): left, centre, right, or with
 // `vertical` top, middle, bottom between a frame's edges.
 QIcon AlignGlyph(bool vertical, int place);
+// A padlock: keep the picture's aspect ratio.
+QIcon LockGlyph();

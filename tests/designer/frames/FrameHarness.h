@@ -9,14 +9,17 @@
 
 #include "designer/base/DesignEvents.h"
 #include "designer/frames/Bar1DFrame.h"
+#include "designer/frames/BitmapFrames.h"
 #include "designer/frames/GridFrame.h"
 #include "designer/frames/ShapeFrames.h"
 #include "designer/frames/TextFrame.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelConvert.h"
 #include "engine/items/LabelGrid.h"
 #include "engine/items/LabelLine.h"
+#include "engine/items/LabelPic.h"
 #include "engine/items/LabelRect.h"
 #include "engine/items/LabelText.h"
 #include "tests/support/TestSupport.h"
@@ -96,5 +99,7 @@ using TBar1DFrameHarness = TFrameHarness<TFrmBar1DProp, TLabelBar1D>;
 using TLineFrameHarness = TFrameHarness<TFrmLineProp, TLabelLine>;
 using TRectFrameHarness = TFrameHarness<TFrmRectProp, TLabelRect>;
 using TGridFrameHarness = TFrameHarness<TFrmGridProp, TLabelGrid>;
+using TPicFrameHarness = TFrameHarness<TFrmPicProp, TLabelPic>;
+using TConvertFrameHarness = TFrameHarness<TFrmConvertProp, TLabelConvert>;
 
 } // namespace brxtest

@@ -101,5 +101,14 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             h.item->SetColumnWidths(QStringLiteral("10,30"));
             ShootFrame(h, "grid", language);
         }
+        {
+            brxtest::TPicFrameHarness h;
+            h.item->SetPathPara(QStringLiteral("LogoFile"));
+            ShootFrame(h, "picture", language);
+        }
+        {
+            brxtest::TConvertFrameHarness h;
+            ShootFrame(h, "reverse", language);
+        }
     }
 }
