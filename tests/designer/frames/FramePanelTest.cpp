@@ -4,6 +4,8 @@
 
 #include "designer/frames/FramePanel.h"
 #include "designer/frames/FrameValues.h"
+#include "designer/frames/ItemFrames.h"
+#include "engine/items/LabelItemFactory.h"
 #include "tests/designer/frames/FrameHarness.h"
 
 namespace {
@@ -77,4 +79,27 @@ TEST(FramePanel, AnItemStillInTheDocumentStaysBound)
     TPanelHarness h;
     emit h.events.ItemsChanged();
     EXPECT_EQ(h.textFrame->BoundItem(), h.text);
+}
+
+TEST(FramePanel, EveryItemKindButTheTwoDimensionalBarcodeHasItsFrame)
+{
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFramePanel panel(&events);
+    const TItemFrames frames = RegisterItemFrames(panel, &events);
+    EXPECT_NE(frames.Picture, frames.Pdf);
+    for (const QString &className : LabelItemClassNames()) {
+        TLabelItem *item = doc.AddItem(CreateLabelItem(className, &doc));
+        doc.IsModified = false;
+        panel.ShowFrame(className, doc, item, className);
+        // The two-dimensional barcode's frame is not built yet: its page stays empty.
+        if (className == QLatin1String("TLabelBar2D")) {
+            EXPECT_EQ(panel.Current(), nullptr);
+            continue;
+        }
+        ASSERT_NE(panel.Current(), nullptr) << className.toStdString();
+        EXPECT_EQ(panel.Current()->BoundItem(), item) << className.toStdString();
+        // Loading the item's values into its frame is no edit.
+        EXPECT_FALSE(doc.IsModified) << className.toStdString();
+    }
 }
