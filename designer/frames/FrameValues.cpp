@@ -26,3 +26,10 @@ QString ShowLength(TFixed value)
 {
     return FixedToStr(value);
 }
+
+int LenientCount(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}

@@ -15,3 +15,5 @@ TFixed LenientLength(const QString &text, TFixed fallback = TFixed());
 // cannot be hit, sized or fitted, so such an entry is refused like a non-number.
 std::optional<TFixed> StrictSize(const QString &text);
 QString ShowLength(TFixed value);
+// A whole number, or `fallback` for text that is not one ("2.5", "").
+int LenientCount(const QString &text, int fallback);

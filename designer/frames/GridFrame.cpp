@@ -21,14 +21,6 @@ QToolButton *StepButton(QWidget *parent, const char *caption)
     return button;
 }
 
-// A whole number, or `fallback` for text that is not one.
-int LenientCount(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 TFrmGridProp::TFrmGridProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "designer/frames/PaperFrame.h"
+#include "platform/print/RecordingPrintDevice.h"
 #include "tests/designer/frames/FrameHarness.h"
 #include "tests/support/ImageCompareSupport.h"
 #include "tests/support/LanguageSupport.h"
@@ -109,6 +111,18 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
         {
             brxtest::TConvertFrameHarness h;
             ShootFrame(h, "reverse", language);
+        }
+        {
+            struct {
+                TLabelPrint doc;
+                TDesignEvents events;
+                TFrmPaperProp frame{&events};
+            } h;
+            TRecordingPrintSystem printers;
+            printers.AddPrinter({QStringLiteral("Label203"), {}, 203});
+            h.frame.FillPrinters(printers);
+            h.frame.Bind(h.doc, nullptr);
+            ShootFrame(h, "paper", language);
         }
     }
 }
