@@ -11,22 +11,13 @@
 #include "designer/frames/PaperFrame.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/designer/frames/FrameHarness.h"
-#include "tests/support/ImageCompareSupport.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/ScreenshotSupport.h"
 
 namespace {
 
 // The width the main window's dock gives the panel.
 constexpr int kDockWidth = 300;
-
-QImage Screenshot(QWidget &window)
-{
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // Captions that do not fit are cut by the layout: each must have at least its wanted width.
 void ExpectEveryCaptionFits(QWidget &frame, const std::string &where)
@@ -37,21 +28,6 @@ void ExpectEveryCaptionFits(QWidget &frame, const std::string &where)
         EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": " << button->text().toStdString();
 }
 
-void ExpectLikeKept(const QImage &shot, const QString &name)
-{
-    shot.save(QStringLiteral(BRX_BINARY_DIR "/") + name);
-    const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/designer/") + name;
-    if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(shot.save(golden));
-        return;
-    }
-    const QImage kept(golden);
-    ASSERT_FALSE(kept.isNull()) << golden.toStdString();
-    ASSERT_EQ(shot.size(), kept.size()) << name.toStdString();
-    EXPECT_LE(brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32)), 100)
-        << name.toStdString();
-}
-
 // Shows the frame at the dock's width, checks its captions and compares it with the kept one.
 template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
 {
@@ -59,9 +35,10 @@ template <class THarness> void ShootFrame(THarness &h, const char *frameName, co
     h.frame.UpdateShow();
     h.frame.setFixedWidth(kDockWidth);
     h.frame.adjustSize();
-    const QImage shot = Screenshot(h.frame);
+    const QImage shot = brxtest::Screenshot(h.frame);
     ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
-    ExpectLikeKept(shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
+    brxtest::ExpectLikeKeptScreenshot(
+        shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
 }
 
 } // namespace

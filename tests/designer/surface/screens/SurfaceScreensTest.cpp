@@ -10,23 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/designer/surface/SurfaceHarness.h"
-#include "tests/support/ImageCompareSupport.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestSupport.h"
 
+using brxtest::Screenshot;
 using brxtest::TSurfaceHarness;
-
-namespace {
-
-QImage Screenshot(QWidget &window)
-{
-    window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
-    QCoreApplication::processEvents();
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
 
 TEST(SurfaceScreens, GoldenLabelWithRulers)
 {
@@ -43,19 +31,7 @@ TEST(SurfaceScreens, GoldenLabelWithRulers)
         h.SetZoom(c.zoom);
         h.surface->UpdateRuler();
         const QImage shot = Screenshot(h);
-        const QString name = QString::fromLatin1(c.name);
-        shot.save(QStringLiteral(BRX_BINARY_DIR "/") + name);
-        const QString golden = QStringLiteral(BRX_FIXTURES_DIR "/designer/") + name;
-        if (qEnvironmentVariableIntValue("BRX_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(shot.save(golden));
-            continue;
-        }
-        const QImage kept(golden);
-        ASSERT_FALSE(kept.isNull()) << golden.toStdString();
-        ASSERT_EQ(shot.size(), kept.size()) << c.name;
-        const int mismatches = brxtest::MismatchesBeyondOnePixel(shot, kept.convertToFormat(QImage::Format_RGB32));
-        // Edges a pixel apart are not counted at all; what is left must be a few stray pixels.
-        EXPECT_LE(mismatches, 100) << c.name;
+        brxtest::ExpectLikeKeptScreenshot(shot, QString::fromLatin1(c.name));
     }
 }
 
