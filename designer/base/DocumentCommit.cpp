@@ -26,13 +26,25 @@ void Announce(TLabelPrint &document, TDesignEvents *events, unsigned flags, bool
 void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                   const std::function<void(TLabelPrint &)> &change)
 {
+    CommitEdit(document, events, flags, [&change](TLabelPrint &d) {
+        change(d);
+        return true;
+    });
+}
+
+void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                const std::function<bool(TLabelPrint &)> &change)
+{
     const bool wasModified = document.IsModified;
+    bool changed = false;
     try {
-        change(document);
+        changed = change(document);
     } catch (...) {
         Announce(document, events, flags, wasModified);
         throw;
     }
+    if (!changed)
+        flags = (flags & ~cfSnapshot) | cfUnmodified;
     if (flags & cfSnapshot)
         document.SaveCurState();
     Announce(document, events, flags, wasModified);

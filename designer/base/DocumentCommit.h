@@ -20,6 +20,12 @@ enum TCommitFlag : unsigned {
 void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                   const std::function<void(TLabelPrint &)> &change);
 
+// As CommitChange for an edit that may turn out to change nothing (a field re-applied with
+// the value it holds): `change` says whether it changed the document. When it did not, no
+// undo snapshot is taken and the modified flag stays, but the signals still go out.
+void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                const std::function<bool(TLabelPrint &)> &change);
+
 // Undo and redo move items between Items and ItemsRemoved. Afterwards nothing may stay
 // current or selected that is no longer in Items: a later delete would hand the same item
 // to ItemsRemoved twice. Returns true when something was dropped.

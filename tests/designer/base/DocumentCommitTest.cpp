@@ -52,6 +52,32 @@ TEST(DocumentCommit, RecordsMarksAndAnnounces)
     }
 }
 
+TEST(DocumentCommit, AnEditThatChangedNothingIsShownButNotRecorded)
+{
+    struct {
+        const char *id;
+        bool changed;
+        bool modified;
+        int snapshotsAdded;
+    } cases[] = {
+        {"a value re-applied as it was", false, false, 0},
+        {"a new value", true, true, 1},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        AddRect(doc);
+        doc.IsModified = false;
+        const qsizetype before = doc.listContent.size();
+        TDesignEvents events;
+        QSignalSpy items(&events, &TDesignEvents::ItemsChanged);
+        CommitEdit(doc, &events, cfItems | cfSnapshot, [&c](TLabelPrint &) { return c.changed; });
+        EXPECT_EQ(doc.IsModified, c.modified) << c.id;
+        EXPECT_EQ(doc.listContent.size() - before, c.snapshotsAdded) << c.id;
+        // The follow-ups of a re-applied value (a re-measured box) still reach the surface.
+        EXPECT_EQ(items.size(), 1) << c.id;
+    }
+}
+
 TEST(DocumentCommit, AFailedChangeIsShownAndRethrownWithoutUndoState)
 {
     TLabelPrint doc;

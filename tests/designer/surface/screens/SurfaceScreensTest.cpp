@@ -13,6 +13,7 @@
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestSupport.h"
 
+using brxtest::Screenshot;
 using brxtest::TSurfaceHarness;
 
 TEST(SurfaceScreens, GoldenLabelWithRulers)

@@ -1,0 +1,43 @@
+#pragma once
+// Controls that several frames build alike: flat option buttons, a row of them, the font
+// list and the type-size list.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QToolButton>
+
+// Flat, shown pressed while its option is in force; the click handler reads the item, not
+// the toggled state.
+QToolButton *FlatButton(QWidget *parent, const QIcon &icon);
+// A flat button captioned with a letter in the style it stands for (QFont::setBold ...).
+QToolButton *StyleButton(QWidget *parent, const QString &letter, void (QFont::*style)(bool));
+QHBoxLayout *ButtonRow(std::initializer_list<QToolButton *> buttons);
+// The installed fonts, editable: a font that is not installed here stays shown as the item
+// names it.
+QComboBox *FontNameList(QWidget *parent);
+// The type sizes with their full texts ("一英寸 72").
+QComboBox *FontSizeCombo(QWidget *parent);
+// Shows the full texts, or only the points ("72") when `pointsOnly`; the chosen row stays.
+void ShowFontSizeRows(QComboBox &list, bool pointsOnly);
+
+class TLabelItem;
+class TVecCurrenceEdit;
+class QGroupBox;
+class QLabel;
+
+// The position and size group every item frame starts with; the frame inherits the edits
+// under the names its users know them by.
+struct TPositionGroup {
+    TVecCurrenceEdit *txtLeft = nullptr, *txtTop = nullptr, *txtWidth = nullptr, *txtHeight = nullptr;
+    QGroupBox *PositionGroup = nullptr;
+    QLabel *LabelLeft = nullptr, *LabelTop = nullptr, *LabelWidth = nullptr, *LabelHeight = nullptr;
+    void ApplyTexts(const QString &title, const QString &left, const QString &top, const QString &width,
+                    const QString &height) const;
+    void Load(const TLabelItem &item) const;
+};
+TPositionGroup CreatePositionGroup(QWidget *parent);
+
+// The five pen styles as pictures of the line: solid, dash, dot, dash-dot, dash-dot-dot.
+QComboBox *PenStyleCombo(QWidget *parent);
+// The three shapes as pictures: rectangle, rounded rectangle, ellipse.
+QComboBox *ShapeCombo(QWidget *parent);

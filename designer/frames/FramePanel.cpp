@@ -1,0 +1,69 @@
+#include "designer/frames/FramePanel.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "designer/base/DesignEvents.h"
+#include "designer/frames/PropertyFrame.h"
+#include "engine/document/LabelPrint.h"
+
+TFramePanel::TFramePanel(TDesignEvents *events, QWidget *parent)
+    : QWidget(parent), FStack(new QStackedWidget(this)), FEmpty(new QWidget(FStack))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FStack);
+    FStack->addWidget(FEmpty);
+    if (events) {
+        connect(events, &TDesignEvents::DocumentReplacing, this, [this] { UnbindAll(); });
+        connect(events, &TDesignEvents::ItemsChanged, this, [this] { UnbindLeftItems(); });
+    }
+}
+
+void TFramePanel::Register(const QString &frameKey, TPropertyFrame *frame)
+{
+    FStack->addWidget(frame);
+    FFrames.insert(frameKey, frame);
+}
+
+TPropertyFrame *TFramePanel::Current() const
+{
+    return qobject_cast<TPropertyFrame *>(FStack->currentWidget());
+}
+
+void TFramePanel::ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item, const QString &caption)
+{
+    TPropertyFrame *frame = FFrames.value(frameKey);
+    if (frame) {
+        frame->Bind(document, item);
+        frame->UpdateShow();
+        FStack->setCurrentWidget(frame);
+    } else {
+        FStack->setCurrentWidget(FEmpty);
+    }
+    if (caption != FCaption) {
+        FCaption = caption;
+        emit CaptionChanged(caption);
+    }
+}
+
+void TFramePanel::UpdateMsg()
+{
+    for (TPropertyFrame *frame : std::as_const(FFrames))
+        frame->UpdateMsg();
+}
+
+void TFramePanel::UnbindAll()
+{
+    for (TPropertyFrame *frame : std::as_const(FFrames))
+        frame->Unbind();
+}
+
+void TFramePanel::UnbindLeftItems()
+{
+    for (TPropertyFrame *frame : std::as_const(FFrames)) {
+        TLabelItem *item = frame->BoundItem();
+        if (item && frame->Document()->IndexOf(item) < 0)
+            frame->Unbind();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The docked property panel's contents: the frames stacked in one place, chosen by the key
+// the surface names (an item's class name, or the paper frame's key), exactly one in front.
+// The panel lets every frame go of a document being replaced and of an item that left it.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include "designer/base/PropertyPanel.h"
+
+class QStackedWidget;
+class TDesignEvents;
+class TPropertyFrame;
+
+class TFramePanel : public QWidget, public TPropertyPanel {
+    Q_OBJECT
+public:
+    TFramePanel(TDesignEvents *events, QWidget *parent = nullptr);
+
+    // The panel takes the frame (as a child) and shows it for `frameKey`.
+    void Register(const QString &frameKey, TPropertyFrame *frame);
+    TPropertyFrame *Frame(const QString &frameKey) const { return FFrames.value(frameKey); }
+    // The frame in front, null while none is (a kind without a frame of its own yet).
+    TPropertyFrame *Current() const;
+    QString Caption() const { return FCaption; }
+
+    void ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item, const QString &caption) override;
+    void UpdateMsg();
+
+signals:
+    void CaptionChanged(const QString &caption);
+
+private:
+    void UnbindAll();
+    // Frames bound to an item that is no longer among the document's items let go of it.
+    void UnbindLeftItems();
+
+    QStackedWidget *FStack;
+    QWidget *FEmpty;
+    QHash<QString, TPropertyFrame *> FFrames;
+    QString FCaption;
+};

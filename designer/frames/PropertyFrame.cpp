@@ -1,0 +1,163 @@
+#include "designer/frames/PropertyFrame.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "designer/base/DocumentCommit.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/frames/FrameValues.h"
+#include "engine/document/LabelItem.h"
+#include "engine/document/LabelPrint.h"
+
+TPropertyFrame::TPropertyFrame(TDesignEvents *events, QWidget *parent) : QWidget(parent), FEvents(events)
+{
+}
+
+TPropertyFrame::~TPropertyFrame() = default;
+
+void TPropertyFrame::Bind(TLabelPrint &document, TLabelItem *item)
+{
+    FDocument = &document;
+    FItem = item;
+}
+
+void TPropertyFrame::Unbind()
+{
+    FDocument = nullptr;
+    FItem = nullptr;
+}
+
+void TPropertyFrame::UpdateShow()
+{
+    if (!IsBound())
+        return;
+    {
+        // Every child, not just the rows: a combo box or check box set here must not commit.
+        std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+        for (QWidget *child : findChildren<QWidget *>())
+            blockers.push_back(std::make_unique<QSignalBlocker>(child));
+        LoadControls();
+    }
+    UpdateState();
+}
+
+bool TPropertyFrame::IsLocked() const
+{
+    return FDocument && FDocument->FIsLock;
+}
+
+void TPropertyFrame::UpdateState()
+{
+    const bool enabled = !IsLocked();
+    for (const QPointer<QWidget> &control : FLocked)
+        if (control)
+            control->setEnabled(enabled);
+}
+
+void TPropertyFrame::AddLocked(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls)
+        FLocked.emplace_back(control);
+}
+
+void TPropertyFrame::AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp)
+{
+    FEntries.push_back({edit, std::move(show), std::move(apply), followUp});
+    // Enter commits through returnPressed; leaving through the filter, because
+    // editingFinished stays silent when the text did not change.
+    connect(edit, &QLineEdit::returnPressed, this, Guarded([this, edit] {
+                if (const TEntryRow *row = RowOf(edit))
+                    CommitEntry(*row);
+            }));
+    edit->installEventFilter(this);
+}
+
+const TPropertyFrame::TEntryRow *TPropertyFrame::RowOf(const QObject *edit) const
+{
+    for (const TEntryRow &row : FEntries)
+        if (row.Edit == edit)
+            return &row;
+    return nullptr;
+}
+
+bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (const TEntryRow *row = RowOf(watched))
+            RunGuarded([&] { CommitEntry(*row); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPropertyFrame::CommitEntry(const TEntryRow &row)
+{
+    Apply(
+        [&row] {
+            const QString before = row.Show();
+            if (!row.Apply(row.Edit->text()))
+                return false;
+            return row.Show() != before;
+        },
+        row.FollowUp);
+}
+
+void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followUp)
+{
+    if (!IsBound())
+        return;
+    CommitEdit(*FDocument, FEvents, cfItems | cfSnapshot, [&](TLabelPrint &) {
+        const bool changed = change();
+        if (followUp & fuRemeasure)
+            Remeasure();
+        return changed;
+    });
+    if (followUp & fuReload)
+        UpdateShow();
+}
+
+void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                                        TPositionSizing sizing)
+{
+    // Moving keeps the size: both edges follow the typed edge.
+    AddEntry(
+        left, [this] { return ShowLength(FItem->Left()); },
+        [this](const QString &text) {
+            const std::optional<TFixed> value = StrictLength(text);
+            if (value)
+                FItem->Offset(*value - FItem->Left(), TFixed());
+            return value.has_value();
+        });
+    AddEntry(
+        top, [this] { return ShowLength(FItem->Top()); },
+        [this](const QString &text) {
+            const std::optional<TFixed> value = StrictLength(text);
+            if (value)
+                FItem->Offset(TFixed(), *value - FItem->Top());
+            return value.has_value();
+        });
+    const bool spread = sizing == psSpread;
+    const struct {
+        QLineEdit *edit;
+        TFixed (TLabelItem::*get)() const;
+        void (TLabelItem::*set)(TFixed);
+        void (TLabelItem::*spread)();
+    } sizes[] = {
+        {width, &TLabelItem::Width, &TLabelItem::SetWidth, &TLabelItem::WidthChange},
+        {height, &TLabelItem::Height, &TLabelItem::SetHeight, &TLabelItem::HeightChange},
+    };
+    for (const auto &row : sizes) {
+        AddEntry(
+            row.edit, [this, get = row.get] { return ShowLength((FItem->*get)()); },
+            [this, row, spread](const QString &text) {
+                const std::optional<TFixed> value = StrictSize(text);
+                if (value) {
+                    (FItem->*row.set)(*value);
+                    if (spread)
+                        (FItem->*row.spread)();
+                }
+                return value.has_value();
+            },
+            spread ? fuReload : fuNone);
+    }
+}

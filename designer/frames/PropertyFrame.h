@@ -1,0 +1,92 @@
+#pragma once
+// What every property frame shares: the binding to the edited object, loading the controls
+// without writing anything back, the lock, and the one way an edit reaches the document.
+// A frame declares its controls as rows (an entry with how it shows and applies its value,
+// a control the lock covers) and the base drives them: an entry commits on Enter and on
+// losing the focus, also when its text did not change, so tabbing through re-applies it.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+class TDesignEvents;
+class TLabelItem;
+class TLabelPrint;
+
+// What follows a committed edit besides the repaint every edit gets.
+enum TFrameFollowUp : unsigned {
+    fuNone = 0,
+    fuRemeasure = 1, // the item re-fits its box to its content (FollowUp)
+    fuReload = 2,    // the frame reloads its controls to show recomputed values
+};
+
+class TPropertyFrame : public QWidget {
+    Q_OBJECT
+public:
+    TPropertyFrame(TDesignEvents *events, QWidget *parent = nullptr);
+    ~TPropertyFrame() override;
+
+    // The frame edits `item` of `document`, or the document itself when `item` is null.
+    void Bind(TLabelPrint &document, TLabelItem *item);
+    // Lets go of the document and the item: nothing it holds may be freed under it.
+    void Unbind();
+    TLabelPrint *Document() const { return FDocument; }
+    TLabelItem *BoundItem() const { return FItem; }
+    bool IsBound() const { return FDocument != nullptr; }
+
+    // Loads every control from the bound object (nothing when unbound), then UpdateState.
+    // Loading writes nothing back: the controls' signals are blocked meanwhile.
+    void UpdateShow();
+    // Enables the controls the lock covers exactly when the document is not locked.
+    void UpdateState();
+    // Applies the texts of the chosen language.
+    virtual void UpdateMsg() = 0;
+
+    // ---- rows: how a frame declares its controls (also used by shared row groups) ----
+    // An entry row: `show` gives the text of the bound object's value; `apply` stores what
+    // the text means and returns false when the text is refused (nothing then changes and
+    // the entry keeps the typed text).
+    using TShow = std::function<QString()>;
+    using TApply = std::function<bool(const QString &text)>;
+    void AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp = fuNone);
+    // The position and size rows every item frame has: Left and Top move the item, Width
+    // and Height size it from its left and top edges. With psSpread the item then spreads
+    // the new extent over its parts (WidthChange, HeightChange) and the frame reloads.
+    enum TPositionSizing { psKeep, psSpread };
+    void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                            TPositionSizing sizing = psKeep);
+    // Controls disabled while the document is locked.
+    void AddLocked(std::initializer_list<QWidget *> controls);
+
+    // The one commit path of a frame: runs `change` on the bound object (true: something
+    // changed), then the follow-up; sets the modified flag, records an undo state and tells
+    // the document's listeners, when something changed. Nothing happens while unbound.
+    void Apply(const std::function<bool()> &change, unsigned followUp = fuNone);
+
+protected:
+    // Fills the controls from the bound object; called only while bound, signals blocked.
+    virtual void LoadControls() = 0;
+    // The frame's follow-up for fuRemeasure.
+    virtual void Remeasure() {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct TEntryRow {
+        QLineEdit *Edit;
+        TShow Show;
+        TApply Apply;
+        unsigned FollowUp;
+    };
+    void CommitEntry(const TEntryRow &row);
+    const TEntryRow *RowOf(const QObject *edit) const;
+    bool IsLocked() const;
+
+    TDesignEvents *FEvents;
+    TLabelPrint *FDocument = nullptr;
+    TLabelItem *FItem = nullptr;
+    std::vector<TEntryRow> FEntries;
+    std::vector<QPointer<QWidget>> FLocked;
+};

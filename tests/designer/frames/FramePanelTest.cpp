@@ -1,0 +1,105 @@
+// The panel's registry: the frame named by the surface is bound and in front, and no frame
+// keeps pointing at a document being replaced or at an item that left the document.
+#include <gtest/gtest.h>
+
+#include "designer/frames/FramePanel.h"
+#include "designer/frames/FrameValues.h"
+#include "designer/frames/ItemFrames.h"
+#include "engine/items/LabelItemFactory.h"
+#include "tests/designer/frames/FrameHarness.h"
+
+namespace {
+
+struct TPanelHarness {
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFramePanel panel{&events};
+    TFrmTextProp *textFrame = new TFrmTextProp(&events);
+    TLabelItem *text = nullptr;
+
+    TPanelHarness()
+    {
+        // A state without the item, for an undo to go back to.
+        doc.SaveCurState();
+        text = doc.AddItem(std::make_unique<TLabelText>(&doc));
+        panel.Register(QStringLiteral("TLabelText"), textFrame);
+        panel.ShowFrame(QStringLiteral("TLabelText"), doc, text, QStringLiteral("属性-文本"));
+    }
+};
+
+} // namespace
+
+TEST(FramePanel, ShowsAndBindsTheNamedFrame)
+{
+    TPanelHarness h;
+    QSignalSpy caption(&h.panel, &TFramePanel::CaptionChanged);
+    EXPECT_EQ(h.panel.Current(), h.textFrame);
+    EXPECT_EQ(h.textFrame->BoundItem(), h.text);
+    EXPECT_EQ(h.textFrame->txtLeft->text(), ShowLength(h.text->Left()));
+
+    // A kind without a frame of its own shows an empty page, not a stale frame.
+    h.panel.ShowFrame(QStringLiteral("TLabelGrid"), h.doc, h.text, QStringLiteral("属性-表格"));
+    EXPECT_EQ(h.panel.Current(), nullptr);
+    EXPECT_EQ(h.panel.Caption(), QStringLiteral("属性-表格"));
+    EXPECT_EQ(caption.count(), 1);
+}
+
+TEST(FramePanel, FramesLetGoOfAReplacedDocumentAndOfRemovedItems)
+{
+    struct {
+        const char *id;
+        std::function<void(TPanelHarness &)> leave;
+    } cases[] = {
+        {"document replaced", [](TPanelHarness &h) { emit h.events.DocumentReplacing(&h.doc); }},
+        {"item deleted",
+         [](TPanelHarness &h) {
+             h.doc.DelItem(h.text);
+             emit h.events.ItemsChanged();
+         }},
+        {"item undone away",
+         [](TPanelHarness &h) {
+             h.doc.UnDo();
+             emit h.events.ItemsChanged();
+         }},
+    };
+    for (const auto &c : cases) {
+        TPanelHarness h;
+        c.leave(h);
+        EXPECT_FALSE(h.textFrame->IsBound()) << c.id;
+        // A pending entry committing now must not reach the old item.
+        h.doc.IsModified = false;
+        h.textFrame->txtLeft->setText(QStringLiteral("40"));
+        QTest::keyClick(h.textFrame->txtLeft, Qt::Key_Return);
+        EXPECT_FALSE(h.doc.IsModified) << c.id;
+    }
+}
+
+TEST(FramePanel, AnItemStillInTheDocumentStaysBound)
+{
+    TPanelHarness h;
+    emit h.events.ItemsChanged();
+    EXPECT_EQ(h.textFrame->BoundItem(), h.text);
+}
+
+TEST(FramePanel, EveryItemKindButTheTwoDimensionalBarcodeHasItsFrame)
+{
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFramePanel panel(&events);
+    const TItemFrames frames = RegisterItemFrames(panel, &events);
+    EXPECT_NE(frames.Picture, frames.Pdf);
+    for (const QString &className : LabelItemClassNames()) {
+        TLabelItem *item = doc.AddItem(CreateLabelItem(className, &doc));
+        doc.IsModified = false;
+        panel.ShowFrame(className, doc, item, className);
+        // The two-dimensional barcode's frame is not built yet: its page stays empty.
+        if (className == QLatin1String("TLabelBar2D")) {
+            EXPECT_EQ(panel.Current(), nullptr);
+            continue;
+        }
+        ASSERT_NE(panel.Current(), nullptr) << className.toStdString();
+        EXPECT_EQ(panel.Current()->BoundItem(), item) << className.toStdString();
+        // Loading the item's values into its frame is no edit.
+        EXPECT_FALSE(doc.IsModified) << className.toStdString();
+    }
+}

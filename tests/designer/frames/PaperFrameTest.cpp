@@ -1,0 +1,193 @@
+// The paper frame offscreen: sizes, offsets, counts and dots per inch with their limits,
+// the printer rows over a recording print system, the setup dialog, the lock and the texts.
+#include <gtest/gtest.h>
+
+#include "designer/base/MainDesignLink.h"
+#include "designer/frames/PaperFrame.h"
+#include "designer/frames/PaperFrameTexts.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "tests/designer/frames/FrameHarness.h"
+#include "tests/support/LanguageSupport.h"
+
+using brxtest::Mm;
+using brxtest::TTextFrameHarness;
+
+namespace {
+
+struct TZoomLink : TMainDesignLink {
+    QStringList calls;
+    void SaveDocument() override {}
+    void ZoomIn() override {}
+    void ZoomOut() override {}
+    void ZoomActual() override {}
+    void ZoomFit() override {}
+    void StoreAndApplyZoom() override { calls << QStringLiteral("store zoom"); }
+    void ApplyZoom() override { calls << QStringLiteral("apply zoom"); }
+};
+
+// Two installed printers, the second the system's default, with resolutions of their own.
+struct TPaper {
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFrmPaperProp frame{&events};
+    TZoomLink link;
+    QStringList surface;
+    bool setupOk = true;
+    std::shared_ptr<TRecordingPrintSystem> printers = std::make_shared<TRecordingPrintSystem>();
+
+    TPaper()
+    {
+        printers->AddPrinter({QStringLiteral("Label203"), {}, 203});
+        printers->AddPrinter({QStringLiteral("Office"), {}, 600});
+        printers->SetDefault(QStringLiteral("Office"));
+        SetCurrentPrintSystem(printers);
+        frame.FillPrinters(*printers);
+        frame.SetHost({[this] { surface << QStringLiteral("size"); }, [this] { surface << QStringLiteral("rulers"); },
+                       [this](TLabelPrint &document) {
+                           document.FPaperWidth = Mm(100);
+                           return setupOk;
+                       },
+                       &link});
+        doc.IsModified = false;
+        frame.Bind(doc, nullptr);
+        frame.UpdateShow();
+    }
+    ~TPaper() { SetCurrentPrintSystem(nullptr); }
+};
+
+} // namespace
+
+TEST(PaperFrame, EntriesTable)
+{
+    struct {
+        const char *id;
+        TVecCurrenceEdit *TFrmPaperProp::*edit;
+        QString typed;
+        std::function<QString(const TLabelPrint &)> stored;
+        QString expected, shown;
+    } cases[] = {
+        {"rows 0", &TFrmPaperProp::txtRowCount, "0", [](auto &d) { return QString::number(d.FRowCount); }, "1", "1"},
+        {"rows -2", &TFrmPaperProp::txtRowCount, "-2", [](auto &d) { return QString::number(d.FRowCount); }, "1", "1"},
+        {"rows 2.5", &TFrmPaperProp::txtRowCount, "2.5", [](auto &d) { return QString::number(d.FRowCount); }, "1",
+         "1"},
+        {"columns 3", &TFrmPaperProp::txtColumnCount, "3", [](auto &d) { return QString::number(d.FColumnCount); }, "3",
+         "3"},
+        {"paper width", &TFrmPaperProp::txtPaperWidth, "80.5", [](auto &d) { return ShowLength(d.FPaperWidth); },
+         "80.5", "80.5"},
+        {"paper width 0 refused", &TFrmPaperProp::txtPaperWidth, "0", [](auto &d) { return ShowLength(d.FPaperWidth); },
+         "50", "0"},
+        {"label height -1 refused", &TFrmPaperProp::txtHeight, "-1", [](auto &d) { return ShowLength(d.FHeight); },
+         "24", "-1"},
+        {"row gap", &TFrmPaperProp::txtRowMargin, "2", [](auto &d) { return ShowLength(d.FRowMargin); }, "2", "2"},
+    };
+    for (const auto &c : cases) {
+        TPaper h;
+        TTextFrameHarness::Enter(h.frame.*c.edit, c.typed);
+        EXPECT_EQ(c.stored(h.doc), c.expected) << c.id;
+        EXPECT_EQ((h.frame.*c.edit)->text(), c.shown) << c.id;
+    }
+}
+
+TEST(PaperFrame, DotsPerInchAreKeptBetweenTheLimits)
+{
+    struct {
+        const char *id;
+        QString typed;
+        int stored;
+    } cases[] = {
+        {"too few", "20", 48},
+        {"empty", "", 200},
+        {"common", "600", 600},
+        {"more than any printer", "99999", 2400},
+    };
+    for (const auto &c : cases) {
+        TPaper h;
+        TTextFrameHarness::Enter(h.frame.txtDPI, c.typed);
+        EXPECT_EQ(h.doc.FDPI, c.stored) << c.id;
+        EXPECT_EQ(h.frame.txtDPI->text(), QString::number(c.stored)) << c.id;
+        // The zoom is applied again once the handler has returned.
+        EXPECT_TRUE(h.link.calls.isEmpty()) << c.id;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(h.link.calls, QStringList{QStringLiteral("store zoom")}) << c.id;
+    }
+}
+
+TEST(PaperFrame, OffsetsMoveTheRulersAndSizesTheSurface)
+{
+    TPaper h;
+    TTextFrameHarness::Enter(h.frame.txtLeft, "3");
+    TTextFrameHarness::Enter(h.frame.txtWidth, "60");
+    EXPECT_EQ(h.doc.FLeft, Mm(3));
+    EXPECT_EQ(h.doc.FWidth, Mm(60));
+    EXPECT_EQ(h.surface, (QStringList{QStringLiteral("rulers"), QStringLiteral("size")}));
+    EXPECT_TRUE(h.doc.IsModified);
+}
+
+TEST(PaperFrame, PrinterRows)
+{
+    TPaper h;
+    ASSERT_EQ(h.frame.cbPrinter->count(), 3);
+    EXPECT_EQ(h.frame.cbPrinter->itemText(0), QStringLiteral("默认打印机"));
+    h.frame.cbPrinter->setCurrentIndex(1);
+    emit h.frame.cbPrinter->activated(1);
+    EXPECT_FALSE(h.doc.FIsDefPrinter);
+    EXPECT_EQ(h.doc.FPrinterName, QStringLiteral("Label203"));
+    h.frame.cbPrinter->setCurrentIndex(0);
+    emit h.frame.cbPrinter->activated(0);
+    EXPECT_TRUE(h.doc.FIsDefPrinter);
+    EXPECT_EQ(h.doc.FPrinterName, QStringLiteral("默认打印机"));
+
+    // A printer that is not installed here shows no row.
+    h.doc.FIsDefPrinter = false;
+    h.doc.FPrinterName = QStringLiteral("Gone");
+    h.frame.UpdateShow();
+    EXPECT_EQ(h.frame.cbPrinter->currentIndex(), -1);
+}
+
+TEST(PaperFrame, SyncTakesTheChosenPrintersResolution)
+{
+    struct {
+        const char *id;
+        int row;
+        int dpi;
+    } cases[] = {{"an installed printer", 1, 203}, {"the default printer", 0, 600}};
+    for (const auto &c : cases) {
+        TPaper h;
+        h.frame.cbPrinter->setCurrentIndex(c.row);
+        QTest::mouseClick(h.frame.btSyncDPI, Qt::LeftButton);
+        EXPECT_EQ(h.doc.FDPI, c.dpi) << c.id;
+        EXPECT_EQ(h.frame.txtDPI->text(), QString::number(c.dpi)) << c.id;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(h.link.calls, QStringList{QStringLiteral("store zoom")}) << c.id;
+    }
+}
+
+TEST(PaperFrame, SetupReloadsOnlyOnOk)
+{
+    for (const bool ok : {false, true}) {
+        TPaper h;
+        h.setupOk = ok;
+        QTest::mouseClick(h.frame.bt1, Qt::LeftButton);
+        EXPECT_EQ(h.frame.txtPaperWidth->text(), ok ? QStringLiteral("100") : QStringLiteral("50"));
+        EXPECT_EQ(h.link.calls, ok ? QStringList{QStringLiteral("apply zoom")} : QStringList());
+        EXPECT_EQ(h.doc.IsModified, ok);
+    }
+}
+
+TEST(PaperFrame, LockLeavesOnlyTheSetupButton)
+{
+    TPaper h;
+    h.doc.FIsLock = true;
+    h.frame.UpdateShow();
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             h.frame.txtPaperWidth, h.frame.txtPaperHeight, h.frame.txtWidth, h.frame.txtHeight, h.frame.txtRowCount,
+             h.frame.txtColumnCount, h.frame.txtLeft, h.frame.txtTop, h.frame.txtColumnMargin, h.frame.txtRowMargin,
+             h.frame.cbPrinter, h.frame.txtDPI, h.frame.btSyncDPI})
+        EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+    EXPECT_TRUE(h.frame.bt1->isEnabled());
+}
+
+TEST(PaperFrame, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TPaperFrameTexts::Keys());
+}

@@ -1,0 +1,105 @@
+// The frames as a person sees them in the dock, on a real X server, in Chinese and English:
+// every caption fits its control, and each screenshot is kept beside the tests and compared
+// within a tolerance (fonts may place an anti-aliased edge a pixel apart).
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/frames/PaperFrame.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "tests/designer/frames/FrameHarness.h"
+#include "tests/support/LanguageSupport.h"
+#include "tests/support/ScreenshotSupport.h"
+
+namespace {
+
+// The width the main window's dock gives the panel.
+constexpr int kDockWidth = 300;
+
+// Captions that do not fit are cut by the layout: each must have at least its wanted width.
+void ExpectEveryCaptionFits(QWidget &frame, const std::string &where)
+{
+    for (QLabel *label : frame.findChildren<QLabel *>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+    for (QAbstractButton *button : frame.findChildren<QAbstractButton *>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": " << button->text().toStdString();
+}
+
+// Shows the frame at the dock's width, checks its captions and compares it with the kept one.
+template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
+{
+    h.frame.UpdateMsg();
+    h.frame.UpdateShow();
+    h.frame.setFixedWidth(kDockWidth);
+    h.frame.adjustSize();
+    const QImage shot = brxtest::Screenshot(h.frame);
+    ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
+    brxtest::ExpectLikeKeptScreenshot(
+        shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
+}
+
+} // namespace
+
+TEST(FramesScreens, EachFrameInChineseAndEnglish)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    for (const char *language : {"chinese", "english"}) {
+        brxtest::TLanguageScope scope(QLatin1String(language) + QStringLiteral(".txt"));
+        brxtest::TInterfaceLanguage settings(QLatin1String(language).toString().toUpper());
+        {
+            brxtest::TTextFrameHarness h;
+            h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+            h.item->SetFontSizeIndex(6);
+            h.item->SetHAlign(1);
+            h.item->SetFontWeight(800);
+            ShootFrame(h, "text", language);
+        }
+        {
+            brxtest::TBar1DFrameHarness h;
+            h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+            h.item->SetBarcodeType(bcCode128);
+            ShootFrame(h, "bar1d", language);
+        }
+        {
+            brxtest::TLineFrameHarness h;
+            h.item->SetCapEnd(8);
+            ShootFrame(h, "line", language);
+        }
+        {
+            brxtest::TRectFrameHarness h;
+            h.item->SetRectShape(1);
+            h.item->SetIsFill(true);
+            ShootFrame(h, "shape", language);
+        }
+        {
+            brxtest::TGridFrameHarness h;
+            h.item->SetRowHeights(QStringLiteral("5,7.5"));
+            h.item->SetColumnWidths(QStringLiteral("10,30"));
+            ShootFrame(h, "grid", language);
+        }
+        {
+            brxtest::TPicFrameHarness h;
+            h.item->SetPathPara(QStringLiteral("LogoFile"));
+            ShootFrame(h, "picture", language);
+        }
+        {
+            brxtest::TConvertFrameHarness h;
+            ShootFrame(h, "reverse", language);
+        }
+        {
+            struct {
+                TLabelPrint doc;
+                TDesignEvents events;
+                TFrmPaperProp frame{&events};
+            } h;
+            TRecordingPrintSystem printers;
+            printers.AddPrinter({QStringLiteral("Label203"), {}, 203});
+            h.frame.FillPrinters(printers);
+            h.frame.Bind(h.doc, nullptr);
+            ShootFrame(h, "paper", language);
+        }
+    }
+}
