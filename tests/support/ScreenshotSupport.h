@@ -44,7 +44,8 @@ inline void ExpectLikeKept(const QImage &shot, const QString &golden, const QStr
 // A screenshot against the kept one of that name in tests/fixtures/designer/.
 inline void ExpectLikeKeptScreenshot(const QImage &shot, const QString &name)
 {
-    ExpectLikeKept(shot, QStringLiteral(BRX_FIXTURES_DIR "/designer/") + name, QStringLiteral(BRX_BINARY_DIR "/") + name);
+    ExpectLikeKept(shot, QStringLiteral(BRX_FIXTURES_DIR "/designer/") + name,
+                   QStringLiteral(BRX_BINARY_DIR "/") + name);
 }
 
 inline void ExpectLikeKeptScreenshot(QWidget &window, const QString &name)
