@@ -111,8 +111,10 @@ QString TFmMainDesign::FileParameter(const QStringList &arguments)
 TFmMainDesign::~TFmMainDesign()
 {
     // The surface must not paint the document while it goes.
-    if (FDesigner)
+    if (FDesigner) {
         FDesigner->SetLabelPrint(nullptr);
+        FDesigner->SetPropertyPanel(nullptr);
+    }
 }
 
 void TFmMainDesign::CreateControls()
@@ -149,7 +151,7 @@ void TFmMainDesign::CreateControls()
     panelHoder->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     panelHoder->setMinimumWidth(260);
     FMain->addDockWidget(Qt::RightDockWidgetArea, panelHoder);
-    FPanel = new TMainPropertyPanel(*panelHoder);
+    FPanel = std::make_unique<TMainPropertyPanel>(*panelHoder);
 
     StatusFile = new QLabel(FMain);
     Label1 = new QLabel(FMain);
@@ -270,7 +272,7 @@ void TFmMainDesign::FormCreate(const QString &fileParameter)
     // The design surface, once.
     FDesigner = new TLabelDesign(pnl3, FEvents);
     FDesigner->SetRulers(vcrlr1, vcrlr2);
-    FDesigner->SetPropertyPanel(FPanel);
+    FDesigner->SetPropertyPanel(FPanel.get());
     FDesigner->SetMainLink(this);
     FDesigner->SetZoom(1);
     vcrlr1->SetOffset(32);

@@ -162,7 +162,8 @@ private:
     TVecRuler *vcrlr1 = nullptr, *vcrlr2 = nullptr;
     TLabelDesign *FDesigner = nullptr;
     QDockWidget *panelHoder = nullptr;
-    TMainPropertyPanel *FPanel = nullptr;
+    // Not a widget: owned here, and let go by the surface before it goes.
+    std::unique_ptr<TMainPropertyPanel> FPanel;
     QActionGroup *FLanguageGroup = nullptr;
     std::unique_ptr<QTranslator> FQtTranslator;
     TFmPrintServer *FPrintServer = nullptr;
