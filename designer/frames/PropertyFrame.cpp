@@ -149,12 +149,13 @@ void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEd
     for (const auto &row : sizes) {
         AddEntry(
             row.edit, [this, get = row.get] { return ShowLength((FItem->*get)()); },
-            [this, row, spread](const QString &text) {
+            [this, set = row.set, spreadOver = spread ? row.spread : nullptr](const QString &text) {
                 const std::optional<TFixed> value = StrictSize(text);
                 if (value) {
-                    (FItem->*row.set)(*value);
-                    if (spread)
-                        (FItem->*row.spread)();
+                    TLabelItem &item = *FItem;
+                    (item.*set)(*value);
+                    if (spreadOver)
+                        (item.*spreadOver)();
                 }
                 return value.has_value();
             },
