@@ -26,21 +26,19 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
-#include "tests/data/ui/table/FmDataAnswers.h"
+#include "tests/data/ui/table/FmDataWindowTest.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class FmDataTest : public ::testing::Test {
+class FmDataTest : public TFmDataWindowTest {
 protected:
     void SetUp() override
     {
-        DefineRecordFields(table);
-        table.Open();
+        TFmDataWindowTest::SetUp();
         dir = brxtest::FreshDir(QStringLiteral("fmdata"));
-        window.SetDocument(&document, nullptr);
     }
     QString Write(const QString &name, const QByteArray &bytes)
     {
@@ -61,14 +59,7 @@ protected:
         }
     }
 
-    TAnswers answers;
-    TScopedDialogRunner runner{answers};
-    QStringList reports;
-    TScopedErrorSink sink{[this](const QString &message) { reports << message; }};
     QString dir;
-    TRecordTable table;
-    TLabelPrint document;
-    TFmData window{table};
 };
 
 TEST_F(FmDataTest, ImportsSkipTheFirstLineTickedJustNow)

@@ -15,7 +15,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
-#include "tests/data/ui/table/FmDataAnswers.h"
+#include "tests/data/ui/table/FmDataWindowTest.h"
 #include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -81,14 +81,8 @@ wb.save(sys.argv[1])
     return book;
 }
 
-class WorkbookImport : public ::testing::Test {
+class WorkbookImport : public TFmDataWindowTest {
 protected:
-    void SetUp() override
-    {
-        DefineRecordFields(table);
-        table.Open();
-        window.SetDocument(&document, nullptr);
-    }
     // The first `fields` fields of every row, a line per row, the values joined by "|".
     std::string Rows(int fields) const
     {
@@ -107,14 +101,6 @@ protected:
         table.SetString(TdmBar::kField1, value);
         table.Post();
     }
-
-    TAnswers answers;
-    TScopedDialogRunner runner{answers};
-    QStringList reports;
-    TScopedErrorSink sink{[this](const QString &message) { reports << message; }};
-    TRecordTable table;
-    TLabelPrint document;
-    TFmData window{table};
 };
 
 TEST_F(WorkbookImport, RowsOfWorkbooksMadeByOtherPrograms)

@@ -1,13 +1,20 @@
 #pragma once
-// The answers the record table window's tests give in place of a user: the file chosen in
-// any file dialog, the button pressed in a question, the sheet picked (0 cancels the choice),
-// and a note of every message and of the sheets offered.
+// The record table window over a table of the test's own, with the answers its tests give
+// in place of a user: the file chosen in any file dialog, the button pressed in a question,
+// the sheet picked (0 cancels the choice), and a note of every message, report and of the
+// sheets offered.
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStringList>
+#include <gtest/gtest.h>
 
+#include "data/ui/table/FmData.h"
 #include "data/ui/table/FmSelectSheet.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/SlotGuard.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
 
 struct TAnswers : TDialogRunner {
     QString file;
@@ -33,4 +40,22 @@ struct TAnswers : TDialogRunner {
     QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
     QString ExistingDirectory(QWidget *, const QString &, const QString &) override { return file; }
+};
+
+class TFmDataWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DefineRecordFields(table);
+        table.Open();
+        window.SetDocument(&document, nullptr);
+    }
+
+    TAnswers answers;
+    TScopedDialogRunner runner{answers};
+    QStringList reports;
+    TScopedErrorSink sink{[this](const QString &message) { reports << message; }};
+    TRecordTable table;
+    TLabelPrint document;
+    TFmData window{table};
 };
