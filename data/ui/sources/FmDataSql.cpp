@@ -255,16 +255,17 @@ void TFmDataSql::ShowRows()
     gridData->scrollTo(current);
 }
 
-void TFmDataSql::OpenShown()
+void TFmDataSql::ConnectShown(bool openRead)
 {
     TSqlSource &source = Source();
     FTouched = true;
     // Asked for by the user: try again even where the same settings failed a moment ago.
     source.ResetFailure();
+    const TLabelSql shown = Shown();
     try {
-        WithDriverDetail(source, [&] { source.Open(Shown()); });
+        WithDriverDetail(source, [&] { openRead ? source.Open(shown) : source.Connect(shown); });
     } catch (...) {
-        ShowRows();
+        ShowRows(); // a failure drops the rows too
         throw;
     }
     ShowRows();
@@ -276,16 +277,7 @@ void TFmDataSql::ActionTestExecute()
         return;
     {
         TWaitCursor wait;
-        TSqlSource &source = Source();
-        FTouched = true;
-        source.ResetFailure();
-        try {
-            WithDriverDetail(source, [&] { source.Connect(Shown()); });
-        } catch (...) {
-            ShowRows();
-            throw;
-        }
-        ShowRows();
+        ConnectShown(false);
     }
     ShowMsgLang(TFmDataSqlMessages::Current().sMsgConnectOK, windowTitle(), UiLanguageID());
 }
@@ -295,7 +287,7 @@ void TFmDataSql::ActionGetDataExecute()
     if (FDocument == nullptr)
         return;
     TWaitCursor wait;
-    OpenShown();
+    ConnectShown(true);
 }
 
 void TFmDataSql::ActionTestWriteExecute()
@@ -309,7 +301,7 @@ void TFmDataSql::ActionTestWriteExecute()
         const TLabelSql shown = Shown();
         // The rows must be those of the read query shown; the grid then shows them too.
         if (!source.IsOpenFor(shown))
-            OpenShown();
+            ConnectShown(true);
         if (source.RowCount() == 0)
             throw EAppError(CurrentLang().Msg(&TGLang::sMsgSqlDataIsEmpty));
         // Every parameter must name a field before anything is written; the scanner is the

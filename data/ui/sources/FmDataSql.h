@@ -76,8 +76,9 @@ private:
     TLabelSql Shown() const;
     void WriteControls(TLabelSql &sql) const;
     TSqlSource &Source() const;
-    // Opens the read query with the shown values and shows its rows.
-    void OpenShown();
+    // Connects with the shown values, and opens their read query too with `openRead`; the
+    // grid then shows what the connection holds.
+    void ConnectShown(bool openRead);
     void ShowRows();
     void RowPicked(const QModelIndex &index);
     void RestoreSource();
