@@ -177,7 +177,19 @@ void TFmDataSql::UpdateMsg()
 void TFmDataSql::SetData(TLabelPrint &document, TDesignEvents *events)
 {
     FDocument = &document;
+    if (FEvents)
+        disconnect(FEvents, &TDesignEvents::DocumentReplacing, this, nullptr);
     FEvents = events;
+    // A replaced document takes its connection with it: the dialog lets go and closes.
+    if (FEvents) {
+        connect(FEvents, &TDesignEvents::DocumentReplacing, this, [this](TLabelPrint *old) {
+            if (old != FDocument)
+                return;
+            FDocument = nullptr;
+            FModel->SetSource(nullptr);
+            reject();
+        });
+    }
     const TSqlSource &source = Source();
     FTouched = false;
     FWasOpen = source.IsOpen();

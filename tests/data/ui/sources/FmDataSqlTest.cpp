@@ -404,6 +404,19 @@ TEST_P(FmDataSqlTest, FailuresAreReportedClearlyAndLoseNothing)
     }
 }
 
+TEST_P(FmDataSqlTest, AReplacedDocumentClosesTheDialog)
+{
+    Open(QStringLiteral("id, code"));
+    dialog.ActionGetDataExecute();
+    QSignalSpy closed(&dialog, &QDialog::rejected);
+    emit events.DocumentReplacing(&FDoc);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(dialog.gridData->model()->rowCount(), 0) << "nothing of the old document is shown";
+    QTest::mouseClick(dialog.btGetData, Qt::LeftButton);
+    QTest::mouseClick(dialog.btSave, Qt::LeftButton);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, FmDataSqlTest, ::testing::Values(TBackendKind::MariaDb, TBackendKind::Firebird),
                          [](const ::testing::TestParamInfo<TBackendKind> &info) {
                              return std::string(BackendName(info.param));
