@@ -301,9 +301,9 @@ bool TXlsReader::ReadCell(quint16 type, TBiffRecordReader &r, quint16 *textRow, 
     case rRK:
         PutCell(row, column, NumberText(RkValue(r.U32()), xf));
         break;
-    case rBOOLERR: { // 2.4.24: Booleans read as 1 and 0, errors as Excel shows them
+    case rBOOLERR: { // 2.4.24: Booleans and errors as Excel shows them, as in .xlsx files
         const quint8 value = r.U8();
-        PutCell(row, column, r.U8() ? ErrorText(value) : QString::number(value ? 1 : 0));
+        PutCell(row, column, r.U8() ? ErrorText(value) : value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
         break;
     }
     case rFORMULA: { // 2.4.127 with its stored value, 2.5.133

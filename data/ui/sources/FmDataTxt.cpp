@@ -11,6 +11,7 @@
 
 #include "data/table/RecordImport.h"
 #include "data/ui/sources/FmDataTxtTexts.h"
+#include "data/ui/sources/SourceDialogParts.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/NumericEdits.h"
@@ -29,11 +30,6 @@ QStringList PreviewFieldNames()
     for (int i = 1; i <= kPreviewFields; ++i)
         names << QStringLiteral("field%1").arg(i);
     return names;
-}
-
-void SelectIndex(QComboBox *box, int index, int fallback)
-{
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : fallback);
 }
 
 } // namespace
@@ -104,15 +100,9 @@ void TFmDataTxt::UpdateMsg()
     const std::array<const QString *, 5> labels = {&t.FileName, &t.Separator, &t.BeginPostion, &t.Move, &t.CurPosition};
     for (size_t i = 0; i < labels.size(); ++i)
         FLabels[i]->setText(*labels[i]);
-    const auto fill = [](QComboBox *box, const QStringList &items) {
-        const int index = box->currentIndex();
-        box->clear();
-        box->addItems(items);
-        box->setCurrentIndex(std::max(index, 0));
-    };
-    fill(cbSeparator, {t.Separator0, t.Separator1, t.Separator2, t.Separator3});
-    fill(cbBeginPos, {t.BeginPostion0, t.BeginPostion1});
-    fill(cbRecStep, {t.RecStep0, t.RecStep1});
+    RefillCombo(cbSeparator, {t.Separator0, t.Separator1, t.Separator2, t.Separator3});
+    RefillCombo(cbBeginPos, {t.BeginPostion0, t.BeginPostion1});
+    RefillCombo(cbRecStep, {t.RecStep0, t.RecStep1});
     btGetData->setText(t.ActionGetData);
     btSave->setText(t.ActionSave);
     btCancel->setText(t.ActionCancel);
@@ -136,10 +126,10 @@ void TFmDataTxt::ReadSetting()
     if (FRecord == nullptr)
         return;
     edFileName->setText(FRecord->FileName);
-    // Values beyond the lists count as their first entry, as the reader of the file does.
+    // Values beyond the lists are shown as a run reads them.
     SelectIndex(cbSeparator, FRecord->Delimeter, 0);
-    SelectIndex(cbBeginPos, FRecord->BeginPos, 0);
-    SelectIndex(cbRecStep, FRecord->RecStep, 0);
+    cbBeginPos->setCurrentIndex(BeginPosIndex(FRecord->BeginPos));
+    cbRecStep->setCurrentIndex(RecStepIndex(FRecord->RecStep));
     edCurPos->setText(QString::number(std::max(FRecord->CurPos + 1, 1)));
 }
 

@@ -246,26 +246,26 @@ QString TFmData::ImportFile(const QString &chineseFilter, const QString &otherFi
         ByLanguage(chineseFilter.toUtf8().constData(), otherFilter.toUtf8().constData()));
 }
 
-void TFmData::ImportDelimited(const QString &file, QChar separator)
+void TFmData::ImportDelimited(const QString &file, TImportKind kind)
 {
     if (file.isEmpty())
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
-    FTable.EmptyTable();
-    ImportTextFile(file, FTable, FieldNames("field"), {separator}, skip ? 1 : 0);
+    // A file that cannot be read leaves the rows that were there.
+    ReplaceFromFile(FTable, file, kind, skip);
     Edit_ImportFileName1->setText(file);
 }
 
 void TFmData::ActionImportTxtExecute()
 {
     ImportDelimited(ImportFile(QStringLiteral("文本文件(*.txt)|*.txt"), QStringLiteral("Text File(*.txt)|*.txt")),
-                    QLatin1Char('\t'));
+                    TImportKind::Text);
 }
 
 void TFmData::ActionImportCSVExecute()
 {
     const QString filter = QStringLiteral("CSV Files(*.csv;*.txt)|*.csv;*.txt");
-    ImportDelimited(ImportFile(filter, filter), QLatin1Char(','));
+    ImportDelimited(ImportFile(filter, filter), TImportKind::Csv);
 }
 
 void TFmData::ActionImportExcelExecute()
@@ -275,13 +275,21 @@ void TFmData::ActionImportExcelExecute()
     if (file.isEmpty())
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
-    FTable.EmptyTable();
     TExcelImportHooks hooks;
     hooks.SelectSheet = [this](const QStringList &names) { return TFmSelectSheet::SelectSheet(names, this); };
     hooks.ReportError = [](const QString &caption, const QString &message) {
         ShowMsgLang(message, caption, UiLanguageID());
     };
-    ImportExcelFile(file, FTable, FieldNames("field"), true, 0, skip ? 1 : 0, hooks);
+    // Read into a table of its own: a cancelled sheet choice or a file that is no workbook
+    // leaves the rows that were there. Rows read before a failing row replace them, as
+    // the message about that row says.
+    TRecordTable fresh;
+    fresh.CopyLayout(FTable);
+    fresh.Open();
+    const TExcelImportResult result = ImportExcelFile(file, fresh, FieldNames("field"), true, 0, skip ? 1 : 0, hooks);
+    if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
+        return;
+    FTable.SwapRows(fresh);
     Edit_ImportFileName1->setText(file);
 }
 

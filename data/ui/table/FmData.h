@@ -89,7 +89,7 @@ private:
     void ConnectEvents();
     void UpdateFooter();
     QString ImportFile(const QString &chineseFilter, const QString &otherFilter);
-    void ImportDelimited(const QString &file, QChar separator);
+    void ImportDelimited(const QString &file, TImportKind kind);
     bool SureToClear();
     void Clear(TClearKind kind);
     void ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNotInCodePage);

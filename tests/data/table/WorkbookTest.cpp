@@ -134,7 +134,9 @@ TEST(WorkbookImport, WorkbooksOfOtherTools)
         {kOpenpyxlPy,
          "openpyxl.xlsx",
          {"apple|3|2.5|2025-06-27|TRUE", "pear|10|0.125|2024-02-29 13:45:00|FALSE", "s00000-中文|0|||"}},
-        {kXlwtPy, "xlwt.xls", {"apple|3|2.5|2025-06-27|1", "pear|10|0.125|2024-02-29 13:45:00|0", "s00000-中文|0|||"}},
+        {kXlwtPy,
+         "xlwt.xls",
+         {"apple|3|2.5|2025-06-27|TRUE", "pear|10|0.125|2024-02-29 13:45:00|FALSE", "s00000-中文|0|||"}},
     };
     for (const auto &c : cases) {
         const QString path = MakeWorkbook(c.script, QLatin1String(c.name));

@@ -234,7 +234,7 @@ TEST(XlsReader, BooleansErrorsAndFormulaValues)
         Record(rSTRING, Text16(QStringLiteral("stray"))) + // no text formula before it
         chart + Record(rLABEL, Cell(7, 0, 0) + Text16(QStringLiteral("label")));
     const auto book = Open(Workbook({}, {cells}));
-    EXPECT_EQ(Rows(*book), QStringList({"1", "#DIV/0!", "6", "long text 中", "TRUE", "#N/A", "", "label"}));
+    EXPECT_EQ(Rows(*book), QStringList({"TRUE", "#DIV/0!", "6", "long text 中", "TRUE", "#N/A", "", "label"}));
 }
 
 TEST(XlsReader, Biff5TextsInTheWorkbookCodePage)

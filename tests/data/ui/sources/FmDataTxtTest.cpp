@@ -123,6 +123,30 @@ TEST(FmDataTxt, OpeningAFileSetsThePositionToOneAndAClickRefreshesTheLabel)
     EXPECT_EQ(texts.count(), 1);
 }
 
+TEST(FmDataTxt, StartAndMovementShownAsARunReadsThem)
+{
+    const struct {
+        const char *id;
+        int beginPos, recStep;
+        int shownBeginPos, shownRecStep;
+    } cases[] = {
+        {"the listed values", 1, 0, 1, 0},
+        {"any start but 0 is the current line", 5, 1, 1, 1},
+        {"only a movement of 1 moves", 0, 3, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelTxtData record;
+        record.BeginPos = c.beginPos;
+        record.RecStep = c.recStep;
+        TFmDataTxt dialog;
+        dialog.SetData(record, nullptr);
+        EXPECT_EQ(dialog.cbBeginPos->currentIndex(), c.shownBeginPos);
+        EXPECT_EQ(dialog.cbRecStep->currentIndex(), c.shownRecStep);
+        EXPECT_EQ(record.BeginPos, c.shownBeginPos) << "Get data wrote what is shown";
+    }
+}
+
 TEST(FmDataTxtTexts, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataTxtTexts::Keys());

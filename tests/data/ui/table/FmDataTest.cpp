@@ -26,44 +26,19 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
+#include "tests/data/ui/table/FmDataWindowTest.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-struct TAnswers : TDialogRunner {
-    QString file;
-    int question = QMessageBox::Yes;
-    int sheet = 1;
-    QStringList messages;
-    QStringList sheetsOffered;
-    int Exec(QDialog &dialog) override
-    {
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-            messages << box->text();
-            return box->icon() == QMessageBox::Question ? question : QDialog::Accepted;
-        }
-        if (auto *choice = qobject_cast<TFmSelectSheet *>(&dialog)) {
-            for (int i = 0; i < choice->lstSheets->count(); ++i)
-                sheetsOffered << choice->lstSheets->item(i)->text();
-            choice->lstSheets->setCurrentRow(sheet - 1);
-        }
-        return QDialog::Accepted;
-    }
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
-    QString ExistingDirectory(QWidget *, const QString &, const QString &) override { return file; }
-};
-
-class FmDataTest : public ::testing::Test {
+class FmDataTest : public TFmDataWindowTest {
 protected:
     void SetUp() override
     {
-        DefineRecordFields(table);
-        table.Open();
+        TFmDataWindowTest::SetUp();
         dir = brxtest::FreshDir(QStringLiteral("fmdata"));
-        window.SetDocument(&document, nullptr);
     }
     QString Write(const QString &name, const QByteArray &bytes)
     {
@@ -84,14 +59,7 @@ protected:
         }
     }
 
-    TAnswers answers;
-    TScopedDialogRunner runner{answers};
-    QStringList reports;
-    TScopedErrorSink sink{[this](const QString &message) { reports << message; }};
     QString dir;
-    TRecordTable table;
-    TLabelPrint document;
-    TFmData window{table};
 };
 
 TEST_F(FmDataTest, ImportsSkipTheFirstLineTickedJustNow)
