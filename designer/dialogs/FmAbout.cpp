@@ -29,6 +29,7 @@ TFmAbout::TFmAbout(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
     labTitle->setFont(font);
+    labTitle->setWordWrap(true);
     memo = new QPlainTextEdit(Client());
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -40,7 +41,7 @@ TFmAbout::TFmAbout(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
     layout->addWidget(memo, 1);
     layout->addWidget(btOK, 0, Qt::AlignRight);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
-    resize(420, 300);
+    resize(480, 300);
     UpdateMsg();
 }
 

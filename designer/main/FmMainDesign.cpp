@@ -28,6 +28,7 @@
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/main/MainCommandTable.h"
+#include "designer/main/MainGlyphs.h"
 #include "designer/main/MainPropertyPanel.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
@@ -152,6 +153,7 @@ void TFmMainDesign::CreateActions()
     for (const TCommandRow &row : MainCommands()) {
         auto *action = new QAction(this);
         action->setObjectName(QLatin1String(row.name));
+        action->setIcon(CommandGlyph(action->objectName()));
         this->*row.member = action;
         if (row.menu == TCommandMenu::Language) {
             action->setCheckable(true);
@@ -186,7 +188,7 @@ void TFmMainDesign::CreateMenus()
     MenuHelp = bar->addMenu(QString());
     ToolBar1 = FMain->addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     FMain->addToolBarBreak();
     ToolBar2 = FMain->addToolBar(QStringLiteral("ToolBar2"));
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
