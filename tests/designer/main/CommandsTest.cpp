@@ -329,6 +329,21 @@ TEST(MainCommands, ArrangingResults)
     }
 }
 
+TEST(MainCommands, SmallMovesRecordNoUndoStateButMarkTheDocumentModified)
+{
+    for (QAction *TFmMainDesign::*action : {&TFmMainDesign::ActionUp, &TFmMainDesign::ActionDown,
+                                            &TFmMainDesign::ActionLeft, &TFmMainDesign::ActionRight}) {
+        TCommandWindow w(QStringLiteral("cmd-nudge"));
+        ThreeSelected(w);
+        TLabelPrint &doc = w.Doc();
+        doc.IsModified = false;
+        const int snapshots = doc.listPos;
+        (w.window.*action)->trigger();
+        EXPECT_EQ(doc.listPos, snapshots) << (w.window.*action)->objectName().toStdString();
+        EXPECT_TRUE(doc.IsModified) << (w.window.*action)->objectName().toStdString();
+    }
+}
+
 TEST(MainCommands, DeleteTakesTheCurrentItemAndLeavesTheOthersSelected)
 {
     TCommandWindow w(QStringLiteral("cmd-delete"));
@@ -596,14 +611,18 @@ TEST(MainCommands, TextFileSourceReloadsItsLinesOnOk)
 
 TEST(MainCommands, TheManualOfTheLanguageOpensOnTheDesktop)
 {
+    // clang-format off
     const struct {
         const char *language;
         const char *file;
     } cases[] = {
-        {"CHINESE", "Brindomex条码打印软件_用户手册V2.0.pdf"}, {"TRADITIONAL", "Brindomex_User_Manual_V2.0.pdf"},
-        {"KOREAN", "Brindomex_User_Manual_V2.0.pdf"},          {"ENGLISH", "Brindomex_User_Manual_V2.0.pdf"},
-        {"PORTUGAL", "Brindomex_User_Manual_V2.0.pdf"},
+        {"CHINESE",     "Brindomex条码打印软件_用户手册V2.0.pdf"},
+        {"TRADITIONAL", "Brindomex_User_Manual_V2.0.pdf"},
+        {"KOREAN",      "Brindomex_User_Manual_V2.0.pdf"},
+        {"ENGLISH",     "Brindomex_User_Manual_V2.0.pdf"},
+        {"PORTUGAL",    "Brindomex_User_Manual_V2.0.pdf"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         TCommandWindow w(QStringLiteral("cmd-manual"), QLatin1String(c.language));
         for (const char *name : {"Brindomex条码打印软件_用户手册V2.0.pdf", "Brindomex_User_Manual_V2.0.pdf"})
