@@ -372,6 +372,29 @@ TEST(MainCommands, DeleteTakesTheCurrentItemAndLeavesTheOthersSelected)
     EXPECT_FALSE(w.window.ActionDelete->isEnabled());
 }
 
+TEST(MainCommands, AfterUndoNothingRemovedStaysCurrentForTheMenusDelete)
+{
+    TCommandWindow w(QStringLiteral("cmd-undo-delete"));
+    TLabelPrint &doc = w.Doc();
+    w.window.ActionAddText->trigger();
+    w.window.ActionAddBar->trigger();
+    TLabelItem *text = doc.FItems[0].get();
+    // The barcode goes back into the removed items; it must not stay current or selected.
+    w.window.ActionUndo->trigger();
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    EXPECT_TRUE(doc.CurPrintItem == nullptr || doc.IndexOf(doc.CurPrintItem) >= 0);
+    for (const auto &removed : doc.ItemsRemoved)
+        EXPECT_FALSE(removed->Selected());
+    // Delete takes nothing that is already removed, and the text stays.
+    const size_t removedBefore = doc.ItemsRemoved.size();
+    w.window.ActionDelete->trigger();
+    EXPECT_LE(doc.ItemsRemoved.size(), removedBefore + 1);
+    for (size_t i = 0; i < doc.ItemsRemoved.size(); ++i)
+        for (size_t j = i + 1; j < doc.ItemsRemoved.size(); ++j)
+            EXPECT_NE(doc.ItemsRemoved[i].get(), doc.ItemsRemoved[j].get()) << "an item removed twice";
+    EXPECT_TRUE(doc.FItems.empty() || doc.FItems[0].get() == text);
+}
+
 TEST(MainCommands, TheSelectionEnablesCommands)
 {
     // {selected, current kind, align/spacing/same size, same font, front/back/delete, centring}
