@@ -312,7 +312,7 @@ TEST(MainWindow, LanguageSwitchReappliesEveryWindow)
         const char *code;
         QString title, newCaption, zoomLabel, serverTitle;
     } cases[] = {
-        {"ENGLISH", QStringLiteral("BrindomexBarcode Label Software V2.0"), QStringLiteral("New"),
+        {"ENGLISH", QStringLiteral("Brindomex Barcode Label Software V2.0"), QStringLiteral("New"),
          QStringLiteral("Zoom: "), QStringLiteral("Print Server")},
         {"TRADITIONAL", QStringLiteral("Brindomex條碼列印軟體 V2.0"), QStringLiteral("新增"),
          QStringLiteral("放大率: "), QString()},
