@@ -17,6 +17,12 @@
 // be safe to call from any thread.
 using TTextLookup = QString (*)(QLatin1StringView section, QLatin1StringView key, const QString &Default);
 
+// A message pieced together from texts and names ("File" + path + "does not exist"): language
+// files lose the blanks at the ends of their texts, so the pieces are joined by a blank, except
+// where Chinese joins without one (beside a Han character) or a Korean particle follows (a
+// piece starting in Hangul).
+QString JoinedWords(const QStringList &pieces);
+
 // The language object installs its lookup once it exists; until then every text is built in.
 void InstallTextLookup(TTextLookup lookup);
 QString LocalText(QLatin1StringView section, QLatin1StringView key, const QString &Default);

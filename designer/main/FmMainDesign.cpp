@@ -308,7 +308,7 @@ void TFmMainDesign::FormCreate(const QString &fileParameter)
         ActionNewExecute();
     } else if (!QFileInfo(fileParameter).isFile()) {
         ActionNewExecute();
-        startProblem = TMainTexts::JoinedWords(
+        startProblem = JoinedWords(
             {TMainTexts::Text(&TMainTexts::sMsgFile), fileParameter, TMainTexts::Text(&TMainTexts::sMsgNotExist)});
     } else {
         try {
@@ -388,7 +388,10 @@ void TFmMainDesign::SelectLanguage(const QString &code)
 void TFmMainDesign::UpdateMsg()
 {
     FTexts = TMainTexts::Current();
-    setWindowTitle(QStringLiteral("Brindomex") + FTexts.FormTitle + QStringLiteral(" V2.0"));
+    // Chinese titles join the product name without a blank; the others are words apart.
+    const bool joined = FTexts.FormTitle.isEmpty() || FTexts.FormTitle.front().script() == QChar::Script_Han;
+    setWindowTitle(QStringLiteral("Brindomex") + (joined ? QString() : QStringLiteral(" ")) + FTexts.FormTitle +
+                   QStringLiteral(" V2.0"));
     MenuFile->setTitle(FTexts.BarButtonFile);
     MenuEdit->setTitle(FTexts.BarButtonEdit);
     MenuLanguage->setTitle(FTexts.BarButtonLanguage);

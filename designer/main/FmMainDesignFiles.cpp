@@ -133,12 +133,12 @@ void TFmMainDesign::ActionNewExecute()
 void TFmMainDesign::OpenFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        throw EAppError(TMainTexts::JoinedWords(
-            {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotExist)}));
+        throw EAppError(
+            JoinedWords({TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotExist)}));
     // Loaded apart and swapped in only when whole: a failure leaves the open document as it was.
     auto document = std::make_unique<TLabelPrint>();
     if (!document->LoadFromFile(path))
-        throw EAppError(TMainTexts::JoinedWords(
+        throw EAppError(JoinedWords(
             {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotLabelFile)}));
     ReplaceDocument(std::move(document), path);
     ShowNewDocument(false);

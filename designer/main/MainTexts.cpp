@@ -82,22 +82,4 @@ const TTextKey<TMainTexts> kKeys[] = {
 
 } // namespace
 
-QString TMainTexts::JoinedWords(const QStringList &pieces)
-{
-    QString joined;
-    for (const QString &piece : pieces) {
-        if (piece.isEmpty())
-            continue;
-        if (!joined.isEmpty()) {
-            const QChar::Script left = joined.back().script();
-            const QChar::Script right = piece.front().script();
-            if (left != QChar::Script_Han && right != QChar::Script_Han && right != QChar::Script_Hangul &&
-                !joined.back().isSpace() && !piece.front().isSpace())
-                joined += QLatin1Char(' ');
-        }
-        joined += piece;
-    }
-    return joined;
-}
-
 BRX_DEFINE_TEXTS(TMainTexts, "Main", kKeys)

@@ -85,11 +85,6 @@ struct TMainTexts {
     QString sMsgManualNotOpened = QStringLiteral("无法打开使用手册: %1");
     QString sMsgPictureNotLoaded = QStringLiteral("无法读取图片文件: %1");
 
-    // "File" + path + "does not exist": language files lose the blanks at the ends of their
-    // texts, so the pieces are joined by a blank, except where Chinese joins without one
-    // (beside a Han character) or a Korean particle follows (a piece starting in Hangul).
-    static QString JoinedWords(const QStringList &pieces);
-
     static TMainTexts Current();
     static QString Text(QString TMainTexts::*field);
     static TTextSection Keys();

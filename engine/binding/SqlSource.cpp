@@ -15,6 +15,7 @@
 #include "engine/foundation/Log.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
+#include "platform/LocalText.h"
 
 namespace {
 
@@ -564,7 +565,7 @@ QStringList TSqlSource::PrepareWrite(const QStringList &sqlWrite)
         // The write-back takes the read query's fields by their exact names.
         if (!FFieldNames.contains(param.Name)) {
             const TGLang &lang = CurrentLang();
-            throw EAppError(lang.Msg(&TGLang::sMsgField) + param.Name + lang.Msg(&TGLang::sMsgNotExist));
+            throw EAppError(JoinedWords({lang.Msg(&TGLang::sMsgField), param.Name, lang.Msg(&TGLang::sMsgNotExist)}));
         }
         names.append(param.Name);
     }

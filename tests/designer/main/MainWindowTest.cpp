@@ -133,7 +133,7 @@ TEST(MainWindow, MessagePiecesJoinAsEachLanguageWrites)
         {"empty pieces drop out", {QString(), QStringLiteral("x"), QString()}, QStringLiteral("x")},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TMainTexts::JoinedWords(c.pieces), c.expected) << c.id;
+        EXPECT_EQ(JoinedWords(c.pieces), c.expected) << c.id;
 }
 
 TEST(MainWindow, NewKeepsThePageAndNothingElse)
@@ -316,10 +316,10 @@ TEST(MainWindow, LanguageSwitchReappliesEveryWindow)
          QStringLiteral("Zoom: "), QStringLiteral("Print Server")},
         {"TRADITIONAL", QStringLiteral("Brindomex條碼列印軟體 V2.0"), QStringLiteral("新增"),
          QStringLiteral("放大率: "), QString()},
-        {"KOREAN", QStringLiteral("Brindomex바코드 라벨 소프트웨어 V2.0"), QStringLiteral("새로 만들기"),
+        {"KOREAN", QStringLiteral("Brindomex 바코드 라벨 소프트웨어 V2.0"), QStringLiteral("새로 만들기"),
          QStringLiteral("배율: "), QString()},
-        {"PORTUGAL", QStringLiteral("BrindomexSoftware de Etiquetas com Código de Barras V2.0"), QStringLiteral("Novo"),
-         QStringLiteral("Ampliação: "), QString()},
+        {"PORTUGAL", QStringLiteral("Brindomex Software de Etiquetas com Código de Barras V2.0"),
+         QStringLiteral("Novo"), QStringLiteral("Ampliação: "), QString()},
         {"CHINESE", QStringLiteral("Brindomex条码打印软件 V2.0"), QStringLiteral("新建"), QStringLiteral("放大率: "),
          QStringLiteral("打印服务器")},
     };
