@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -134,36 +135,27 @@ bool IsVectorPainter(const QPainter &canvas)
     return engine && engine->type() != QPaintEngine::Raster;
 }
 
-bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image)
+namespace {
+
+using TRunRows = std::vector<std::vector<TPixelRun>>;
+
+// Whether nothing dark lies on row y of `rows` between the columns of `run`; rows outside
+// the grid are white.
+bool WhiteAlong(const TRunRows &rows, int y, const TPixelRun &run)
 {
-    if (image.isNull() || target.width() <= 0 || target.height() <= 0)
-        return false;
-    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                           ? image
-                           : image.convertToFormat(QImage::Format_RGB32);
-    const int w = rgb.width();
-    const int h = rgb.height();
-    // Collect every row's runs first: the whole image must be black and white before
-    // anything is drawn.
-    std::vector<std::vector<TPixelRun>> rows(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(y)];
-        int x = 0;
-        while (x < w) {
-            const QRgb px = line[x] | 0xFF000000u;
-            if (px == kWhite) {
-                ++x;
-                continue;
-            }
-            if (px != kBlack)
-                return false;
-            const int begin = x;
-            while (x < w && (line[x] | 0xFF000000u) == kBlack)
-                ++x;
-            runs.push_back({begin, x});
-        }
-    }
+    if (y < 0 || y >= static_cast<int>(rows.size()))
+        return true;
+    for (const TPixelRun &other : rows[static_cast<size_t>(y)])
+        if (other.Begin < run.End && run.Begin < other.End)
+            return false;
+    return true;
+}
+
+// Fills the runs of dark cells, row r's runs in rows[r], as rectangles: cell edges xs and ys
+// are pixels of a source picture of w x h pixels stretched over `target`.
+void FillRuns(QPainter &canvas, const QRectF &target, int w, int h, const std::vector<int> &xs,
+              const std::vector<int> &ys, const TRunRows &rows)
+{
     // The same mapping drawImage uses: pixel edges scale linearly onto the target, and then
     // onto whole device pixels (the printer's dots when the page is drawn at its resolution),
     // so no printer filter has to decide which dot a fractional edge falls on.
@@ -181,27 +173,19 @@ bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image
     // lies above or below it. Where a run meets dark pixels its edge stays on the whole dot,
     // so stacked modules meet exactly.
     const double inset = snap ? kWhiteEdgeInset : 0.0;
-    const auto whiteAlong = [&rgb, h](int y, const TPixelRun &run) {
-        if (y < 0 || y >= h)
-            return true;
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = run.Begin; x < run.End; ++x)
-            if ((line[x] | 0xFF000000u) == kBlack)
-                return false;
-        return true;
-    };
+    const int count = static_cast<int>(rows.size());
     std::vector<QRectF> rects;
     int bandTop = 0;
-    for (int y = 1; y <= h; ++y) {
-        if (y < h && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
+    for (int y = 1; y <= count; ++y) {
+        if (y < count && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
             continue;
-        const double top = edge(deviceTarget.top() + bandTop * sy);
-        const double bottom = edge(deviceTarget.top() + y * sy);
+        const double top = edge(deviceTarget.top() + ys[static_cast<size_t>(bandTop)] * sy);
+        const double bottom = edge(deviceTarget.top() + ys[static_cast<size_t>(y)] * sy);
         for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)]) {
-            const QRectF piece(
-                QPointF(edge(deviceTarget.left() + run.Begin * sx) + inset,
-                        top + (whiteAlong(bandTop - 1, run) ? inset : 0.0)),
-                QPointF(edge(deviceTarget.left() + run.End * sx) - inset, bottom - (whiteAlong(y, run) ? inset : 0.0)));
+            const QRectF piece(QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.Begin)] * sx) + inset,
+                                       top + (WhiteAlong(rows, bandTop - 1, run) ? inset : 0.0)),
+                               QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.End)] * sx) - inset,
+                                       bottom - (WhiteAlong(rows, y, run) ? inset : 0.0)));
             if (piece.width() > 0 && piece.height() > 0)
                 rects.push_back(snap ? fromDevice.mapRect(piece) : piece);
         }
@@ -216,7 +200,81 @@ bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image
     canvas.setBrush(Qt::black);
     canvas.drawRects(rects.data(), static_cast<int>(rects.size()));
     canvas.restore();
+}
+
+std::vector<int> Ascending(int count)
+{
+    std::vector<int> edges(static_cast<size_t>(count) + 1);
+    for (int i = 0; i <= count; ++i)
+        edges[static_cast<size_t>(i)] = i;
+    return edges;
+}
+
+} // namespace
+
+bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image)
+{
+    if (image.isNull() || target.width() <= 0 || target.height() <= 0)
+        return false;
+    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width();
+    const int h = rgb.height();
+    // Collect every row's runs first: the whole image must be black and white before
+    // anything is drawn.
+    TRunRows rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(y)];
+        // A symbol's rows repeat many times over (a bar's whole height, a module's pixels):
+        // a row equal to the one above has its runs, already checked.
+        if (y > 0 && std::memcmp(line, rgb.constScanLine(y - 1), static_cast<size_t>(w) * sizeof(QRgb)) == 0) {
+            runs = rows[static_cast<size_t>(y) - 1];
+            continue;
+        }
+        int x = 0;
+        while (x < w) {
+            const QRgb px = line[x] | 0xFF000000u;
+            if (px == kWhite) {
+                ++x;
+                continue;
+            }
+            if (px != kBlack)
+                return false;
+            const int begin = x;
+            while (x < w && (line[x] | 0xFF000000u) == kBlack)
+                ++x;
+            runs.push_back({begin, x});
+        }
+    }
+    FillRuns(canvas, target, w, h, Ascending(w), Ascending(h), rows);
     return true;
+}
+
+void FillDarkCells(QPainter &canvas, const QRectF &target, const TDarkCells &cells)
+{
+    if (cells.Width <= 0 || cells.Height <= 0 || target.width() <= 0 || target.height() <= 0 || cells.Xs.empty() ||
+        cells.Ys.empty())
+        return;
+    const int columns = static_cast<int>(cells.Xs.size()) - 1;
+    const int count = static_cast<int>(cells.Ys.size()) - 1;
+    TRunRows rows(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(r)];
+        int c = 0;
+        while (c < columns) {
+            if (!cells.IsDark(r, c)) {
+                ++c;
+                continue;
+            }
+            const int begin = c;
+            while (c < columns && cells.IsDark(r, c))
+                ++c;
+            runs.push_back({begin, c});
+        }
+    }
+    FillRuns(canvas, target, cells.Width, cells.Height, cells.Xs, cells.Ys, rows);
 }
 
 TbcBarcode::TbcBarcode()
