@@ -396,10 +396,8 @@ int TbcBarcode::FontPixelHeight() const
     return RoundEven(FFont.pointSizeF() * 96.0 / 72.0);
 }
 
-QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
+QSize TbcBarcode::LayOutWork(const QRect &rect, bool showText, int width)
 {
-    const std::string &pattern = MakeData();
-    const int width = PatternWidth(pattern);
     FLeft = 0;
     FTop = 0;
     const int t = FontPixelHeight() + 2;
@@ -434,6 +432,14 @@ QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
         else if (FAngle == 270)
             FLeft = offset;
     }
+    return size.isEmpty() ? QSize() : size;
+}
+
+QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
+{
+    const std::string &pattern = MakeData();
+    const int width = PatternWidth(pattern);
+    const QSize size = LayOutWork(rect, showText, width);
     if (size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
@@ -445,14 +451,56 @@ QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
     return image;
 }
 
+std::optional<TDarkCells> TbcBarcode::UprightCells(std::string_view pattern, const QSize &size) const
+{
+    // DoLines fills each upright bar from the top row through the row below the last one
+    // (a GDI rectangle with its bottom edge included), cut off by the work image.
+    if (FAngle != 0.0 || FColorBar != QColor(Qt::black) || FColor != QColor(Qt::white) || FTop < 0 || FHeight < 0)
+        return std::nullopt;
+    TDarkCells cells;
+    cells.Width = size.width();
+    cells.Height = size.height();
+    const int bottom = std::min(FTop + FHeight + 1, size.height());
+    if (bottom <= FTop)
+        return std::nullopt;
+    cells.Ys = {FTop, bottom};
+    cells.Xs.reserve(pattern.size() + 1);
+    cells.Dark.reserve(pattern.size());
+    int x = FLeft;
+    cells.Xs.push_back(x);
+    for (char c : pattern) {
+        const TBarProps props = OneBarProps(c);
+        if (props.IsHalf || props.Width <= 0)
+            return std::nullopt;
+        x += props.Width;
+        cells.Xs.push_back(x);
+        cells.Dark.push_back(props.IsBar ? 1 : 0);
+    }
+    if (x > size.width())
+        return std::nullopt;
+    return cells;
+}
+
 void TbcBarcode::DrawBarcode(QPainter &canvas, const QRect &rect, bool showText)
 {
+    // On a printer the bars of a quarter-turned symbol go out as rectangles with exactly
+    // the stretch of the work image; other angles keep the image. An upright symbol's bars
+    // come straight from the pattern, without the image.
+    const bool vector = IsVectorPainter(canvas);
+    if (vector && FAngle == 0.0) {
+        const std::string &pattern = MakeData();
+        const QSize size = LayOutWork(rect, showText, PatternWidth(pattern));
+        if (size.isEmpty())
+            return;
+        if (const std::optional<TDarkCells> cells = UprightCells(pattern, size)) {
+            FillDarkCells(canvas, QRectF(rect), *cells);
+            return;
+        }
+    }
     const QImage image = RenderWorkImage(rect, showText);
     if (image.isNull())
         return;
-    // On a printer the bars of a quarter-turned symbol go out as rectangles with exactly
-    // the stretch of the work image; other angles keep the image.
-    if (std::fmod(FAngle, 90.0) == 0.0 && IsVectorPainter(canvas) && FillBlackPixels(canvas, QRectF(rect), image))
+    if (std::fmod(FAngle, 90.0) == 0.0 && vector && FillBlackPixels(canvas, QRectF(rect), image))
         return;
     canvas.save();
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -126,6 +127,12 @@ public:
     const std::array<int8_t, 4> &Modules() const { return modules; }
 
 private:
+    // The size of the work image for `rect` and a pattern `width` wide, FHeight, FLeft and
+    // FTop set for DoLines; empty when nothing is drawn.
+    QSize LayOutWork(const QRect &rect, bool showText, int width);
+    // The bars DoLines would paint into a work image of `size`, as cells, for an upright
+    // black-on-white symbol of full-height bars; none for anything else.
+    std::optional<TDarkCells> UprightCells(std::string_view pattern, const QSize &size) const;
     int PatternWidth(std::string_view pattern) const;
     int FontPixelHeight() const;
     void DoLines(std::string_view pattern, int width, QPainter &canvas) const;

@@ -1,7 +1,6 @@
 // A printer gets a symbol's modules straight from the encoder as rectangles, without a
 // picture of the symbol in between: the rectangles must be exactly those the picture,
 // drawn and scanned pixel by pixel, gives, at every turn, quiet zone and module size.
-#include <QPaintEngine>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -11,53 +10,9 @@
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "tests/support/ItemPrintSupport.h"
+#include "tests/support/RectDevice.h"
 
 namespace {
-
-// A vector device that keeps the rectangles it is asked to fill.
-class TRectEngine : public QPaintEngine {
-public:
-    TRectEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { ++Pictures; }
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { ++Pictures; }
-    void drawRects(const QRectF *rects, int count) override { Rects.append(QList<QRectF>(rects, rects + count)); }
-    Type type() const override { return QPaintEngine::User; }
-
-    QList<QList<QRectF>> Rects;
-    int Pictures = 0;
-};
-
-class TRectDevice : public QPaintDevice {
-public:
-    QPaintEngine *paintEngine() const override { return &Engine; }
-    mutable TRectEngine Engine;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight:
-            return 4000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 600;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-};
 
 struct TCellCase {
     const char *name;
@@ -93,7 +48,7 @@ TEST(VectorCells, ModulesFillAsThePictureOfTheSymbolWould)
             item.SetHeight(TFixed::FromDouble(21.9));
             item.UpdateTextValue();
 
-            TRectDevice device;
+            brxtest::TRectDevice device;
             QList<QRectF> printed;
             {
                 QPainter painter(&device);
@@ -112,7 +67,7 @@ TEST(VectorCells, ModulesFillAsThePictureOfTheSymbolWould)
                 QPainter painter(&picture);
                 item.ObjBarcode->Draw(painter, 1, 1, 0, 0);
             }
-            TRectDevice reference;
+            brxtest::TRectDevice reference;
             {
                 QPainter painter(&reference);
                 painter.scale(0.5, 0.5);
