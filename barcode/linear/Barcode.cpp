@@ -119,6 +119,8 @@ constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 // How far, in device pixels, an edge between a dark and a light pixel moves into the dark.
 constexpr double kWhiteEdgeInset = 1.0 / 4;
+// Quarter dots in a dot: every edge lies on a whole one.
+constexpr double kQuarters = 4;
 
 // A run of black pixels [Begin, End) on one row.
 struct TPixelRun {
@@ -187,7 +189,7 @@ void FillRuns(QPainter &canvas, const QRectF &target, int w, int h, const std::v
                                QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.End)] * sx) - inset,
                                        bottom - (WhiteAlong(rows, y, run) ? inset : 0.0)));
             if (piece.width() > 0 && piece.height() > 0)
-                rects.push_back(snap ? fromDevice.mapRect(piece) : piece);
+                rects.push_back(snap ? QRectF(piece.topLeft() * kQuarters, piece.size() * kQuarters) : piece);
         }
         bandTop = y;
     }
@@ -195,6 +197,11 @@ void FillRuns(QPainter &canvas, const QRectF &target, int w, int h, const std::v
     // once under the winding rule, so touching modules merge and no renderer can leave a
     // hairline between them.
     canvas.save();
+    // Snapped edges lie on quarter dots: counted in quarter dots they are whole numbers, which
+    // a PDF writes in a third of the characters of fractions (and compresses in less time).
+    if (snap)
+        canvas.setWorldTransform(QTransform::fromScale(1 / kQuarters, 1 / kQuarters) * fromDevice *
+                                 canvas.worldTransform());
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(Qt::black);
