@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -177,21 +178,33 @@ void FillRuns(QPainter &canvas, const QRectF &target, int w, int h, const std::v
     const double inset = snap ? kWhiteEdgeInset : 0.0;
     const int count = static_cast<int>(rows.size());
     std::vector<QRectF> rects;
-    int bandTop = 0;
-    for (int y = 1; y <= count; ++y) {
-        if (y < count && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
-            continue;
-        const double top = edge(deviceTarget.top() + ys[static_cast<size_t>(bandTop)] * sy);
-        const double bottom = edge(deviceTarget.top() + ys[static_cast<size_t>(y)] * sy);
-        for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)]) {
+    // Each run grows down over the rows below that have the very same run, so a bar, a
+    // module or a column of modules costs one rectangle; a run the row above has already
+    // belongs to the rectangle that starts there.
+    const auto holds = [&rows](int y, const TPixelRun &run) {
+        if (y < 0 || y >= static_cast<int>(rows.size()))
+            return false;
+        const std::vector<TPixelRun> &row = rows[static_cast<size_t>(y)];
+        const auto it = std::lower_bound(row.begin(), row.end(), run,
+                                         [](const TPixelRun &a, const TPixelRun &b) { return a.Begin < b.Begin; });
+        return it != row.end() && *it == run;
+    };
+    for (int y = 0; y < count; ++y) {
+        for (const TPixelRun &run : rows[static_cast<size_t>(y)]) {
+            if (holds(y - 1, run))
+                continue;
+            int end = y + 1;
+            while (holds(end, run))
+                ++end;
+            const double top = edge(deviceTarget.top() + ys[static_cast<size_t>(y)] * sy);
+            const double bottom = edge(deviceTarget.top() + ys[static_cast<size_t>(end)] * sy);
             const QRectF piece(QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.Begin)] * sx) + inset,
-                                       top + (WhiteAlong(rows, bandTop - 1, run) ? inset : 0.0)),
+                                       top + (WhiteAlong(rows, y - 1, run) ? inset : 0.0)),
                                QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.End)] * sx) - inset,
-                                       bottom - (WhiteAlong(rows, y, run) ? inset : 0.0)));
+                                       bottom - (WhiteAlong(rows, end, run) ? inset : 0.0)));
             if (piece.width() > 0 && piece.height() > 0)
                 rects.push_back(snap ? QRectF(piece.topLeft() * kQuarters, piece.size() * kQuarters) : piece);
         }
-        bandTop = y;
     }
     // All rectangles of the symbol in one call: a vector device writes them as one path filled
     // once under the winding rule, so touching modules merge and no renderer can leave a
