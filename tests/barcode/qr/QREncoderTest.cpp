@@ -301,8 +301,8 @@ int ReferencePenalty(const TByteMatrix &m)
             return true;
         };
         for (int s = 0; s + 7 <= n; ++s) {
-            const bool pattern = dark(s) && !dark(s + 1) && dark(s + 2) && dark(s + 3) && dark(s + 4) &&
-                                 !dark(s + 5) && dark(s + 6);
+            const bool pattern =
+                dark(s) && !dark(s + 1) && dark(s + 2) && dark(s + 3) && dark(s + 4) && !dark(s + 5) && dark(s + 6);
             if (pattern && (light4(s - 4) || light4(s + 7)))
                 ++finders;
         }
@@ -335,7 +335,8 @@ TEST(QRMaskPenalty, MatchesTheRulesReadModuleByModule)
     };
     for (const auto &[w, h] : sizes) {
         for (const int densityPercent : {10, 50, 90}) {
-            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at " + std::to_string(densityPercent) + " %");
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at " + std::to_string(densityPercent) +
+                         " %");
             TByteMatrix m(w, h);
             for (std::uint8_t &v : m.Bytes())
                 v = next() % 100 < std::uint32_t(densityPercent) ? 1 : 0;

@@ -26,8 +26,12 @@ struct TCellCase {
 TEST(VectorCells, ModulesFillAsThePictureOfTheSymbolWould)
 {
     const TCellCase cases[] = {
-        {"QR", bcCodeQR, 0, 4},           {"QR quiet zone", bcCodeQR, 3, 4}, {"QR one pixel", bcCodeQR, 0, 1},
-        {"QR odd pixels", bcCodeQR, 2, 3}, {"DataMatrix", bcCodeDataMatrix, 0, 4}, {"PDF417", bcCodePDF417, 0, 2},
+        {"QR", bcCodeQR, 0, 4},
+        {"QR quiet zone", bcCodeQR, 3, 4},
+        {"QR one pixel", bcCodeQR, 0, 1},
+        {"QR odd pixels", bcCodeQR, 2, 3},
+        {"DataMatrix", bcCodeDataMatrix, 0, 4},
+        {"PDF417", bcCodePDF417, 0, 2},
     };
     const double dots = 600 / 25.4;
     for (const TCellCase &c : cases) {
