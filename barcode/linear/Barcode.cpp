@@ -3,7 +3,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -118,6 +120,8 @@ constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 // How far, in device pixels, an edge between a dark and a light pixel moves into the dark.
 constexpr double kWhiteEdgeInset = 1.0 / 4;
+// Quarter dots in a dot: every edge lies on a whole one.
+constexpr double kQuarters = 4;
 
 // A run of black pixels [Begin, End) on one row.
 struct TPixelRun {
@@ -134,36 +138,27 @@ bool IsVectorPainter(const QPainter &canvas)
     return engine && engine->type() != QPaintEngine::Raster;
 }
 
-bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image)
+namespace {
+
+using TRunRows = std::vector<std::vector<TPixelRun>>;
+
+// Whether nothing dark lies on row y of `rows` between the columns of `run`; rows outside
+// the grid are white.
+bool WhiteAlong(const TRunRows &rows, int y, const TPixelRun &run)
 {
-    if (image.isNull() || target.width() <= 0 || target.height() <= 0)
-        return false;
-    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                           ? image
-                           : image.convertToFormat(QImage::Format_RGB32);
-    const int w = rgb.width();
-    const int h = rgb.height();
-    // Collect every row's runs first: the whole image must be black and white before
-    // anything is drawn.
-    std::vector<std::vector<TPixelRun>> rows(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(y)];
-        int x = 0;
-        while (x < w) {
-            const QRgb px = line[x] | 0xFF000000u;
-            if (px == kWhite) {
-                ++x;
-                continue;
-            }
-            if (px != kBlack)
-                return false;
-            const int begin = x;
-            while (x < w && (line[x] | 0xFF000000u) == kBlack)
-                ++x;
-            runs.push_back({begin, x});
-        }
-    }
+    if (y < 0 || y >= static_cast<int>(rows.size()))
+        return true;
+    for (const TPixelRun &other : rows[static_cast<size_t>(y)])
+        if (other.Begin < run.End && run.Begin < other.End)
+            return false;
+    return true;
+}
+
+// Fills the runs of dark cells, row r's runs in rows[r], as rectangles: cell edges xs and ys
+// are pixels of a source picture of w x h pixels stretched over `target`.
+void FillRuns(QPainter &canvas, const QRectF &target, int w, int h, const std::vector<int> &xs,
+              const std::vector<int> &ys, const TRunRows &rows)
+{
     // The same mapping drawImage uses: pixel edges scale linearly onto the target, and then
     // onto whole device pixels (the printer's dots when the page is drawn at its resolution),
     // so no printer filter has to decide which dot a fractional edge falls on.
@@ -181,42 +176,125 @@ bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image
     // lies above or below it. Where a run meets dark pixels its edge stays on the whole dot,
     // so stacked modules meet exactly.
     const double inset = snap ? kWhiteEdgeInset : 0.0;
-    const auto whiteAlong = [&rgb, h](int y, const TPixelRun &run) {
-        if (y < 0 || y >= h)
-            return true;
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = run.Begin; x < run.End; ++x)
-            if ((line[x] | 0xFF000000u) == kBlack)
-                return false;
-        return true;
-    };
+    const int count = static_cast<int>(rows.size());
     std::vector<QRectF> rects;
-    int bandTop = 0;
-    for (int y = 1; y <= h; ++y) {
-        if (y < h && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(bandTop)])
-            continue;
-        const double top = edge(deviceTarget.top() + bandTop * sy);
-        const double bottom = edge(deviceTarget.top() + y * sy);
-        for (const TPixelRun &run : rows[static_cast<size_t>(bandTop)]) {
-            const QRectF piece(
-                QPointF(edge(deviceTarget.left() + run.Begin * sx) + inset,
-                        top + (whiteAlong(bandTop - 1, run) ? inset : 0.0)),
-                QPointF(edge(deviceTarget.left() + run.End * sx) - inset, bottom - (whiteAlong(y, run) ? inset : 0.0)));
+    // Each run grows down over the rows below that have the very same run, so a bar, a
+    // module or a column of modules costs one rectangle; a run the row above has already
+    // belongs to the rectangle that starts there.
+    const auto holds = [&rows](int y, const TPixelRun &run) {
+        if (y < 0 || y >= static_cast<int>(rows.size()))
+            return false;
+        const std::vector<TPixelRun> &row = rows[static_cast<size_t>(y)];
+        const auto it = std::lower_bound(row.begin(), row.end(), run,
+                                         [](const TPixelRun &a, const TPixelRun &b) { return a.Begin < b.Begin; });
+        return it != row.end() && *it == run;
+    };
+    for (int y = 0; y < count; ++y) {
+        for (const TPixelRun &run : rows[static_cast<size_t>(y)]) {
+            if (holds(y - 1, run))
+                continue;
+            int end = y + 1;
+            while (holds(end, run))
+                ++end;
+            const double top = edge(deviceTarget.top() + ys[static_cast<size_t>(y)] * sy);
+            const double bottom = edge(deviceTarget.top() + ys[static_cast<size_t>(end)] * sy);
+            const QRectF piece(QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.Begin)] * sx) + inset,
+                                       top + (WhiteAlong(rows, y - 1, run) ? inset : 0.0)),
+                               QPointF(edge(deviceTarget.left() + xs[static_cast<size_t>(run.End)] * sx) - inset,
+                                       bottom - (WhiteAlong(rows, end, run) ? inset : 0.0)));
             if (piece.width() > 0 && piece.height() > 0)
-                rects.push_back(snap ? fromDevice.mapRect(piece) : piece);
+                rects.push_back(snap ? QRectF(piece.topLeft() * kQuarters, piece.size() * kQuarters) : piece);
         }
-        bandTop = y;
     }
     // All rectangles of the symbol in one call: a vector device writes them as one path filled
     // once under the winding rule, so touching modules merge and no renderer can leave a
     // hairline between them.
     canvas.save();
+    // Snapped edges lie on quarter dots: counted in quarter dots they are whole numbers, which
+    // a PDF writes in a third of the characters of fractions (and compresses in less time).
+    if (snap)
+        canvas.setWorldTransform(QTransform::fromScale(1 / kQuarters, 1 / kQuarters) * fromDevice *
+                                 canvas.worldTransform());
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setPen(Qt::NoPen);
     canvas.setBrush(Qt::black);
     canvas.drawRects(rects.data(), static_cast<int>(rects.size()));
     canvas.restore();
+}
+
+std::vector<int> Ascending(int count)
+{
+    std::vector<int> edges(static_cast<size_t>(count) + 1);
+    for (int i = 0; i <= count; ++i)
+        edges[static_cast<size_t>(i)] = i;
+    return edges;
+}
+
+} // namespace
+
+bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image)
+{
+    if (image.isNull() || target.width() <= 0 || target.height() <= 0)
+        return false;
+    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width();
+    const int h = rgb.height();
+    // Collect every row's runs first: the whole image must be black and white before
+    // anything is drawn.
+    TRunRows rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(y)];
+        // A symbol's rows repeat many times over (a bar's whole height, a module's pixels):
+        // a row equal to the one above has its runs, already checked.
+        if (y > 0 && std::memcmp(line, rgb.constScanLine(y - 1), static_cast<size_t>(w) * sizeof(QRgb)) == 0) {
+            runs = rows[static_cast<size_t>(y) - 1];
+            continue;
+        }
+        int x = 0;
+        while (x < w) {
+            const QRgb px = line[x] | 0xFF000000u;
+            if (px == kWhite) {
+                ++x;
+                continue;
+            }
+            if (px != kBlack)
+                return false;
+            const int begin = x;
+            while (x < w && (line[x] | 0xFF000000u) == kBlack)
+                ++x;
+            runs.push_back({begin, x});
+        }
+    }
+    FillRuns(canvas, target, w, h, Ascending(w), Ascending(h), rows);
     return true;
+}
+
+void FillDarkCells(QPainter &canvas, const QRectF &target, const TDarkCells &cells)
+{
+    if (cells.Width <= 0 || cells.Height <= 0 || target.width() <= 0 || target.height() <= 0 || cells.Xs.empty() ||
+        cells.Ys.empty())
+        return;
+    const int columns = static_cast<int>(cells.Xs.size()) - 1;
+    const int count = static_cast<int>(cells.Ys.size()) - 1;
+    TRunRows rows(static_cast<size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        std::vector<TPixelRun> &runs = rows[static_cast<size_t>(r)];
+        int c = 0;
+        while (c < columns) {
+            if (!cells.IsDark(r, c)) {
+                ++c;
+                continue;
+            }
+            const int begin = c;
+            while (c < columns && cells.IsDark(r, c))
+                ++c;
+            runs.push_back({begin, c});
+        }
+    }
+    FillRuns(canvas, target, cells.Width, cells.Height, cells.Xs, cells.Ys, rows);
 }
 
 TbcBarcode::TbcBarcode()
@@ -338,10 +416,8 @@ int TbcBarcode::FontPixelHeight() const
     return RoundEven(FFont.pointSizeF() * 96.0 / 72.0);
 }
 
-QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
+QSize TbcBarcode::LayOutWork(const QRect &rect, bool showText, int width)
 {
-    const std::string &pattern = MakeData();
-    const int width = PatternWidth(pattern);
     FLeft = 0;
     FTop = 0;
     const int t = FontPixelHeight() + 2;
@@ -376,6 +452,14 @@ QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
         else if (FAngle == 270)
             FLeft = offset;
     }
+    return size.isEmpty() ? QSize() : size;
+}
+
+QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
+{
+    const std::string &pattern = MakeData();
+    const int width = PatternWidth(pattern);
+    const QSize size = LayOutWork(rect, showText, width);
     if (size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
@@ -387,14 +471,56 @@ QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
     return image;
 }
 
+std::optional<TDarkCells> TbcBarcode::UprightCells(std::string_view pattern, const QSize &size) const
+{
+    // DoLines fills each upright bar from the top row through the row below the last one
+    // (a GDI rectangle with its bottom edge included), cut off by the work image.
+    if (FAngle != 0.0 || FColorBar != QColor(Qt::black) || FColor != QColor(Qt::white) || FTop < 0 || FHeight < 0)
+        return std::nullopt;
+    TDarkCells cells;
+    cells.Width = size.width();
+    cells.Height = size.height();
+    const int bottom = std::min(FTop + FHeight + 1, size.height());
+    if (bottom <= FTop)
+        return std::nullopt;
+    cells.Ys = {FTop, bottom};
+    cells.Xs.reserve(pattern.size() + 1);
+    cells.Dark.reserve(pattern.size());
+    int x = FLeft;
+    cells.Xs.push_back(x);
+    for (char c : pattern) {
+        const TBarProps props = OneBarProps(c);
+        if (props.IsHalf || props.Width <= 0)
+            return std::nullopt;
+        x += props.Width;
+        cells.Xs.push_back(x);
+        cells.Dark.push_back(props.IsBar ? 1 : 0);
+    }
+    if (x > size.width())
+        return std::nullopt;
+    return cells;
+}
+
 void TbcBarcode::DrawBarcode(QPainter &canvas, const QRect &rect, bool showText)
 {
+    // On a printer the bars of a quarter-turned symbol go out as rectangles with exactly
+    // the stretch of the work image; other angles keep the image. An upright symbol's bars
+    // come straight from the pattern, without the image.
+    const bool vector = IsVectorPainter(canvas);
+    if (vector && FAngle == 0.0) {
+        const std::string &pattern = MakeData();
+        const QSize size = LayOutWork(rect, showText, PatternWidth(pattern));
+        if (size.isEmpty())
+            return;
+        if (const std::optional<TDarkCells> cells = UprightCells(pattern, size)) {
+            FillDarkCells(canvas, QRectF(rect), *cells);
+            return;
+        }
+    }
     const QImage image = RenderWorkImage(rect, showText);
     if (image.isNull())
         return;
-    // On a printer the bars of a quarter-turned symbol go out as rectangles with exactly
-    // the stretch of the work image; other angles keep the image.
-    if (std::fmod(FAngle, 90.0) == 0.0 && IsVectorPainter(canvas) && FillBlackPixels(canvas, QRectF(rect), image))
+    if (std::fmod(FAngle, 90.0) == 0.0 && vector && FillBlackPixels(canvas, QRectF(rect), image))
         return;
     canvas.save();
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -13,9 +13,11 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "barcode/linear/BarcodeTypes.h"
 
@@ -33,6 +35,23 @@ bool IsVectorPainter(const QPainter &canvas);
 // a bar or a module costs one rectangle. Returns false, drawing nothing, when the image holds
 // any other colour (anti-aliased text, coloured bars): the caller then draws the image.
 bool FillBlackPixels(QPainter &canvas, const QRectF &target, const QImage &image);
+
+// A black-and-white picture given as cells rather than pixels: a source image of Width x
+// Height pixels, white but for the dark cells of a grid whose column c covers the pixels
+// Xs[c] to Xs[c + 1] and whose row r covers Ys[r] to Ys[r + 1] (edges strictly ascending,
+// inside the image). A symbol's modules are such cells, and walking them instead of the
+// pixels of their drawing saves drawing and scanning an image per label.
+struct TDarkCells {
+    int Width = 0;
+    int Height = 0;
+    std::vector<int> Xs;
+    std::vector<int> Ys;
+    std::vector<std::uint8_t> Dark; // row after row, non-zero for a dark cell
+    bool IsDark(int row, int column) const { return Dark[size_t(row) * (Xs.size() - 1) + size_t(column)] != 0; }
+};
+
+// Draws the dark cells exactly as FillBlackPixels draws the pixels of the picture they make.
+void FillDarkCells(QPainter &canvas, const QRectF &target, const TDarkCells &cells);
 
 // Raised for content the engine cannot encode; the message is one of the engine's fixed
 // English texts.
@@ -108,6 +127,12 @@ public:
     const std::array<int8_t, 4> &Modules() const { return modules; }
 
 private:
+    // The size of the work image for `rect` and a pattern `width` wide, FHeight, FLeft and
+    // FTop set for DoLines; empty when nothing is drawn.
+    QSize LayOutWork(const QRect &rect, bool showText, int width);
+    // The bars DoLines would paint into a work image of `size`, as cells, for an upright
+    // black-on-white symbol of full-height bars; none for anything else.
+    std::optional<TDarkCells> UprightCells(std::string_view pattern, const QSize &size) const;
     int PatternWidth(std::string_view pattern) const;
     int FontPixelHeight() const;
     void DoLines(std::string_view pattern, int width, QPainter &canvas) const;

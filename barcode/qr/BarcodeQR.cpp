@@ -13,6 +13,10 @@ TbcBarcodeQR::~TbcBarcodeQR() = default;
 
 void TbcBarcodeQR::SetText(const QString &text)
 {
+    // The print loop hands the symbol its text again for every copy of a record: the modules
+    // of an unchanged text are those built last.
+    if (text == FText && FErrorText == FQRSymbolBuilder->ErrorText())
+        return;
     TbcBarcode2DBase::SetText(text);
     FQRSymbolBuilder->SetData(FText);
     UpdateImage();

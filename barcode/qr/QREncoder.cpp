@@ -5,6 +5,7 @@
 #include "barcode/qr/QRVersion.h"
 #include "platform/CodePage.h"
 
+#include <array>
 #include <climits>
 
 namespace qrcode {
@@ -274,14 +275,21 @@ int TEncoder::ChooseMaskPattern(const TBitArray &finalBits, const TErrorCorrecti
     for (std::size_t k = 0; k < positions.size(); ++k)
         baseBytes[positions[k]] = int(k) < finalBits.Size() ? finalBits.Get(int(k)) : 0;
 
-    // Which of the eight masks invert each data module, one bit per mask.
+    // Which of the eight masks invert each data module, one bit per mask. Every mask repeats
+    // every 6 columns and every 12 rows, so one tile of them serves every symbol.
+    static const auto tile = [] {
+        std::array<std::array<std::uint8_t, 6>, 12> t{};
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 6; ++x)
+                for (int mask = 0; mask < 8; ++mask)
+                    t[std::size_t(y)][std::size_t(x)] |=
+                        std::uint8_t(TMaskUtil::GetDataMaskBit(mask, x, y) ? 1u << mask : 0u);
+        return t;
+    }();
     std::vector<std::uint8_t> maskBits(positions.size());
     for (std::size_t k = 0; k < positions.size(); ++k) {
         const int p = positions[k];
-        std::uint8_t bits = 0;
-        for (int mask = 0; mask < 8; ++mask)
-            bits |= std::uint8_t(TMaskUtil::GetDataMaskBit(mask, p % size, p / size) ? 1u << mask : 0u);
-        maskBits[k] = bits;
+        maskBits[k] = tile[std::size_t(p / size % 12)][std::size_t(p % size % 6)];
     }
     auto applyMask = [&](int mask, TByteMatrix &matrix) {
         matrix = base;

@@ -1,8 +1,8 @@
 // Whole print runs into a PDF file written by QPrinter (no print server): a roll of one
 // 50 x 24 mm label a page, and A4 sheets of 3 x 8 labels of 70 x 36 mm. Every label holds a
 // text line with a record field, a bold ten-character name, a Code 128 of twelve digits and
-// a QR symbol of forty characters, all from records read from a CSV file of 1,000 or 10,000
-// rows by the record-table import.
+// a QR symbol of forty characters, all from records read from a CSV file of 1,000, 10,000
+// or 100,000 rows by the record-table import.
 //
 // Besides labels per second the benchmark reports what the run costs in memory beyond the
 // record table: the resident set is measured after the import, the peak is reset there, and
@@ -357,6 +357,7 @@ void PrintRun(benchmark::State &state)
 BENCHMARK(PrintRun)
     ->Args({1000, 0, 0})
     ->Args({10000, 0, 0})
+    ->Args({100000, 0, 0})
     ->Args({1000, 1, 0})
     ->Args({10000, 1, 0})
     ->Args({1000, 0, 1})

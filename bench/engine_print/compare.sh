@@ -100,6 +100,10 @@ print(round(rows/m["real_time"]*1e3), round(m["labels/s"]), round(m["us/label"])
     R[ours-$key-wall]=$(python3 -c "print(f'{$rows/$wlps:.2f}')" 2>/dev/null || echo -)
     R[ours-$key-rss]=$(($(time_field "$work/ours-$key.time" "Maximum resident set size (kbytes)") / 1024))
     R[ours-$key-check]=$(check_pdf "$work/ours-$layout-$rows.pdf" "$rows" "$per" "$csv")
+    # The whole process once more, one run, as the peer is timed: start-up, import and print.
+    /usr/bin/time -v -o "$work/ours-$key.process.time" "$bench" --brx_out="$work" \
+        --benchmark_filter="PrintRun/$rows/$arg/0/" >/dev/null 2>&1
+    R[ours-$key-process]=$(seconds "$(time_field "$work/ours-$key.process.time" "Elapsed (wall clock) time (h:mm:ss or m:ss)")")
 
     [ "$glabels" = 1 ] || continue
     echo "== glabels-3-batch: $key" >&2
@@ -113,6 +117,7 @@ print(round(rows/m["real_time"]*1e3), round(m["labels/s"]), round(m["us/label"])
     cpu=$(python3 -c "print($(time_field "$work/gl-$key.time" "User time (seconds)") + $(time_field "$work/gl-$key.time" "System time (seconds)"))")
     R[gl-$key-rss]=$(($(time_field "$work/gl-$key.time" "Maximum resident set size (kbytes)") / 1024))
     R[gl-$key-wall]=$wall
+    R[gl-$key-process]=$wall
     R[gl-$key-growth]="-"
     R[gl-$key-table]="-"
     if [ $status -eq 0 ]; then
@@ -130,17 +135,17 @@ print(round(rows/m["real_time"]*1e3), round(m["labels/s"]), round(m["us/label"])
 done
 
 echo
-fmt='%-12s %-9s | %9s %9s %9s | %7s %8s %9s %8s\n'
-printf "$fmt" "case" "program" "labels/s" "labels/s" "us/label" "wall s" "peak MB" "growth MB" "table MB"
-printf "$fmt" "" "" "(wall)" "(CPU)" "(CPU)" "" "" "" ""
-echo "----------------------------------------------------------------------------------------------"
+fmt='%-12s %-9s | %9s %9s %9s | %7s %9s %8s %9s %8s\n'
+printf "$fmt" "case" "program" "labels/s" "labels/s" "us/label" "wall s" "process s" "peak MB" "growth MB" "table MB"
+printf "$fmt" "" "" "(wall)" "(CPU)" "(CPU)" "" "(wall)" "" "" ""
+echo "--------------------------------------------------------------------------------------------------------"
 for c in "${cases[@]}"; do
     read -r rows layout arg per <<<"$c"
     key=$layout-$rows
     for who in ours gl; do
         [ -n "${R[$who-$key-wlps]:-}" ] || continue
         printf "$fmt" "$key" "$([ $who = ours ] && echo brindomex || echo glabels)" "${R[$who-$key-wlps]}" \
-            "${R[$who-$key-clps]}" "${R[$who-$key-us]}" "${R[$who-$key-wall]}" "${R[$who-$key-rss]}" \
+            "${R[$who-$key-clps]}" "${R[$who-$key-us]}" "${R[$who-$key-wall]}" "${R[$who-$key-process]:--}" "${R[$who-$key-rss]}" \
             "${R[$who-$key-growth]}" "${R[$who-$key-table]}"
     done
 done
@@ -148,6 +153,7 @@ echo
 echo "brindomex: the print run alone (median of 3 runs in one process); growth MB = peak resident"
 echo "  memory while printing minus the resident memory after the import (first run); table MB = what"
 echo "  the import added; peak MB = the whole process (time -v) with its 3 runs."
+echo "process s: the whole process, one run: start-up, import and print (and writing the .glabels files)."
 echo "glabels-3-batch: the whole process, one run (start-up and reading the CSV included); CPU = user + system."
 echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"
 echo
@@ -158,12 +164,15 @@ for c in "${cases[@]}"; do
 done
 if [[ "${R[ours-roll-1000-us]:-}" =~ ^[0-9]+$ && "${R[ours-roll-10000-us]:-}" =~ ^[0-9]+$ ]]; then
     python3 - "${R[ours-roll-1000-wlps]}" "${R[ours-roll-1000-us]}" "${R[ours-roll-10000-us]}" \
-        "${R[ours-roll-10000-wall]}" "${R[gl-roll-1000-wlps]:-}" <<'EOF'
+        "${R[ours-roll-10000-wall]}" "${R[gl-roll-1000-wlps]:-}" "${R[ours-roll-1000-process]:-}" \
+        "${R[gl-roll-1000-process]:-}" "${R[ours-roll-10000-process]:-}" <<'EOF'
 import sys
-lps1k, us1k, us10k, wall10k, gl = sys.argv[1:6]
+lps1k, us1k, us10k, wall10k, gl, proc1k, glproc1k, proc10k = sys.argv[1:9]
 print(f"roll: CPU cost per label at 10,000 vs 1,000: {100 * (float(us10k) / float(us1k) - 1):+.1f} %;"
-      f" 10,000 labels printed in {wall10k} s wall")
+      f" 10,000 labels printed in {wall10k} s wall ({proc10k} s as a whole process)")
 if gl.isdigit():
     print(f"roll 1,000: {float(lps1k) / float(gl):.1f} x glabels-3-batch's labels per second (wall)")
+    if proc1k and glproc1k:
+        print(f"roll 1,000, whole processes: {float(glproc1k) / float(proc1k):.1f} x glabels-3-batch's labels per second")
 EOF
 fi

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "barcode/linear/Barcode.h"
 #include "barcode/twod/Barcode2DBase.h"
@@ -208,6 +209,63 @@ bool TLabelBar2D::RenderSymbol(QImage &image, const QSize &fallback) const
 
 namespace {
 
+// The modules of `code` as the cells of the picture RenderSymbol draws of them (scale 1,
+// no text line): quiet zone around, each module a block of pixel width x pixel height,
+// turned by the encoder's rotation. None for a drawing that is more than modules (a zoom,
+// a text line, a message) or has no size.
+std::optional<TDarkCells> SymbolCells(const TbcBarcode2DBase &code)
+{
+    const int columns = code.ModuleColumns();
+    const int rows = code.ModuleRows();
+    const int pw = code.PixelWidth();
+    const int ph = code.PixelHeight();
+    const int quiet = code.QuietZone();
+    const int rotation = code.Rotation();
+    if (columns <= 0 || rows <= 0 || pw <= 0 || ph <= 0 || quiet < 0 || code.Zoom() != 1.0 || code.ShowText() ||
+        !code.ErrorText().isEmpty() || (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270))
+        return std::nullopt;
+    const bool quarter = rotation == 90 || rotation == 270;
+    // Across the picture: module columns upright, module rows turned a quarter.
+    const int across = quarter ? rows : columns;
+    const int down = quarter ? columns : rows;
+    const int cellWidth = quarter ? ph : pw;
+    const int cellHeight = quarter ? pw : ph;
+    TDarkCells cells;
+    cells.Width = across * cellWidth + 2 * quiet;
+    cells.Height = down * cellHeight + 2 * quiet;
+    cells.Xs.resize(std::size_t(across) + 1);
+    cells.Ys.resize(std::size_t(down) + 1);
+    for (int c = 0; c <= across; ++c)
+        cells.Xs[std::size_t(c)] = quiet + c * cellWidth;
+    for (int r = 0; r <= down; ++r)
+        cells.Ys[std::size_t(r)] = quiet + r * cellHeight;
+    cells.Dark.resize(std::size_t(across) * std::size_t(down));
+    for (int r = 0; r < down; ++r) {
+        for (int c = 0; c < across; ++c) {
+            // The module that the drawing's counter-clockwise turn brings to this cell.
+            int row = r, column = c;
+            switch (rotation) {
+            case 90:
+                row = c;
+                column = columns - 1 - r;
+                break;
+            case 180:
+                row = rows - 1 - r;
+                column = columns - 1 - c;
+                break;
+            case 270:
+                row = rows - 1 - c;
+                column = r;
+                break;
+            default:
+                break;
+            }
+            cells.Dark[std::size_t(r) * std::size_t(across) + std::size_t(c)] = code.IsDark(row, column) ? 1 : 0;
+        }
+    }
+    return cells;
+}
+
 void StretchImage(QPainter &canvas, const QRect &target, const QImage &image)
 {
     if (target.width() <= 0 || target.height() <= 0)
@@ -246,14 +304,25 @@ void TLabelBar2D::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double
     const TFixed paperHeight = FOwner ? FOwner->FPaperHeight : TFixed();
     RotateRectInArea(rect, MmToPixelsF(paperWidth, dx), MmToPixelsF(paperHeight, dy), turns);
     PrepareView(AddQuarterTurns(turns, FRotation) * 90);
-    QImage image;
-    if (!RenderSymbol(image, rect.ToQRect().size()))
-        return;
     const QRect target = rect.ToQRect();
-    if (target.width() <= 0 || target.height() <= 0)
-        return;
     // A printer gets the modules as rectangles, each where the stretched image would put
     // it; an error message (or a coloured symbol) keeps the image.
+    if (IsVectorPainter(Canvas)) {
+        const TbcBarcode2DBase &code = *ObjBarcode->Barcode2DBaseObj();
+        const QSizeF natural = NaturalSize();
+        const std::optional<TDarkCells> cells = SymbolCells(code);
+        // The cells stand for the picture only where they make it at the size it is drawn.
+        if (cells && QSizeF(cells->Width, cells->Height) == natural) {
+            if (target.width() > 0 && target.height() > 0)
+                FillDarkCells(Canvas, QRectF(target), *cells);
+            return;
+        }
+    }
+    QImage image;
+    if (!RenderSymbol(image, target.size()))
+        return;
+    if (target.width() <= 0 || target.height() <= 0)
+        return;
     if (ObjBarcode->ErrorText().isEmpty() && IsVectorPainter(Canvas) && FillBlackPixels(Canvas, QRectF(target), image))
         return;
     StretchImage(Canvas, target, image);

@@ -4,7 +4,10 @@
 // forth loses nothing, and draws through its own barcode view: before every drawing the
 // view gets the symbology, that symbology's settings, the text and the rotation, draws the
 // symbol at its natural pixel size into a work image, and the image is stretched over the
-// item's rectangle. Sizing gives the rectangle the symbol's proportions in whole millimetres.
+// item's rectangle; a printer gets the modules as rectangles where the stretched image would
+// put them, taken from the encoder without the image. The view encodes only a text or a
+// setting that changed, so the content check and the drawing of a record, and its copies,
+// share one encoding. Sizing gives the rectangle the symbol's proportions in whole millimetres.
 #include <QImage>
 #include <QString>
 #include <memory>

@@ -214,13 +214,35 @@ void TLabelText::ChangeSizeByFontSize()
 {
     const double p = ScreenPixelsPerMm();
     const TPixelRect box{RoundPx(p, FLeft), RoundPx(p, FTop), RoundPx(p, FRight), RoundPx(p, FBottom)};
-    QStringList laidOut;
-    TPixelRect result;
-    int neededWidth = 0;
-    int neededHeight = 0;
-    MeasureTextBlock(Lines(), box, FFontName, RoundPx(p, FFontWidth), RoundPx(p, FFontHeight), FFontWeight, Direction(),
-                     FItalic, FUnderLine, false, RoundPx(p, FCharSpace), RoundPx(p, FLineSpace), FAutoWidth,
-                     FAutoHeight, FWordWrap, laidOut, result, neededWidth, neededHeight);
+    TMeasureInput input{Lines(),
+                        box.Left,
+                        box.Top,
+                        box.Right,
+                        box.Bottom,
+                        FFontName,
+                        RoundPx(p, FFontWidth),
+                        RoundPx(p, FFontHeight),
+                        FFontWeight,
+                        Direction(),
+                        FItalic,
+                        FUnderLine,
+                        RoundPx(p, FCharSpace),
+                        RoundPx(p, FLineSpace),
+                        FAutoWidth,
+                        FAutoHeight,
+                        FWordWrap};
+    if (!FMeasured || !(FMeasured->Input == input)) {
+        QStringList laidOut;
+        TPixelRect measured;
+        int neededWidth = 0;
+        int neededHeight = 0;
+        MeasureTextBlock(input.Lines, box, input.FontName, input.FontWidth, input.FontHeight, input.FontWeight,
+                         input.Direction, input.Italic, input.UnderLine, false, input.CharSpace, input.LineSpace,
+                         input.AutoWidth, input.AutoHeight, input.WordWrap, laidOut, measured, neededWidth,
+                         neededHeight);
+        FMeasured = TMeasured{std::move(input), measured};
+    }
+    const TPixelRect result = FMeasured->Result;
     const TFixed w = TFixed::FromDouble(result.Width() / p);
     const TFixed h = TFixed::FromDouble(result.Height() / p);
     // The page edges the flags free; the other two edges hold the anchored corner.

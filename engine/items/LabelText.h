@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // Font and spacing sizes in pixels of the target canvas, as the layout takes them.
 struct TTextPixelSizes {
@@ -128,4 +129,22 @@ private:
     bool FAutoWidth = true;
     bool FAutoHeight = true;
     bool FAutoSmall = false;
+
+    // Everything a measurement of the block depends on, in screen pixels, and what it gave:
+    // a print run measures every text for every record, and most are as they were last time.
+    struct TMeasureInput {
+        QStringList Lines;
+        int Left, Top, Right, Bottom;
+        QString FontName;
+        int FontWidth, FontHeight, FontWeight, Direction;
+        bool Italic, UnderLine;
+        int CharSpace, LineSpace;
+        bool AutoWidth, AutoHeight, WordWrap;
+        bool operator==(const TMeasureInput &) const = default;
+    };
+    struct TMeasured {
+        TMeasureInput Input;
+        TPixelRect Result;
+    };
+    std::optional<TMeasured> FMeasured;
 };

@@ -37,6 +37,7 @@ struct LOGFONTW {
     quint8 lfStrikeOut = 0;
     quint8 lfCharSet = 1;
     QString lfFaceName;
+    bool operator==(const LOGFONTW &) const = default;
 };
 
 // The installed family that stands in for a Windows face name ("微软雅黑" → "Noto Sans CJK

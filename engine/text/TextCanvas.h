@@ -46,7 +46,7 @@ public:
 
 private:
     QPainter *FPainter = nullptr;
-    std::unique_ptr<TGdiFont> FFont;
+    std::shared_ptr<const TGdiFont> FFont;
     int FCharExtra = 0;
     QColor FTextColor = Qt::black;
 };

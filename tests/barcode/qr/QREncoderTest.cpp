@@ -273,3 +273,74 @@ TEST(QREncoder, SettersRebuildOnlyOnAcceptedChanges)
     builder.SetData(QString(20, QLatin1Char('Z')));
     EXPECT_GT(builder.Version(), 1);
 }
+
+namespace {
+
+// The penalty rules walked module by module, the way they read, to hold the encoder's
+// counting on whole words of bits to.
+int ReferencePenalty(const TByteMatrix &m)
+{
+    const int w = m.Width();
+    const int h = m.Height();
+    // A line: n modules, at(i) dark; beyond the ends light.
+    const auto line = [&](int n, auto at) {
+        int runs = 0, finders = 0;
+        for (int i = 0; i < n;) {
+            int j = i;
+            while (j < n && at(j) == at(i))
+                ++j;
+            if (j - i >= 5)
+                runs += 3 + (j - i - 5);
+            i = j;
+        }
+        const auto dark = [&](int i) { return i >= 0 && i < n && at(i); };
+        const auto light4 = [&](int from) {
+            for (int k = from; k < from + 4; ++k)
+                if (dark(k))
+                    return false;
+            return true;
+        };
+        for (int s = 0; s + 7 <= n; ++s) {
+            const bool pattern =
+                dark(s) && !dark(s + 1) && dark(s + 2) && dark(s + 3) && dark(s + 4) && !dark(s + 5) && dark(s + 6);
+            if (pattern && (light4(s - 4) || light4(s + 7)))
+                ++finders;
+        }
+        return runs + 40 * finders;
+    };
+    int total = 0;
+    for (int y = 0; y < h; ++y)
+        total += line(w, [&](int x) { return m.Get(x, y) == 1; });
+    for (int x = 0; x < w; ++x)
+        total += line(h, [&](int y) { return m.Get(x, y) == 1; });
+    for (int y = 0; y + 1 < h; ++y)
+        for (int x = 0; x + 1 < w; ++x)
+            if (m.Get(x, y) == m.Get(x + 1, y) && m.Get(x, y) == m.Get(x, y + 1) && m.Get(x, y) == m.Get(x + 1, y + 1))
+                total += 3;
+    return total + TMaskUtil::ApplyMaskPenaltyRule4(m);
+}
+
+} // namespace
+
+TEST(QRMaskPenalty, MatchesTheRulesReadModuleByModule)
+{
+    // Sizes from a single module to the largest symbol, lines across word boundaries of the
+    // counting, and matrices from sparse to dense, so runs and finder-like places of every
+    // kind occur, also at the edges.
+    const std::pair<int, int> sizes[] = {{1, 1}, {7, 1}, {1, 11}, {21, 21}, {29, 29}, {57, 57}, {60, 3}, {177, 177}};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (const auto &[w, h] : sizes) {
+        for (const int densityPercent : {10, 50, 90}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " at " + std::to_string(densityPercent) +
+                         " %");
+            TByteMatrix m(w, h);
+            for (std::uint8_t &v : m.Bytes())
+                v = next() % 100 < std::uint32_t(densityPercent) ? 1 : 0;
+            EXPECT_EQ(TMaskUtil::CalculateMaskPenalty(m), ReferencePenalty(m));
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "tests/engine/items/text/TextItemSupport.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -149,6 +150,37 @@ TEST(TextItem, EachAutoFlagMovesItsOwnEdge)
     turned.SetBottom(Mm(30));
     turned.ChangeSizeByFontSize();
     EXPECT_EQ(turned.Width(), TFixed::FromDouble(std::nearbyint(30 * p) / p));
+}
+
+// A text is measured again only when something the measurement reads has changed: after
+// every change, also back to an earlier state, the box has the size the layout gives for it.
+TEST(TextItem, BoxFollowsEveryChangeOfWhatItIsMeasuredFrom)
+{
+    TLabelPrint doc;
+    const double p = doc.FDPI / 25.4;
+    using TStep = std::function<void(TLabelText &)>;
+    const std::pair<const char *, TStep> steps[] = {
+        {"the same again", [](TLabelText &) {}},
+        {"a longer text", [](TLabelText &t) { t.SetText(QStringLiteral("LOT-00000001 and more")); }},
+        {"back to the first text", [](TLabelText &t) { t.SetText(QStringLiteral("LOT-1")); }},
+        {"a larger font", [](TLabelText &t) { t.SetFontHeight(Mm(7)); }},
+        {"bold", [](TLabelText &t) { t.SetFontWeight(800); }},
+        {"another face", [](TLabelText &t) { t.SetFontName(QStringLiteral("Liberation Serif")); }},
+        {"two lines", [](TLabelText &t) { t.SetText(QStringLiteral("LOT-1\nsecond line")); }},
+        {"turned", [](TLabelText &t) { t.SetCharFace(1); }},
+        {"moved", [](TLabelText &t) { t.SetLeft(Mm(3)); }},
+    };
+    TLabelText item(&doc);
+    item.SetText(QStringLiteral("LOT-1"));
+    for (const auto &[name, step] : steps) {
+        SCOPED_TRACE(name);
+        step(item);
+        item.UpdateTextValue();
+        const TPixelRect block = Measured(item, p);
+        item.ChangeSizeByFontSize();
+        EXPECT_EQ(item.Width(), TFixed::FromDouble(block.Width() / p));
+        EXPECT_EQ(item.Height(), TFixed::FromDouble(block.Height() / p));
+    }
 }
 
 // A code from a file outside 0 to 3 is laid out upright everywhere, never left undrawn on the
