@@ -7,7 +7,6 @@
 #include "designer/frames/Bar1DFrameTexts.h"
 #include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
-#include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
 
 namespace {
@@ -32,19 +31,11 @@ bool Turned(int quarterTurns)
     return quarterTurns % 2 != 0;
 }
 
-bool IsChineseInterface()
-{
-    return !gSet || gSet->Language == QLatin1String("CHINESE");
-}
-
 } // namespace
 
 QStringList TFrmBar1DProp::BuiltInSymbologyRows()
 {
-    QStringList rows;
-    for (const char16_t *row : kSymbologyRows)
-        rows << QString::fromUtf16(row);
-    return rows;
+    return TextRows(kSymbologyRows);
 }
 
 TFrmBar1DProp::TFrmBar1DProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)

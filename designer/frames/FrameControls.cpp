@@ -11,6 +11,7 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/frames/FrameValues.h"
 #include "engine/document/LabelItem.h"
+#include "engine/foundation/GSet.h"
 
 #include "designer/frames/FontSizeList.h"
 
@@ -84,6 +85,11 @@ void TPositionGroup::Load(const TLabelItem &item) const
     txtTop->setText(ShowLength(item.Top()));
     txtWidth->setText(ShowLength(item.Width()));
     txtHeight->setText(ShowLength(item.Height()));
+}
+
+bool IsChineseInterface()
+{
+    return !gSet || gSet->Language == QLatin1String("CHINESE");
 }
 
 TPositionGroup CreatePositionGroup(QWidget *parent)

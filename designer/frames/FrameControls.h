@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QStringList>
 #include <QToolButton>
 
 // Flat, shown pressed while its option is in force; the click handler reads the item, not
@@ -15,6 +16,17 @@ QHBoxLayout *ButtonRow(std::initializer_list<QToolButton *> buttons);
 // The installed fonts, editable: a font that is not installed here stays shown as the item
 // names it.
 QComboBox *FontNameList(QWidget *parent);
+// A list's rows from a table of texts.
+template <std::size_t N> QStringList TextRows(const char16_t *const (&texts)[N])
+{
+    QStringList rows;
+    for (const char16_t *text : texts)
+        rows << QString::fromUtf16(text);
+    return rows;
+}
+// Whether the settings' interface language is Chinese (also before there are settings):
+// some lists then show Chinese rows, other languages the English ones.
+bool IsChineseInterface();
 // The type sizes with their full texts ("一英寸 72").
 QComboBox *FontSizeCombo(QWidget *parent);
 // Shows the full texts, or only the points ("72") when `pointsOnly`; the chosen row stays.

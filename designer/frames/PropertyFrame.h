@@ -57,6 +57,11 @@ public:
     enum TPositionSizing { psKeep, psSpread };
     void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
                             TPositionSizing sizing = psKeep);
+    // The same with the item's own answer to a new width (Qt::Horizontal) or height
+    // (Qt::Vertical), after which the frame reloads.
+    using TAfterSizing = std::function<void(TLabelItem &item, Qt::Orientation sized)>;
+    void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                            TAfterSizing afterSizing);
     // Controls disabled while the document is locked.
     void AddLocked(std::initializer_list<QWidget *> controls);
 

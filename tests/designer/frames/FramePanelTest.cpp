@@ -81,22 +81,18 @@ TEST(FramePanel, AnItemStillInTheDocumentStaysBound)
     EXPECT_EQ(h.textFrame->BoundItem(), h.text);
 }
 
-TEST(FramePanel, EveryItemKindButTheTwoDimensionalBarcodeHasItsFrame)
+TEST(FramePanel, EveryItemKindHasItsFrame)
 {
     TLabelPrint doc;
     TDesignEvents events;
     TFramePanel panel(&events);
     const TItemFrames frames = RegisterItemFrames(panel, &events);
     EXPECT_NE(frames.Picture, frames.Pdf);
+    EXPECT_NE(frames.Bar2D, nullptr);
     for (const QString &className : LabelItemClassNames()) {
         TLabelItem *item = doc.AddItem(CreateLabelItem(className, &doc));
         doc.IsModified = false;
         panel.ShowFrame(className, doc, item, className);
-        // The two-dimensional barcode's frame is not built yet: its page stays empty.
-        if (className == QLatin1String("TLabelBar2D")) {
-            EXPECT_EQ(panel.Current(), nullptr);
-            continue;
-        }
         ASSERT_NE(panel.Current(), nullptr) << className.toStdString();
         EXPECT_EQ(panel.Current()->BoundItem(), item) << className.toStdString();
         // Loading the item's values into its frame is no edit.

@@ -64,6 +64,12 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             ShootFrame(h, "bar1d", language);
         }
         {
+            brxtest::TBar2DFrameHarness h;
+            h.item->FBarcodeType = bcCodePDF417;
+            h.item->FPDFErrorCorrection = 3;
+            ShootFrame(h, "bar2d", language);
+        }
+        {
             brxtest::TLineFrameHarness h;
             h.item->SetCapEnd(8);
             ShootFrame(h, "line", language);
