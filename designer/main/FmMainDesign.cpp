@@ -24,6 +24,7 @@
 #include "designer/base/DesignEvents.h"
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/frames/FramePanel.h"
 #include "designer/main/MainPropertyPanel.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
@@ -32,6 +33,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
+#include "platform/print/PrintDevice.h"
 
 namespace {
 
@@ -151,7 +153,6 @@ void TFmMainDesign::CreateControls()
     panelHoder->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     panelHoder->setMinimumWidth(260);
     FMain->addDockWidget(Qt::RightDockWidgetArea, panelHoder);
-    FPanel = std::make_unique<TMainPropertyPanel>(*panelHoder);
 
     StatusFile = new QLabel(FMain);
     Label1 = new QLabel(FMain);
@@ -272,7 +273,8 @@ void TFmMainDesign::FormCreate(const QString &fileParameter)
     // The design surface, once.
     FDesigner = new TLabelDesign(pnl3, FEvents);
     FDesigner->SetRulers(vcrlr1, vcrlr2);
-    FDesigner->SetPropertyPanel(FPanel.get());
+    FPanel = DockPropertyPanel(*panelHoder, FEvents, *FDesigner, this, *CurrentPrintSystem());
+    FDesigner->SetPropertyPanel(FPanel);
     FDesigner->SetMainLink(this);
     FDesigner->SetZoom(1);
     vcrlr1->SetOffset(32);
@@ -378,6 +380,7 @@ void TFmMainDesign::UpdateMsg()
     for (const auto &row : kLanguages)
         (this->*row.member)->setText(row.caption ? FTexts.*row.caption : QString::fromUtf8(row.fixedCaption));
     FDesigner->UpdateMsg();
+    FPanel->UpdateMsg();
     FDesigner->UpdateEditor();
     if (FPrintServer)
         FPrintServer->UpdateMsg();

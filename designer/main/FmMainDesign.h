@@ -29,9 +29,9 @@ class QSystemTrayIcon;
 class QTranslator;
 class TDesignEvents;
 class TFmPrintServer;
+class TFramePanel;
 class TLabelDesign;
 class TLabelPrint;
-class TMainPropertyPanel;
 class TVecRuler;
 class TVecScrollBox;
 
@@ -53,7 +53,7 @@ public:
     TLabelPrint *aLabelPrint() const { return FLabelPrint.get(); }
     TLabelDesign *aDesigner() const { return FDesigner; }
     TDesignEvents &Events() const { return *FEvents; }
-    TMainPropertyPanel &PropertyPanel() const { return *FPanel; }
+    TFramePanel &PropertyPanel() const { return *FPanel; }
     const QString &FileName() const { return FFileName; }
     bool HasFilePara() const { return FHasFilePara; }
     const TMainTexts &Texts() const { return FTexts; }
@@ -162,8 +162,8 @@ private:
     TVecRuler *vcrlr1 = nullptr, *vcrlr2 = nullptr;
     TLabelDesign *FDesigner = nullptr;
     QDockWidget *panelHoder = nullptr;
-    // Not a widget: owned here, and let go by the surface before it goes.
-    std::unique_ptr<TMainPropertyPanel> FPanel;
+    // The dock's widget, freed with it; the surface lets go of it before it goes.
+    TFramePanel *FPanel = nullptr;
     QActionGroup *FLanguageGroup = nullptr;
     std::unique_ptr<QTranslator> FQtTranslator;
     TFmPrintServer *FPrintServer = nullptr;
