@@ -38,13 +38,6 @@ QStringList InLanguage(const char16_t *const (&chinese)[N], const char16_t *cons
     return IsChineseInterface() ? TextRows(chinese) : TextRows(other);
 }
 
-// Rewrites the first rows of `list`; setting an item's text keeps the chosen row.
-void SetRowTexts(QComboBox *list, const QStringList &texts)
-{
-    for (int row = 0; row < texts.size() && row < list->count(); ++row)
-        list->setItemText(row, texts.at(row));
-}
-
 // Gives the item's view what a drawing gives it (symbology, its settings, the text value,
 // no text line, the rotation), so that a re-fit follows the item's own symbol and not the
 // one the view drew last, or the default text of a view just switched. False when the text

@@ -87,6 +87,12 @@ void TPositionGroup::Load(const TLabelItem &item) const
     txtHeight->setText(ShowLength(item.Height()));
 }
 
+void SetRowTexts(QComboBox *list, const QStringList &texts)
+{
+    for (int row = 0; row < list->count() && row < texts.size(); ++row)
+        list->setItemText(row, texts[row]);
+}
+
 bool IsChineseInterface()
 {
     return !gSet || gSet->Language == QLatin1String("CHINESE");

@@ -24,6 +24,8 @@ template <std::size_t N> QStringList TextRows(const char16_t *const (&texts)[N])
         rows << QString::fromUtf16(text);
     return rows;
 }
+// Rewrites the texts of the first rows of `list` (as many as both have); the chosen row stays.
+void SetRowTexts(QComboBox *list, const QStringList &texts);
 // Whether the settings' interface language is Chinese (also before there are settings):
 // some lists then show Chinese rows, other languages the English ones.
 bool IsChineseInterface();

@@ -21,13 +21,19 @@ void Choose(QComboBox *list, int row)
     emit list->activated(row);
 }
 
-// The width the item itself gives its box once it has drawn its symbol at its height: what
-// a re-fit must have left.
-TFixed WidthAfterDrawing(TLabelBar2D &bar)
+// Draws the item once, as the surface does; a text that does not encode raises.
+void Draw(TLabelBar2D &bar)
 {
     QImage canvas(400, 400, QImage::Format_RGB32);
     QPainter painter(&canvas);
     bar.DrawSelf(painter, TFixed(), TFixed(), 1, false);
+}
+
+// The width the item itself gives its box once it has drawn its symbol at its height: what
+// a re-fit must have left.
+TFixed WidthAfterDrawing(TLabelBar2D &bar)
+{
+    Draw(bar);
     const TFixed before = bar.Width();
     bar.AdjustWidth();
     const TFixed fitted = bar.Width();
@@ -38,9 +44,7 @@ TFixed WidthAfterDrawing(TLabelBar2D &bar)
 // Width over height of the symbol the item draws.
 double SymbolRatio(TLabelBar2D &bar)
 {
-    QImage canvas(400, 400, QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    bar.DrawSelf(painter, TFixed(), TFixed(), 1, false);
+    Draw(bar);
     const QSizeF natural = bar.ObjBarcode->GetRealBounds().size();
     return natural.width() / natural.height();
 }
@@ -92,9 +96,7 @@ TEST(Bar2DFrame, PdfTextThatDoesNotEncodeKeepsTheBoxAndTheDrawingStillReports)
     Choose(h.frame.cb1, bcCodePDF417);
     EXPECT_EQ(h.item->FBarcodeType, bcCodePDF417);
     EXPECT_EQ(h.item->Width(), Mm(20));
-    QImage canvas(200, 200, QImage::Format_RGB32);
-    QPainter painter(&canvas);
-    EXPECT_THROW(h.item->DrawSelf(painter, TFixed(), TFixed(), 1, false), EAppError);
+    EXPECT_THROW(Draw(*h.item), EAppError);
 }
 
 TEST(Bar2DFrame, OnlyTheSymbolSizeRefitsTheBox)
