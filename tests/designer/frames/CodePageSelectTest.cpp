@@ -12,6 +12,7 @@
 #include "designer/dialogs/content/FmCodePageSelect.h"
 #include "platform/CodePage.h"
 #include "tests/designer/dialogs/DialogAnswers.h"
+#include "tests/designer/frames/FrameHarness.h"
 #include "tests/support/LanguageSupport.h"
 
 namespace {
@@ -116,6 +117,35 @@ TEST(CodePageSelect, DoubleClickChoosesTheRowAndCancelChoosesNothing)
     EXPECT_TRUE(cancelled.Cancelled);
     EXPECT_TRUE(cancelled.Text.isEmpty());
     EXPECT_TRUE(answers.errors.isEmpty()) << answers.errors.join(u'\n').toStdString();
+}
+
+TEST(CodePageSelect, TheFramesButtonsStoreWhatThePickerGives)
+{
+    brxtest::TBar2DFrameHarness h;
+    h.frame.SetCodePagePicker([]() -> std::optional<QString> {
+        const TPick pick = SelectCodePage();
+        if (pick.Cancelled)
+            return std::nullopt;
+        return pick.Text;
+    });
+    brxtest::TDialogAnswers answers;
+    answers.Then([](QDialog &dialog) {
+        auto &form = static_cast<TFmCodePageSelect &>(dialog);
+        form.show();
+        DoubleClickRow(*form.grid, RowOf(*form.grid, QStringLiteral("936")));
+    });
+    answers.Then(
+        [](QDialog &dialog) { QTest::mouseClick(static_cast<TFmCodePageSelect &>(dialog).btnCancel, Qt::LeftButton); });
+    answers.Then(
+        [](QDialog &dialog) { QTest::mouseClick(static_cast<TFmCodePageSelect &>(dialog).btnOK, Qt::LeftButton); });
+    QTest::mouseClick(h.frame.bt1, Qt::LeftButton);
+    EXPECT_EQ(h.item->FPDFCodePage, 936);
+    EXPECT_EQ(h.frame.txtPDFCodePage->text(), QStringLiteral("936"));
+    QTest::mouseClick(h.frame.bt1, Qt::LeftButton);
+    EXPECT_EQ(h.item->FPDFCodePage, 936);
+    QTest::mouseClick(h.frame.bt2, Qt::LeftButton);
+    EXPECT_EQ(h.item->FDMCodePage, 57006);
+    EXPECT_EQ(answers.ran.size(), 3);
 }
 
 TEST(CodePageSelect, TextsComeFromTheLanguage)
