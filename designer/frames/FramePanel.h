@@ -26,12 +26,13 @@ public:
 
     void ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item, const QString &caption) override;
     void UpdateMsg();
+    // Every frame lets go of its document and item (the document is about to be freed).
+    void UnbindAll();
 
 signals:
     void CaptionChanged(const QString &caption);
 
 private:
-    void UnbindAll();
     // Frames bound to an item that is no longer among the document's items let go of it.
     void UnbindLeftItems();
 

@@ -112,7 +112,10 @@ QString TFmMainDesign::FileParameter(const QStringList &arguments)
 
 TFmMainDesign::~TFmMainDesign()
 {
-    // The surface must not paint the document while it goes.
+    // Nothing may reach the document while it goes: the surface must not paint it, and a
+    // frame entry that loses the focus as the window hides must not commit into it.
+    if (FPanel)
+        FPanel->UnbindAll();
     if (FDesigner) {
         FDesigner->SetLabelPrint(nullptr);
         FDesigner->SetPropertyPanel(nullptr);

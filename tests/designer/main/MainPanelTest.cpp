@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "designer/base/DesignEvents.h"
 #include "designer/base/PropertyPanel.h"
 #include "designer/frames/Bar2DFrame.h"
 #include "designer/frames/PaperFrame.h"
@@ -102,4 +103,38 @@ TEST(MainPanel, LanguageSwitchReachesTheFrames)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->cmbPDFErrorCorrection->itemText(1), QStringLiteral("Level 0"));
     EXPECT_EQ(frame->PositionGroup->title(), QStringLiteral("Position and size"));
+}
+
+TEST(MainPanel, ClosingTheWindowWithAnEntryBeingTypedWritesNothing)
+{
+    TProgramGlobals globals(QStringLiteral("main-panel-close"));
+    TScopedPrintSystem printers{RecordingPrinters(203)};
+    auto window = std::make_unique<TFmMainDesign>(QString());
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TLabelPrint &doc = *window->aLabelPrint();
+    TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+    doc.CurPrintItem = text;
+    window->aDesigner()->UpdateEditor();
+    auto *frame = qobject_cast<TFrmTextProp *>(window->PropertyPanel().Current());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->BoundItem(), text);
+    frame->txtLeft->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return frame->txtLeft->hasFocus(); }, 2000));
+    frame->txtLeft->setText(QStringLiteral("40"));
+
+    // The document is freed while the window goes: an entry that loses the focus then must
+    // not commit into it.
+    bool closing = false;
+    int commitsWhileClosing = 0;
+    QObject watcher;
+    QObject::connect(&window->Events(), &TDesignEvents::ItemsChanged, &watcher, [&] {
+        if (closing)
+            ++commitsWhileClosing;
+    });
+    doc.IsModified = false;
+    closing = true;
+    window.reset();
+    EXPECT_EQ(commitsWhileClosing, 0);
 }
