@@ -90,6 +90,16 @@ bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TPropertyFrame::CommitFocusedEntry()
+{
+    for (const TEntryRow &row : FEntries) {
+        if (row.Edit->hasFocus()) {
+            CommitEntry(row);
+            return;
+        }
+    }
+}
+
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     Apply(

@@ -99,3 +99,27 @@ TEST(FramePanel, EveryItemKindHasItsFrame)
         EXPECT_FALSE(doc.IsModified) << className.toStdString();
     }
 }
+
+TEST(FramePanel, ACommandCommitsTheEntryBeingTyped)
+{
+    TPanelHarness h;
+    h.panel.show();
+    h.panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.panel));
+    h.textFrame->txtLeft->setFocus();
+    ASSERT_TRUE(brxtest::WaitFor([&] { return h.textFrame->txtLeft->hasFocus(); }, 2000));
+    h.doc.IsModified = false;
+    h.textFrame->txtLeft->setText(QStringLiteral("12.5"));
+    // Typing alone commits nothing.
+    EXPECT_NE(h.text->Left(), brxtest::Mm(12.5));
+    h.panel.CommitFocusedEntry();
+    EXPECT_EQ(h.text->Left(), brxtest::Mm(12.5));
+    EXPECT_TRUE(h.doc.IsModified);
+    // Without an entry in focus nothing is committed.
+    h.textFrame->txtTop->setText(QStringLiteral("30"));
+    h.panel.CommitFocusedEntry();
+    EXPECT_NE(h.text->Top(), brxtest::Mm(30));
+    // The panel then goes with the entry still in focus and typed into: hiding its window
+    // must not commit through a panel half destroyed.
+    h.textFrame->txtLeft->setText(QStringLiteral("20"));
+}
