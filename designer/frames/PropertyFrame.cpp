@@ -103,11 +103,14 @@ void TPropertyFrame::CommitFocusedEntry()
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     Apply(
-        [&row] {
+        [this, &row] {
             const QString before = row.Show();
+            // An entry may also move or size the item on another side (a re-fit to its
+            // content): that is an edit even when the entry's own value stays.
+            const QRectF rectBefore = FItem ? FItem->ItemRect() : QRectF();
             if (!row.Apply(row.Edit->text()))
                 return false;
-            return row.Show() != before;
+            return row.Show() != before || (FItem && FItem->ItemRect() != rectBefore);
         },
         row.FollowUp);
 }

@@ -157,11 +157,18 @@ TEST(Bar2DFrame, SizeEntriesRefitTheOtherSide)
     EXPECT_EQ(h.item->Height(), Mm(5));
     EXPECT_NEAR(h.item->Width().ToDouble(), 5 * ratio, 0.5);
     EXPECT_EQ(h.frame.txtWidth->text(), ShowLength(h.item->Width()));
+    // Typing the width in force still re-fits a box that lost the symbol's proportions (a
+    // new text), and that is an edit like any other.
+    h.item->SetHeight(Mm(20));
+    h.doc.IsModified = false;
+    TBar2DFrameHarness::Enter(h.frame.txtWidth, h.frame.txtWidth->text());
+    EXPECT_NEAR(h.item->Height().ToDouble(), h.item->Width().ToDouble() / ratio, 0.5);
+    EXPECT_TRUE(h.doc.IsModified);
     // A size of none is refused like a non-number.
     const TFixed width = h.item->Width();
     TBar2DFrameHarness::Enter(h.frame.txtWidth, QStringLiteral("0"));
     EXPECT_EQ(h.item->Width(), width);
-    EXPECT_EQ(h.item->Height(), Mm(5));
+    EXPECT_NEAR(h.item->Height().ToDouble(), width.ToDouble() / ratio, 0.5);
 }
 
 TEST(Bar2DFrame, RotationNeverExchangesWidthAndHeight)
