@@ -170,13 +170,15 @@ void TFrmBar1DProp::UpdateMsg()
     FGroupBarcode->setTitle(t.GroupBarcode);
     ckPrintBetter->setText(t.PrintBetter);
     ckShowText->setText(t.ShowText);
-    const std::pair<QLabel *, QString> labels[] = {
-        {FLabelRotate, t.Rotate},       {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight},
-        {FLabelFontWidth, t.FontWidth}, {FLabelCharSpace, t.FontGap}, {FLabelAlign, t.AlignStyle},
+    SetCaptions({
+        {FLabelRotate, t.Rotate},
+        {FLabelFontSize, t.FontSize},
+        {FLabelFontHeight, t.FontHeight},
+        {FLabelFontWidth, t.FontWidth},
+        {FLabelCharSpace, t.FontGap},
+        {FLabelAlign, t.AlignStyle},
         {FLabelStyle, t.FontStyle},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    });
     sMsgFullAscii = t.MsgFullAscii;
     sMsgAuto = t.MsgAuto;
     // Setting an item's text keeps the chosen row.

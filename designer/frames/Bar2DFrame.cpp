@@ -286,7 +286,7 @@ void TFrmBar2DProp::UpdateMsg()
     FGroupPDF->setTitle(t.PDF417Prop);
     FGroupDM->setTitle(t.DataMatrixProp);
     FGroupQR->setTitle(t.QRProp);
-    const std::pair<QLabel *, QString> labels[] = {
+    SetCaptions({
         {FLabelRotate, t.Rotate},
         {FLabelPDFError, t.PDF417ErrorLevel},
         {FLabelPDFCompaction, t.PDF417ZipMode},
@@ -296,9 +296,7 @@ void TFrmBar2DProp::UpdateMsg()
         {FLabelDMCodePage, t.DataMatrixCodePage},
         {FLabelQREncoding, t.QRCoding},
         {FLabelQRError, t.QRErrorLevel},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    });
     ApplyLanguageRows();
 }
 

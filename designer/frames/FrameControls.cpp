@@ -87,6 +87,18 @@ void TPositionGroup::Load(const TLabelItem &item) const
     txtHeight->setText(ShowLength(item.Height()));
 }
 
+void SetCaptions(std::initializer_list<std::pair<QLabel *, QString>> labels)
+{
+    for (const auto &[label, caption] : labels)
+        label->setText(caption);
+}
+
+void SetTitles(std::initializer_list<std::pair<QGroupBox *, QString>> groups)
+{
+    for (const auto &[group, title] : groups)
+        group->setTitle(title);
+}
+
 void SetRowTexts(QComboBox *list, const QStringList &texts)
 {
     for (int row = 0; row < list->count() && row < texts.size(); ++row)

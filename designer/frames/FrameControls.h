@@ -6,6 +6,11 @@
 #include <QIcon>
 #include <QStringList>
 #include <QToolButton>
+#include <initializer_list>
+#include <utility>
+
+class QGroupBox;
+class QLabel;
 
 // Flat, shown pressed while its option is in force; the click handler reads the item, not
 // the toggled state.
@@ -24,6 +29,9 @@ template <std::size_t N> QStringList TextRows(const char16_t *const (&texts)[N])
         rows << QString::fromUtf16(text);
     return rows;
 }
+// Captions for labels and titles for groups, as a frame's texts give them.
+void SetCaptions(std::initializer_list<std::pair<QLabel *, QString>> labels);
+void SetTitles(std::initializer_list<std::pair<QGroupBox *, QString>> groups);
 // Rewrites the texts of the first rows of `list` (as many as both have); the chosen row stays.
 void SetRowTexts(QComboBox *list, const QStringList &texts);
 // Whether the settings' interface language is Chinese (also before there are settings):
@@ -36,8 +44,6 @@ void ShowFontSizeRows(QComboBox &list, bool pointsOnly);
 
 class TLabelItem;
 class TVecCurrenceEdit;
-class QGroupBox;
-class QLabel;
 
 // The position and size group every item frame starts with; the frame inherits the edits
 // under the names its users know them by.

@@ -6,6 +6,7 @@
 
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/PaperFrameTexts.h"
 #include "engine/document/LabelPrint.h"
@@ -232,15 +233,13 @@ void TFrmPaperProp::LoadControls()
 void TFrmPaperProp::UpdateMsg()
 {
     const TPaperFrameTexts t = TPaperFrameTexts::Current();
-    const std::pair<QGroupBox *, QString> groups[] = {
+    SetTitles({
         {FGroupPaper, t.GroupPaperSize},
         {FGroupLabel, t.GroupLabelSize},
         {FGroupLayout, t.GroupLayout},
         {FGroupPrinter, t.GroupPrinter},
-    };
-    for (const auto &[group, title] : groups)
-        group->setTitle(title);
-    const std::pair<QLabel *, QString> labels[] = {
+    });
+    SetCaptions({
         {FLabelPaperWidth, t.PaperWidth},
         {FLabelPaperHeight, t.PaperHeight},
         {FLabelWidth, t.LabelWidth},
@@ -251,9 +250,7 @@ void TFrmPaperProp::UpdateMsg()
         {FLabelCol, t.Col},
         {FLabelGapR, t.GapR},
         {FLabelGapC, t.GapC},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    });
     if (cbPrinter->count() > 0)
         cbPrinter->setItemText(0, DefaultPrinterText());
 }
