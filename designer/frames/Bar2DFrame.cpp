@@ -77,16 +77,9 @@ QWidget *TFrmBar2DProp::CreatePage(QGroupBox *&group, std::initializer_list<std:
     auto *page = new QWidget(pcBarcode);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    group = new QGroupBox(page);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    for (const auto &[label, control] : rows) {
-        *label = new QLabel(group);
-        control->setParent(group);
-        grid->addWidget(*label, row, 0);
-        grid->addWidget(control, row++, 1);
-    }
-    grid->setColumnStretch(1, 1);
+    group = RowsGroup(page, rows);
+    // The lists take the width the captions leave.
+    static_cast<QGridLayout *>(group->layout())->setColumnStretch(1, 1);
     pageLayout->addWidget(group);
     pageLayout->addStretch();
     return page;

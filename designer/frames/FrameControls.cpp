@@ -87,6 +87,20 @@ void TPositionGroup::Load(const TLabelItem &item) const
     txtHeight->setText(ShowLength(item.Height()));
 }
 
+QGroupBox *RowsGroup(QWidget *parent, std::initializer_list<std::pair<QLabel **, QWidget *>> rows)
+{
+    auto *group = new QGroupBox(parent);
+    auto *grid = new QGridLayout(group);
+    int row = 0;
+    for (const auto &[label, control] : rows) {
+        *label = new QLabel(group);
+        control->setParent(group);
+        grid->addWidget(*label, row, 0);
+        grid->addWidget(control, row++, 1);
+    }
+    return group;
+}
+
 void SetCaptions(std::initializer_list<std::pair<QLabel *, QString>> labels)
 {
     for (const auto &[label, caption] : labels)

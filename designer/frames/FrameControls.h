@@ -29,6 +29,8 @@ template <std::size_t N> QStringList TextRows(const char16_t *const (&texts)[N])
         rows << QString::fromUtf16(text);
     return rows;
 }
+// A group of "caption: control" rows; each caption label is made here and handed back.
+QGroupBox *RowsGroup(QWidget *parent, std::initializer_list<std::pair<QLabel **, QWidget *>> rows);
 // Captions for labels and titles for groups, as a frame's texts give them.
 void SetCaptions(std::initializer_list<std::pair<QLabel *, QString>> labels);
 void SetTitles(std::initializer_list<std::pair<QGroupBox *, QString>> groups);

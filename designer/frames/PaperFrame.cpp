@@ -20,22 +20,6 @@ QString DefaultPrinterText()
 {
     return gLang ? gLang->Msg(&TGLang::sMsgDefaultPrinter) : QStringLiteral("默认打印机");
 }
-
-// A group of "caption: control" rows.
-QGroupBox *RowsGroup(QWidget *parent, std::initializer_list<std::pair<QLabel **, QWidget *>> rows)
-{
-    auto *group = new QGroupBox(parent);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    for (const auto &[label, control] : rows) {
-        *label = new QLabel(group);
-        control->setParent(group);
-        grid->addWidget(*label, row, 0);
-        grid->addWidget(control, row++, 1);
-    }
-    return group;
-}
-
 } // namespace
 
 TFrmPaperProp::TFrmPaperProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
