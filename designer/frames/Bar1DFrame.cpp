@@ -7,7 +7,6 @@
 #include "designer/frames/Bar1DFrameTexts.h"
 #include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
-#include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
 
 namespace {
@@ -32,19 +31,11 @@ bool Turned(int quarterTurns)
     return quarterTurns % 2 != 0;
 }
 
-bool IsChineseInterface()
-{
-    return !gSet || gSet->Language == QLatin1String("CHINESE");
-}
-
 } // namespace
 
 QStringList TFrmBar1DProp::BuiltInSymbologyRows()
 {
-    QStringList rows;
-    for (const char16_t *row : kSymbologyRows)
-        rows << QString::fromUtf16(row);
-    return rows;
+    return TextRows(kSymbologyRows);
 }
 
 TFrmBar1DProp::TFrmBar1DProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
@@ -179,13 +170,15 @@ void TFrmBar1DProp::UpdateMsg()
     FGroupBarcode->setTitle(t.GroupBarcode);
     ckPrintBetter->setText(t.PrintBetter);
     ckShowText->setText(t.ShowText);
-    const std::pair<QLabel *, QString> labels[] = {
-        {FLabelRotate, t.Rotate},       {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight},
-        {FLabelFontWidth, t.FontWidth}, {FLabelCharSpace, t.FontGap}, {FLabelAlign, t.AlignStyle},
+    SetCaptions({
+        {FLabelRotate, t.Rotate},
+        {FLabelFontSize, t.FontSize},
+        {FLabelFontHeight, t.FontHeight},
+        {FLabelFontWidth, t.FontWidth},
+        {FLabelCharSpace, t.FontGap},
+        {FLabelAlign, t.AlignStyle},
         {FLabelStyle, t.FontStyle},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    });
     sMsgFullAscii = t.MsgFullAscii;
     sMsgAuto = t.MsgAuto;
     // Setting an item's text keeps the chosen row.

@@ -11,6 +11,7 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/frames/FrameValues.h"
 #include "engine/document/LabelItem.h"
+#include "engine/foundation/GSet.h"
 
 #include "designer/frames/FontSizeList.h"
 
@@ -84,6 +85,43 @@ void TPositionGroup::Load(const TLabelItem &item) const
     txtTop->setText(ShowLength(item.Top()));
     txtWidth->setText(ShowLength(item.Width()));
     txtHeight->setText(ShowLength(item.Height()));
+}
+
+QGroupBox *RowsGroup(QWidget *parent, std::initializer_list<std::pair<QLabel **, QWidget *>> rows)
+{
+    auto *group = new QGroupBox(parent);
+    auto *grid = new QGridLayout(group);
+    int row = 0;
+    for (const auto &[label, control] : rows) {
+        *label = new QLabel(group);
+        control->setParent(group);
+        grid->addWidget(*label, row, 0);
+        grid->addWidget(control, row++, 1);
+    }
+    return group;
+}
+
+void SetCaptions(std::initializer_list<std::pair<QLabel *, QString>> labels)
+{
+    for (const auto &[label, caption] : labels)
+        label->setText(caption);
+}
+
+void SetTitles(std::initializer_list<std::pair<QGroupBox *, QString>> groups)
+{
+    for (const auto &[group, title] : groups)
+        group->setTitle(title);
+}
+
+void SetRowTexts(QComboBox *list, const QStringList &texts)
+{
+    for (int row = 0; row < list->count() && row < texts.size(); ++row)
+        list->setItemText(row, texts[row]);
+}
+
+bool IsChineseInterface()
+{
+    return !gSet || gSet->Language == QLatin1String("CHINESE");
 }
 
 TPositionGroup CreatePositionGroup(QWidget *parent)

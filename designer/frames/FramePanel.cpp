@@ -20,6 +20,11 @@ TFramePanel::TFramePanel(TDesignEvents *events, QWidget *parent)
     }
 }
 
+TFramePanel::~TFramePanel()
+{
+    UnbindAll();
+}
+
 void TFramePanel::Register(const QString &frameKey, TPropertyFrame *frame)
 {
     FStack->addWidget(frame);
@@ -51,6 +56,12 @@ void TFramePanel::UpdateMsg()
 {
     for (TPropertyFrame *frame : std::as_const(FFrames))
         frame->UpdateMsg();
+}
+
+void TFramePanel::CommitFocusedEntry()
+{
+    if (TPropertyFrame *frame = Current())
+        frame->CommitFocusedEntry();
 }
 
 void TFramePanel::UnbindAll()

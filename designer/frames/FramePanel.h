@@ -16,6 +16,9 @@ class TFramePanel : public QWidget, public TPropertyPanel {
     Q_OBJECT
 public:
     TFramePanel(TDesignEvents *events, QWidget *parent = nullptr);
+    // Unbinds the frames first: an entry that loses the focus as the panel's window hides
+    // must not commit, nor tell a panel half gone.
+    ~TFramePanel() override;
 
     // The panel takes the frame (as a child) and shows it for `frameKey`.
     void Register(const QString &frameKey, TPropertyFrame *frame);
@@ -26,12 +29,15 @@ public:
 
     void ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item, const QString &caption) override;
     void UpdateMsg();
+    // Every frame lets go of its document and item (the document is about to be freed).
+    void UnbindAll();
+    // The frame in front commits the entry being typed (see TPropertyFrame).
+    void CommitFocusedEntry();
 
 signals:
     void CaptionChanged(const QString &caption);
 
 private:
-    void UnbindAll();
     // Frames bound to an item that is no longer among the document's items let go of it.
     void UnbindLeftItems();
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "designer/base/SlotGuard.h"
+#include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/GridFrameTexts.h"
 #include "engine/items/LabelGrid.h"
@@ -226,12 +227,14 @@ void TFrmGridProp::UpdateMsg()
     const TGridFrameTexts t = TGridFrameTexts::Current();
     ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupOther->setTitle(t.GroupOther);
-    const std::pair<QLabel *, QString> labels[] = {
-        {FLabelBorder, t.FrameWidth}, {FLabelInner, t.LineWidth},       {FLabelRows, t.Rows},
-        {FLabelCols, t.Cols},         {FLabelRowHeights, t.RowHeights}, {FLabelColWidths, t.ColWidths},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    SetCaptions({
+        {FLabelBorder, t.FrameWidth},
+        {FLabelInner, t.LineWidth},
+        {FLabelRows, t.Rows},
+        {FLabelCols, t.Cols},
+        {FLabelRowHeights, t.RowHeights},
+        {FLabelColWidths, t.ColWidths},
+    });
     const std::pair<QAbstractButton *, QString> buttons[] = {
         {ckHasTop, t.FrameTop},     {ckHasBottom, t.FrameBottom}, {ckHasLeft, t.FrameLeft},
         {ckHasRight, t.FrameRight}, {btRowEqual, t.RowEqual},     {btColumnEqual, t.ColEqual},

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "designer/frames/Bar1DFrame.h"
+#include "designer/frames/Bar2DFrame.h"
 #include "designer/frames/BitmapFrames.h"
 #include "designer/frames/FramePanel.h"
 #include "designer/frames/GridFrame.h"
@@ -32,5 +33,6 @@ TItemFrames RegisterItemFrames(TFramePanel &panel, TDesignEvents *events)
     TItemFrames frames;
     frames.Picture = Register<TFrmPicProp>(panel, events, "TLabelPic");
     frames.Pdf = Register<TFrmPdfProp>(panel, events, "TLabelPdf");
+    frames.Bar2D = Register<TFrmBar2DProp>(panel, events, "TLabelBar2D");
     return frames;
 }

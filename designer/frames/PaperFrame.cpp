@@ -6,6 +6,7 @@
 
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/PaperFrameTexts.h"
 #include "engine/document/LabelPrint.h"
@@ -19,22 +20,6 @@ QString DefaultPrinterText()
 {
     return gLang ? gLang->Msg(&TGLang::sMsgDefaultPrinter) : QStringLiteral("默认打印机");
 }
-
-// A group of "caption: control" rows.
-QGroupBox *RowsGroup(QWidget *parent, std::initializer_list<std::pair<QLabel **, QWidget *>> rows)
-{
-    auto *group = new QGroupBox(parent);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    for (const auto &[label, control] : rows) {
-        *label = new QLabel(group);
-        control->setParent(group);
-        grid->addWidget(*label, row, 0);
-        grid->addWidget(control, row++, 1);
-    }
-    return group;
-}
-
 } // namespace
 
 TFrmPaperProp::TFrmPaperProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
@@ -232,15 +217,13 @@ void TFrmPaperProp::LoadControls()
 void TFrmPaperProp::UpdateMsg()
 {
     const TPaperFrameTexts t = TPaperFrameTexts::Current();
-    const std::pair<QGroupBox *, QString> groups[] = {
+    SetTitles({
         {FGroupPaper, t.GroupPaperSize},
         {FGroupLabel, t.GroupLabelSize},
         {FGroupLayout, t.GroupLayout},
         {FGroupPrinter, t.GroupPrinter},
-    };
-    for (const auto &[group, title] : groups)
-        group->setTitle(title);
-    const std::pair<QLabel *, QString> labels[] = {
+    });
+    SetCaptions({
         {FLabelPaperWidth, t.PaperWidth},
         {FLabelPaperHeight, t.PaperHeight},
         {FLabelWidth, t.LabelWidth},
@@ -251,9 +234,7 @@ void TFrmPaperProp::UpdateMsg()
         {FLabelCol, t.Col},
         {FLabelGapR, t.GapR},
         {FLabelGapC, t.GapC},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    });
     if (cbPrinter->count() > 0)
         cbPrinter->setItemText(0, DefaultPrinterText());
 }

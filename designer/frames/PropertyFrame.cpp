@@ -90,14 +90,27 @@ bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TPropertyFrame::CommitFocusedEntry()
+{
+    for (const TEntryRow &row : FEntries) {
+        if (row.Edit->hasFocus()) {
+            CommitEntry(row);
+            return;
+        }
+    }
+}
+
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     Apply(
-        [&row] {
+        [this, &row] {
             const QString before = row.Show();
+            // An entry may also move or size the item on another side (a re-fit to its
+            // content): that is an edit even when the entry's own value stays.
+            const QRectF rectBefore = FItem ? FItem->ItemRect() : QRectF();
             if (!row.Apply(row.Edit->text()))
                 return false;
-            return row.Show() != before;
+            return row.Show() != before || (FItem && FItem->ItemRect() != rectBefore);
         },
         row.FollowUp);
 }
@@ -119,6 +132,21 @@ void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followU
 void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
                                         TPositionSizing sizing)
 {
+    TAfterSizing spread;
+    if (sizing == psSpread) {
+        spread = [](TLabelItem &item, Qt::Orientation sized) {
+            if (sized == Qt::Horizontal)
+                item.WidthChange();
+            else
+                item.HeightChange();
+        };
+    }
+    AddPositionEntries(left, top, width, height, std::move(spread));
+}
+
+void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                                        TAfterSizing afterSizing)
+{
     // Moving keeps the size: both edges follow the typed edge.
     AddEntry(
         left, [this] { return ShowLength(FItem->Left()); },
@@ -136,29 +164,29 @@ void TPropertyFrame::AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEd
                 FItem->Offset(TFixed(), *value - FItem->Top());
             return value.has_value();
         });
-    const bool spread = sizing == psSpread;
     const struct {
         QLineEdit *edit;
         TFixed (TLabelItem::*get)() const;
         void (TLabelItem::*set)(TFixed);
-        void (TLabelItem::*spread)();
+        Qt::Orientation sized;
     } sizes[] = {
-        {width, &TLabelItem::Width, &TLabelItem::SetWidth, &TLabelItem::WidthChange},
-        {height, &TLabelItem::Height, &TLabelItem::SetHeight, &TLabelItem::HeightChange},
+        {width, &TLabelItem::Width, &TLabelItem::SetWidth, Qt::Horizontal},
+        {height, &TLabelItem::Height, &TLabelItem::SetHeight, Qt::Vertical},
     };
+    const unsigned followUp = afterSizing ? fuReload : fuNone;
     for (const auto &row : sizes) {
         AddEntry(
             row.edit, [this, get = row.get] { return ShowLength((FItem->*get)()); },
-            [this, set = row.set, spreadOver = spread ? row.spread : nullptr](const QString &text) {
+            [this, set = row.set, sized = row.sized, afterSizing](const QString &text) {
                 const std::optional<TFixed> value = StrictSize(text);
                 if (value) {
                     TLabelItem &item = *FItem;
                     (item.*set)(*value);
-                    if (spreadOver)
-                        (item.*spreadOver)();
+                    if (afterSizing)
+                        afterSizing(item, sized);
                 }
                 return value.has_value();
             },
-            spread ? fuReload : fuNone);
+            followUp);
     }
 }

@@ -43,6 +43,9 @@ public:
     void UpdateState();
     // Applies the texts of the chosen language.
     virtual void UpdateMsg() = 0;
+    // Commits the entry that has the focus as leaving it would. Menu and toolbar commands do
+    // not take the focus, so those that save, print or replace the document call this first.
+    void CommitFocusedEntry();
 
     // ---- rows: how a frame declares its controls (also used by shared row groups) ----
     // An entry row: `show` gives the text of the bound object's value; `apply` stores what
@@ -57,6 +60,11 @@ public:
     enum TPositionSizing { psKeep, psSpread };
     void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
                             TPositionSizing sizing = psKeep);
+    // The same with the item's own answer to a new width (Qt::Horizontal) or height
+    // (Qt::Vertical), after which the frame reloads.
+    using TAfterSizing = std::function<void(TLabelItem &item, Qt::Orientation sized)>;
+    void AddPositionEntries(QLineEdit *left, QLineEdit *top, QLineEdit *width, QLineEdit *height,
+                            TAfterSizing afterSizing);
     // Controls disabled while the document is locked.
     void AddLocked(std::initializer_list<QWidget *> controls);
 

@@ -27,13 +27,6 @@ QGridLayout *OtherGroup(QWidget &frame, const TPositionGroup &position, QGroupBo
     return grid;
 }
 
-// Sets the rows' texts, keeping the chosen row.
-void SetRowTexts(QComboBox *list, const QStringList &texts)
-{
-    for (int row = 0; row < list->count() && row < texts.size(); ++row)
-        list->setItemText(row, texts[row]);
-}
-
 } // namespace
 
 TFrmLineProp::TFrmLineProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)

@@ -250,11 +250,15 @@ void TFrmTextProp::UpdateMsg()
         {ckWordWrap, t.WordWrap}, {cbAutoWidth, t.AutoWidth}, {cbAutoHeight, t.AutoHeight}, {cbAutoSmall, t.AutoSmall}};
     for (const auto &[box, caption] : boxes)
         box->setText(caption);
-    const std::pair<QLabel *, QString> labels[] = {
-        {FLabelFontSize, t.FontSize}, {FLabelFontHeight, t.FontHeight}, {FLabelFontWidth, t.FontWidth},
-        {FLabelCharSpace, t.FontGap}, {FLabelLineSpace, t.LineGap},     {FLabelDirection, t.Orientation},
-        {FLabelAlignH, t.AlignH},     {FLabelAlignV, t.AlignV},         {FLabelStyle, t.FontStyle},
-    };
-    for (const auto &[label, caption] : labels)
-        label->setText(caption);
+    SetCaptions({
+        {FLabelFontSize, t.FontSize},
+        {FLabelFontHeight, t.FontHeight},
+        {FLabelFontWidth, t.FontWidth},
+        {FLabelCharSpace, t.FontGap},
+        {FLabelLineSpace, t.LineGap},
+        {FLabelDirection, t.Orientation},
+        {FLabelAlignH, t.AlignH},
+        {FLabelAlignV, t.AlignV},
+        {FLabelStyle, t.FontStyle},
+    });
 }

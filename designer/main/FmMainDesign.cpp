@@ -27,6 +27,7 @@
 #include "designer/base/DesignEvents.h"
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/frames/FramePanel.h"
 #include "designer/main/MainCommandTable.h"
 #include "designer/main/MainGlyphs.h"
 #include "designer/main/MainPropertyPanel.h"
@@ -38,6 +39,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
+#include "platform/print/PrintDevice.h"
 
 namespace {
 
@@ -92,7 +94,10 @@ QString TFmMainDesign::FileParameter(const QStringList &arguments)
 
 TFmMainDesign::~TFmMainDesign()
 {
-    // The surface must not paint the document while it goes.
+    // Nothing may reach the document while it goes: the surface must not paint it, and a
+    // frame entry that loses the focus as the window hides must not commit into it.
+    if (FPanel)
+        FPanel->UnbindAll();
     if (FDesigner) {
         FDesigner->SetLabelPrint(nullptr);
         FDesigner->SetPropertyPanel(nullptr);
@@ -134,7 +139,6 @@ void TFmMainDesign::CreateControls()
     panelHoder->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     panelHoder->setMinimumWidth(260);
     FMain->addDockWidget(Qt::RightDockWidgetArea, panelHoder);
-    FPanel = std::make_unique<TMainPropertyPanel>(*panelHoder);
 
     StatusFile = new QLabel(FMain);
     Label1 = new QLabel(FMain);
@@ -168,6 +172,10 @@ void TFmMainDesign::CreateActions()
             addAction(action);
         }
         connect(action, &QAction::triggered, this, Guarded([this, &row] {
+                    // Menus and toolbars never take the focus, so an entry being typed in the
+                    // property panel is committed first: Save and Print see what is shown.
+                    if (FPanel)
+                        FPanel->CommitFocusedEntry();
                     if (!CommandLocked(row, FLabelPrint.get()))
                         (this->*row.execute)();
                 }));
@@ -290,7 +298,8 @@ void TFmMainDesign::FormCreate(const QString &fileParameter)
     // The design surface, once.
     FDesigner = new TLabelDesign(pnl3, FEvents);
     FDesigner->SetRulers(vcrlr1, vcrlr2);
-    FDesigner->SetPropertyPanel(FPanel.get());
+    FPanel = DockPropertyPanel(*panelHoder, FEvents, *FDesigner, this, *CurrentPrintSystem());
+    FDesigner->SetPropertyPanel(FPanel);
     FDesigner->SetMainLink(this);
     FSurfaceDialogs =
         std::make_unique<TMainSurfaceDialogs>(*this, *FEvents, [this]() -> TFmImageStore & { return ImageStore(); });
@@ -403,6 +412,7 @@ void TFmMainDesign::UpdateMsg()
         action->setIconText(CommandButtonCaption(row, FTexts));
     }
     FDesigner->UpdateMsg();
+    FPanel->UpdateMsg();
     FDesigner->UpdateEditor();
     if (FFmData)
         FFmData->UpdateMsg();

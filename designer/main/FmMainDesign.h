@@ -36,10 +36,10 @@ class TFmData;
 class TFmImageStore;
 class TDesignEvents;
 class TFmPrintServer;
+class TFramePanel;
 class TLabelDesign;
 class TLabelItem;
 class TLabelPrint;
-class TMainPropertyPanel;
 class TMainSurfaceDialogs;
 class TVecRuler;
 class TVecScrollBox;
@@ -62,7 +62,7 @@ public:
     TLabelPrint *aLabelPrint() const { return FLabelPrint.get(); }
     TLabelDesign *aDesigner() const { return FDesigner; }
     TDesignEvents &Events() const { return *FEvents; }
-    TMainPropertyPanel &PropertyPanel() const { return *FPanel; }
+    TFramePanel &PropertyPanel() const { return *FPanel; }
     const QString &FileName() const { return FFileName; }
     bool HasFilePara() const { return FHasFilePara; }
     const TMainTexts &Texts() const { return FTexts; }
@@ -256,8 +256,8 @@ private:
     TVecRuler *vcrlr1 = nullptr, *vcrlr2 = nullptr;
     TLabelDesign *FDesigner = nullptr;
     QDockWidget *panelHoder = nullptr;
-    // Not a widget: owned here, and let go by the surface before it goes.
-    std::unique_ptr<TMainPropertyPanel> FPanel;
+    // The dock's widget, freed with it; the surface lets go of it before it goes.
+    TFramePanel *FPanel = nullptr;
     QActionGroup *FLanguageGroup = nullptr;
     std::unique_ptr<QTranslator> FQtTranslator;
     TFmPrintServer *FPrintServer = nullptr;

@@ -1,34 +1,59 @@
 #include "designer/main/MainPropertyPanel.h"
 
 #include <QDockWidget>
-#include <QStackedWidget>
+#include <optional>
 
-TMainPropertyPanel::TMainPropertyPanel(QDockWidget &dock) : FDock(dock), FStack(new QStackedWidget(&dock))
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/PropertyPanel.h"
+#include "designer/dialogs/FmPaperProperty.h"
+#include "designer/dialogs/content/ContentPickers.h"
+#include "designer/frames/Bar2DFrame.h"
+#include "designer/frames/BitmapFrames.h"
+#include "designer/frames/FramePanel.h"
+#include "designer/frames/ItemFrames.h"
+#include "designer/frames/PaperFrame.h"
+#include "designer/surface/LabelDesign.h"
+
+namespace {
+
+std::optional<QString> Picked(const TPick &pick)
 {
-    FDock.setWidget(FStack);
+    if (pick.Cancelled)
+        return std::nullopt;
+    return pick.Text;
 }
 
-void TMainPropertyPanel::RegisterFrame(const QString &frameKey, QWidget *frame, TBinder bind)
+bool RunPaperSetup(TLabelPrint &document)
 {
-    FStack->addWidget(frame);
-    FFrames.insert(frameKey, TEntry{frame, std::move(bind)});
+    TFmPaperProperty dialog;
+    dialog.SetLabel(document);
+    return DialogRunner().Exec(dialog) == QDialog::Accepted;
 }
 
-void TMainPropertyPanel::ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item,
-                                   const QString &caption)
-{
-    FDock.setWindowTitle(caption);
-    FCurrentKey = frameKey;
-    const auto found = FFrames.constFind(frameKey);
-    if (found == FFrames.constEnd())
-        return;
-    if (found->bind)
-        found->bind(document, item);
-    FStack->setCurrentWidget(found->frame);
-}
+} // namespace
 
-QWidget *TMainPropertyPanel::CurrentFrame() const
+TFramePanel *DockPropertyPanel(QDockWidget &dock, TDesignEvents *events, TLabelDesign &surface, TMainDesignLink *link,
+                               const TPrintSystem &printers)
 {
-    const auto found = FFrames.constFind(FCurrentKey);
-    return found == FFrames.constEnd() ? nullptr : found->frame;
+    auto *panel = new TFramePanel(events, &dock);
+    dock.setWidget(panel);
+    QObject::connect(panel, &TFramePanel::CaptionChanged, &dock, &QDockWidget::setWindowTitle);
+
+    const TItemFrames frames = RegisterItemFrames(*panel, events);
+    const TParameterPicker parameter = [](TLabelPrint &document) { return Picked(SelectParaName(document)); };
+    frames.Picture->SetParameterPicker(parameter);
+    frames.Pdf->SetParameterPicker(parameter);
+    frames.Bar2D->SetCodePagePicker([] { return Picked(SelectCodePage()); });
+
+    auto *paper = new TFrmPaperProp(events);
+    paper->SetHost(
+        {[&surface] { surface.UpdateSize(); }, [&surface] { surface.UpdateRulerPos(); }, RunPaperSetup, link});
+    paper->FillPrinters(printers);
+    panel->Register(TPropertyPanel::PaperFrameKey(), paper);
+
+    // An edit in a frame can move or size the current item: its marks on the rulers follow.
+    if (events)
+        QObject::connect(events, &TDesignEvents::ItemsChanged, &surface, [&surface] { surface.UpdateRuler(); });
+    return panel;
 }

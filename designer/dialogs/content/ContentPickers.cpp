@@ -8,6 +8,7 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/dialogs/content/ContentTexts.h"
 #include "designer/dialogs/content/FieldPicker.h"
+#include "designer/dialogs/content/FmCodePageSelect.h"
 #include "designer/dialogs/content/GridPicker.h"
 #include "engine/binding/DateFormat.h"
 #include "engine/binding/SqlSource.h"
@@ -248,4 +249,10 @@ TPick SelectTxtFieldExpr()
         pick.Cancelled = false;
     }
     return pick;
+}
+
+TPick SelectCodePage()
+{
+    TFmCodePageSelect picker;
+    return RunGrid(picker, [](const QString &codePage) { return codePage; });
 }

@@ -26,6 +26,8 @@ TPick SelectDateTimeExpr();                 // "[#@code@#]"
 TPick SelectTableFieldExpr();               // "[#(Field3)#]", "[#(Field1,B,3)#]"
 TPick SelectSysVarExpr();                   // "[#<PageIdx>#]"
 TPick SelectTxtFieldExpr();                 // "[#T0T#]" for the first column
+// The code page of a two-dimensional barcode, its identifier as text ("936").
+TPick SelectCodePage();
 
 // The rows the fixed pickers list: decimal, hexadecimal, name; code, preview at `now`;
 // variable name, built-in remark.

@@ -9,6 +9,7 @@
 
 #include "designer/base/DesignEvents.h"
 #include "designer/frames/Bar1DFrame.h"
+#include "designer/frames/Bar2DFrame.h"
 #include "designer/frames/BitmapFrames.h"
 #include "designer/frames/GridFrame.h"
 #include "designer/frames/ShapeFrames.h"
@@ -16,6 +17,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelConvert.h"
 #include "engine/items/LabelGrid.h"
 #include "engine/items/LabelLine.h"
@@ -96,6 +98,7 @@ private:
 
 using TTextFrameHarness = TFrameHarness<TFrmTextProp, TLabelText>;
 using TBar1DFrameHarness = TFrameHarness<TFrmBar1DProp, TLabelBar1D>;
+using TBar2DFrameHarness = TFrameHarness<TFrmBar2DProp, TLabelBar2D>;
 using TLineFrameHarness = TFrameHarness<TFrmLineProp, TLabelLine>;
 using TRectFrameHarness = TFrameHarness<TFrmRectProp, TLabelRect>;
 using TGridFrameHarness = TFrameHarness<TFrmGridProp, TLabelGrid>;

@@ -81,25 +81,45 @@ TEST(FramePanel, AnItemStillInTheDocumentStaysBound)
     EXPECT_EQ(h.textFrame->BoundItem(), h.text);
 }
 
-TEST(FramePanel, EveryItemKindButTheTwoDimensionalBarcodeHasItsFrame)
+TEST(FramePanel, EveryItemKindHasItsFrame)
 {
     TLabelPrint doc;
     TDesignEvents events;
     TFramePanel panel(&events);
     const TItemFrames frames = RegisterItemFrames(panel, &events);
     EXPECT_NE(frames.Picture, frames.Pdf);
+    EXPECT_NE(frames.Bar2D, nullptr);
     for (const QString &className : LabelItemClassNames()) {
         TLabelItem *item = doc.AddItem(CreateLabelItem(className, &doc));
         doc.IsModified = false;
         panel.ShowFrame(className, doc, item, className);
-        // The two-dimensional barcode's frame is not built yet: its page stays empty.
-        if (className == QLatin1String("TLabelBar2D")) {
-            EXPECT_EQ(panel.Current(), nullptr);
-            continue;
-        }
         ASSERT_NE(panel.Current(), nullptr) << className.toStdString();
         EXPECT_EQ(panel.Current()->BoundItem(), item) << className.toStdString();
         // Loading the item's values into its frame is no edit.
         EXPECT_FALSE(doc.IsModified) << className.toStdString();
     }
+}
+
+TEST(FramePanel, ACommandCommitsTheEntryBeingTyped)
+{
+    TPanelHarness h;
+    h.panel.show();
+    h.panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.panel));
+    h.textFrame->txtLeft->setFocus();
+    ASSERT_TRUE(brxtest::WaitFor([&] { return h.textFrame->txtLeft->hasFocus(); }, 2000));
+    h.doc.IsModified = false;
+    h.textFrame->txtLeft->setText(QStringLiteral("12.5"));
+    // Typing alone commits nothing.
+    EXPECT_NE(h.text->Left(), brxtest::Mm(12.5));
+    h.panel.CommitFocusedEntry();
+    EXPECT_EQ(h.text->Left(), brxtest::Mm(12.5));
+    EXPECT_TRUE(h.doc.IsModified);
+    // Without an entry in focus nothing is committed.
+    h.textFrame->txtTop->setText(QStringLiteral("30"));
+    h.panel.CommitFocusedEntry();
+    EXPECT_NE(h.text->Top(), brxtest::Mm(30));
+    // The panel then goes with the entry still in focus and typed into: hiding its window
+    // must not commit through a panel half destroyed.
+    h.textFrame->txtLeft->setText(QStringLiteral("20"));
 }

@@ -1,9 +1,7 @@
 // The frames as a person sees them in the dock, on a real X server, in Chinese and English:
 // every caption fits its control, and each screenshot is kept beside the tests and compared
 // within a tolerance (fonts may place an anti-aliased edge a pixel apart).
-#include <QAbstractButton>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,15 +17,6 @@ namespace {
 // The width the main window's dock gives the panel.
 constexpr int kDockWidth = 300;
 
-// Captions that do not fit are cut by the layout: each must have at least its wanted width.
-void ExpectEveryCaptionFits(QWidget &frame, const std::string &where)
-{
-    for (QLabel *label : frame.findChildren<QLabel *>())
-        EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
-    for (QAbstractButton *button : frame.findChildren<QAbstractButton *>())
-        EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": " << button->text().toStdString();
-}
-
 // Shows the frame at the dock's width, checks its captions and compares it with the kept one.
 template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
 {
@@ -36,7 +25,7 @@ template <class THarness> void ShootFrame(THarness &h, const char *frameName, co
     h.frame.setFixedWidth(kDockWidth);
     h.frame.adjustSize();
     const QImage shot = brxtest::Screenshot(h.frame);
-    ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
+    brxtest::ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
     brxtest::ExpectLikeKeptScreenshot(
         shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
 }
@@ -62,6 +51,12 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             h.item->SetFontName(QStringLiteral("DejaVu Sans"));
             h.item->SetBarcodeType(bcCode128);
             ShootFrame(h, "bar1d", language);
+        }
+        {
+            brxtest::TBar2DFrameHarness h;
+            h.item->FBarcodeType = bcCodePDF417;
+            h.item->FPDFErrorCorrection = 3;
+            ShootFrame(h, "bar2d", language);
         }
         {
             brxtest::TLineFrameHarness h;
