@@ -4,6 +4,7 @@
 
 #include "data/production/SearchPrint.h"
 #include "engine/binding/LabelBinding.h"
+#include "tests/data/production/SearchTestSupport.h"
 #include "tests/engine/document/print/PrintTestItems.h"
 #include "tests/support/CupsTestSupport.h"
 
@@ -15,14 +16,7 @@ class SearchCups : public TCupsJobTest {};
 
 TEST_F(SearchCups, TheMatchedRecordPrintsInItsCopies)
 {
-    const std::pair<const char *, const char *> rows[] = {{"alpha", "K-100"}, {"bravo", "K-200"}, {"charlie", "K-300"}};
-    for (const auto &[name, key] : rows) {
-        table.Append();
-        table.SetValue(QStringLiteral("field1"), QString::fromUtf8(name));
-        table.SetValue(QStringLiteral("field2"), QString::fromUtf8(key));
-        table.Post();
-    }
-    table.First();
+    AddKeyedRows(table, {{"alpha", "K-100"}, {"bravo", "K-200"}, {"charlie", "K-300"}});
     doc.FPaperWidth = doc.FWidth = TFixed::FromInt(50);
     doc.FPaperHeight = doc.FHeight = TFixed::FromInt(24);
     doc.FColumnCount = 1;

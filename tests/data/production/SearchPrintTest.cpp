@@ -5,7 +5,7 @@
 #include "data/production/SearchPrint.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/table/DmBar.h"
-#include "tests/engine/document/print/PrintRunSupport.h"
+#include "tests/data/production/SearchTestSupport.h"
 
 namespace {
 
@@ -71,29 +71,14 @@ protected:
         DefineRecordFields(table);
         table.Open();
         doc.SetTable(&table);
-        // field1 names the record, field2 is the key the scanner reads.
-        const std::pair<const char *, const char *> rows[] = {
-            {"first", "X-1"}, {"second", "abc1234"}, {"third", "ABC123"}, {"fourth", "abc123"}};
-        for (const auto &[name, key] : rows) {
-            table.Append();
-            table.SetValue(QStringLiteral("field1"), QString::fromUtf8(name));
-            table.SetValue(QStringLiteral("field2"), QString::fromUtf8(key));
-            table.Post();
-        }
-        table.First();
+        brxtest::AddKeyedRows(table,
+                              {{"first", "X-1"}, {"second", "abc1234"}, {"third", "ABC123"}, {"fourth", "abc123"}});
         runs.AddText(doc, QStringLiteral("[#(Field1)#]"));
         set.TableIndex = 0;
         set.FieldName = QStringLiteral("字段2");
         search.SetPrintSystem(&runs.printers);
     }
-    // What one search printed; "no match" when it found nothing.
-    QStringList Search(const QString &code)
-    {
-        runs.log.clear();
-        if (!search.SearchAndPrint(code))
-            return {QStringLiteral("no match")};
-        return runs.Labels();
-    }
+    QStringList Search(const QString &code) { return brxtest::SearchedLabels(search, runs, code); }
 
     TRecordTable table;
     TLabelPrint doc;

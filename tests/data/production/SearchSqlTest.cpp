@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/production/SearchPrint.h"
-#include "tests/engine/document/print/PrintRunSupport.h"
+#include "tests/data/production/SearchTestSupport.h"
 #include "tests/engine/document/sql/SqlBackends.h"
 
 namespace {
@@ -20,13 +20,7 @@ protected:
         FSet.FieldName = F("code");
         FSearch.SetPrintSystem(&FRuns.printers);
     }
-    QStringList Search(const QString &code)
-    {
-        FRuns.log.clear();
-        if (!FSearch.SearchAndPrint(code))
-            return {QStringLiteral("no match")};
-        return FRuns.Labels();
-    }
+    QStringList Search(const QString &code) { return brxtest::SearchedLabels(FSearch, FRuns, code); }
 
     TPrintRuns FRuns;
     TLabelSearchSet FSet;

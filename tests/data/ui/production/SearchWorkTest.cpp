@@ -17,7 +17,7 @@
 #include "engine/binding/LabelBinding.h"
 #include "engine/table/DmBar.h"
 #include "tests/data/production/PtyPair.h"
-#include "tests/engine/document/print/PrintRunSupport.h"
+#include "tests/data/production/SearchTestSupport.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,14 +54,7 @@ protected:
         DefineRecordFields(table);
         table.Open();
         doc.SetTable(&table);
-        const std::pair<const char *, const char *> rows[] = {{"first", "X-1"}, {"second", "ABC123"}, {"third", "B-7"}};
-        for (const auto &[name, key] : rows) {
-            table.Append();
-            table.SetValue(QStringLiteral("field1"), QString::fromUtf8(name));
-            table.SetValue(QStringLiteral("field2"), QString::fromUtf8(key));
-            table.Post();
-        }
-        table.First();
+        brxtest::AddKeyedRows(table, {{"first", "X-1"}, {"second", "ABC123"}, {"third", "B-7"}});
         runs.AddText(doc, QStringLiteral("[#(Field1)#]"));
         doc.FLabelSearchSet.FieldName = QStringLiteral("字段2");
         window.SetData(doc.FLabelSearchSet, doc);
