@@ -13,6 +13,7 @@
 #include "data/production/ScanSerialPort.h"
 #include "data/ui/production/FmFieldSelect.h"
 #include "data/ui/production/SearchTexts.h"
+#include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/binding/SqlSource.h"
@@ -20,13 +21,7 @@
 
 namespace {
 
-TSqlFieldPicker &InstalledSqlFieldPicker()
-{
-    static TSqlFieldPicker picker;
-    return picker;
-}
-
-// The query's own field names in a plain list, when the designer installed no picker.
+// The query's own field names in a plain list, when no main window offers its picker.
 std::optional<QString> PickSqlFieldFromList(TLabelPrint &document, QWidget *parent)
 {
     document.OpenSqlSource(false);
@@ -39,11 +34,6 @@ void SelectIndex(QComboBox *box, int index)
 }
 
 } // namespace
-
-void SetSqlFieldPicker(TSqlFieldPicker picker)
-{
-    InstalledSqlFieldPicker() = std::move(picker);
-}
 
 TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
 {
@@ -123,10 +113,11 @@ void TFmSearchSet::UpdateMsg()
     memExplain->setPlainText(TFmSearchSetTexts::ExplanationLines().join(QLatin1Char('\n')));
 }
 
-void TFmSearchSet::SetData(TLabelSearchSet &set, TLabelPrint &document)
+void TFmSearchSet::SetData(TLabelSearchSet &set, TLabelPrint &document, TMainDesignLink *link)
 {
     FSet = &set;
     FDocument = &document;
+    FLink = link;
     ReadSetting();
 }
 
@@ -164,8 +155,7 @@ void TFmSearchSet::ActionSelectFieldExecute()
     if (cbTableIndex->currentIndex() > 0) {
         if (!FDocument)
             return;
-        const TSqlFieldPicker &installed = InstalledSqlFieldPicker();
-        name = installed ? installed(*FDocument) : PickSqlFieldFromList(*FDocument, this);
+        name = FLink ? FLink->PickSqlFieldName(*FDocument) : PickSqlFieldFromList(*FDocument, this);
     } else {
         name = SelectDataFieldName(this);
     }

@@ -2,10 +2,6 @@
 // The settings of search-and-print over a document's TLabelSearchSet: which data is searched
 // (the record table or the SQL query), the key field, the copies and the serial scanner.
 // Save writes the controls back and closes with OK; Cancel leaves the settings unchanged.
-#include <QStringList>
-#include <functional>
-#include <optional>
-
 #include "designer/base/QuibForm.h"
 
 class QCheckBox;
@@ -17,19 +13,16 @@ class QPushButton;
 class QSpinBox;
 class TLabelPrint;
 class TLabelSearchSet;
-
-// Chooses a field of the document's SQL query; nothing when cancelled. The designer installs
-// its content editor's SQL field picker; until then a plain list of the query's fields is
-// offered.
-using TSqlFieldPicker = std::function<std::optional<QString>(TLabelPrint &document)>;
-void SetSqlFieldPicker(TSqlFieldPicker picker);
+class TMainDesignLink;
 
 class TFmSearchSet : public TQuibForm {
     Q_OBJECT
 public:
     explicit TFmSearchSet(QWidget *parent = nullptr);
 
-    void SetData(TLabelSearchSet &set, TLabelPrint &document);
+    // With a main window (`link`), its SQL field picker is used; without one, a plain list of
+    // the query's fields.
+    void SetData(TLabelSearchSet &set, TLabelPrint &document, TMainDesignLink *link = nullptr);
     void ReadSetting();
     void SaveSetting();
     void UpdateMsg();
@@ -54,6 +47,7 @@ public:
 private:
     TLabelSearchSet *FSet = nullptr;
     TLabelPrint *FDocument = nullptr;
+    TMainDesignLink *FLink = nullptr;
     QLabel *labTable = nullptr;
     QLabel *labField = nullptr;
     QLabel *labCopies = nullptr;

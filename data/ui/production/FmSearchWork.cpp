@@ -16,6 +16,7 @@
 #include "data/ui/production/ProductionWindows.h"
 #include "data/ui/production/SearchTexts.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/MainDesignLink.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/binding/LabelBinding.h"
@@ -82,10 +83,11 @@ void TFmSearchWork::UpdateMsg()
         FSearch->SetFieldStems({TFmFieldSelectTexts::Text(&TFmFieldSelectTexts::Field)});
 }
 
-void TFmSearchWork::SetData(TLabelSearchSet &set, TLabelPrint &document)
+void TFmSearchWork::SetData(TLabelSearchSet &set, TLabelPrint &document, TMainDesignLink *link)
 {
     FSet = &set;
     FDocument = &document;
+    FLink = link;
     FSearch = std::make_unique<TSearchPrint>(document, set);
     UpdateMsg();
 }
@@ -128,9 +130,9 @@ void TFmSearchWork::ActionSettingExecute()
     if (!FSet || !FDocument)
         return;
     TFmSearchSet settings(this);
-    settings.SetData(*FSet, *FDocument);
-    if (DialogRunner().Exec(settings) == QDialog::Accepted && FSaveMute)
-        FSaveMute();
+    settings.SetData(*FSet, *FDocument, FLink);
+    if (DialogRunner().Exec(settings) == QDialog::Accepted && FLink)
+        FLink->SaveDocumentMute();
 }
 
 void TFmSearchWork::ActionExitExecute()
@@ -199,10 +201,9 @@ void TFmSearchWork::HandleInput(const TSearchInput &input)
     ShowMsgLang(t.msgNoMatch, keyboard ? windowTitle() : t.msgErr, UiLanguageID());
 }
 
-void RunSearchWork(TLabelPrint &document, QWidget *parent, std::function<void()> saveMute)
+void RunSearchWork(TLabelPrint &document, QWidget *parent)
 {
     TFmSearchWork window(parent);
-    window.SetData(document.FLabelSearchSet, document);
-    window.SetSaveMute(std::move(saveMute));
+    window.SetData(document.FLabelSearchSet, document, dynamic_cast<TMainDesignLink *>(parent));
     DialogRunner().Exec(window);
 }

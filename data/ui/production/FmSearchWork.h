@@ -4,7 +4,6 @@
 // whose label prints. Every code goes through one queue, so a chunk that arrives while a
 // message box or an error report is open waits for the code before it instead of printing
 // inside that box's event loop. The window cannot close while working.
-#include <functional>
 #include <memory>
 
 #include "designer/base/QuibForm.h"
@@ -16,6 +15,7 @@ class QPlainTextEdit;
 class QToolBar;
 class TLabelPrint;
 class TLabelSearchSet;
+class TMainDesignLink;
 class TScanSerialPort;
 class TSearchCodeQueue;
 class TSearchPrint;
@@ -27,10 +27,8 @@ public:
     explicit TFmSearchWork(QWidget *parent = nullptr);
     ~TFmSearchWork() override;
 
-    void SetData(TLabelSearchSet &set, TLabelPrint &document);
-    // Saves the document without a message after the settings were changed; unset, nothing
-    // is saved.
-    void SetSaveMute(std::function<void()> saveMute) { FSaveMute = std::move(saveMute); }
+    // With a main window (`link`), changed settings are saved through its quiet save.
+    void SetData(TLabelSearchSet &set, TLabelPrint &document, TMainDesignLink *link = nullptr);
     void UpdateMsg();
 
     void ActionStartExecute();
@@ -68,5 +66,5 @@ private:
     std::unique_ptr<TSearchPrint> FSearch;
     std::unique_ptr<TSearchCodeQueue> FQueue;
     std::unique_ptr<TScanSerialPort> FCommScan;
-    std::function<void()> FSaveMute;
+    TMainDesignLink *FLink = nullptr;
 };

@@ -1,11 +1,12 @@
 #pragma once
-// The production modes as the main window starts them: each runs its work window modally on
-// the document and the document's settings of that mode.
-#include <functional>
-
+// The production modes as the main window's commands start them: each work window runs
+// modally over the document and is gone when it closes.
 class QWidget;
 class TLabelPrint;
 
-// Search-and-print. `saveMute` saves the document without a message after its settings
-// changed (the main window's quiet save); without it nothing is saved.
-void RunSearchWork(TLabelPrint &document, QWidget *parent, std::function<void()> saveMute = {});
+// Scan-to-print over the document's scan settings. When `parent` is the main window, the
+// settings are saved through its save command and the parameter picker is its own.
+void RunScanWork(TLabelPrint &document, QWidget *parent);
+// Search-and-print over the document's search settings. When `parent` is the main window,
+// changed settings are saved through its quiet save and the SQL field picker is its own.
+void RunSearchWork(TLabelPrint &document, QWidget *parent);

@@ -18,6 +18,7 @@
 #include "designer/base/DialogRunner.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/document/LabelPrint.h"
+#include "tests/data/ui/production/SearchTestLink.h"
 #include "tests/support/LanguageSupport.h"
 
 namespace {
@@ -118,10 +119,11 @@ TEST(FmFieldSelect, TwentyRowsInTheChosenLanguageAndTheChoice)
 
 class FmSearchSetTest : public ::testing::Test {
 protected:
-    void SetUp() override { dialog.SetData(set, doc); }
+    void SetUp() override { dialog.SetData(set, doc, &link); }
 
     TLabelPrint doc;
     TLabelSearchSet set;
+    TSearchTestLink link;
     TFmSearchSet dialog;
 };
 
@@ -195,13 +197,6 @@ TEST_F(FmSearchSetTest, SaveWritesBackAndCancelLeavesTheSettings)
 
 TEST_F(FmSearchSetTest, SelectFieldAsksThePickerOfTheChosenTable)
 {
-    int sqlPicks = 0;
-    std::optional<QString> sqlAnswer;
-    SetSqlFieldPicker([&](TLabelPrint &document) {
-        EXPECT_EQ(&document, &doc);
-        ++sqlPicks;
-        return sqlAnswer;
-    });
     TAnswer runner;
     TScopedDialogRunner scope(runner);
 
@@ -214,19 +209,19 @@ TEST_F(FmSearchSetTest, SelectFieldAsksThePickerOfTheChosenTable)
     (dialog.btnSelectField)->click();
     EXPECT_EQ(dialog.txtFieldName->text(), QStringLiteral("字段2"));
     EXPECT_EQ(runner.runs, 2);
-    EXPECT_EQ(sqlPicks, 0);
+    EXPECT_EQ(link.sqlPicks, 0);
 
-    // The database table: the SQL field picker, the name as it returns it.
+    // The database table: the main window's SQL field picker, the name as it returns it.
     dialog.cbTableIndex->setCurrentIndex(1);
-    sqlAnswer = QStringLiteral("code");
+    link.sqlAnswer = QStringLiteral("code");
     (dialog.btnSelectField)->click();
     EXPECT_EQ(dialog.txtFieldName->text(), QStringLiteral("code"));
-    sqlAnswer.reset();
+    link.sqlAnswer.reset();
     (dialog.btnSelectField)->click();
     EXPECT_EQ(dialog.txtFieldName->text(), QStringLiteral("code"));
-    EXPECT_EQ(sqlPicks, 2);
+    EXPECT_EQ(link.sqlPicks, 2);
+    EXPECT_EQ(link.pickedOn, &doc);
     EXPECT_EQ(runner.runs, 2);
-    SetSqlFieldPicker({});
 }
 
 TEST_F(FmSearchSetTest, TextsFollowTheChosenLanguage)

@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "data/production/ScanSerialPort.h"
 #include "data/production/SearchPrint.h"
+#include "data/ui/production/FmSearchSet.h"
 #include "data/ui/production/FmSearchWork.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
@@ -18,6 +21,7 @@
 #include "engine/table/DmBar.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/SearchTestSupport.h"
+#include "tests/data/ui/production/SearchTestLink.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,8 +36,12 @@ struct TBox {
 struct TBoxRunner : TDialogRunner {
     std::vector<TBox> boxes;
     std::function<void()> whileOpen;
+    // Answers dialogs other than message boxes.
+    std::function<int(QDialog &)> answer;
     int Exec(QDialog &dialog) override
     {
+        if (answer && !qobject_cast<QMessageBox *>(&dialog))
+            return answer(dialog);
         auto *box = qobject_cast<QMessageBox *>(&dialog);
         boxes.push_back({dialog.windowTitle(), box ? box->text() : QString()});
         if (whileOpen) {
@@ -57,7 +65,7 @@ protected:
         brxtest::AddKeyedRows(table, {{"first", "X-1"}, {"second", "ABC123"}, {"third", "B-7"}});
         runs.AddText(doc, QStringLiteral("[#(Field1)#]"));
         doc.FLabelSearchSet.FieldName = QStringLiteral("字段2");
-        window.SetData(doc.FLabelSearchSet, doc);
+        window.SetData(doc.FLabelSearchSet, doc, &link);
         window.Search().SetPrintSystem(&runs.printers);
     }
     void Type(const QString &text)
@@ -76,6 +84,7 @@ protected:
     TRecordTable table;
     TLabelPrint doc;
     TPrintRuns runs;
+    TSearchTestLink link;
     TBoxRunner boxes;
     TScopedDialogRunner scope{boxes};
     QStringList errors;
@@ -171,6 +180,33 @@ TEST_F(FmSearchWorkTest, CommandsWhileWorkingAndTheRefusedClose)
     expectState({true, false, true, true}, "stopped");
     window.ActionExit->trigger();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(FmSearchWorkTest, SettingsSavedQuietlyOnlyWhenAccepted)
+{
+    struct Case {
+        const char *id;
+        int answer;
+        int copies;
+        int quietSaves;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"cancelled", QDialog::Rejected, 1, 0},
+        {"saved",     QDialog::Accepted, 4, 1},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        boxes.answer = [&](QDialog &dialog) {
+            auto &settings = dynamic_cast<TFmSearchSet &>(dialog);
+            settings.txtCnt->setValue(4);
+            (c.answer == QDialog::Accepted ? settings.btnSave : settings.btnCancel)->click();
+            return settings.result();
+        };
+        window.ActionSetting->trigger();
+        EXPECT_EQ(doc.FLabelSearchSet.RepeatCnt, c.copies) << c.id;
+        EXPECT_EQ(link.quietSaves, c.quietSaves) << c.id;
+    }
 }
 
 TEST_F(FmSearchWorkTest, APortThatCannotOpenKeepsTheWindowIdle)
