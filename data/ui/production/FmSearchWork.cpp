@@ -80,7 +80,7 @@ void TFmSearchWork::UpdateMsg()
     ActionExit->setText(t.ActionExit);
     labWait->setText(t.Barcode);
     if (FSearch)
-        FSearch->SetFieldStems({TFmFieldSelectTexts::Text(&TFmFieldSelectTexts::Field)});
+        FSearch->SetFieldStems(TFmFieldSelectTexts::KnownStems());
 }
 
 void TFmSearchWork::SetData(TLabelSearchSet &set, TLabelPrint &document, TMainDesignLink *link)

@@ -1,6 +1,7 @@
 #include "data/ui/production/SearchTexts.h"
 
 #include "engine/foundation/GLang.h"
+#include "platform/DataRoot.h"
 
 namespace {
 
@@ -65,4 +66,20 @@ QStringList TFmSearchSetTexts::ExplanationLines()
 QStringList TFmSearchSetTexts::TableItems()
 {
     return SetSectionList("TableItem", {QStringLiteral("数据表"), QStringLiteral("数据库表")}, false);
+}
+
+QStringList TFmFieldSelectTexts::KnownStems()
+{
+    QStringList stems{Text(&TFmFieldSelectTexts::Field)};
+    for (const char *language : {"CHINESE", "ENGLISH", "PORTUGAL", "KOREAN", "TRADITIONAL"}) {
+        const QString path =
+            FindDeliveredFile(QStringLiteral("Language/") + TGLang::LanguageFileName(QLatin1String(language)));
+        TGLang file;
+        if (path.isEmpty() || !file.LoadFile(path))
+            continue;
+        const QString stem = file.Section(QStringLiteral("FmFieldSelect")).Text(QStringLiteral("Field"), QString());
+        if (!stem.isEmpty() && !stems.contains(stem))
+            stems << stem;
+    }
+    return stems;
 }

@@ -53,4 +53,7 @@ struct TFmFieldSelectTexts {
     static TFmFieldSelectTexts Current();
     static QString Text(QString TFmFieldSelectTexts::*field);
     static TTextSection Keys();
+    // The row stem of the chosen language and of every language file delivered with the
+    // program: a field picked under one user interface is still found under another.
+    static QStringList KnownStems();
 };

@@ -2,6 +2,8 @@
 // serial scanner on a socat pair, the messages of each, the commands while working, and the
 // order of codes that arrive while a message box is open.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "data/production/ScanSerialPort.h"
 #include "data/production/SearchPrint.h"
@@ -19,6 +22,7 @@
 #include "designer/base/SlotGuard.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/table/DmBar.h"
+#include "platform/DataRoot.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/SearchTestSupport.h"
 #include "tests/data/ui/production/SearchTestLink.h"
@@ -129,13 +133,39 @@ TEST_F(FmSearchWorkTest, KeyboardCodesSearchAlsoWhileStopped)
     EXPECT_EQ(Printed(), QStringList(2, QStringLiteral("third")));
 }
 
-TEST_F(FmSearchWorkTest, PickerNamesOfTheChosenLanguageFindTheirField)
+TEST_F(FmSearchWorkTest, PickerNamesOfAnyDeliveredLanguageFindTheirField)
 {
-    brxtest::TLanguageScope language{QStringLiteral("Korean.txt")};
-    window.UpdateMsg();
-    doc.FLabelSearchSet.FieldName = QStringLiteral("필드2");
-    Type(QStringLiteral("x-1"));
-    EXPECT_EQ(Printed(), QStringList{QStringLiteral("first")});
+    // The language files delivered with the program, as an installation has them.
+    const QString root = brxtest::FreshDir(QStringLiteral("search-languages"));
+    QDir(root).mkpath(QStringLiteral("Language"));
+    for (const char *file : {"chinese.txt", "english.txt", "Traditional.txt", "Korean.txt", "portugal.txt"})
+        ASSERT_TRUE(QFile::copy(brxtest::DeliveredLanguageFile(QLatin1String(file)),
+                                root + QStringLiteral("/Language/") + QLatin1String(file)));
+    const QString savedRoot = DataRoot();
+    SetDataRoot(root);
+    struct Case {
+        const char *ui; // the language chosen now; null: the built-in texts
+        QString field;  // as the picker wrote it, perhaps under another language
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Korean.txt",   QStringLiteral("필드2")},
+        {"portugal.txt", QStringLiteral("필드2")},
+        {nullptr,        QStringLiteral("Campo2")},
+        {"english.txt",  QStringLiteral("欄位2")},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        std::optional<brxtest::TLanguageScope> language;
+        if (c.ui)
+            language.emplace(QLatin1String(c.ui));
+        window.UpdateMsg();
+        doc.FLabelSearchSet.FieldName = c.field;
+        table.First();
+        Type(QStringLiteral("x-1"));
+        EXPECT_EQ(Printed(), QStringList{QStringLiteral("first")}) << c.field.toStdString();
+    }
+    SetDataRoot(savedRoot);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
