@@ -2,6 +2,11 @@
 // What the design surface and the data windows ask of the main window, as named calls in
 // place of numbered window messages. Calls the surface makes "later" (after a release or a
 // dialog has been handled completely) it queues itself; the main window only implements.
+#include <QString>
+#include <optional>
+
+class TLabelPrint;
+
 class TMainDesignLink {
 public:
     virtual ~TMainDesignLink() = default;
@@ -16,4 +21,11 @@ public:
     virtual void StoreAndApplyZoom() = 0;
     // Apply the zoom again for a new label size (after the paper setup).
     virtual void ApplyZoom() = 0;
+    // The parameter picker over the document: the chosen name, none when cancelled. The
+    // pickers live above the data windows, so these reach them through the main window.
+    virtual std::optional<QString> PickParaName(const TLabelPrint &) { return std::nullopt; }
+    // The SQL field picker over the document's query: the chosen name, none when cancelled.
+    virtual std::optional<QString> PickSqlFieldName(TLabelPrint &) { return std::nullopt; }
+    // Saves the document without the completion message.
+    virtual void SaveDocumentMute() {}
 };

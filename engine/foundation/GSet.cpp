@@ -43,6 +43,26 @@ bool ReadHideRepeatCnt(const QString &text, bool fallback, const QString &fileNa
     return fallback;
 }
 
+QList<TPathItem> ReadPathItems(const TXmlNode &root, const QString &listName)
+{
+    QList<TPathItem> items;
+    if (const TXmlNode list = root.FindDescendant(listName)) {
+        for (TXmlNode entry = list.FirstElement(); entry; entry = entry.NextElement()) {
+            TPathItem item;
+            item.Load4Node(entry);
+            items.append(item);
+        }
+    }
+    return items;
+}
+
+void WritePathItems(TXmlNode root, const QString &listName, const QList<TPathItem> &items)
+{
+    TXmlNode list = root.AppendChild(listName);
+    for (const TPathItem &item : items)
+        item.Save2Node(list.AppendChild(QStringLiteral("TPathItem")));
+}
+
 } // namespace
 
 void TPathItem::Save2Node(TXmlNode node) const
@@ -116,13 +136,8 @@ TSettingValues TGSET::Parse(bool backupForeignFile) const
         values.FirstRun = 0;
     }
 
-    if (const TXmlNode list = root.FindDescendant(QStringLiteral("PathItems"))) {
-        for (TXmlNode entry = list.FirstElement(); entry; entry = entry.NextElement()) {
-            TPathItem item;
-            item.Load4Node(entry);
-            values.PathItems.append(item);
-        }
-    }
+    values.PathItems = ReadPathItems(root, QStringLiteral("PathItems"));
+    values.ComPortPaths = ReadPathItems(root, QStringLiteral("ComPortPaths"));
     return values;
 }
 
@@ -148,9 +163,10 @@ void TGSET::WriteSetting()
     root.vecSetSonValue(QStringLiteral("HideRepeatCnt"), HideRepeatCnt ? QStringLiteral("-1") : QStringLiteral("0"));
     root.vecSetSonValue(QStringLiteral("IsDefPrinter"), BoolToStr01(IsDefPrinter));
     root.vecSetSonValue(QStringLiteral("PrinterName"), PrinterName);
-    TXmlNode list = root.AppendChild(QStringLiteral("PathItems"));
-    for (const TPathItem &item : PathItems)
-        item.Save2Node(list.AppendChild(QStringLiteral("TPathItem")));
+    WritePathItems(root, QStringLiteral("PathItems"), PathItems);
+    // Only where the user mapped a port, so files without serial scanners stay as they were.
+    if (!ComPortPaths.isEmpty())
+        WritePathItems(root, QStringLiteral("ComPortPaths"), ComPortPaths);
     {
         std::lock_guard<std::mutex> guard(FMutex);
         doc.SaveToFile(_sFileName);

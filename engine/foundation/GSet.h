@@ -36,6 +36,8 @@ struct TSettingValues {
     bool IsDefPrinter = true;
     QString PrinterName;
     QList<TPathItem> PathItems;
+    // The Linux device each serial port name ("COM3") stands for, where the user chose one.
+    QList<TPathItem> ComPortPaths;
 };
 
 class TGSET : public TSettingValues {

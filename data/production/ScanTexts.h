@@ -1,0 +1,23 @@
+#pragma once
+// The texts of scan-to-print: the work window's, language section "FmScanWork" (the serial
+// port raises its open error from here too).
+#include <QString>
+
+#include "platform/LocalText.h"
+
+struct TScanWorkTexts {
+    QString Caption = QStringLiteral("扫描打印");
+    QString ActionStart = QStringLiteral("开始");
+    QString ActionStop = QStringLiteral("停止");
+    QString ActionSetting = QStringLiteral("参数");
+    QString ActionExit = QStringLiteral("关闭");
+    QString Barcode = QStringLiteral("条码");
+    QString msgErr = QStringLiteral("错误");
+    QString msgErrOpenCom = QStringLiteral("打开串口错误");
+    QString msgStopWork = QStringLiteral("请先停止工作");
+    QString msgLengthCheckFail = QStringLiteral("长度校验失败");
+
+    static TScanWorkTexts Current();
+    static QString Text(QString TScanWorkTexts::*field);
+    static TTextSection Keys();
+};

@@ -1,0 +1,209 @@
+#include "data/ui/production/FmSearchWork.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "data/production/ScanSerialPort.h"
+#include "data/production/SearchCodeQueue.h"
+#include "data/production/SearchPrint.h"
+#include "data/ui/production/FmSearchSet.h"
+#include "data/ui/production/ProductionWindows.h"
+#include "data/ui/production/SearchTexts.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/MainDesignLink.h"
+#include "designer/base/MsgBox.h"
+#include "designer/base/SlotGuard.h"
+#include "engine/binding/LabelBinding.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+
+TFmSearchWork::TFmSearchWork(QWidget *parent)
+    : TQuibForm(parent, TBorderStyle::bsSizeable), FCommScan(std::make_unique<TScanSerialPort>())
+{
+    setObjectName(QStringLiteral("FmSearchWork"));
+    QWidget *client = Client();
+    auto *column = new QVBoxLayout(client);
+    barActions = new QToolBar(client);
+    barActions->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ActionStart = barActions->addAction(QString());
+    ActionStop = barActions->addAction(QString());
+    ActionSetting = barActions->addAction(QString());
+    ActionExit = barActions->addAction(QString());
+    column->addWidget(barActions);
+    auto *input = new QHBoxLayout;
+    labWait = new QLabel(client);
+    txtBar = new QLineEdit(client);
+    QFont big = txtBar->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    txtBar->setFont(big);
+    labWait->setFont(big);
+    input->addWidget(labWait);
+    input->addWidget(txtBar, 1);
+    column->addLayout(input);
+    cxMemo1 = new QPlainTextEdit(client);
+    cxMemo1->setReadOnly(true);
+    column->addWidget(cxMemo1, 1);
+
+    FQueue = std::make_unique<TSearchCodeQueue>([this](const TSearchInput &in) {
+        // Each code's failure is reported on its own; the codes after it are still searched.
+        RunGuarded([&] { HandleInput(in); });
+    });
+    ConnectGuarded(ActionStart, &QAction::triggered, this, &TFmSearchWork::ActionStartExecute);
+    ConnectGuarded(ActionStop, &QAction::triggered, this, &TFmSearchWork::ActionStopExecute);
+    ConnectGuarded(ActionSetting, &QAction::triggered, this, &TFmSearchWork::ActionSettingExecute);
+    ConnectGuarded(ActionExit, &QAction::triggered, this, &TFmSearchWork::ActionExitExecute);
+    ConnectGuarded(txtBar, &QLineEdit::returnPressed, this, &TFmSearchWork::txtBarKeyPress);
+    ConnectGuarded(FCommScan.get(), &TScanSerialPort::ChunkReceived, this, &TFmSearchWork::CommScanReceiveData);
+    resize(560, 420);
+    UpdateMsg();
+    UpdateActions();
+}
+
+TFmSearchWork::~TFmSearchWork()
+{
+    FCommScan->Close();
+}
+
+void TFmSearchWork::UpdateMsg()
+{
+    const TFmSearchWorkTexts t = TFmSearchWorkTexts::Current();
+    setWindowTitle(t.Caption);
+    ActionStart->setText(t.ActionStart);
+    ActionStop->setText(t.ActionStop);
+    ActionSetting->setText(t.ActionSetting);
+    ActionExit->setText(t.ActionExit);
+    labWait->setText(t.Barcode);
+    if (FSearch)
+        FSearch->SetFieldStems(TFmFieldSelectTexts::KnownStems());
+}
+
+void TFmSearchWork::SetData(TLabelSearchSet &set, TLabelPrint &document, TMainDesignLink *link)
+{
+    FSet = &set;
+    FDocument = &document;
+    FLink = link;
+    FSearch = std::make_unique<TSearchPrint>(document, set);
+    UpdateMsg();
+}
+
+void TFmSearchWork::UpdateActions()
+{
+    ActionStart->setEnabled(!IsWorking);
+    ActionStop->setEnabled(IsWorking);
+    ActionSetting->setEnabled(!IsWorking);
+    ActionExit->setEnabled(!IsWorking);
+}
+
+void TFmSearchWork::ActionStartExecute()
+{
+    if (FSet && FSet->EnableCom == 1) {
+        FCommScan->Close();
+        try {
+            FCommScan->Open(FSet->ComPort, FSet->ComBaud);
+        } catch (const EAppError &) {
+            const TFmSearchWorkTexts t = TFmSearchWorkTexts::Current();
+            ShowMsgLang(t.msgErrOpenCom, t.msgErr, UiLanguageID());
+            return;
+        }
+    }
+    IsWorking = true;
+    UpdateActions();
+    txtBar->setFocus();
+}
+
+void TFmSearchWork::ActionStopExecute()
+{
+    if (FCommScan->IsOpen())
+        FCommScan->Close();
+    IsWorking = false;
+    UpdateActions();
+}
+
+void TFmSearchWork::ActionSettingExecute()
+{
+    if (!FSet || !FDocument)
+        return;
+    TFmSearchSet settings(this);
+    settings.SetData(*FSet, *FDocument, FLink);
+    if (DialogRunner().Exec(settings) == QDialog::Accepted && FLink)
+        FLink->SaveDocumentMute();
+}
+
+void TFmSearchWork::ActionExitExecute()
+{
+    close();
+}
+
+bool TFmSearchWork::RefuseWhileWorking()
+{
+    if (!IsWorking)
+        return false;
+    ShowMsgLang(TFmSearchWorkTexts::Text(&TFmSearchWorkTexts::msgStopWork), windowTitle(), UiLanguageID());
+    return true;
+}
+
+void TFmSearchWork::closeEvent(QCloseEvent *event)
+{
+    if (RefuseWhileWorking()) {
+        event->ignore();
+        return;
+    }
+    TQuibForm::closeEvent(event);
+}
+
+void TFmSearchWork::reject()
+{
+    // Esc closes a dialog; while working it must not.
+    if (!RefuseWhileWorking())
+        TQuibForm::reject();
+}
+
+void TFmSearchWork::txtBarKeyPress()
+{
+    const QString code = SearchCodeFromText(txtBar->text());
+    if (code.isEmpty())
+        return;
+    FQueue->Push({TSearchInputKind::Keyboard, code});
+}
+
+void TFmSearchWork::CommScanReceiveData(const QByteArray &chunk)
+{
+    // The port is open only while working; a chunk still on its way after Stop is dropped.
+    if (!IsWorking)
+        return;
+    const QString code = SearchCodeFromChunk(chunk);
+    // A chunk of line ends only (a scanner's empty read) is no code: it would print the
+    // first record whose key is empty.
+    if (code.isEmpty())
+        return;
+    FQueue->Push({TSearchInputKind::Serial, code});
+}
+
+void TFmSearchWork::HandleInput(const TSearchInput &input)
+{
+    const bool keyboard = input.Kind == TSearchInputKind::Keyboard;
+    if (!keyboard)
+        cxMemo1->appendPlainText(input.Code);
+    const bool matched = !FSearch || FSearch->SearchAndPrint(input.Code);
+    if (keyboard) {
+        txtBar->clear();
+        txtBar->setFocus();
+    }
+    if (matched)
+        return;
+    const TFmSearchWorkTexts t = TFmSearchWorkTexts::Current();
+    ShowMsgLang(t.msgNoMatch, keyboard ? windowTitle() : t.msgErr, UiLanguageID());
+}
+
+void RunSearchWork(TLabelPrint &document, QWidget *parent)
+{
+    TFmSearchWork window(parent);
+    window.SetData(document.FLabelSearchSet, document, dynamic_cast<TMainDesignLink *>(parent));
+    DialogRunner().Exec(window);
+}

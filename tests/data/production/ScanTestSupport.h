@@ -1,0 +1,45 @@
+#pragma once
+// A label for the scan tests: one parameter, "Code", shown by a text item, printed through a
+// print system that notes the parameter's value at every print and fails the prints a test
+// chooses.
+#include <QSet>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "engine/document/LabelPrint.h"
+#include "platform/print/RecordingPrintDevice.h"
+
+namespace scantest {
+
+class TProbePrintSystem : public TPrintSystem {
+public:
+    explicit TProbePrintSystem(const TLabelPrint &label);
+
+    QStringList PrinterNames() const override { return FRecording.PrinterNames(); }
+    QString DefaultPrinterName() const override { return FRecording.DefaultPrinterName(); }
+    std::unique_ptr<TPrintDevice> Open(const QString &name) const override;
+
+    // The value of "Code" at each print, in order; failed prints are not in it.
+    QStringList Printed() const { return FPrinted; }
+    // The prints (counted from 1, failed ones included) that raise EAppError.
+    QSet<int> Failing;
+    // Runs inside every print, before it is counted: what arrives while a label prints.
+    std::function<void()> DuringPrint;
+
+private:
+    const TLabelPrint &FLabel;
+    TRecordingPrintSystem FRecording;
+    mutable QStringList FPrinted;
+    mutable int FCalls = 0;
+};
+
+// The document and its probe installed as the process's print system while it lives.
+struct TScanLabel {
+    TScanLabel();
+    ~TScanLabel();
+    TLabelPrint doc;
+    std::shared_ptr<TProbePrintSystem> printers;
+};
+
+} // namespace scantest

@@ -1,0 +1,249 @@
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "data/production/ScanTexts.h"
+#include "data/production/ScanWork.h"
+#include "platform/AppError.h"
+#include "tests/data/production/PtyPair.h"
+#include "tests/data/production/ScanTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+using namespace std::chrono_literals;
+using scantest::TScanLabel;
+
+namespace {
+
+// A scan-to-print run on the probe label, its list lines and reports kept.
+struct TScanRun {
+    TScanRun()
+        : set(label.doc.FLabelScanSet), work(set, label.doc, [this](const QString &message) { Reported(message); })
+    {
+        QObject::connect(&work, &TScanWork::LineAdded, &work, [this](const QString &line) { lines << line; });
+        QObject::connect(&work, &TScanWork::LengthRejected, &work, [this] { ++rejected; });
+    }
+    void Reported(const QString &message)
+    {
+        reports << message;
+        if (DuringReport)
+            DuringReport();
+    }
+    QStringList Printed() const { return label.printers->Printed(); }
+
+    TScanLabel label;
+    TLabelScanSet &set;
+    TScanWork work;
+    QStringList lines, reports;
+    int rejected = 0;
+    std::function<void()> DuringReport;
+};
+
+const QString kSeparator(49, QLatin1Char('-'));
+
+QString LengthFail()
+{
+    return TScanWorkTexts::Text(&TScanWorkTexts::msgLengthCheckFail);
+}
+
+} // namespace
+
+TEST(ScanWork, LengthCheck)
+{
+    struct TCase {
+        const char *why;
+        int len;
+        QString code;
+        bool accepted;
+    };
+    const TCase cases[] = {
+        {"0 takes any length", 0, QStringLiteral("1234567"), true},
+        {"0 takes an empty code", 0, QString(), true},
+        {"exactly 8", 8, QStringLiteral("12345678"), true},
+        {"one short", 8, QStringLiteral("1234567"), false},
+        {"one over", 8, QStringLiteral("123456789"), false},
+        {"characters, not bytes", 3, QStringLiteral("条形码"), true},
+        {"empty against 1", 1, QString(), false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.why);
+        TScanRun run;
+        run.set.Len = c.len;
+        run.work.Start();
+        run.work.Submit(c.code);
+        EXPECT_EQ(run.Printed(), c.accepted ? QStringList{c.code} : QStringList());
+        EXPECT_EQ(run.lines, c.accepted ? QStringList({c.code, kSeparator}) : QStringList{LengthFail()});
+        EXPECT_EQ(run.rejected, c.accepted ? 0 : 1);
+        EXPECT_TRUE(run.work.Collected().isEmpty());
+    }
+}
+
+TEST(ScanWork, BatchOfThreePrintsInScanOrder)
+{
+    TScanRun run;
+    run.set.BatchCnt = 3;
+    run.work.Start();
+    EXPECT_EQ(run.work.BatchText(), QStringLiteral("0/3"));
+    run.work.Submit(QStringLiteral("A1"));
+    EXPECT_EQ(run.work.BatchText(), QStringLiteral("1/3"));
+    run.work.Submit(QStringLiteral("B2"));
+    EXPECT_EQ(run.work.BatchText(), QStringLiteral("2/3"));
+    EXPECT_TRUE(run.Printed().isEmpty());
+    run.work.Submit(QStringLiteral("C3"));
+    EXPECT_EQ(run.work.BatchText(), QStringLiteral("0/3"));
+    EXPECT_EQ(run.Printed(), QStringList({"A1", "B2", "C3"}));
+    EXPECT_EQ(run.lines, QStringList({"A1", "B2", "C3", kSeparator}));
+}
+
+TEST(ScanWork, PrefixSuffixAndTheScanLogByteForByte)
+{
+    TScanRun run;
+    const QString log = brxtest::FreshDir(QStringLiteral("scan-log")) + QStringLiteral("/scans.txt");
+    // Another program's lines in GBK: kept as they are, no byte-order mark added.
+    brxtest::WriteAll(log, QByteArray("\xc9\xa8\xc3\xe8\r\n"));
+    run.set.Prefix = QStringLiteral("A-");
+    run.set.Suffix = QStringLiteral("-Z");
+    run.set.IsSave = 1;
+    run.set.FileName = log;
+    run.work.Start();
+    run.work.Submit(QStringLiteral("123"));
+    run.work.Submit(QStringLiteral("条码"));
+    EXPECT_EQ(run.Printed(), QStringList({"A-123-Z", "A-条码-Z"}));
+    EXPECT_EQ(brxtest::ReadAll(log), QByteArray("\xc9\xa8\xc3\xe8\r\nA-123-Z\r\nA-\xe6\x9d\xa1\xe7\xa0\x81-Z\r\n"));
+
+    // Saving off, or no file: nothing written.
+    run.set.IsSave = 0;
+    run.work.Submit(QStringLiteral("9"));
+    run.set.IsSave = 1;
+    run.set.FileName.clear();
+    run.work.Submit(QStringLiteral("8"));
+    EXPECT_EQ(brxtest::ReadAll(log).count('\n'), 3);
+}
+
+TEST(ScanWork, AFailedPrintNeverReprintsAndLosesNothing)
+{
+    TScanRun run;
+    run.set.BatchCnt = 3;
+    run.label.printers->Failing = {2}; // B fails; A has printed
+    run.work.Start();
+    for (const char *code : {"A", "B", "C"})
+        run.work.Submit(QString::fromLatin1(code));
+    EXPECT_EQ(run.Printed(), QStringList{"A"});
+    EXPECT_EQ(run.reports, QStringList{"the queue is stopped"});
+    EXPECT_EQ(run.work.Collected(), QStringList({"B", "C"}));
+    EXPECT_EQ(run.work.BatchText(), QStringLiteral("2/3"));
+
+    run.work.Submit(QStringLiteral("D"));
+    EXPECT_EQ(run.Printed(), QStringList({"A", "B", "C", "D"}));
+    EXPECT_TRUE(run.work.Collected().isEmpty());
+}
+
+TEST(ScanWork, AFailingScanLogDoesNotReprintEither)
+{
+    TScanRun run;
+    run.set.IsSave = 1;
+    run.set.FileName = QStringLiteral("/nonexistent/dir/scans.txt");
+    run.work.Start();
+    run.work.Submit(QStringLiteral("A"));
+    run.work.Submit(QStringLiteral("B"));
+    EXPECT_EQ(run.Printed(), QStringList({"A", "B"}));
+    EXPECT_EQ(run.reports.size(), 2);
+}
+
+TEST(ScanWork, AnUnknownParameterIsReportedAndTheCodeKept)
+{
+    TScanRun run;
+    run.set.ParaName = QStringLiteral("Missing");
+    run.work.Start();
+    run.work.Submit(QStringLiteral("A"));
+    ASSERT_EQ(run.reports.size(), 1);
+    EXPECT_TRUE(run.reports[0].contains(QStringLiteral("Missing")));
+    EXPECT_TRUE(run.Printed().isEmpty());
+    run.set.ParaName = QStringLiteral("Code");
+    run.work.Submit(QStringLiteral("B"));
+    EXPECT_EQ(run.Printed(), QStringList({"A", "B"}));
+}
+
+TEST(ScanWork, CodesArrivingDuringAPrintOrAReportWaitTheirTurn)
+{
+    TScanRun run;
+    QStringList arriving{"B", "C"};
+    int depth = 0, deepest = 0;
+    // A chunk delivered by an event loop running inside a print.
+    run.label.printers->DuringPrint = [&] {
+        deepest = std::max(deepest, ++depth);
+        if (!arriving.isEmpty())
+            run.work.SerialChunk(arriving.takeFirst().toLatin1());
+        --depth;
+    };
+    run.label.printers->Failing = {1};
+    // And one delivered while the failure's message box is open.
+    run.DuringReport = [&] {
+        run.work.SerialChunk("R");
+        EXPECT_EQ(run.Printed(), QStringList{}) << "handled inside the report";
+    };
+    run.work.Start();
+    run.work.Submit(QStringLiteral("A"));
+    EXPECT_EQ(deepest, 1) << "a print started inside a print";
+    // In the order they came: B during A's failed print, R during its report, C during A's
+    // second print (A stayed first in the batch).
+    EXPECT_EQ(run.Printed(), QStringList({"A", "B", "R", "C"}));
+}
+
+TEST(ScanWork, AHoldQueuesUntilItEnds)
+{
+    TScanRun run;
+    run.work.Start();
+    {
+        TScanWork::THold hold(run.work);
+        run.work.Submit(QStringLiteral("A"));
+        run.work.Submit(QStringLiteral("B"));
+        EXPECT_TRUE(run.Printed().isEmpty());
+    }
+    EXPECT_TRUE(run.Printed().isEmpty()) << "handled inside the hold's end";
+    EXPECT_TRUE(brxtest::WaitFor([&] { return run.Printed().size() == 2; }));
+    EXPECT_EQ(run.Printed(), QStringList({"A", "B"}));
+}
+
+TEST(ScanWork, KeyboardAndSerialInput)
+{
+    TScanRun run;
+    run.set.Len = 8;
+    run.work.KeyboardLine(QStringLiteral("12345678")); // not working: nothing
+    EXPECT_TRUE(run.lines.isEmpty());
+    run.work.Start();
+    run.work.KeyboardLine(QStringLiteral(" \t\r\n")); // nothing left after trimming
+    EXPECT_TRUE(run.lines.isEmpty());
+    run.work.KeyboardLine(QStringLiteral(" 12345678\t"));
+    run.work.SerialChunk("87654321\r\n"); // a scanner's line end goes before the check
+    run.work.SerialChunk("\r\n");         // an empty code still counts
+    EXPECT_EQ(run.Printed(), QStringList({"12345678", "87654321"}));
+    EXPECT_EQ(run.lines.last(), LengthFail());
+}
+
+TEST(ScanWork, SerialScannerThroughAPty)
+{
+    brxtest::TPtyPair pty;
+    TScanRun run;
+    run.set.EnableCom = 1;
+    run.set.ComPort = 30;
+    run.set.ComBaud = 4;
+    run.work.Port().SetDevicePathOverride(pty.PortPath());
+    run.work.Start();
+    EXPECT_TRUE(run.work.Port().IsOpen());
+    pty.SendBursts({"X-1\r\n", "X-2\r\n"}, 200ms);
+    EXPECT_TRUE(brxtest::WaitFor([&] { return run.Printed().size() == 2; }));
+    EXPECT_EQ(run.Printed(), QStringList({"X-1", "X-2"}));
+    run.work.Stop();
+    EXPECT_FALSE(run.work.Port().IsOpen());
+}
+
+TEST(ScanWork, APortThatDoesNotOpenKeepsTheWorkStopped)
+{
+    TScanRun run;
+    run.set.EnableCom = 1;
+    run.set.ComPort = 40; // past the table
+    EXPECT_THROW(run.work.Start(), EAppError);
+    EXPECT_FALSE(run.work.IsWorking());
+    run.set.EnableCom = 0; // the keyboard needs no port
+    run.work.Start();
+    EXPECT_TRUE(run.work.IsWorking());
+}
