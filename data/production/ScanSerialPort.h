@@ -55,11 +55,12 @@ signals:
     void ChunkReceived(const QByteArray &chunk);
 
 private:
-    void Deliver(quint64 session, const QByteArray &chunk);
+    Q_INVOKABLE void DeliverChunks();
 
     QString FDevicePathOverride;
     std::unique_ptr<QThread> FThread;
     std::unique_ptr<TSerialReader> FReader; // lives on FThread; freed once it has ended
     quint64 FSession = 0;                   // the open port's number; 0 while closed
     quint64 FLastSession = 0;
+    bool FDelivering = false;
 };
