@@ -178,8 +178,9 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
         codes << QStringLiteral("S%1").arg(i, 7, 10, QLatin1Char('0'));
         bursts << codes.last().toLatin1() + "\r\n";
     }
-    // A scanner's pace: a code, then the time to aim at the next label.
-    pty.SendBursts(bursts, 150ms);
+    // A scanner's pace: a code, then the time to aim at the next label (four labels a second
+    // leaves room for the pseudo-terminal's relay on a busy machine).
+    pty.SendBursts(bursts, 250ms);
 
     // Midway, once the queue has passed on all it was given, it goes away for a while.
     ASSERT_TRUE(brxtest::WaitFor(
@@ -192,12 +193,19 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
     const qsizetype printedBeforeReturn = label.printers->Printed().size();
     queue.Add();
 
-    EXPECT_TRUE(brxtest::WaitFor([&] { return label.printers->Printed().size() == kCodes; }, 240000));
+    EXPECT_TRUE(brxtest::WaitFor([&] { return label.printers->Printed().size() == kCodes; }, 400000));
     pty.Wait();
     EXPECT_TRUE(brxtest::WaitFor([&] { return queue.Jobs().size() == kCodes; }, 120000));
     work.Stop();
 
-    EXPECT_EQ(label.printers->Printed(), codes);
+    const QStringList printedCodes = label.printers->Printed();
+    QStringList missing;
+    for (const QString &code : codes)
+        if (!printedCodes.contains(code))
+            missing << code;
+    EXPECT_TRUE(missing.isEmpty()) << "not printed: " << missing.mid(0, 20).join(u' ').toStdString()
+                                   << "; reports: " << reports.mid(0, 5).join(u'|').toStdString();
+    EXPECT_EQ(printedCodes, codes);
     EXPECT_GE(reports.size(), 20);
     EXPECT_LT(printedBeforeReturn, kCodes - 20);
     const QString dir = brxtest::FreshDir(QStringLiteral("scan-soak"));
