@@ -26,11 +26,10 @@ QString DefaultDevicePath(int comPortIndex)
 } // namespace
 
 TScanSerialPort::TScanSerialPort(QObject *parent)
-    : QObject(parent), FThread(std::make_unique<QThread>()), FReader(std::make_unique<TSerialReader>())
+    : QObject(parent), FThread(std::make_unique<QThread>()), FReader(std::make_unique<TSerialReader>(this))
 {
     FThread->setObjectName(QStringLiteral("ScanSerialPort"));
     FReader->moveToThread(FThread.get());
-    connect(FReader.get(), &TSerialReader::ChunkReady, this, &TScanSerialPort::Deliver, Qt::QueuedConnection);
     FThread->start();
 }
 
@@ -53,10 +52,7 @@ void TScanSerialPort::Open(int comPortIndex, int baudIndex)
     }
     const QString device = FDevicePathOverride.isEmpty() ? DevicePathFor(comPortIndex) : FDevicePathOverride;
     const quint64 session = ++FLastSession;
-    QString reason;
-    QMetaObject::invokeMethod(
-        FReader.get(), [&] { reason = FReader->Open(device, rates[baudIndex], session); },
-        Qt::BlockingQueuedConnection);
+    const QString reason = FReader->OpenAndWait(device, rates[baudIndex], session);
     if (!reason.isEmpty()) {
         if (gLog)
             gLog->WriteString(
@@ -71,8 +67,7 @@ void TScanSerialPort::Close()
     if (FSession == 0)
         return;
     FSession = 0;
-    QMetaObject::invokeMethod(
-        FReader.get(), [this] { FReader->Close(); }, Qt::BlockingQueuedConnection);
+    FReader->CloseAndWait();
 }
 
 bool TScanSerialPort::IsOpen() const
@@ -85,11 +80,21 @@ void TScanSerialPort::SetDevicePathOverride(const QString &path)
     FDevicePathOverride = path;
 }
 
-void TScanSerialPort::Deliver(quint64 session, const QByteArray &chunk)
+void TScanSerialPort::DeliverChunks()
 {
-    // A chunk of a port closed (or reopened) since it was read belongs to work that ended.
-    if (session == FSession && FSession != 0)
-        emit ChunkReceived(chunk);
+    // A receiver that runs an event loop (a message box) would come back here with newer
+    // chunks while older ones wait in this loop: they are left for the loop, in order.
+    if (FDelivering)
+        return;
+    FDelivering = true;
+    const std::shared_ptr<void> done(nullptr, [this](void *) { FDelivering = false; });
+    for (QList<TSerialChunk> chunks; !(chunks = FReader->TakeChunks()).isEmpty();) {
+        for (const TSerialChunk &chunk : chunks) {
+            // A chunk of a port closed (or reopened) since it was read belongs to work that ended.
+            if (chunk.Session == FSession && FSession != 0)
+                emit ChunkReceived(chunk.Bytes);
+        }
+    }
 }
 
 QStringList TScanSerialPort::ComPortNames()

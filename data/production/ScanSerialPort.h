@@ -5,7 +5,7 @@
 //
 // The port is read on a thread of its own, so the silence is measured there: a main thread
 // busy printing a label cannot make two codes that arrived 200 ms apart run together, nor
-// split one. Chunks wait in the main thread's event queue until it is free.
+// split one. Chunks wait, in order, until the main thread is free to take them.
 //
 // Ports keep the names users know ("COM1" to "COM36"); each name stands for a Linux device
 // through a mapping kept in the program's settings (by default COMn is /dev/ttyS<n-1>).
@@ -55,11 +55,12 @@ signals:
     void ChunkReceived(const QByteArray &chunk);
 
 private:
-    void Deliver(quint64 session, const QByteArray &chunk);
+    Q_INVOKABLE void DeliverChunks();
 
     QString FDevicePathOverride;
     std::unique_ptr<QThread> FThread;
     std::unique_ptr<TSerialReader> FReader; // lives on FThread; freed once it has ended
     quint64 FSession = 0;                   // the open port's number; 0 while closed
     quint64 FLastSession = 0;
+    bool FDelivering = false;
 };

@@ -2,14 +2,57 @@
 
 #include <QSerialPort>
 #include <QTimer>
+#include <utility>
 
-TSerialReader::TSerialReader() : FPort(new QSerialPort(this)), FGapTimer(new QTimer(this))
+TSerialReader::TSerialReader(QObject *receiver)
+    : FReceiver(receiver), FPort(new QSerialPort(this)), FGapTimer(new QTimer(this))
 {
     FGapTimer->setSingleShot(true);
     FGapTimer->setTimerType(Qt::PreciseTimer);
     FGapTimer->setInterval(kChunkGapMs);
     connect(FPort, &QSerialPort::readyRead, this, &TSerialReader::ReadAvailable);
     connect(FGapTimer, &QTimer::timeout, this, &TSerialReader::EndChunk);
+}
+
+QString TSerialReader::OpenAndWait(const QString &devicePath, int baudRate, quint64 session)
+{
+    std::unique_lock<std::mutex> lock(FMutex);
+    FRequest = {true, devicePath, baudRate, session, QString(), false};
+    QMetaObject::invokeMethod(this, "RunRequest", Qt::QueuedConnection);
+    FRequestDone.wait(lock, [this] { return FRequest.Done; });
+    return FRequest.Reason;
+}
+
+void TSerialReader::CloseAndWait()
+{
+    std::unique_lock<std::mutex> lock(FMutex);
+    FRequest = {};
+    FRequest.Done = false;
+    QMetaObject::invokeMethod(this, "RunRequest", Qt::QueuedConnection);
+    FRequestDone.wait(lock, [this] { return FRequest.Done; });
+}
+
+QList<TSerialChunk> TSerialReader::TakeChunks()
+{
+    std::lock_guard<std::mutex> lock(FMutex);
+    return std::exchange(FChunks, {});
+}
+
+void TSerialReader::RunRequest()
+{
+    TRequest request;
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        request = FRequest;
+    }
+    if (request.Open)
+        request.Reason = Open(request.DevicePath, request.BaudRate, request.Session);
+    else
+        Close();
+    std::lock_guard<std::mutex> lock(FMutex);
+    FRequest.Reason = request.Reason;
+    FRequest.Done = true;
+    FRequestDone.notify_all();
 }
 
 QString TSerialReader::Open(const QString &devicePath, int baudRate, quint64 session)
@@ -59,6 +102,9 @@ void TSerialReader::EndChunk()
 {
     if (FPending.isEmpty())
         return;
-    emit ChunkReady(FSession, FPending);
-    FPending.clear();
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        FChunks.append({FSession, std::exchange(FPending, {})});
+    }
+    QMetaObject::invokeMethod(FReceiver, "DeliverChunks", Qt::QueuedConnection);
 }

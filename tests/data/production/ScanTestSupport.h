@@ -1,7 +1,7 @@
 #pragma once
 // A label for the scan tests: one parameter, "Code", shown by a text item, printed through a
 // print system that notes the parameter's value at every print and fails the prints a test
-// chooses.
+// chooses; it prints on a recording printer, or on a real print system's printer.
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -14,10 +14,11 @@ namespace scantest {
 
 class TProbePrintSystem : public TPrintSystem {
 public:
-    explicit TProbePrintSystem(const TLabelPrint &label);
+    // Without `inner`, a recording printer "Probe".
+    TProbePrintSystem(const TLabelPrint &label, std::shared_ptr<TPrintSystem> inner);
 
-    QStringList PrinterNames() const override { return FRecording.PrinterNames(); }
-    QString DefaultPrinterName() const override { return FRecording.DefaultPrinterName(); }
+    QStringList PrinterNames() const override { return FInner->PrinterNames(); }
+    QString DefaultPrinterName() const override { return FInner->DefaultPrinterName(); }
     std::unique_ptr<TPrintDevice> Open(const QString &name) const override;
 
     // The value of "Code" at each print, in order; failed prints are not in it.
@@ -29,14 +30,15 @@ public:
 
 private:
     const TLabelPrint &FLabel;
-    TRecordingPrintSystem FRecording;
+    std::shared_ptr<TPrintSystem> FInner;
     mutable QStringList FPrinted;
     mutable int FCalls = 0;
 };
 
 // The document and its probe installed as the process's print system while it lives.
 struct TScanLabel {
-    TScanLabel();
+    // On `printer` of `inner`, else on the recording printer "Probe".
+    explicit TScanLabel(std::shared_ptr<TPrintSystem> inner = {}, const QString &printer = QStringLiteral("Probe"));
     ~TScanLabel();
     TLabelPrint doc;
     std::shared_ptr<TProbePrintSystem> printers;

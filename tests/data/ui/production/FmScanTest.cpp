@@ -32,6 +32,8 @@ struct TRunner : TDialogRunner {
     {
         if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
             boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            if (OnBox)
+                OnBox();
             return QMessageBox::Ok;
         }
         dialogs << dialog.metaObject()->className();
@@ -49,6 +51,7 @@ struct TRunner : TDialogRunner {
     QString file;
     QStringList boxes, dialogs, filters;
     std::function<void(QDialog &)> OnDialog;
+    std::function<void()> OnBox; // while the box is open
 };
 
 struct TLink : TMainDesignLink {
@@ -159,10 +162,19 @@ TEST(FmScanWork, ClosingWhileWorkingIsRefused)
     TWorkWindow w;
     w.window.ActionStart->trigger();
     const QString refusal = QStringLiteral(": ") + TScanWorkTexts::Text(&TScanWorkTexts::msgStopWork);
+    // A code the scanner sends while the refusal is open waits for the box to close.
+    QStringList printedDuringBox;
+    w.runner.OnBox = [&] {
+        w.window.Work()->SerialChunk("during");
+        printedDuringBox = w.label.printers->Printed();
+    };
     w.window.close();
+    w.runner.OnBox = nullptr;
     QTest::keyClick(&w.window, Qt::Key_Escape);
     EXPECT_TRUE(w.window.isVisible());
     EXPECT_EQ(w.runner.boxes, QStringList({refusal, refusal}));
+    EXPECT_TRUE(printedDuringBox.isEmpty());
+    EXPECT_TRUE(brxtest::WaitFor([&] { return w.label.printers->Printed() == QStringList{"during"}; }));
     w.window.ActionStop->trigger();
     w.window.ActionExit->trigger();
     EXPECT_FALSE(w.window.isVisible());
