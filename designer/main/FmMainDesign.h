@@ -119,6 +119,9 @@ public:
     void ZoomFit() override;
     void StoreAndApplyZoom() override;
     void ApplyZoom() override;
+    std::optional<QString> PickParaName(const TLabelPrint &document) override;
+    std::optional<QString> PickSqlFieldName(TLabelPrint &document) override;
+    void SaveDocumentMute() override;
     // Texts to recompute and the surface to redraw; safe to call from any thread.
     void RefreshTexts();
 

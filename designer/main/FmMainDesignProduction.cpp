@@ -1,8 +1,10 @@
 // The main window's production commands: the SQL data source, scan-to-print and
 // search-and-print.
+#include "data/ui/production/ProductionWindows.h"
 #include "data/ui/sources/FmDataSql.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/DocumentCommit.h"
+#include "designer/dialogs/content/ContentPickers.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
 #include "engine/document/LabelPrint.h"
@@ -28,10 +30,25 @@ void TFmMainDesign::ActionDBExecute()
 
 void TFmMainDesign::ActionScanWorkExecute()
 {
-    // The scan-to-print window over the document's LabelScanSet, once it has joined.
+    RunScanWork(RequireDocument(), this);
 }
 
 void TFmMainDesign::ActionSearchWorkExecute()
 {
-    // The search-and-print window over the document's LabelSearchSet, once it has joined.
+    RunSearchWork(RequireDocument(), this);
+}
+
+std::optional<QString> TFmMainDesign::PickParaName(const TLabelPrint &document)
+{
+    return PickedText(SelectParaName(document));
+}
+
+std::optional<QString> TFmMainDesign::PickSqlFieldName(TLabelPrint &document)
+{
+    return PickedText(SelectSqlFieldName(document));
+}
+
+void TFmMainDesign::SaveDocumentMute()
+{
+    SaveMute();
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-std::optional<QString> Picked(const TPick &pick)
-{
-    if (pick.Cancelled)
-        return std::nullopt;
-    return pick.Text;
-}
-
 bool RunPaperSetup(TLabelPrint &document)
 {
     TFmPaperProperty dialog;
@@ -41,10 +34,10 @@ TFramePanel *DockPropertyPanel(QDockWidget &dock, TDesignEvents *events, TLabelD
     QObject::connect(panel, &TFramePanel::CaptionChanged, &dock, &QDockWidget::setWindowTitle);
 
     const TItemFrames frames = RegisterItemFrames(*panel, events);
-    const TParameterPicker parameter = [](TLabelPrint &document) { return Picked(SelectParaName(document)); };
+    const TParameterPicker parameter = [](TLabelPrint &document) { return PickedText(SelectParaName(document)); };
     frames.Picture->SetParameterPicker(parameter);
     frames.Pdf->SetParameterPicker(parameter);
-    frames.Bar2D->SetCodePagePicker([] { return Picked(SelectCodePage()); });
+    frames.Bar2D->SetCodePagePicker([] { return PickedText(SelectCodePage()); });
 
     auto *paper = new TFrmPaperProp(events);
     paper->SetHost(

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class TLabelPrint;
@@ -13,6 +14,14 @@ struct TPick {
     QString Text;
     bool Cancelled = true;
 };
+
+// The picked text, none when cancelled.
+inline std::optional<QString> PickedText(const TPick &pick)
+{
+    if (pick.Cancelled)
+        return std::nullopt;
+    return pick.Text;
+}
 
 TPick SelectParaName(const TLabelPrint &doc);
 TPick SelectParaExpr(const TLabelPrint &doc); // "[#%name%#]"

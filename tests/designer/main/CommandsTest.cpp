@@ -546,6 +546,8 @@ TEST(MainCommands, DataWindowsOpenOnTheDocument)
         {"serial numbers", &TFmMainDesign::ActionSNs, "TFmSNList"},
         {"text file source", &TFmMainDesign::ActionTxtData, "TFmDataTxt"},
         {"SQL source", &TFmMainDesign::ActionDB, "TFmDataSql"},
+        {"scan-to-print", &TFmMainDesign::ActionScanWork, "TFmScanWork"},
+        {"search-and-print", &TFmMainDesign::ActionSearchWork, "TFmSearchWork"},
         {"save as picture", &TFmMainDesign::ActionSaveToPic, "TFmSaveToPic"},
         {"file association", &TFmMainDesign::ActionLink, "TFmFileLink"},
         {"about", &TFmMainDesign::ActionAbout, "TFmAbout"},
