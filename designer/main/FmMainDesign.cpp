@@ -19,11 +19,16 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "data/ui/server/FmPrintServer.h"
+#include "data/ui/table/FmData.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/main/MainCommandTable.h"
+#include "designer/main/MainGlyphs.h"
 #include "designer/main/MainPropertyPanel.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
@@ -35,41 +40,17 @@
 
 namespace {
 
-// The commands this window carries: the member, the caption's text field (null: a caption
-// without a key), its fixed caption, its shortcut and what it runs.
-struct TActionRow {
-    QAction *TFmMainDesign::*member;
-    QString TMainTexts::*caption;
-    const char *fixedCaption;
-    QKeySequence::StandardKey key;
-    void (TFmMainDesign::*execute)();
-};
-
+// The language commands and the setting each stands for, in their menu order.
 // clang-format off
-const TActionRow kActions[] = {
-    {&TFmMainDesign::ActionNew,     &TMainTexts::ActionNew,     nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionNewExecute},
-    {&TFmMainDesign::ActionOpen,    &TMainTexts::ActionOpen,    nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionOpenExecute},
-    {&TFmMainDesign::ActionSave,    &TMainTexts::ActionSave,    nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionSaveExecute},
-    {&TFmMainDesign::ActionSaveAs,  &TMainTexts::ActionSaveAs,  nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionSaveAsExecute},
-    {&TFmMainDesign::ActionPrint,   &TMainTexts::ActionPrint,   nullptr, QKeySequence::Print,      &TFmMainDesign::ActionPrintExecute},
-    {&TFmMainDesign::ActionPreview, &TMainTexts::ActionPreview, nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionPreviewExecute},
-    {&TFmMainDesign::ActionExit,    &TMainTexts::ActionExit,    nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionExitExecute},
-    {&TFmMainDesign::ActionLarger,  &TMainTexts::ActionLarger,  nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionLargerExecute},
-    {&TFmMainDesign::ActionSmall,   &TMainTexts::ActionSmall,   nullptr, QKeySequence::UnknownKey, &TFmMainDesign::ActionSmallExecute},
-};
-
-// The language commands in their menu order.
 const struct {
     const char *code;
     QAction *TFmMainDesign::*member;
-    QString TMainTexts::*caption;
-    const char *fixedCaption;
 } kLanguages[] = {
-    {"CHINESE",     &TFmMainDesign::ActionChinese,     &TMainTexts::ActionChinese,  nullptr},
-    {"TRADITIONAL", &TFmMainDesign::ActionTraditional, nullptr,                     "繁體中文"},
-    {"ENGLISH",     &TFmMainDesign::ActionEnglish,     &TMainTexts::ActionEnglish,  nullptr},
-    {"PORTUGAL",    &TFmMainDesign::ActionPortugal,    &TMainTexts::ActionPortugal, nullptr},
-    {"KOREAN",      &TFmMainDesign::ActionKorean,      &TMainTexts::ActionKorean,   nullptr},
+    {"CHINESE",     &TFmMainDesign::ActionChinese},
+    {"TRADITIONAL", &TFmMainDesign::ActionTraditional},
+    {"ENGLISH",     &TFmMainDesign::ActionEnglish},
+    {"PORTUGAL",    &TFmMainDesign::ActionPortugal},
+    {"KOREAN",      &TFmMainDesign::ActionKorean},
 };
 // clang-format on
 
@@ -167,26 +148,29 @@ void TFmMainDesign::CreateControls()
 
 void TFmMainDesign::CreateActions()
 {
-    for (const TActionRow &row : kActions) {
+    FLanguageGroup = new QActionGroup(this);
+    FLanguageGroup->setExclusive(true);
+    for (const TCommandRow &row : MainCommands()) {
         auto *action = new QAction(this);
+        action->setObjectName(QLatin1String(row.name));
+        action->setIcon(CommandGlyph(action->objectName()));
         this->*row.member = action;
+        if (row.menu == TCommandMenu::Language) {
+            action->setCheckable(true);
+            FLanguageGroup->addAction(action);
+        }
         if (row.key != QKeySequence::UnknownKey) {
             action->setShortcut(row.key);
             // The window sees the key whichever of its controls has the focus.
             action->setShortcutContext(Qt::WindowShortcut);
             addAction(action);
         }
-        connect(action, &QAction::triggered, this, Guarded(this, row.execute));
+        connect(action, &QAction::triggered, this, Guarded([this, &row] {
+                    if (!CommandLocked(row, FLabelPrint.get()))
+                        (this->*row.execute)();
+                }));
     }
-    FLanguageGroup = new QActionGroup(this);
-    FLanguageGroup->setExclusive(true);
-    for (const auto &row : kLanguages) {
-        auto *action = new QAction(FLanguageGroup);
-        action->setCheckable(true);
-        this->*row.member = action;
-        const QString code = QLatin1String(row.code);
-        connect(action, &QAction::triggered, this, Guarded([this, code] { SelectLanguage(code); }));
-    }
+    ConnectCommandEvents();
 }
 
 void TFmMainDesign::CreateMenus()
@@ -198,25 +182,56 @@ void TFmMainDesign::CreateMenus()
                                       "QMenuBar::item:selected { color: palette(text); background: palette(window); }")
                            .arg(ThemeColor().name()));
     MenuFile = bar->addMenu(QString());
-    MenuFile->addActions({ActionNew, ActionOpen});
-    MenuFile->addSeparator();
-    MenuFile->addActions({ActionSave, ActionSaveAs});
-    MenuFile->addSeparator();
-    MenuFile->addActions({ActionPrint, ActionPreview});
-    MenuFile->addSeparator();
-    MenuFile->addAction(ActionExit);
     MenuEdit = bar->addMenu(QString());
     MenuLanguage = bar->addMenu(QString());
-    MenuLanguage->addActions(FLanguageGroup->actions());
     MenuApplication = bar->addMenu(QString());
     MenuHelp = bar->addMenu(QString());
+    ToolBar1 = FMain->addToolBar(QStringLiteral("ToolBar1"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FMain->addToolBarBreak();
+    ToolBar2 = FMain->addToolBar(QStringLiteral("ToolBar2"));
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QToolBar *tools : {ToolBar1, ToolBar2})
+        tools->setMovable(false);
 
-    QToolBar *tools = FMain->addToolBar(QStringLiteral("tools"));
-    tools->setObjectName(QStringLiteral("ToolBar1"));
-    tools->setMovable(false);
-    tools->addActions({ActionLarger, ActionSmall});
-    tools->addSeparator();
-    tools->addActions({ActionPrint, ActionPreview});
+    // Each place in the order of its positions, a separator where the group changes.
+    const auto place = [this](auto addTo, int TCommandRow::*position, auto inMenu) {
+        std::vector<const TCommandRow *> rows;
+        for (const TCommandRow &row : MainCommands())
+            if (row.*position > 0 && inMenu(row))
+                rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(), [position](const TCommandRow *a, const TCommandRow *b) {
+            return a->*position < b->*position;
+        });
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const bool newGroup = i > 0 && rows[i]->*position / 10 != rows[i - 1]->*position / 10;
+            addTo(this->*rows[i]->member, newGroup);
+        }
+    };
+    const std::pair<TCommandMenu, QMenu *> menus[] = {{TCommandMenu::File, MenuFile},
+                                                      {TCommandMenu::Edit, MenuEdit},
+                                                      {TCommandMenu::Language, MenuLanguage},
+                                                      {TCommandMenu::Application, MenuApplication},
+                                                      {TCommandMenu::Help, MenuHelp}};
+    for (const auto &[menuId, menu] : menus)
+        place(
+            [menu = menu](QAction *action, bool newGroup) {
+                if (newGroup)
+                    menu->addSeparator();
+                menu->addAction(action);
+            },
+            &TCommandRow::menuPlace, [menuId = menuId](const TCommandRow &row) { return row.menu == menuId; });
+    for (const auto &[tools, position] :
+         {std::pair{ToolBar1, &TCommandRow::tool1Place}, std::pair{ToolBar2, &TCommandRow::tool2Place}})
+        place(
+            [tools = tools](QAction *action, bool newGroup) {
+                if (newGroup)
+                    tools->addSeparator();
+                tools->addAction(action);
+            },
+            position, [](const TCommandRow &) { return true; });
 
     MenuZoom = new QMenu(this);
     for (const int percent : kZoomPresets) {
@@ -373,12 +388,15 @@ void TFmMainDesign::UpdateMsg()
     MenuLanguage->setTitle(FTexts.BarButtonLanguage);
     MenuApplication->setTitle(FTexts.BarButtonApplication);
     MenuHelp->setTitle(FTexts.BarButtonHelp);
-    for (const TActionRow &row : kActions)
-        (this->*row.member)->setText(row.caption ? FTexts.*row.caption : QString::fromUtf8(row.fixedCaption));
-    for (const auto &row : kLanguages)
-        (this->*row.member)->setText(row.caption ? FTexts.*row.caption : QString::fromUtf8(row.fixedCaption));
+    for (const TCommandRow &row : MainCommands()) {
+        QAction *action = this->*row.member;
+        action->setText(CommandCaption(row, FTexts));
+        action->setIconText(CommandButtonCaption(row, FTexts));
+    }
     FDesigner->UpdateMsg();
     FDesigner->UpdateEditor();
+    if (FFmData)
+        FFmData->UpdateMsg();
     if (FPrintServer)
         FPrintServer->UpdateMsg();
     UpdateState();
@@ -388,6 +406,8 @@ void TFmMainDesign::UpdateState()
 {
     StatusFile->setText(StatusFileText());
     Label1->setText(ZoomLabelText());
+    for (const TCommandRow &row : MainCommands())
+        (this->*row.member)->setEnabled(CommandEnabled(row, FLabelPrint.get()));
 }
 
 QString TFmMainDesign::StatusFileText() const

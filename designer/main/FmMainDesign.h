@@ -9,7 +9,10 @@
 //
 // Split by subject: FmMainDesign.cpp (controls, creation, texts, language, state),
 // FmMainDesignFiles.cpp (documents, closing, tray), FmMainDesignZoom.cpp (zoom, wheel) and
-// FmMainDesignPrint.cpp (print and preview).
+// FmMainDesignPrint.cpp (print and preview), FmMainDesignCommands.cpp (adding and arranging
+// items), FmMainDesignData.cpp (the data windows, the about box, the manual),
+// FmMainDesignProduction.cpp (the production windows); every command is a row of the table
+// in MainCommandTable.cpp.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,6 +21,7 @@
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/QuibForm.h"
 #include "designer/main/MainTexts.h"
+#include "engine/foundation/Fixed.h"
 
 class QAction;
 class QActionGroup;
@@ -26,10 +30,15 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 class QSystemTrayIcon;
+class QToolBar;
 class QTranslator;
+class TFmAbout;
+class TFmData;
+class TFmImageStore;
 class TDesignEvents;
 class TFmPrintServer;
 class TLabelDesign;
+class TLabelItem;
 class TLabelPrint;
 class TMainPropertyPanel;
 class TVecRuler;
@@ -113,11 +122,82 @@ public:
     // Texts to recompute and the surface to redraw; safe to call from any thread.
     void RefreshTexts();
 
-    QAction *ActionNew = nullptr, *ActionOpen = nullptr, *ActionSave = nullptr, *ActionSaveAs = nullptr;
-    QAction *ActionPrint = nullptr, *ActionPreview = nullptr, *ActionExit = nullptr;
+    // ---- commands (FmMainDesignCommands.cpp: items and arranging; FmMainDesignData.cpp:
+    // the data windows, the about box and the manual; FmMainDesignProduction.cpp) --------
+    void ActionAddBarExecute();
+    void ActionAdd2DExecute();
+    void ActionAddTextExecute();
+    void ActionAddRectExecute();
+    void ActionAddLineExecute();
+    void ActionAddGridExecute();
+    void ActionAddCovertExecute();
+    void ActionAddPicExecute();
+    void ActionAddPdfExecute();
+    void ActionAlignLeftExecute();
+    void ActionAlignCenterHExecute();
+    void ActionAlignRightExecute();
+    void ActionAlignTopExecute();
+    void ActionAlignCenterVExecute();
+    void ActionAlignBottomExecute();
+    void ActionMiddleHExecute();
+    void ActionMiddleVExecute();
+    void ActionSpaceHExecute();
+    void ActionSpaceVExecute();
+    void ActionSameWidthExecute();
+    void ActionSameHeightExecute();
+    void ActionSameFontExecute();
+    void ActionTopExecute();
+    void ActionBottomExecute();
+    void ActionUpExecute();
+    void ActionDownExecute();
+    void ActionLeftExecute();
+    void ActionRightExecute();
+    void ActionDeleteExecute();
+    void ActionUndoExecute();
+    void ActionReDoExecute();
+    void ActionParasExecute();
+    void ActionDataExecute();
+    void ActionSNsExecute();
+    void ActionDBExecute();
+    void ActionTxtDataExecute();
+    void ActionScanWorkExecute();
+    void ActionSearchWorkExecute();
+    void ActionPrintServiceExecute();
+    void ActionSaveToPicExecute();
+    void ActionLinkExecute();
+    void ActionAboutExecute();
+    void ActionManualExecute();
+    void ActionChineseExecute() { SelectLanguage(QStringLiteral("CHINESE")); }
+    void ActionTraditionalExecute() { SelectLanguage(QStringLiteral("TRADITIONAL")); }
+    void ActionEnglishExecute() { SelectLanguage(QStringLiteral("ENGLISH")); }
+    void ActionPortugalExecute() { SelectLanguage(QStringLiteral("PORTUGAL")); }
+    void ActionKoreanExecute() { SelectLanguage(QStringLiteral("KOREAN")); }
+    // The manual's path for a language setting.
+    static QString ManualFileName(const QString &language);
+    // The record table window while it is open; null otherwise.
+    TFmData *DataWindow() const;
+
+    // Every command, created from the command table (MainCommandTable.cpp).
+    QAction *ActionNew = nullptr, *ActionOpen = nullptr, *ActionSave = nullptr, *ActionSaveAs = nullptr,
+            *ActionSaveToPic = nullptr, *ActionPrint = nullptr, *ActionPreview = nullptr, *ActionExit = nullptr;
     QAction *ActionLarger = nullptr, *ActionSmall = nullptr;
+    QAction *ActionAlignLeft = nullptr, *ActionAlignCenterH = nullptr, *ActionAlignRight = nullptr,
+            *ActionAlignTop = nullptr, *ActionAlignCenterV = nullptr, *ActionAlignBottom = nullptr;
+    QAction *ActionMiddleH = nullptr, *ActionMiddleV = nullptr, *ActionSpaceH = nullptr, *ActionSpaceV = nullptr;
+    QAction *ActionSameWidth = nullptr, *ActionSameHeight = nullptr, *ActionSameFont = nullptr;
+    QAction *ActionTop = nullptr, *ActionBottom = nullptr;
+    QAction *ActionUp = nullptr, *ActionDown = nullptr, *ActionLeft = nullptr, *ActionRight = nullptr;
+    QAction *ActionDelete = nullptr, *ActionUndo = nullptr, *ActionReDo = nullptr;
     QAction *ActionChinese = nullptr, *ActionTraditional = nullptr, *ActionEnglish = nullptr, *ActionPortugal = nullptr,
             *ActionKorean = nullptr;
+    QAction *ActionScanWork = nullptr, *ActionSearchWork = nullptr, *ActionPrintService = nullptr;
+    QAction *ActionManual = nullptr, *ActionAbout = nullptr, *ActionLink = nullptr;
+    QAction *ActionAddBar = nullptr, *ActionAdd2D = nullptr, *ActionAddText = nullptr, *ActionAddRect = nullptr,
+            *ActionAddLine = nullptr, *ActionAddPic = nullptr, *ActionAddGrid = nullptr, *ActionAddCovert = nullptr,
+            *ActionAddPdf = nullptr;
+    QAction *ActionParas = nullptr, *ActionData = nullptr, *ActionSNs = nullptr, *ActionDB = nullptr,
+            *ActionTxtData = nullptr;
+    QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr;
     QMenu *MenuFile = nullptr, *MenuEdit = nullptr, *MenuLanguage = nullptr, *MenuApplication = nullptr,
           *MenuHelp = nullptr, *MenuZoom = nullptr;
     QLabel *StatusFile = nullptr, *Label1 = nullptr;
@@ -154,6 +234,16 @@ private:
     // The save dialog for a label file; ".qzd" added to a name without extension, empty
     // when cancelled.
     QString AskSaveName(const QString &proposed);
+    // Commands (FmMainDesignCommands.cpp, FmMainDesignData.cpp).
+    void ConnectCommandEvents();
+    TLabelPrint &RequireDocument() const;
+    void AddNewItem(const QString &className);
+    void InsertItem(std::unique_ptr<TLabelItem> item);
+    void Arrange(void (TLabelPrint::*operation)());
+    void Space(void (TLabelPrint::*operation)(TFixed));
+    void MoveCurrent(double dx, double dy);
+    void UndoOrRedo(void (TLabelPrint::*step)());
+    void ShowArranged();
 
     std::unique_ptr<TLabelPrint> FLabelPrint;
     TDesignEvents *FEvents = nullptr;
@@ -173,4 +263,8 @@ private:
     bool FExiting = false;
     // A fit asked for before the window had its size: done again when it is first shown.
     bool FFitOnShow = false;
+    // Kept between uses: the picture store reopens where it was left, the record table
+    // window stays open beside this one.
+    QPointer<TFmImageStore> FImageStore;
+    QPointer<TFmData> FFmData;
 };

@@ -2,6 +2,7 @@
 // for the run in the print-quantity dialog, and save the serial-number progress and print
 // counts afterwards, also when a print failed after it had started.
 #include "data/ui/print/FmPrintCountData.h"
+#include "data/ui/table/FmData.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
@@ -21,6 +22,9 @@ void TFmMainDesign::ActionPrintExecute()
 {
     if (!FLabelPrint)
         return;
+    // The record table window's print settings as it shows them.
+    if (DataWindow())
+        DataWindow()->WriteSetting();
     if (FLabelPrint->IsModified || FLabelPrint->FSettingChanged)
         SaveMute();
     TFmPrintCountData dialog(*FLabelPrint, this);

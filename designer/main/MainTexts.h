@@ -1,6 +1,6 @@
 #pragma once
 // The main window's texts, language section "Main": the title, the menus, the captions of
-// its document, print, zoom and language commands, and its messages.
+// its commands and of the large toolbar buttons, and its messages.
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +26,48 @@ struct TMainTexts {
     QString ActionEnglish = QStringLiteral("英语");
     QString ActionPortugal = QStringLiteral("葡萄牙语");
     QString ActionKorean = QStringLiteral("韩语");
+    QString ActionSaveToPic = QStringLiteral("保存为图片");
+    QString ActionAlignLeft = QStringLiteral("左对齐");
+    QString ActionAlignCenterH = QStringLiteral("居中对齐");
+    QString ActionAlignRight = QStringLiteral("右对齐");
+    QString ActionAlignTop = QStringLiteral("上对齐");
+    QString ActionAlignCenterV = QStringLiteral("居中对齐");
+    QString ActionAlignBottom = QStringLiteral("下对齐");
+    QString ActionMiddleH = QStringLiteral("水平居中");
+    QString ActionMiddleV = QStringLiteral("垂直居中");
+    QString ActionUp = QStringLiteral("上移");
+    QString ActionDown = QStringLiteral("下移");
+    QString ActionLeft = QStringLiteral("左移");
+    QString ActionRight = QStringLiteral("右移");
+    QString ActionSpaceH = QStringLiteral("水平距");
+    QString ActionSpaceV = QStringLiteral("垂直距");
+    QString ActionTop = QStringLiteral("顶层");
+    QString ActionBottom = QStringLiteral("底层");
+    QString ActionSameWidth = QStringLiteral("等宽");
+    QString ActionSameHeight = QStringLiteral("等高");
+    QString ActionSameFont = QStringLiteral("等字");
+    QString ActionDelete = QStringLiteral("删除");
+    QString ActionUndo = QStringLiteral("撤消");
+    QString ActionRedo = QStringLiteral("重做");
+    QString ActionScanWork = QStringLiteral("扫描打印");
+    QString ActionSearchWork = QStringLiteral("查询打印");
+    QString ActionPrintService = QStringLiteral("打印服务");
+    QString ActionManual = QStringLiteral("使用手册");
+    QString ActionAbout = QStringLiteral("关于...");
+    QString ActionLink = QStringLiteral("关联文件类型");
+    QString ButtonBarcode = QStringLiteral("条码");
+    QString Button2D = QStringLiteral("二维码");
+    QString ButtonText = QStringLiteral("文本");
+    QString ButtonShape = QStringLiteral("形状");
+    QString ButtonLine = QStringLiteral("直线");
+    QString ButtonGrid = QStringLiteral("表格");
+    QString ButtonImage = QStringLiteral("图片");
+    QString ButtonReverse = QStringLiteral("反显块");
+    QString ButtonPara = QStringLiteral("参数");
+    QString ButtonData = QStringLiteral("数据");
+    QString ButtonSN = QStringLiteral("序列号");
+    QString ButtonDatabase = QStringLiteral("数据库");
+    QString ButtonTxt = QStringLiteral("记事本");
     QString sMsgMagnification = QStringLiteral("放大率");
     QString sMsgFileSave = QStringLiteral("文件保存");
     QString sMsgSaveComplete = QStringLiteral("保存完成");
@@ -39,6 +81,9 @@ struct TMainTexts {
     // Our own: a file that opens but is no label file, and a language file that is damaged.
     QString sMsgNotLabelFile = QStringLiteral("不是标签文件");
     QString sMsgLanguageFileDamaged = QStringLiteral("语言文件无法读取: %1");
+    // Our own: the desktop could not open the user manual; a picture file that does not load.
+    QString sMsgManualNotOpened = QStringLiteral("无法打开使用手册: %1");
+    QString sMsgPictureNotLoaded = QStringLiteral("无法读取图片文件: %1");
 
     // "File" + path + "does not exist": language files lose the blanks at the ends of their
     // texts, so the pieces are joined by a blank, except where Chinese joins without one

@@ -340,3 +340,7 @@ private:
 
 // Undo keeps at most this many snapshots.
 constexpr int kMaxUndoSnapshots = 50;
+
+// The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
+// break does not make an empty last line. Raises EAppError when the file cannot be read.
+QStringList ReadTextLines(const QString &fileName);

@@ -15,10 +15,6 @@
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 
-namespace {
-
-// Lines of a text file read by its byte-order mark (else the ANSI code page); a last line
-// break does not make an empty last line.
 QStringList ReadTextLines(const QString &fileName)
 {
     QFile file(fileName);
@@ -36,6 +32,8 @@ QStringList ReadTextLines(const QString &fileName)
         lines.removeLast();
     return lines;
 }
+
+namespace {
 
 // A limit that is narrower than the one found so far replaces it.
 void Narrow(std::optional<quint64> &cap, quint64 count)

@@ -1,0 +1,160 @@
+// The main window's data and help commands: the parameter and serial-number lists, the
+// record table window beside the main window, the text-file source, the print server
+// window, save as picture, the file association, the about box and the user manual.
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "data/ui/output/FmFileLink.h"
+#include "data/ui/output/FmSaveToPic.h"
+#include "data/ui/server/FmPrintServer.h"
+#include "data/ui/sources/FmDataTxt.h"
+#include "data/ui/table/FmData.h"
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
+#include "designer/base/MsgBox.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/dialogs/FmAbout.h"
+#include "designer/dialogs/FmParas.h"
+#include "designer/dialogs/FmSNList.h"
+#include "designer/main/DesktopOpener.h"
+#include "designer/main/FmMainDesign.h"
+#include "designer/surface/LabelDesign.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+#include "engine/table/DmBar.h"
+#include "platform/AppError.h"
+#include "platform/DataRoot.h"
+
+void TFmMainDesign::ConnectCommandEvents()
+{
+    // The record table window stays open beside this one: it follows every new document
+    // and never keeps the one being replaced.
+    connect(FEvents, &TDesignEvents::DocumentReplacing, this, [this] {
+        if (FFmData)
+            FFmData->SetDocument(nullptr, FEvents);
+    });
+    connect(FEvents, &TDesignEvents::DocumentReplaced, this, Guarded([this](TLabelPrint *document) {
+                if (FFmData)
+                    FFmData->SetDocument(document, FEvents);
+            }));
+}
+
+TFmData *TFmMainDesign::DataWindow() const
+{
+    return FFmData;
+}
+
+void TFmMainDesign::ActionParasExecute()
+{
+    if (!FLabelPrint) {
+        ShowMsgLang(FTexts.sMsgLabelNoCreate, FTexts.sMsgError, UiLanguageID());
+        return;
+    }
+    TFmParas dialog(this);
+    dialog.SetList(*FLabelPrint);
+    DialogRunner().Exec(dialog);
+    // The texts show the parameters' new values.
+    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) { d.UpdateTextValue(); });
+    FDesigner->update();
+}
+
+void TFmMainDesign::ActionSNsExecute()
+{
+    if (!FLabelPrint) {
+        ShowMsgLang(FTexts.sMsgLabelNoCreate, FTexts.sMsgError, UiLanguageID());
+        return;
+    }
+    TFmSNList dialog(this);
+    // The list writes its rows back when it closes and has the document saved then.
+    dialog.SetList(*FLabelPrint, [this] { SaveMute(); });
+    DialogRunner().Exec(dialog);
+    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) { d.UpdateTextValue(); });
+    FDesigner->update();
+}
+
+void TFmMainDesign::ActionDataExecute()
+{
+    if (!dmBar)
+        throw EAppError(FTexts.sMsgLabelNoCreate);
+    if (!FFmData) {
+        FFmData = new TFmData(dmBar->qrData, this);
+        FFmData->setAttribute(Qt::WA_DeleteOnClose);
+        // A window of its own beside the main window, not inside it.
+        FFmData->setWindowFlag(Qt::Window);
+    }
+    FFmData->SetDocument(FLabelPrint.get(), FEvents);
+    FFmData->show();
+    FFmData->raise();
+    FFmData->activateWindow();
+}
+
+void TFmMainDesign::ActionTxtDataExecute()
+{
+    TLabelPrint &document = RequireDocument();
+    TFmDataTxt dialog(this);
+    dialog.SetData(document.FLabelTxtData, FEvents);
+    if (DialogRunner().Exec(dialog) != QDialog::Accepted)
+        return;
+    SaveMute();
+    const QString file = document.FLabelTxtData.FileName;
+    if (!file.isEmpty()) {
+        QStringList lines = ReadTextLines(file);
+        document.listTxtData = std::move(lines);
+    }
+    // The texts recomputed and redrawn before the command returns.
+    CommitChange(document, FEvents, cfTexts, [](TLabelPrint &d) {
+        d.UpdateTextValue();
+        d.UpdateTextSize();
+    });
+    FDesigner->update();
+}
+
+void TFmMainDesign::ActionPrintServiceExecute()
+{
+    if (!FPrintServer)
+        return;
+    FPrintServer->show();
+    FPrintServer->raise();
+    FPrintServer->activateWindow();
+}
+
+void TFmMainDesign::ActionSaveToPicExecute()
+{
+    TLabelPrint &document = RequireDocument();
+    TFmSaveToPic dialog(this);
+    dialog.SetLabel(document, FDesigner->Zoom());
+    DialogRunner().Exec(dialog);
+}
+
+void TFmMainDesign::ActionLinkExecute()
+{
+    TFmFileLink dialog(this);
+    DialogRunner().Exec(dialog);
+}
+
+void TFmMainDesign::ActionAboutExecute()
+{
+    TFmAbout dialog(this);
+    DialogRunner().Exec(dialog);
+}
+
+QString TFmMainDesign::ManualFileName(const QString &language)
+{
+    return language == QLatin1String("CHINESE") ? QStringLiteral("Brindomex条码打印软件_用户手册V2.0.pdf")
+                                                : QStringLiteral("Brindomex_User_Manual_V2.0.pdf");
+}
+
+void TFmMainDesign::ActionManualExecute()
+{
+    const QString name = ManualFileName(gSet ? gSet->Language : QStringLiteral("CHINESE"));
+    const QString path = FindDeliveredFile(name);
+    // A manual that is not there, or that nothing on the desktop opens, is said so rather
+    // than leaving the user waiting for a window that never comes.
+    if (path.isEmpty())
+        throw EAppError(FTexts.sMsgManualNotOpened.arg(QDir(ProgramDir()).filePath(name)));
+    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+        throw EAppError(FTexts.sMsgManualNotOpened.arg(path));
+}

@@ -1,0 +1,666 @@
+// The main window's commands as a user reaches them: where each sits in the menus and
+// toolbars, what it does to the document, what a locked document still lets through, when
+// the selection enables it, and the windows, about box and manual it opens.
+#include <QAction>
+#include <QDockWidget>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "data/ui/output/FmInputSpace.h"
+#include "data/ui/sources/FmDataTxt.h"
+#include "data/ui/table/FmData.h"
+#include "designer/base/NumericEdits.h"
+#include "designer/dialogs/FmAbout.h"
+#include "designer/dialogs/FmImageStore.h"
+#include "designer/dialogs/FmParas.h"
+#include "designer/dialogs/FmSNList.h"
+#include "designer/main/DesktopOpener.h"
+#include "designer/main/FmMainDesign.h"
+#include "designer/main/MainCommandTable.h"
+#include "designer/surface/LabelDesign.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelBar2D.h"
+#include "engine/items/LabelItemFactory.h"
+#include "engine/items/LabelPic.h"
+#include "tests/designer/main/MainHarness.h"
+#include "tests/support/LanguageSupport.h"
+
+using namespace brxtest;
+
+namespace {
+
+// The main window on a fresh data root, its dialogs answered and its reports collected.
+struct TCommandWindow {
+    explicit TCommandWindow(const QString &name, const QString &language = QStringLiteral("CHINESE"))
+        : globals(name, language)
+    {
+    }
+    TLabelPrint &Doc() { return *window.aLabelPrint(); }
+    TProgramGlobals globals;
+    TScriptedRunner runner;
+    TScopedDialogRunner runnerScope{runner};
+    TReports reports;
+    TFmMainDesign window{QString()};
+};
+
+// The names of a menu's or toolbar's actions, "|" for a separator.
+QStringList Placed(const QList<QAction *> &actions)
+{
+    QStringList names;
+    for (const QAction *action : actions)
+        names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return names;
+}
+
+// Three text items side by side, all selected, the middle one current, the commands
+// enabled as the selection says.
+void ThreeSelected(TCommandWindow &w)
+{
+    TLabelPrint &doc = w.Doc();
+    for (int i = 0; i < 3; ++i) {
+        TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+        item->SetLeft(TFixed::FromInt(5 + 20 * i));
+        item->SetTop(TFixed::FromInt(4 + 3 * i));
+        item->SetWidth(TFixed::FromInt(10 + i));
+        item->SetHeight(TFixed::FromInt(5 + i));
+    }
+    for (const auto &item : doc.FItems)
+        item->SetSelected(true);
+    doc.CurPrintItem = doc.FItems[1].get();
+    w.window.UpdateState();
+}
+
+// Each item's rectangle and order, to see what a command changed.
+QStringList Layout(const TLabelPrint &doc)
+{
+    QStringList rows;
+    for (const auto &item : doc.FItems)
+        rows << QStringLiteral("%1 %2,%3 %4x%5")
+                    .arg(item->Name())
+                    .arg(item->Left().ToDouble())
+                    .arg(item->Top().ToDouble())
+                    .arg(item->Width().ToDouble())
+                    .arg(item->Height().ToDouble());
+    return rows;
+}
+
+// Answers the spacing dialog with a text and OK.
+std::function<int(QDialog &)> AnswerSpace(const QString &text)
+{
+    return [text](QDialog &dialog) {
+        if (auto *space = qobject_cast<TFmInputSpace *>(&dialog))
+            space->txtSpace->setText(text);
+        return int(QDialog::Accepted);
+    };
+}
+
+struct TRecordingOpener : TDesktopOpener {
+    QList<QUrl> opened;
+    bool OpenUrl(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(MainCommands, MenusAndToolbarsPlaceEveryCommandInItsGroup)
+{
+    TCommandWindow w(QStringLiteral("cmd-places"));
+    const auto names = [](const char *list) { return QString::fromLatin1(list).split(QLatin1Char(' ')); };
+    const struct {
+        const char *id;
+        QList<QAction *> actions;
+        QStringList expected;
+    } cases[] = {
+        {"File", w.window.MenuFile->actions(),
+         names("ActionNew ActionOpen | ActionSave ActionSaveAs ActionSaveToPic | ActionPrint | ActionExit")},
+        {"Edit", w.window.MenuEdit->actions(),
+         names("ActionAlignLeft ActionAlignCenterH ActionAlignRight ActionAlignTop ActionAlignCenterV "
+               "ActionAlignBottom | ActionUp ActionDown ActionLeft ActionRight | ActionSpaceH ActionSpaceV | "
+               "ActionSameWidth ActionSameHeight ActionSameFont | ActionDelete | ActionUndo ActionReDo")},
+        {"Language", w.window.MenuLanguage->actions(),
+         names("ActionChinese ActionTraditional ActionEnglish ActionPortugal ActionKorean")},
+        {"Application", w.window.MenuApplication->actions(),
+         names("ActionScanWork ActionSearchWork | ActionPrintService")},
+        {"Help", w.window.MenuHelp->actions(), names("ActionManual | ActionAbout | ActionLink")},
+        {"Toolbar 1", w.window.ToolBar1->actions(),
+         names("ActionLarger ActionSmall | ActionAlignLeft ActionAlignCenterH ActionAlignRight | ActionAlignTop "
+               "ActionAlignCenterV ActionAlignBottom | ActionSameWidth ActionSameHeight ActionSameFont | "
+               "ActionSpaceH ActionSpaceV | ActionTop ActionBottom | ActionMiddleH ActionMiddleV | ActionPrint "
+               "ActionPreview | ActionScanWork ActionSearchWork")},
+        {"Toolbar 2", w.window.ToolBar2->actions(),
+         names("ActionAddBar ActionAdd2D ActionAddText ActionAddRect ActionAddLine ActionAddPic ActionAddGrid "
+               "ActionAddCovert ActionAddPdf | ActionParas ActionData ActionSNs ActionDB ActionTxtData")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Placed(c.actions), c.expected) << c.id;
+}
+
+TEST(MainCommands, CaptionsFollowTheLanguageAndLargeButtonsTakeTwoBlanks)
+{
+    // {language, action, menu caption, button caption}
+    const struct {
+        const char *language;
+        QAction *TFmMainDesign::*action;
+        const char *text, *button;
+    } cases[] = {
+        {"CHINESE", &TFmMainDesign::ActionAddBar, "条码", "  条码"},
+        {"CHINESE", &TFmMainDesign::ActionAddPdf, "Pdf", "  Pdf"},
+        {"CHINESE", &TFmMainDesign::ActionReDo, "重做", "重做"},
+        {"CHINESE", &TFmMainDesign::ActionAlignCenterV, "居中对齐", "居中对齐"},
+        {"ENGLISH", &TFmMainDesign::ActionAddBar, "Barcode", "  Barcode"},
+        {"ENGLISH", &TFmMainDesign::ActionAddPdf, "Pdf", "  Pdf"},
+        {"ENGLISH", &TFmMainDesign::ActionReDo, "Redo", "Redo"},
+        {"ENGLISH", &TFmMainDesign::ActionTraditional, "繁體中文", "繁體中文"},
+        {"ENGLISH", &TFmMainDesign::ActionTxtData, "Text File", "  Text File"},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-captions"), QLatin1String(c.language));
+        const QAction *action = w.window.*c.action;
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.text)) << c.language << " " << c.text;
+        EXPECT_EQ(action->iconText(), QString::fromUtf8(c.button)) << c.language << " " << c.text;
+    }
+}
+
+TEST(MainCommands, EveryTextInEveryLanguageFile)
+{
+    ExpectEveryKeyInEveryLanguageFile(TMainTexts::Keys());
+    ExpectEveryKeyInEveryLanguageFile(TAboutTexts::Keys());
+}
+
+TEST(MainCommands, AddingPutsEachKindWithItsDefaultsUnlessLocked)
+{
+    const struct {
+        QAction *TFmMainDesign::*action;
+        const char *className;
+        const char *text; // null: the kind shows no text
+    } cases[] = {
+        {&TFmMainDesign::ActionAddBar, "TLabelBar1D", "1234567890"},
+        {&TFmMainDesign::ActionAdd2D, "TLabelBar2D", "1234567890"},
+        {&TFmMainDesign::ActionAddText, "TLabelText", "1234567890"},
+        {&TFmMainDesign::ActionAddRect, "TLabelRect", nullptr},
+        {&TFmMainDesign::ActionAddLine, "TLabelLine", nullptr},
+        {&TFmMainDesign::ActionAddGrid, "TLabelGrid", nullptr},
+        {&TFmMainDesign::ActionAddCovert, "TLabelConvert", nullptr},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-add"));
+        TLabelPrint &doc = w.Doc();
+        ThreeSelected(w);
+        doc.IsModified = false;
+        const int undoBefore = doc.listPos;
+        (w.window.*c.action)->trigger();
+        ASSERT_EQ(doc.FItems.size(), 4u) << c.className;
+        TLabelItem *added = doc.FItems.back().get();
+        EXPECT_EQ(added->ClassName(), QLatin1String(c.className));
+        if (c.text) {
+            EXPECT_EQ(added->Text(), QLatin1String(c.text)) << c.className;
+        }
+        EXPECT_EQ(doc.CurPrintItem, added) << c.className;
+        EXPECT_EQ(doc.GetSelectCnt(), 1) << c.className << ": the new item alone is selected";
+        EXPECT_TRUE(doc.IsModified) << c.className;
+        EXPECT_EQ(doc.listPos, undoBefore + 1) << c.className << ": one undo state";
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.className;
+
+        doc.FIsLock = true;
+        (w.window.*c.action)->trigger();
+        EXPECT_EQ(doc.FItems.size(), 4u) << c.className << ": nothing added to a locked document";
+    }
+    // The defaults the kinds bring: Code 128 and QR.
+    TCommandWindow w(QStringLiteral("cmd-add-kinds"));
+    w.window.ActionAddBar->trigger();
+    w.window.ActionAdd2D->trigger();
+    EXPECT_EQ(static_cast<TLabelBar1D &>(*w.Doc().FItems[0]).BarcodeType(), bcCode128);
+    EXPECT_EQ(static_cast<TLabelBar2D &>(*w.Doc().FItems[1]).FBarcodeType, bcCodeQR);
+}
+
+TEST(MainCommands, ArrangingFollowsTheLockRules)
+{
+    // Three text items at x 5, 25, 45 mm (10, 11, 12 wide), all selected, the middle current.
+    // {action, layout afterwards unlocked (null: unchanged), whether the lock stops it}
+    const struct {
+        const char *id;
+        QAction *TFmMainDesign::*action;
+        bool locks;
+    } cases[] = {
+        {"align left", &TFmMainDesign::ActionAlignLeft, true},
+        {"align centres horizontally", &TFmMainDesign::ActionAlignCenterH, true},
+        {"align right", &TFmMainDesign::ActionAlignRight, true},
+        {"align top", &TFmMainDesign::ActionAlignTop, true},
+        {"align centres vertically", &TFmMainDesign::ActionAlignCenterV, true},
+        {"align bottom", &TFmMainDesign::ActionAlignBottom, true},
+        {"horizontal spacing", &TFmMainDesign::ActionSpaceH, true},
+        {"vertical spacing", &TFmMainDesign::ActionSpaceV, true},
+        {"same width", &TFmMainDesign::ActionSameWidth, true},
+        {"same height", &TFmMainDesign::ActionSameHeight, true},
+        {"to the front", &TFmMainDesign::ActionTop, true},
+        {"to the back", &TFmMainDesign::ActionBottom, true},
+        {"delete", &TFmMainDesign::ActionDelete, true},
+        {"centre on the label horizontally", &TFmMainDesign::ActionMiddleH, false},
+        {"centre on the label vertically", &TFmMainDesign::ActionMiddleV, false},
+        {"up", &TFmMainDesign::ActionUp, false},
+        {"down", &TFmMainDesign::ActionDown, false},
+        {"left", &TFmMainDesign::ActionLeft, false},
+        {"right", &TFmMainDesign::ActionRight, false},
+    };
+    for (const auto &c : cases) {
+        for (const bool locked : {false, true}) {
+            TCommandWindow w(QStringLiteral("cmd-lock"));
+            TLabelPrint &doc = w.Doc();
+            doc.FWidth = doc.FPaperWidth = TFixed::FromInt(100);
+            ThreeSelected(w);
+            doc.FIsLock = locked;
+            w.runner.onExec = AnswerSpace(QStringLiteral("2"));
+            const QStringList before = Layout(doc);
+            (w.window.*c.action)->trigger();
+            const bool changed = Layout(doc) != before;
+            EXPECT_EQ(changed, !(locked && c.locks)) << c.id << (locked ? ", locked" : ", unlocked");
+            EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id;
+        }
+    }
+}
+
+TEST(MainCommands, ArrangingResults)
+{
+    // Items: Text1 5,4 10x5; Text2 25,7 11x6 (current); Text3 45,10 12x7; the label 100 wide.
+    const struct {
+        const char *id;
+        QAction *TFmMainDesign::*action;
+        const char *space; // the spacing dialog's text
+        QStringList expected;
+    } cases[] = {
+        {"left edges on the current item's",
+         &TFmMainDesign::ActionAlignLeft,
+         "",
+         {"Text1 25,4 10x5", "Text2 25,7 11x6", "Text3 25,10 12x7"}},
+        {"2 mm apart from left to right",
+         &TFmMainDesign::ActionSpaceH,
+         "2",
+         {"Text1 5,4 10x5", "Text2 17,7 11x6", "Text3 30,10 12x7"}},
+        {"a decimal comma counts too",
+         &TFmMainDesign::ActionSpaceH,
+         "1,5",
+         {"Text1 5,4 10x5", "Text2 16.5,7 11x6", "Text3 29,10 12x7"}},
+        {"no number: touching",
+         &TFmMainDesign::ActionSpaceV,
+         "x",
+         {"Text1 5,4 10x5", "Text2 25,9 11x6", "Text3 45,15 12x7"}},
+        {"the selection's box centred in the label",
+         &TFmMainDesign::ActionMiddleH,
+         "",
+         {"Text1 24,4 10x5", "Text2 44,7 11x6", "Text3 64,10 12x7"}},
+        {"only the current item moves, by 0.25 mm",
+         &TFmMainDesign::ActionRight,
+         "",
+         {"Text1 5,4 10x5", "Text2 25.25,7 11x6", "Text3 45,10 12x7"}},
+        {"the same width as the current item",
+         &TFmMainDesign::ActionSameWidth,
+         "",
+         {"Text1 5,4 11x5", "Text2 25,7 11x6", "Text3 45,10 11x7"}},
+        {"the current item drawn last",
+         &TFmMainDesign::ActionTop,
+         "",
+         {"Text1 5,4 10x5", "Text3 45,10 12x7", "Text2 25,7 11x6"}},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-arrange"));
+        TLabelPrint &doc = w.Doc();
+        doc.FWidth = doc.FPaperWidth = TFixed::FromInt(100);
+        ThreeSelected(w);
+        w.runner.onExec = AnswerSpace(QLatin1String(c.space));
+        (w.window.*c.action)->trigger();
+        EXPECT_EQ(Layout(doc), c.expected) << c.id;
+    }
+}
+
+TEST(MainCommands, DeleteTakesTheCurrentItemAndLeavesTheOthersSelected)
+{
+    TCommandWindow w(QStringLiteral("cmd-delete"));
+    TLabelPrint &doc = w.Doc();
+    ThreeSelected(w);
+    TLabelItem *first = doc.FItems[0].get();
+    TLabelItem *last = doc.FItems[2].get();
+    w.window.ActionDelete->trigger();
+    ASSERT_EQ(doc.FItems.size(), 2u);
+    EXPECT_EQ(doc.CurPrintItem, last);
+    EXPECT_TRUE(first->Selected());
+    EXPECT_TRUE(last->Selected());
+    EXPECT_EQ(doc.GetSelectCnt(), 2);
+    // Undo brings it back; redo takes it away again; nothing removed stays selected.
+    w.window.ActionUndo->trigger();
+    EXPECT_EQ(doc.FItems.size(), 3u);
+    w.window.ActionReDo->trigger();
+    EXPECT_EQ(doc.FItems.size(), 2u);
+    for (const auto &removed : doc.ItemsRemoved)
+        EXPECT_FALSE(removed->Selected());
+    // Down to nothing: no current item is left.
+    w.window.ActionDelete->trigger();
+    w.window.ActionDelete->trigger();
+    EXPECT_TRUE(doc.FItems.empty());
+    EXPECT_EQ(doc.CurPrintItem, nullptr);
+    EXPECT_FALSE(w.window.ActionDelete->isEnabled());
+}
+
+TEST(MainCommands, TheSelectionEnablesCommands)
+{
+    // {selected, current kind, align/spacing/same size, same font, front/back/delete, centring}
+    const struct {
+        const char *id;
+        int selected;
+        const char *current; // null: none
+        bool several, font, current_, centring;
+    } cases[] = {
+        {"nothing selected", 0, nullptr, false, false, false, false},
+        {"one selected", 1, "TLabelText", false, false, true, true},
+        {"two texts", 2, "TLabelText", true, true, true, true},
+        {"two, a barcode current", 2, "TLabelBar1D", true, false, true, true},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-enable"));
+        TLabelPrint &doc = w.Doc();
+        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+        TLabelItem *bar = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelBar1D"), &doc));
+        text->SetSelected(c.selected >= 1);
+        bar->SetSelected(c.selected >= 2);
+        doc.CurPrintItem = !c.current ? nullptr : QLatin1String(c.current) == "TLabelText" ? text : bar;
+        w.window.UpdateState();
+        for (QAction *action : {w.window.ActionAlignLeft, w.window.ActionAlignBottom, w.window.ActionSpaceV,
+                                w.window.ActionSameWidth, w.window.ActionSameHeight})
+            EXPECT_EQ(action->isEnabled(), c.several) << c.id << " " << action->objectName().toStdString();
+        EXPECT_EQ(w.window.ActionSameFont->isEnabled(), c.font) << c.id;
+        for (QAction *action : {w.window.ActionTop, w.window.ActionBottom, w.window.ActionDelete})
+            EXPECT_EQ(action->isEnabled(), c.current_) << c.id << " " << action->objectName().toStdString();
+        for (QAction *action : {w.window.ActionMiddleH, w.window.ActionMiddleV})
+            EXPECT_EQ(action->isEnabled(), c.centring) << c.id << " " << action->objectName().toStdString();
+        EXPECT_TRUE(w.window.ActionUp->isEnabled()) << c.id;
+        EXPECT_TRUE(w.window.ActionAddText->isEnabled()) << c.id;
+    }
+}
+
+namespace {
+
+QString WritePng(const QString &dir)
+{
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QString path = dir + QStringLiteral("/wide.png");
+    image.save(path);
+    return path;
+}
+
+QString WritePdf(const QString &dir)
+{
+    const QString path = dir + QStringLiteral("/page.pdf");
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(60, 30), QPageSize::Millimeter));
+    QPainter painter(&writer);
+    painter.drawText(100, 100, QStringLiteral("page"));
+    return path;
+}
+
+QString WriteText(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(MainCommands, PicturesAndPdfPagesOrAReportWithTheDocumentUnchanged)
+{
+    const QString dir = FreshDir(QStringLiteral("cmd-picture-files"));
+    const QString png = WritePng(dir);
+    const QString pdf = WritePdf(dir);
+    const QString notAPicture = WriteText(dir + QStringLiteral("/notes.png"), "not a picture");
+    const QString svg = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                                       "<rect width='20' height='10'/></svg>");
+    const struct {
+        const char *id;
+        QAction *TFmMainDesign::*action;
+        int storeAnswer; // 0: no store (the PDF command)
+        QString file;
+        const char *addedClass; // null: nothing added
+        bool reported;
+        double width; // of the added item, from its 10 mm height
+    } cases[] = {
+        {"a drawing from the store", &TFmMainDesign::ActionAddPic, TFmImageStore::mrOk, {}, "TLabelPic", false, 20},
+        {"a picture file", &TFmMainDesign::ActionAddPic, TFmImageStore::mrYes, png, "TLabelPic", false, 40},
+        {"a file that is no picture", &TFmMainDesign::ActionAddPic, TFmImageStore::mrYes, notAPicture, nullptr, true,
+         0},
+        {"the file dialog cancelled", &TFmMainDesign::ActionAddPic, TFmImageStore::mrYes, {}, nullptr, false, 0},
+        {"the store cancelled", &TFmMainDesign::ActionAddPic, TFmImageStore::mrCancel, {}, nullptr, false, 0},
+        {"a PDF page", &TFmMainDesign::ActionAddPdf, 0, pdf, "TLabelPdf", false, 20},
+        {"a file that is no PDF", &TFmMainDesign::ActionAddPdf, 0, png, nullptr, true, 0},
+        {"the PDF dialog cancelled", &TFmMainDesign::ActionAddPdf, 0, {}, nullptr, false, 0},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-picture"));
+        TLabelPrint &doc = w.Doc();
+        doc.IsModified = false;
+        w.runner.onExec = [&](QDialog &dialog) {
+            EXPECT_TRUE(w.window.aDesigner()->IsBusy) << c.id << ": the surface ignores the mouse meanwhile";
+            if (auto *store = qobject_cast<TFmImageStore *>(&dialog))
+                store->sSvgText = svg;
+            return c.storeAnswer;
+        };
+        if (!c.file.isEmpty())
+            w.runner.openNames.push_back(c.file);
+        (w.window.*c.action)->trigger();
+        EXPECT_FALSE(w.window.aDesigner()->IsBusy) << c.id;
+        EXPECT_EQ(!w.reports.messages.isEmpty(), c.reported) << c.id << w.reports.messages.join(u'|').toStdString();
+        if (!c.addedClass) {
+            EXPECT_TRUE(doc.FItems.empty()) << c.id;
+            EXPECT_FALSE(doc.IsModified) << c.id;
+            continue;
+        }
+        ASSERT_EQ(doc.FItems.size(), 1u) << c.id;
+        const TLabelItem &item = *doc.FItems[0];
+        EXPECT_EQ(item.ClassName(), QLatin1String(c.addedClass)) << c.id;
+        EXPECT_NEAR(item.Width().ToDouble(), c.width, 0.01) << c.id;
+        EXPECT_FALSE(static_cast<const TLabelBitmapItem &>(item).bits.isNull()) << c.id;
+    }
+}
+
+TEST(MainCommands, CtrlPOpensTheQuantityDialogFromAnyControl)
+{
+    TCommandWindow w(QStringLiteral("cmd-ctrl-p"));
+    w.window.show();
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    auto *edit = new QLineEdit(w.window.findChild<QDockWidget *>());
+    edit->show();
+    edit->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return edit->hasFocus(); }, 2000));
+    QTest::keyClick(edit, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(w.runner.shown, QStringList{QStringLiteral("TFmPrintCountData")});
+    // Another letter with Ctrl does nothing at the window's level.
+    w.runner.shown.clear();
+    QTest::keyClick(edit, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(w.runner.shown.isEmpty());
+}
+
+TEST(MainCommands, DataWindowsOpenOnTheDocument)
+{
+    const struct {
+        const char *id;
+        QAction *TFmMainDesign::*action;
+        const char *shown;
+    } cases[] = {
+        {"parameters", &TFmMainDesign::ActionParas, "TFmParas"},
+        {"serial numbers", &TFmMainDesign::ActionSNs, "TFmSNList"},
+        {"text file source", &TFmMainDesign::ActionTxtData, "TFmDataTxt"},
+        {"save as picture", &TFmMainDesign::ActionSaveToPic, "TFmSaveToPic"},
+        {"file association", &TFmMainDesign::ActionLink, "TFmFileLink"},
+        {"about", &TFmMainDesign::ActionAbout, "TFmAbout"},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-data"));
+        // The two lists share one class with the meta-object system; tell them apart here.
+        QStringList kinds;
+        w.runner.onExec = [&kinds](QDialog &dialog) {
+            kinds << (dynamic_cast<TFmParas *>(&dialog)    ? QStringLiteral("TFmParas")
+                      : dynamic_cast<TFmSNList *>(&dialog) ? QStringLiteral("TFmSNList")
+                                                           : QString::fromLatin1(dialog.metaObject()->className()));
+            return int(QDialog::Rejected);
+        };
+        (w.window.*c.action)->trigger();
+        EXPECT_EQ(kinds, QStringList{QLatin1String(c.shown)}) << c.id;
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id;
+    }
+}
+
+TEST(MainCommands, TheRecordTableWindowStaysBesideAndFollowsNewDocuments)
+{
+    TCommandWindow w(QStringLiteral("cmd-fmdata"));
+    w.Doc().FDataMoveStep1 = 0;
+    w.window.ActionData->trigger();
+    TFmData *data = w.window.DataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_FALSE(data->isModal());
+    EXPECT_TRUE(w.runner.shown.isEmpty()) << "not run modally";
+    EXPECT_TRUE(data->rbMoveStep0->isChecked());
+    // A second click brings the same window forward.
+    w.window.ActionData->trigger();
+    EXPECT_EQ(w.window.DataWindow(), data);
+
+    // A new document: the window shows its settings and writes them into it before a print.
+    w.window.ActionNewExecute();
+    EXPECT_TRUE(data->rbMoveStep1->isChecked());
+    data->rbMoveStep0->setChecked(true);
+    w.window.ActionPrint->trigger(); // the quantity dialog is cancelled
+    EXPECT_EQ(w.window.aLabelPrint()->FDataMoveStep1, 0);
+
+    data->close();
+    EXPECT_TRUE(WaitFor([&] { return w.window.DataWindow() == nullptr; }, 2000)) << "freed on close";
+}
+
+TEST(MainCommands, TextFileSourceReloadsItsLinesOnOk)
+{
+    const QString dir = FreshDir(QStringLiteral("cmd-txt-files"));
+    // A UTF-8 file with its byte-order mark, Windows line ends.
+    const QString file = WriteText(dir + QStringLiteral("/rows.txt"), "\xEF\xBB\xBF"
+                                                                      "名称,1\r\nB,2\r\nC,3\r\n");
+    const struct {
+        const char *id;
+        bool ok;
+        QStringList lines;
+        const char *shown;
+    } cases[] = {
+        {"OK: the lines of the file",
+         true,
+         {QStringLiteral("名称,1"), QStringLiteral("B,2"), QStringLiteral("C,3")},
+         "名称"},
+        {"cancel: nothing", false, {}, ""},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-txt"));
+        TLabelPrint &doc = w.Doc();
+        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+        w.runner.onExec = [&](QDialog &dialog) {
+            auto *source = qobject_cast<TFmDataTxt *>(&dialog);
+            if (!source || !c.ok)
+                return int(QDialog::Rejected);
+            source->edFileName->setText(file);
+            source->ActionSaveExecute();
+            return source->result();
+        };
+        text->SetText(QStringLiteral("[#T0T#]"));
+        w.window.ActionTxtData->trigger();
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id << w.reports.messages.join(u'|').toStdString();
+        EXPECT_EQ(doc.listTxtData, c.lines) << c.id;
+        EXPECT_EQ(QFileInfo::exists(w.window.FileName()), c.ok) << c.id << ": saved quietly on OK";
+        if (c.ok) {
+            EXPECT_EQ(text->TextValue(), QString::fromUtf8(c.shown)) << c.id;
+        }
+    }
+}
+
+TEST(MainCommands, TheManualOfTheLanguageOpensOnTheDesktop)
+{
+    const struct {
+        const char *language;
+        const char *file;
+    } cases[] = {
+        {"CHINESE", "Brindomex条码打印软件_用户手册V2.0.pdf"}, {"TRADITIONAL", "Brindomex_User_Manual_V2.0.pdf"},
+        {"KOREAN", "Brindomex_User_Manual_V2.0.pdf"},          {"ENGLISH", "Brindomex_User_Manual_V2.0.pdf"},
+        {"PORTUGAL", "Brindomex_User_Manual_V2.0.pdf"},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-manual"), QLatin1String(c.language));
+        for (const char *name : {"Brindomex条码打印软件_用户手册V2.0.pdf", "Brindomex_User_Manual_V2.0.pdf"})
+            WriteText(w.globals.root + QLatin1Char('/') + QString::fromUtf8(name), "%PDF-1.4\n");
+        TRecordingOpener opener;
+        TScopedDesktopOpener scope(opener);
+        w.window.ActionManual->trigger();
+        ASSERT_EQ(opener.opened.size(), 1) << c.language;
+        EXPECT_EQ(QFileInfo(opener.opened[0].toLocalFile()).fileName(), QString::fromUtf8(c.file)) << c.language;
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.language;
+    }
+}
+
+TEST(MainCommands, AMissingManualIsReported)
+{
+    TCommandWindow w(QStringLiteral("cmd-manual-missing"), QStringLiteral("ENGLISH"));
+    TRecordingOpener opener;
+    TScopedDesktopOpener scope(opener);
+    w.window.ActionManual->trigger();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    ASSERT_EQ(w.reports.messages.size(), 1);
+    EXPECT_TRUE(w.reports.messages[0].contains(QStringLiteral("Brindomex_User_Manual_V2.0.pdf")))
+        << w.reports.messages[0].toStdString();
+}
+
+TEST(MainCommands, TheAboutBoxShowsTheLanguageFilesLines)
+{
+    const QString dir = FreshDir(QStringLiteral("cmd-about-files"));
+    const QString threeItems = WriteText(dir + QStringLiteral("/three.txt"),
+                                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Language>\r\n"
+                                         "\t<FmAbout>\r\n\t\t<Caption>Sobre</Caption>\r\n"
+                                         "\t\t<Item>one</Item>\r\n\t\t<Item>two</Item>\r\n\t\t<Item>three</Item>\r\n"
+                                         "\t</FmAbout>\r\n</Language>\r\n");
+    const QString noSection =
+        WriteText(dir + QStringLiteral("/none.txt"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Language/>\r\n");
+    const struct {
+        const char *id;
+        QString file;
+        QStringList lines;
+        const char *caption, *title;
+    } cases[] = {
+        {"three Item lines", threeItems, {"one", "two", "three"}, "Sobre", "Brindomex 条码打印软件 V2.10.66"},
+        {"no section: the built-in lines", noSection, TFmAbout::BuiltInLines(), "关于",
+         "Brindomex 条码打印软件 V2.10.66"},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-about"));
+        ASSERT_TRUE(w.globals.lang->LoadFile(c.file)) << c.id;
+        w.runner.onExec = [&](QDialog &dialog) {
+            auto *about = qobject_cast<TFmAbout *>(&dialog);
+            EXPECT_NE(about, nullptr) << c.id;
+            if (about) {
+                EXPECT_EQ(about->memo->toPlainText().split(QLatin1Char('\n')), c.lines) << c.id;
+                EXPECT_EQ(about->windowTitle(), QString::fromUtf8(c.caption)) << c.id;
+                EXPECT_EQ(about->labTitle->text(), QString::fromUtf8(c.title)) << c.id;
+                EXPECT_TRUE(about->memo->isReadOnly()) << c.id;
+            }
+            return int(QDialog::Accepted);
+        };
+        w.window.ActionAbout->trigger();
+        EXPECT_EQ(w.runner.shown.size(), 1) << c.id;
+    }
+}
