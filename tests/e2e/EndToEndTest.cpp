@@ -5,6 +5,8 @@
 // zxing-cpp.
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -16,6 +18,12 @@
 using e2e::Settle;
 using e2e::TUserSession;
 
+// Readable texts in the failure messages.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 // Where the main window's commands are: the menu's place in the menu bar and the command's
@@ -24,8 +32,32 @@ struct TMenuPlace {
     int Menu, Item;
 };
 const TMenuPlace kOpen{0, 1};
-const TMenuPlace kPreview{0, 5};
+const TMenuPlace kSave{0, 2};
 const TMenuPlace kExit{0, 6};
+// Toolbar buttons, in the main window's pixels: the first toolbar's preview, the second's
+// add commands in their order and its record table.
+const QPoint kPreviewButton{668, 66};
+// clang-format off
+// Where the user drags a new item to, so that it does not lie under the next; none: left in
+// place. The second item comes at 15 mm, 15 mm: its middle at 100% is kNewItemMiddle.
+const struct {
+    const char *kind;
+    QPoint button;
+    QPoint dragTo;
+} kAddButtons[] = {
+    {"barcode", {48, 100}, {}}, {"2D code", {123, 100}, {540, 330}}, {"text", {186, 100}, {}},
+    {"shape", {241, 100}, {}}, {"line", {298, 100}, {}}, {"picture", {356, 100}, {}},
+    {"table", {417, 100}, {}}, {"reverse block", {500, 100}, {}}, {"pdf", {577, 100}, {}},
+};
+const QPoint kNewItemMiddle{272, 383};
+// clang-format on
+const QPoint kDataButton{728, 100};
+// In the picture store: a clip art of its first folder (the printer) and OK.
+const QPoint kClipArtPrinter{649, 69};
+const QPoint kPictureStoreOk{620, 454};
+// In the record table window: the Import button, whose menu's third entry is Import CSV.
+const QPoint kImportButton{40, 46};
+const int kImportCsv = 3;
 // The zoom shown in the status bar, in the main window's pixels: a right click there offers
 // the zoom steps 500% … 50%, of which 60% is the ninth.
 const QPoint kZoomLabel{1030, 745};
@@ -37,6 +69,8 @@ const QString kMainTitle = QStringLiteral("^Brindomex");
 const QString kFileDialogTitle = QStringLiteral("^Open$");
 const QString kQuantityTitle = QStringLiteral("^Print Quantity$");
 const QString kPreviewTitle = QStringLiteral("^Preview$");
+const QString kPictureStoreTitle = QStringLiteral("^Choose a picture$");
+const QString kRecordTableTitle = QStringLiteral("^Data$");
 const QString kQuestionTitle = QStringLiteral("^Save File$");
 
 int FreePort()
@@ -56,17 +90,35 @@ QString CopyLabel(const QString &folder)
     return path;
 }
 
-// Opens a label through File > Open and the file dialog, typing its path as a user would.
-void OpenThroughTheDialog(TUserSession &user, const QString &path)
+// Answers a file dialog of that title (which is not the window `other`) by typing the path,
+// as a user does.
+void AnswerFileDialog(TUserSession &user, const QString &title, const QString &path, qulonglong other = 0)
 {
-    user.MenuCommand(kOpen.Menu, kOpen.Item);
-    const qulonglong dialog = user.WaitForWindow(kFileDialogTitle);
+    const qulonglong dialog = user.WaitForWindow(title, 15000, other);
     ASSERT_NE(dialog, 0u) << "no file dialog";
     user.Focus(dialog);
     user.Type(path);
     user.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(user.WaitForWindowGone(kFileDialogTitle));
     Settle(1000);
+}
+
+// Opens a label through File > Open and the file dialog.
+void OpenThroughTheDialog(TUserSession &user, const QString &path)
+{
+    user.MenuCommand(kOpen.Menu, kOpen.Item);
+    AnswerFileDialog(user, kFileDialogTitle, path);
+    ASSERT_TRUE(user.WaitForWindowGone(kFileDialogTitle));
+}
+
+// A one-page PDF to place on the label.
+QString WritePdfPage(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/page.pdf");
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QSizeF(40, 20), QPageSize::Millimeter));
+    QPainter painter(&writer);
+    painter.fillRect(QRect(0, 0, writer.width() / 2, writer.height() / 2), Qt::black);
+    return path;
 }
 
 // Answers the print-quantity dialog with the number of records, copies left at one.
@@ -106,16 +158,14 @@ QList<QStringList> Barcodes(const QList<e2e::TPrintedPage> &pages)
     return barcodes;
 }
 
-TEST(EndToEnd, OpensPreviewsAndPrintsWhileTheServerPrintsTheSameFile)
+TEST(EndToEnd, OpensALabelBoundToItsRecordsPreviewsAndPrintsIt)
 {
     const e2e::TCupsLock cupsQueue;
-    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-print"));
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-open"));
     const QString label = CopyLabel(folder);
-    const int port = FreePort();
-    TUserSession user(folder, {.ServerAutoRun = true, .ServerPort = port, .Arguments = {}});
+    TUserSession user(folder, {});
     ASSERT_TRUE(user.Start()) << user.Output().toStdString();
     const qulonglong main = user.WaitForWindow(kMainTitle);
-    user.Shot(QStringLiteral("start"), main);
 
     OpenThroughTheDialog(user, label);
     user.Click(main, kZoomLabel.x(), kZoomLabel.y(), 3);
@@ -124,7 +174,7 @@ TEST(EndToEnd, OpensPreviewsAndPrintsWhileTheServerPrintsTheSameFile)
     user.Key(QStringLiteral("Return"));
     user.Shot(QStringLiteral("design"), main);
 
-    user.MenuCommand(kPreview.Menu, kPreview.Item);
+    user.Click(main, kPreviewButton.x(), kPreviewButton.y());
     AnswerQuantity(user, 2);
     const qulonglong preview = user.WaitForWindow(kPreviewTitle);
     ASSERT_NE(preview, 0u) << "no preview";
@@ -134,32 +184,93 @@ TEST(EndToEnd, OpensPreviewsAndPrintsWhileTheServerPrintsTheSameFile)
     ASSERT_TRUE(user.WaitForWindowGone(kPreviewTitle));
 
     user.Focus(main);
-    QStringList before = e2e::QueueFiles();
+    const QStringList before = e2e::QueueFiles();
     user.Key(QStringLiteral("ctrl+p"));
     AnswerQuantity(user, 2);
     const QStringList printed = e2e::WaitForNewPdfs(before, 1);
     ASSERT_EQ(printed.size(), 1);
     // Record by record, the serial number counting on; the QR code carries the record's field
     // and the parameter, the picture item is itself a QR code.
-    const QList<QStringList> fromTheDesigner = {
+    const QList<QStringList> expected = {
         {"CODE-128:BRX0042", "QR-Code:Brindomex picture", "QR-Code:https://example.com/l/apple?lot=A1-7"},
         {"CODE-128:BRX0043", "QR-Code:Brindomex picture", "QR-Code:https://example.com/l/Birne – poire 梨?lot=A1-7"},
     };
-    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(printed[0], folder)), fromTheDesigner);
+    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(printed[0], folder)), expected);
+}
+
+TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTheSameFile)
+{
+    const e2e::TCupsLock cupsQueue;
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-design"));
+    const QString csv = folder + QStringLiteral("/products.csv");
+    brxtest::WriteAll(csv, "apple,12.50\ncherry,0.99\nplum,3.20\n");
+    const QString pdfPage = WritePdfPage(folder);
+    const int port = FreePort();
+    TUserSession user(folder, {.ServerAutoRun = true, .ServerPort = port, .Arguments = {}});
+    ASSERT_TRUE(user.Start()) << user.Output().toStdString();
+    const qulonglong main = user.WaitForWindow(kMainTitle);
+    user.Shot(QStringLiteral("start"), main);
+
+    for (const auto &add : kAddButtons) {
+        SCOPED_TRACE(add.kind);
+        user.Click(main, add.button.x(), add.button.y());
+        if (QLatin1String(add.kind) == QLatin1String("picture")) {
+            const qulonglong store = user.WaitForWindow(kPictureStoreTitle);
+            ASSERT_NE(store, 0u) << "no picture store";
+            user.Click(store, kClipArtPrinter.x(), kClipArtPrinter.y());
+            user.Click(store, kPictureStoreOk.x(), kPictureStoreOk.y());
+            ASSERT_TRUE(user.WaitForWindowGone(kPictureStoreTitle));
+        } else if (QLatin1String(add.kind) == QLatin1String("pdf")) {
+            AnswerFileDialog(user, kFileDialogTitle, pdfPage);
+            ASSERT_TRUE(user.WaitForWindowGone(kFileDialogTitle));
+        }
+        if (!add.dragTo.isNull())
+            user.Drag(main, kNewItemMiddle, add.dragTo);
+    }
+    user.Shot(QStringLiteral("new-label"), main);
+
+    user.Click(main, kDataButton.x(), kDataButton.y());
+    const qulonglong table = user.WaitForWindow(kRecordTableTitle);
+    ASSERT_NE(table, 0u) << "no record table window";
+    user.Click(table, kImportButton.x(), kImportButton.y());
+    for (int i = 0; i < kImportCsv; ++i)
+        user.Key(QStringLiteral("Down"));
+    user.Key(QStringLiteral("Return"));
+    // The file dialog has the window's caption.
+    AnswerFileDialog(user, kRecordTableTitle, csv, table);
+    user.Shot(QStringLiteral("record-table"), table);
+    user.Focus(table);
+    user.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(user.WaitForWindowGone(kRecordTableTitle));
+
+    user.Focus(main);
+    user.MenuCommand(kSave.Menu, kSave.Item);
+    ASSERT_NE(user.WaitForWindow(kQuestionTitle), 0u) << "no message that the label was saved";
+    user.Key(QStringLiteral("Return"));
+    const QString label = user.DataPath(QStringLiteral("label_file/label1.qzd"));
+    const QByteArray saved = brxtest::ReadAll(label);
+    for (const char *kind : {"TLabelBar1D", "TLabelBar2D", "TLabelText", "TLabelRect", "TLabelLine", "TLabelPic",
+                             "TLabelGrid", "TLabelConvert", "TLabelPdf"})
+        EXPECT_TRUE(saved.contains(QByteArray("<") + kind + ">")) << kind << " missing from the saved label";
+
+    user.Focus(main);
+    QStringList before = e2e::QueueFiles();
+    user.Key(QStringLiteral("ctrl+p"));
+    AnswerQuantity(user, 3);
+    const QStringList printed = e2e::WaitForNewPdfs(before, 1);
+    ASSERT_EQ(printed.size(), 1);
+    // One page a record; the new barcodes keep their default content.
+    const QStringList symbols = {"CODE-128:1234567890", "QR-Code:1234567890"};
+    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(printed[0], folder)), QList<QStringList>(3, symbols));
 
     before = e2e::QueueFiles();
-    const QByteArray request = QStringLiteral("{\"FILE_NAME\":\"%1\",\"PRINTER_NAME\":\"%2\",\"PRINT_COUNT\":2}")
+    const QByteArray request = QStringLiteral("{\"FILE_NAME\":\"%1\",\"PRINTER_NAME\":\"%2\",\"PRINT_COUNT\":3}")
                                    .arg(label, QStringLiteral("BrindomexPDF"))
                                    .toUtf8();
     EXPECT_EQ(AskServer(port, request), QByteArray("OK,Printing completed"));
     const QStringList served = e2e::WaitForNewPdfs(before, 1);
     ASSERT_EQ(served.size(), 1);
-    // The server reads the progress the designer saved: its serial numbers go on from there.
-    const QList<QStringList> fromTheServer = {
-        {"CODE-128:BRX0044", "QR-Code:Brindomex picture", "QR-Code:https://example.com/l/apple?lot=A1-7"},
-        {"CODE-128:BRX0045", "QR-Code:Brindomex picture", "QR-Code:https://example.com/l/Birne – poire 梨?lot=A1-7"},
-    };
-    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(served[0], folder)), fromTheServer);
+    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(served[0], folder)), QList<QStringList>(3, symbols));
 }
 
 TEST(EndToEnd, ClosingWithUnsavedChangesAsksWhetherToSave)

@@ -143,6 +143,21 @@ void TUserSession::MenuCommand(int menu, int item)
     Key(QStringLiteral("Return"));
 }
 
+void TUserSession::Drag(qulonglong window, QPoint from, QPoint to)
+{
+    const auto moveTo = [&](QPoint at) {
+        XdoTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                 QString::number(window), QString::number(at.x()), QString::number(at.y())});
+    };
+    moveTo(from);
+    XdoTool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i)
+        moveTo(from + (to - from) * i / kSteps);
+    XdoTool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    Settle(300);
+}
+
 qulonglong TUserSession::WaitForWindow(const QString &title, int ms, qulonglong other)
 {
     QElapsedTimer clock;

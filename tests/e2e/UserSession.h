@@ -3,6 +3,7 @@
 // with a home, configuration and data root of its own, driven only through the keyboard and
 // the pointer (xdotool), and seen through screenshots of the screen.
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,8 @@ public:
     // A click at a point of a window, in the window's own pixels; button 1 is the left, 3
     // the right one.
     void Click(qulonglong window, int x, int y, int button = 1);
+    // Drags with the left button from one point of a window to another, in small steps.
+    void Drag(qulonglong window, QPoint from, QPoint to);
     // A command of the main window's menu bar by keyboard: the menu's place from the left
     // and the command's place in it (separators not counted), both from 0.
     void MenuCommand(int menu, int item);
