@@ -30,6 +30,7 @@
 #include "designer/main/MainCommandTable.h"
 #include "designer/main/MainGlyphs.h"
 #include "designer/main/MainPropertyPanel.h"
+#include "designer/main/MainSurfaceDialogs.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
 #include "designer/surface/VecRuler.h"
@@ -95,6 +96,7 @@ TFmMainDesign::~TFmMainDesign()
     if (FDesigner) {
         FDesigner->SetLabelPrint(nullptr);
         FDesigner->SetPropertyPanel(nullptr);
+        FDesigner->SetDialogs(nullptr);
     }
 }
 
@@ -289,6 +291,9 @@ void TFmMainDesign::FormCreate(const QString &fileParameter)
     FDesigner->SetRulers(vcrlr1, vcrlr2);
     FDesigner->SetPropertyPanel(FPanel.get());
     FDesigner->SetMainLink(this);
+    FSurfaceDialogs =
+        std::make_unique<TMainSurfaceDialogs>(*this, *FEvents, [this]() -> TFmImageStore & { return ImageStore(); });
+    FDesigner->SetDialogs(FSurfaceDialogs.get());
     FDesigner->SetZoom(1);
     vcrlr1->SetOffset(32);
     vcrlr2->SetOffset(0);

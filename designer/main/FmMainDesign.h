@@ -41,6 +41,7 @@ class TLabelDesign;
 class TLabelItem;
 class TLabelPrint;
 class TMainPropertyPanel;
+class TMainSurfaceDialogs;
 class TVecRuler;
 class TVecScrollBox;
 
@@ -174,6 +175,8 @@ public:
     void ActionKoreanExecute() { SelectLanguage(QStringLiteral("KOREAN")); }
     // The manual's path for a language setting.
     static QString ManualFileName(const QString &language);
+    // The one picture store, made on first use and kept, so it reopens where it was left.
+    TFmImageStore &ImageStore();
     // The record table window while it is open; null otherwise.
     TFmData *DataWindow() const;
 
@@ -266,5 +269,6 @@ private:
     // Kept between uses: the picture store reopens where it was left, the record table
     // window stays open beside this one.
     QPointer<TFmImageStore> FImageStore;
+    std::unique_ptr<TMainSurfaceDialogs> FSurfaceDialogs;
     QPointer<TFmData> FFmData;
 };

@@ -33,6 +33,13 @@ void PrepareBitmapItem(TLabelBitmapItem &item)
 
 } // namespace
 
+TFmImageStore &TFmMainDesign::ImageStore()
+{
+    if (!FImageStore)
+        FImageStore = new TFmImageStore(this);
+    return *FImageStore;
+}
+
 TLabelPrint &TFmMainDesign::RequireDocument() const
 {
     if (!FLabelPrint)
@@ -95,12 +102,11 @@ void TFmMainDesign::ActionAddPicExecute()
 {
     TLabelPrint &document = RequireDocument();
     const QScopedValueRollback busy(FDesigner->IsBusy, true);
-    if (!FImageStore)
-        FImageStore = new TFmImageStore(this);
-    const int choice = DialogRunner().Exec(*FImageStore);
+    TFmImageStore &store = ImageStore();
+    const int choice = DialogRunner().Exec(store);
     auto item = std::make_unique<TLabelPic>(&document);
     if (choice == TFmImageStore::mrOk) {
-        item->SetSvgText(FImageStore->sSvgText);
+        item->SetSvgText(store.sSvgText);
     } else if (choice == TFmImageStore::mrYes) {
         const QString path =
             DialogRunner().OpenFileName(this, QString(), QString(), QtFileFilter(QLatin1String(kPictureFilter)));

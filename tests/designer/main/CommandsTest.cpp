@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@
 #include "designer/main/FmMainDesign.h"
 #include "designer/main/MainCommandTable.h"
 #include "designer/surface/LabelDesign.h"
+#include "designer/surface/PauseTimer.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelBar2D.h"
@@ -663,4 +665,83 @@ TEST(MainCommands, TheAboutBoxShowsTheLanguageFilesLines)
         w.window.ActionAbout->trigger();
         EXPECT_EQ(w.runner.shown.size(), 1) << c.id;
     }
+}
+
+namespace {
+
+// A pause that never runs: the surface takes the mouse at once.
+struct TNoPause : TPauseTimer {
+    void Start() override {}
+    bool Active() const override { return false; }
+};
+
+void SendMouse(QWidget *target, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A double click on the surface at a document point in millimetres.
+void DoubleClickAt(TFmMainDesign &window, double xMm, double yMm)
+{
+    TLabelDesign *surface = window.aDesigner();
+    const TLabelPrint &doc = *window.aLabelPrint();
+    const double p = doc.FDPI / 25.4 * surface->Zoom();
+    const QPoint pos(int((xMm + doc.FLeft.ToDouble()) * p), int((yMm + doc.FTop.ToDouble()) * p));
+    SendMouse(surface, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    SendMouse(surface, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(surface, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    SendMouse(surface, QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(surface, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace
+
+TEST(MainCommands, ADoubleClickOnTheSurfaceOpensTheEditorOfWhatIsThere)
+{
+    const struct {
+        const char *id;
+        const char *kind; // null: nothing under the pointer
+        const char *shown;
+    } cases[] = {
+        {"a text: the content editor", "TLabelText", "TFmContent"},
+        {"a barcode: the content editor", "TLabelBar1D", "TFmContent"},
+        {"a picture: the picture store", "TLabelPic", "TFmImageStore"},
+        {"the empty label: the paper setup", nullptr, "TFmPaperProperty"},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-dblclick"));
+        w.window.aDesigner()->SetPauseTimer(std::make_unique<TNoPause>());
+        w.window.aDesigner()->IsSizing = false;
+        w.window.SetZoom(1);
+        if (c.kind) {
+            TLabelItem *item = w.Doc().AddItem(CreateLabelItem(QLatin1String(c.kind), &w.Doc()));
+            item->Offset(TFixed::FromInt(10) - item->Left(), TFixed::FromInt(10) - item->Top());
+            item->SetWidth(TFixed::FromInt(10));
+            item->SetHeight(TFixed::FromInt(8));
+        }
+        DoubleClickAt(w.window, 13, 13);
+        EXPECT_EQ(w.runner.shown, QStringList{QLatin1String(c.shown)}) << c.id;
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id << w.reports.messages.join(u'|').toStdString();
+    }
+}
+
+TEST(MainCommands, OnePictureStoreForTheCommandAndTheSurface)
+{
+    TCommandWindow w(QStringLiteral("cmd-one-store"));
+    QList<QDialog *> stores;
+    w.runner.onExec = [&stores](QDialog &dialog) {
+        stores << &dialog;
+        return int(TFmImageStore::mrCancel);
+    };
+    w.window.ActionAddPic->trigger();
+    w.window.aDesigner()->SetPauseTimer(std::make_unique<TNoPause>());
+    w.window.aDesigner()->IsSizing = false;
+    w.window.SetZoom(1);
+    TLabelItem *picture = w.Doc().AddItem(CreateLabelItem(QStringLiteral("TLabelPic"), &w.Doc()));
+    picture->SetWidth(TFixed::FromInt(10));
+    picture->SetHeight(TFixed::FromInt(10));
+    DoubleClickAt(w.window, picture->Left().ToDouble() + 2, picture->Top().ToDouble() + 2);
+    ASSERT_EQ(stores.size(), 2);
+    EXPECT_EQ(stores[0], stores[1]) << "the store reopens where it was left";
 }
