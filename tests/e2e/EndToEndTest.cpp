@@ -38,20 +38,33 @@ const TMenuPlace kExit{0, 6};
 // add commands in their order and its record table.
 const QPoint kPreviewButton{668, 66};
 // clang-format off
-// Where the user drags a new item to, so that it does not lie under the next; none: left in
-// place. The second item comes at 15 mm, 15 mm: its middle at 100% is kNewItemMiddle.
+// Where the user drags a new item to, so that it stays clear of the others (the text grows
+// with its longest record); none: left in place. The second item comes at 15 mm, 15 mm: its middle at 100% is kNewItemMiddle.
 const struct {
     const char *kind;
     QPoint button;
     QPoint dragTo;
 } kAddButtons[] = {
-    {"barcode", {48, 100}, {}}, {"2D code", {123, 100}, {540, 330}}, {"text", {186, 100}, {}},
+    {"barcode", {48, 100}, {}}, {"2D code", {123, 100}, {540, 262}}, {"text", {186, 100}, {}},
     {"shape", {241, 100}, {}}, {"line", {298, 100}, {}}, {"picture", {356, 100}, {}},
     {"table", {417, 100}, {}}, {"reverse block", {500, 100}, {}}, {"pdf", {577, 100}, {}},
 };
 const QPoint kNewItemMiddle{272, 383};
 // clang-format on
 const QPoint kDataButton{728, 100};
+// The items whose content the user binds to the record table, by a double click on them
+// (where they are once the items above have been added and dragged) and the content editor.
+const struct {
+    const char *kind;
+    QPoint at;
+    const char *content;
+} kBindings[] = {
+    {"2D code", {540, 262}, "[#(field1)#]-[#(field2)#]"},
+    {"text", {400, 357}, "[#(field1)#] [#(field2)#] EUR"},
+};
+// In the content editor: its text and its OK button.
+const QPoint kContentText{300, 200};
+const QPoint kContentOk{480, 355};
 // In the picture store: a clip art of its first folder (the printer) and OK.
 const QPoint kClipArtPrinter{649, 69};
 const QPoint kPictureStoreOk{620, 454};
@@ -71,6 +84,7 @@ const QString kQuantityTitle = QStringLiteral("^Print Quantity$");
 const QString kPreviewTitle = QStringLiteral("^Preview$");
 const QString kPictureStoreTitle = QStringLiteral("^Choose a picture$");
 const QString kRecordTableTitle = QStringLiteral("^Data$");
+const QString kContentTitle = QStringLiteral("^Content$");
 const QString kQuestionTitle = QStringLiteral("^Save File$");
 
 int FreePort()
@@ -228,6 +242,19 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
             user.Drag(main, kNewItemMiddle, add.dragTo);
     }
     user.Shot(QStringLiteral("new-label"), main);
+    for (const auto &binding : kBindings) {
+        SCOPED_TRACE(binding.kind);
+        user.DoubleClick(main, binding.at.x(), binding.at.y());
+        const qulonglong editor = user.WaitForWindow(kContentTitle);
+        ASSERT_NE(editor, 0u) << "no content editor";
+        user.Click(editor, kContentText.x(), kContentText.y());
+        user.Keys({QStringLiteral("ctrl+a")});
+        user.Type(QString::fromUtf8(binding.content));
+        if (QLatin1String(binding.kind) == QLatin1String("text"))
+            user.Shot(QStringLiteral("content-editor"), editor);
+        user.Click(editor, kContentOk.x(), kContentOk.y());
+        ASSERT_TRUE(user.WaitForWindowGone(kContentTitle));
+    }
 
     user.Click(main, kDataButton.x(), kDataButton.y());
     const qulonglong table = user.WaitForWindow(kRecordTableTitle);
@@ -259,9 +286,14 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     AnswerQuantity(user, 3);
     const QStringList printed = e2e::WaitForNewPdfs(before, 1);
     ASSERT_EQ(printed.size(), 1);
-    // One page a record; the new barcodes keep their default content.
-    const QStringList symbols = {"CODE-128:1234567890", "QR-Code:1234567890"};
-    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(printed[0], folder)), QList<QStringList>(3, symbols));
+    // One page a record from the first on; the QR code shows the record, the linear barcode
+    // keeps its default content.
+    const QList<QStringList> expected = {
+        {"CODE-128:1234567890", "QR-Code:apple-12.50"},
+        {"CODE-128:1234567890", "QR-Code:cherry-0.99"},
+        {"CODE-128:1234567890", "QR-Code:plum-3.20"},
+    };
+    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(printed[0], folder)), expected);
 
     before = e2e::QueueFiles();
     const QByteArray request = QStringLiteral("{\"FILE_NAME\":\"%1\",\"PRINTER_NAME\":\"%2\",\"PRINT_COUNT\":3}")
@@ -270,7 +302,7 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     EXPECT_EQ(AskServer(port, request), QByteArray("OK,Printing completed"));
     const QStringList served = e2e::WaitForNewPdfs(before, 1);
     ASSERT_EQ(served.size(), 1);
-    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(served[0], folder)), QList<QStringList>(3, symbols));
+    EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(served[0], folder)), expected);
 }
 
 TEST(EndToEnd, ClosingWithUnsavedChangesAsksWhetherToSave)

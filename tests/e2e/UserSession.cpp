@@ -143,6 +143,14 @@ void TUserSession::MenuCommand(int menu, int item)
     Key(QStringLiteral("Return"));
 }
 
+void TUserSession::DoubleClick(qulonglong window, int x, int y)
+{
+    XdoTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"), QString::number(window),
+             QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    Settle(300);
+}
+
 void TUserSession::Drag(qulonglong window, QPoint from, QPoint to)
 {
     const auto moveTo = [&](QPoint at) {

@@ -42,6 +42,7 @@ public:
     // A click at a point of a window, in the window's own pixels; button 1 is the left, 3
     // the right one.
     void Click(qulonglong window, int x, int y, int button = 1);
+    void DoubleClick(qulonglong window, int x, int y);
     // Drags with the left button from one point of a window to another, in small steps.
     void Drag(qulonglong window, QPoint from, QPoint to);
     // A command of the main window's menu bar by keyboard: the menu's place from the left
