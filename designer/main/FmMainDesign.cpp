@@ -194,7 +194,8 @@ void TFmMainDesign::CreateMenus()
     FMain->addToolBarBreak();
     ToolBar2 = FMain->addToolBar(QStringLiteral("ToolBar2"));
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar2->setIconSize(QSize(24, 24));
     for (QToolBar *tools : {ToolBar1, ToolBar2})
         tools->setMovable(false);
 

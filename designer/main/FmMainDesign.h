@@ -32,7 +32,6 @@ class QMenu;
 class QSystemTrayIcon;
 class QToolBar;
 class QTranslator;
-class TFmAbout;
 class TFmData;
 class TFmImageStore;
 class TDesignEvents;
@@ -125,6 +124,8 @@ public:
 
     // ---- commands (FmMainDesignCommands.cpp: items and arranging; FmMainDesignData.cpp:
     // the data windows, the about box and the manual; FmMainDesignProduction.cpp) --------
+    // The actions apply the table's lock rule before they run these; a caller running one
+    // directly decides about the lock itself.
     void ActionAddBarExecute();
     void ActionAdd2DExecute();
     void ActionAddTextExecute();
@@ -173,7 +174,7 @@ public:
     void ActionEnglishExecute() { SelectLanguage(QStringLiteral("ENGLISH")); }
     void ActionPortugalExecute() { SelectLanguage(QStringLiteral("PORTUGAL")); }
     void ActionKoreanExecute() { SelectLanguage(QStringLiteral("KOREAN")); }
-    // The manual's path for a language setting.
+    // The manual's file name for a language setting (found beside the program).
     static QString ManualFileName(const QString &language);
     // The one picture store, made on first use and kept, so it reopens where it was left.
     TFmImageStore &ImageStore();

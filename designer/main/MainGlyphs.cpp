@@ -148,10 +148,102 @@ void SameFont(QPainter &p)
     Line(p, 1, 14.5, 15, 14.5);
 }
 
+// A few letters filling the square.
+void Letters(QPainter &p, const QString &text, int pixelSize)
+{
+    QFont font = p.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, text);
+}
+
+void QrCode(QPainter &p)
+{
+    for (const QPointF corner : {QPointF(1.5, 1.5), QPointF(9.5, 1.5), QPointF(1.5, 9.5)}) {
+        p.drawRect(QRectF(corner, QSizeF(5, 5)));
+        Bar(p, corner.x() + 1.5, corner.y() + 1.5, 2, 2);
+    }
+    for (const QPointF dot : {QPointF(10, 10), QPointF(13, 11), QPointF(11, 13), QPointF(14, 14)})
+        Bar(p, dot.x(), dot.y(), 1.5, 1.5);
+}
+
+void Shapes(QPainter &p)
+{
+    p.drawRoundedRect(QRectF(1.5, 1.5, 9, 7), 2, 2);
+    p.drawEllipse(QRectF(6.5, 6.5, 8, 8));
+}
+
+void Picture(QPainter &p)
+{
+    p.drawRect(QRectF(1.5, 2.5, 13, 11));
+    p.drawEllipse(QRectF(9, 4.5, 3, 3));
+    p.drawPolyline(QPolygonF({QPointF(2, 13), QPointF(6, 7), QPointF(9, 11), QPointF(11, 9), QPointF(14, 13)}));
+}
+
+// A grid of rows and columns; the header row filled for a record table.
+void Grid(QPainter &p, bool header)
+{
+    if (header)
+        Bar(p, 1.5, 1.5, 13, 4);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    for (const double at : {5.5, 10.0}) {
+        Line(p, 1.5, at, 14.5, at);
+        Line(p, at, 1.5, at, 14.5);
+    }
+}
+
+void Reverse(QPainter &p)
+{
+    Bar(p, 1, 2, 14, 12);
+    p.setPen(Qt::white);
+    Letters(p, QStringLiteral("A"), 10);
+}
+
+// A page with a folded corner, with lines of text or a word on it.
+void Sheet(QPainter &p, const QString &word)
+{
+    p.drawPolygon(QPolygonF(
+        {QPointF(2.5, 0.5), QPointF(10.5, 0.5), QPointF(13.5, 3.5), QPointF(13.5, 15.5), QPointF(2.5, 15.5)}));
+    if (word.isEmpty()) {
+        for (const double y : {5.5, 8.5, 11.5})
+            Line(p, 4.5, y, 11.5, y);
+        return;
+    }
+    QFont font = p.font();
+    font.setPixelSize(5);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(2, 6, 12, 6), Qt::AlignCenter, word);
+}
+
+void Database(QPainter &p)
+{
+    p.drawEllipse(QRectF(2.5, 1.5, 11, 4));
+    Line(p, 2.5, 3.5, 2.5, 12.5);
+    Line(p, 13.5, 3.5, 13.5, 12.5);
+    p.drawArc(QRectF(2.5, 10.5, 11, 4), 180 * 16, 180 * 16);
+    p.drawArc(QRectF(2.5, 6.5, 11, 4), 180 * 16, 180 * 16);
+}
+
 const struct {
     const char *name;
     TDraw draw;
 } kGlyphs[] = {
+    {"ActionAddBar", [](QPainter &p) { Barcode(p, false); }},
+    {"ActionAdd2D", QrCode},
+    {"ActionAddText", [](QPainter &p) { Letters(p, QStringLiteral("T"), 14); }},
+    {"ActionAddRect", Shapes},
+    {"ActionAddLine", [](QPainter &p) { Line(p, 2, 14, 14, 2); }},
+    {"ActionAddPic", Picture},
+    {"ActionAddGrid", [](QPainter &p) { Grid(p, false); }},
+    {"ActionAddCovert", Reverse},
+    {"ActionAddPdf", [](QPainter &p) { Sheet(p, QStringLiteral("PDF")); }},
+    {"ActionParas", [](QPainter &p) { Letters(p, QStringLiteral("P="), 10); }},
+    {"ActionData", [](QPainter &p) { Grid(p, true); }},
+    {"ActionSNs", [](QPainter &p) { Letters(p, QStringLiteral("123"), 8); }},
+    {"ActionDB", Database},
+    {"ActionTxtData", [](QPainter &p) { Sheet(p, QString()); }},
     {"ActionLarger", [](QPainter &p) { Magnifier(p, 1); }},
     {"ActionSmall", [](QPainter &p) { Magnifier(p, -1); }},
     {"ActionAlignLeft", [](QPainter &p) { Align(p, false, 0); }},

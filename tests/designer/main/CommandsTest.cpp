@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ui/output/FmInputSpace.h"
+#include "data/ui/server/FmPrintServer.h"
 #include "data/ui/sources/FmDataTxt.h"
 #include "data/ui/table/FmData.h"
 #include "designer/base/NumericEdits.h"
@@ -744,4 +745,16 @@ TEST(MainCommands, OnePictureStoreForTheCommandAndTheSurface)
     DoubleClickAt(w.window, picture->Left().ToDouble() + 2, picture->Top().ToDouble() + 2);
     ASSERT_EQ(stores.size(), 2);
     EXPECT_EQ(stores[0], stores[1]) << "the store reopens where it was left";
+}
+
+TEST(MainCommands, ThePrintServiceWindowShowsBesideTheMainWindow)
+{
+    TCommandWindow w(QStringLiteral("cmd-print-service"));
+    TFmPrintServer server(&w.window, false, w.globals.settings.get());
+    w.window.SetPrintServerWindow(&server);
+    EXPECT_FALSE(server.isVisible());
+    w.window.ActionPrintService->trigger();
+    EXPECT_TRUE(server.isVisible());
+    EXPECT_TRUE(w.runner.shown.isEmpty()) << "not run modally";
+    w.window.SetPrintServerWindow(nullptr);
 }
