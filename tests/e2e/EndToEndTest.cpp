@@ -45,13 +45,13 @@ const struct {
     QPoint button;
     QPoint dragTo;
 } kAddButtons[] = {
-    {"barcode", {48, 100}, {}}, {"2D code", {123, 100}, {540, 262}}, {"text", {186, 100}, {}},
-    {"shape", {241, 100}, {}}, {"line", {298, 100}, {}}, {"picture", {356, 100}, {}},
-    {"table", {417, 100}, {}}, {"reverse block", {500, 100}, {}}, {"pdf", {577, 100}, {}},
+    {"barcode", {48, 114}, {}}, {"2D code", {123, 114}, {540, 290}}, {"text", {186, 114}, {}},
+    {"shape", {241, 114}, {}}, {"line", {298, 114}, {}}, {"picture", {356, 114}, {}},
+    {"table", {417, 114}, {}}, {"reverse block", {500, 114}, {}}, {"pdf", {577, 114}, {}},
 };
-const QPoint kNewItemMiddle{272, 383};
+const QPoint kNewItemMiddle{272, 411};
 // clang-format on
-const QPoint kDataButton{728, 100};
+const QPoint kDataButton{728, 114};
 // The items whose content the user binds to the record table, by a double click on them
 // (where they are once the items above have been added and dragged) and the content editor.
 const struct {
@@ -59,8 +59,8 @@ const struct {
     QPoint at;
     const char *content;
 } kBindings[] = {
-    {"2D code", {540, 262}, "[#(field1)#]-[#(field2)#]"},
-    {"text", {400, 357}, "[#(field1)#] [#(field2)#] EUR"},
+    {"2D code", {540, 290}, "[#(field1)#]-[#(field2)#]"},
+    {"text", {400, 385}, "[#(field1)#] [#(field2)#] EUR"},
 };
 // In the content editor: its text and its OK button.
 const QPoint kContentText{300, 200};
@@ -76,7 +76,7 @@ const int kImportCsv = 3;
 const QPoint kZoomLabel{1030, 745};
 const int kZoom60 = 9;
 // A point on the label's first text in the design surface, at the zoom a file opens with.
-const QPoint kOnTheFirstText{200, 250};
+const QPoint kOnTheFirstText{200, 278};
 
 const QString kMainTitle = QStringLiteral("^Brindomex");
 const QString kFileDialogTitle = QStringLiteral("^Open$");
@@ -269,6 +269,10 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     user.Focus(table);
     user.Key(QStringLiteral("Escape"));
     ASSERT_TRUE(user.WaitForWindowGone(kRecordTableTitle));
+    // The label follows the table's current record: the last row the import appended.
+    const QString bound = folder + QStringLiteral("/bound-label.png");
+    ASSERT_TRUE(user.Shot(QStringLiteral("bound-label"), main).save(bound));
+    EXPECT_EQ(e2e::ReadSymbols(bound), QStringList({"CODE-128:1234567890", "QR-Code:plum-3.20"}));
 
     user.Focus(main);
     user.MenuCommand(kSave.Menu, kSave.Item);

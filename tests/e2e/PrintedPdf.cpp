@@ -56,6 +56,16 @@ QStringList WaitForNewPdfs(const QStringList &before, int count)
     return ready;
 }
 
+QStringList ReadSymbols(const QString &picture)
+{
+    QByteArray decoded;
+    // zbarimg exits with 4 when it finds no symbol: the empty list says so.
+    brxtest::RunTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), picture}, &decoded);
+    QStringList symbols = QString::fromUtf8(decoded).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    symbols.sort();
+    return symbols;
+}
+
 QList<TPrintedPage> ReadPrintedPages(const QString &pdf, const QString &workFolder)
 {
     QList<TPrintedPage> pages;
@@ -69,12 +79,7 @@ QList<TPrintedPage> ReadPrintedPages(const QString &pdf, const QString &workFold
     for (int i = 0; i < images.size(); ++i) {
         TPrintedPage page;
         page.Text = i < texts.size() ? texts[i] : QString();
-        QByteArray decoded;
-        // zbarimg exits with 4 when it finds no symbol: the empty list says so.
-        brxtest::RunTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), workFolder + QLatin1Char('/') + images[i]},
-                         &decoded);
-        page.Barcodes = QString::fromUtf8(decoded).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        page.Barcodes.sort();
+        page.Barcodes = ReadSymbols(workFolder + QLatin1Char('/') + images[i]);
         pages << page;
     }
     return pages;

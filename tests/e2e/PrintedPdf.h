@@ -24,6 +24,9 @@ QStringList QueueFiles();
 // The PDFs written after `before`, once `count` of them are readable; fewer after a minute.
 QStringList WaitForNewPdfs(const QStringList &before, int count);
 
+// "TYPE:text" of every symbol zbarimg reads in a picture file, sorted.
+QStringList ReadSymbols(const QString &picture);
+
 struct TPrintedPage {
     QString Text;         // the words of the page as printed
     QStringList Barcodes; // "TYPE:text" of every symbol zbarimg reads, sorted
