@@ -329,6 +329,21 @@ TEST(MainCommands, ArrangingResults)
     }
 }
 
+TEST(MainCommands, SmallMovesRecordNoUndoStateButMarkTheDocumentModified)
+{
+    for (QAction *TFmMainDesign::*action : {&TFmMainDesign::ActionUp, &TFmMainDesign::ActionDown,
+                                            &TFmMainDesign::ActionLeft, &TFmMainDesign::ActionRight}) {
+        TCommandWindow w(QStringLiteral("cmd-nudge"));
+        ThreeSelected(w);
+        TLabelPrint &doc = w.Doc();
+        doc.IsModified = false;
+        const int snapshots = doc.listPos;
+        (w.window.*action)->trigger();
+        EXPECT_EQ(doc.listPos, snapshots) << (w.window.*action)->objectName().toStdString();
+        EXPECT_TRUE(doc.IsModified) << (w.window.*action)->objectName().toStdString();
+    }
+}
+
 TEST(MainCommands, DeleteTakesTheCurrentItemAndLeavesTheOthersSelected)
 {
     TCommandWindow w(QStringLiteral("cmd-delete"));
@@ -355,6 +370,29 @@ TEST(MainCommands, DeleteTakesTheCurrentItemAndLeavesTheOthersSelected)
     EXPECT_TRUE(doc.FItems.empty());
     EXPECT_EQ(doc.CurPrintItem, nullptr);
     EXPECT_FALSE(w.window.ActionDelete->isEnabled());
+}
+
+TEST(MainCommands, AfterUndoNothingRemovedStaysCurrentForTheMenusDelete)
+{
+    TCommandWindow w(QStringLiteral("cmd-undo-delete"));
+    TLabelPrint &doc = w.Doc();
+    w.window.ActionAddText->trigger();
+    w.window.ActionAddBar->trigger();
+    TLabelItem *text = doc.FItems[0].get();
+    // The barcode goes back into the removed items; it must not stay current or selected.
+    w.window.ActionUndo->trigger();
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    EXPECT_TRUE(doc.CurPrintItem == nullptr || doc.IndexOf(doc.CurPrintItem) >= 0);
+    for (const auto &removed : doc.ItemsRemoved)
+        EXPECT_FALSE(removed->Selected());
+    // Delete takes nothing that is already removed, and the text stays.
+    const size_t removedBefore = doc.ItemsRemoved.size();
+    w.window.ActionDelete->trigger();
+    EXPECT_LE(doc.ItemsRemoved.size(), removedBefore + 1);
+    for (size_t i = 0; i < doc.ItemsRemoved.size(); ++i)
+        for (size_t j = i + 1; j < doc.ItemsRemoved.size(); ++j)
+            EXPECT_NE(doc.ItemsRemoved[i].get(), doc.ItemsRemoved[j].get()) << "an item removed twice";
+    EXPECT_TRUE(doc.FItems.empty() || doc.FItems[0].get() == text);
 }
 
 TEST(MainCommands, TheSelectionEnablesCommands)
@@ -596,14 +634,18 @@ TEST(MainCommands, TextFileSourceReloadsItsLinesOnOk)
 
 TEST(MainCommands, TheManualOfTheLanguageOpensOnTheDesktop)
 {
+    // clang-format off
     const struct {
         const char *language;
         const char *file;
     } cases[] = {
-        {"CHINESE", "Brindomex条码打印软件_用户手册V2.0.pdf"}, {"TRADITIONAL", "Brindomex_User_Manual_V2.0.pdf"},
-        {"KOREAN", "Brindomex_User_Manual_V2.0.pdf"},          {"ENGLISH", "Brindomex_User_Manual_V2.0.pdf"},
-        {"PORTUGAL", "Brindomex_User_Manual_V2.0.pdf"},
+        {"CHINESE",     "Brindomex条码打印软件_用户手册V2.0.pdf"},
+        {"TRADITIONAL", "Brindomex_User_Manual_V2.0.pdf"},
+        {"KOREAN",      "Brindomex_User_Manual_V2.0.pdf"},
+        {"ENGLISH",     "Brindomex_User_Manual_V2.0.pdf"},
+        {"PORTUGAL",    "Brindomex_User_Manual_V2.0.pdf"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         TCommandWindow w(QStringLiteral("cmd-manual"), QLatin1String(c.language));
         for (const char *name : {"Brindomex条码打印软件_用户手册V2.0.pdf", "Brindomex_User_Manual_V2.0.pdf"})
