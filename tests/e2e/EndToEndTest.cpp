@@ -62,6 +62,8 @@ const struct {
     {"2D code", {540, 290}, "[#(field1)#]-[#(field2)#]"},
     {"text", {400, 385}, "[#(field1)#] [#(field2)#] EUR"},
 };
+// The reverse-video area, where it lies outside the label over the table's cells.
+const QPoint kReverseBlock{650, 690};
 // In the content editor: its text and its OK button.
 const QPoint kContentText{300, 200};
 const QPoint kContentOk{480, 355};
@@ -307,6 +309,22 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     const QStringList served = e2e::WaitForNewPdfs(before, 1);
     ASSERT_EQ(served.size(), 1);
     EXPECT_EQ(Barcodes(e2e::ReadPrintedPages(served[0], folder)), expected);
+
+    // A page with a reverse-video area is printed as one picture, so its texts cannot be
+    // read back: the user deletes the area and prints again, and the texts are there.
+    user.Focus(main);
+    user.Click(main, kReverseBlock.x(), kReverseBlock.y());
+    user.Key(QStringLiteral("Delete"));
+    before = e2e::QueueFiles();
+    user.Key(QStringLiteral("ctrl+p"));
+    AnswerQuantity(user, 3);
+    const QStringList reprinted = e2e::WaitForNewPdfs(before, 1);
+    ASSERT_EQ(reprinted.size(), 1);
+    QStringList texts;
+    for (const e2e::TPrintedPage &page : e2e::ReadPrintedPages(reprinted[0], folder))
+        texts << page.Text;
+    EXPECT_EQ(texts,
+              QStringList({"apple 12.50 EUR 1234567890", "cherry 0.99 EUR 1234567890", "plum 3.20 EUR 1234567890"}));
 }
 
 TEST(EndToEnd, ClosingWithUnsavedChangesAsksWhetherToSave)
