@@ -2,21 +2,63 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QThread>
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/support/CupsTestSupport.h"
 
 namespace e2e {
 
+namespace {
+
+// The process holding a flock(2) lock on the file with that inode, from /proc/locks; 0 if none.
+qint64 LockHolder(quint64 inode)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        // "1: FLOCK  ADVISORY  WRITE 4711 08:01:123456 0 EOF"
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[1] == "FLOCK" && fields[5].split(':').value(2).toULongLong() == inode)
+            return fields[4].toLongLong();
+    }
+    return 0;
+}
+
+bool IsAncestor(qint64 pid)
+{
+    for (qint64 at = ::getppid(); at > 1;) {
+        if (at == pid)
+            return true;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(at));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its ")".
+        const QByteArray text = stat.readAll();
+        at = text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+    }
+    return false;
+}
+
+} // namespace
+
 TCupsLock::TCupsLock() : FFile(::open("/tmp/brx-cups.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
 {
-    if (FFile >= 0)
-        ::flock(FFile, LOCK_EX);
+    if (FFile < 0 || ::flock(FFile, LOCK_EX | LOCK_NB) == 0)
+        return;
+    // Run as `flock /tmp/brx-cups.lock ctest ...`, the queue is already ours: waiting for
+    // our own parent would never end.
+    struct stat info {};
+    if (::fstat(FFile, &info) == 0 && IsAncestor(LockHolder(info.st_ino)))
+        return;
+    ::flock(FFile, LOCK_EX);
 }
 
 TCupsLock::~TCupsLock()

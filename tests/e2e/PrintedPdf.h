@@ -8,6 +8,7 @@ namespace e2e {
 
 // The queue mixes up jobs that arrive together; every engineer's printing test holds this
 // lock (the same flock(2) lock the `flock /tmp/brx-cups.lock` command takes) while it prints.
+// When a process this one runs under already holds it, the queue is ours and it does not wait.
 class TCupsLock {
 public:
     TCupsLock();
