@@ -5,10 +5,12 @@
 // zxing-cpp.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "tests/e2e/PrintedPdf.h"
@@ -34,6 +36,7 @@ struct TMenuPlace {
 const TMenuPlace kOpen{0, 1};
 const TMenuPlace kSave{0, 2};
 const TMenuPlace kExit{0, 6};
+const TMenuPlace kUserManual{4, 0};
 // Toolbar buttons, in the main window's pixels: the first toolbar's preview, the second's
 // add commands in their order and its record table.
 const QPoint kPreviewButton{668, 66};
@@ -361,4 +364,33 @@ TEST(EndToEnd, ClosingWithUnsavedChangesAsksWhetherToSave)
         const QByteArray after = brxtest::ReadAll(label);
         EXPECT_EQ(after != original, c.saved);
     }
+}
+
+TEST(EndToEnd, HelpOpensTheManualTheBuildWroteBesideTheProgram)
+{
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-manual"));
+    // The user's PDF viewer, as the desktop's opener finds it: it notes what it was given.
+    const QString opened = folder + QStringLiteral("/opened.txt");
+    const QString viewer = folder + QStringLiteral("/viewer.sh");
+    brxtest::WriteAll(viewer, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(opened).toUtf8());
+    QFile(viewer).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    brxtest::WriteAll(folder + QStringLiteral("/home/.local/share/applications/brx-test-viewer.desktop"),
+                      QStringLiteral("[Desktop Entry]\nType=Application\nName=Viewer\nMimeType=application/pdf;\n"
+                                     "Exec=%1 %u\n")
+                          .arg(viewer)
+                          .toUtf8());
+    brxtest::WriteAll(folder + QStringLiteral("/home/.config/mimeapps.list"),
+                      "[Default Applications]\napplication/pdf=brx-test-viewer.desktop\n");
+    TUserSession user(
+        folder,
+        {.Arguments = {}, .Environment = {QStringLiteral("XDG_CURRENT_DESKTOP="), QStringLiteral("DESKTOP_SESSION=")}});
+    ASSERT_TRUE(user.Start()) << user.Output().toStdString();
+    user.MenuCommand(kUserManual.Menu, kUserManual.Item);
+    ASSERT_TRUE(brxtest::WaitFor([&] { return QFile::exists(opened); }, 15000)) << "the manual was not opened";
+    // xdg-open hands the viewer a path or a file URL.
+    const QString given = QString::fromUtf8(brxtest::ReadAll(opened));
+    const QString path = given.startsWith(QLatin1String("file:")) ? QUrl(given).toLocalFile() : given;
+    EXPECT_EQ(QFileInfo(path).canonicalFilePath(),
+              QFileInfo(QStringLiteral(BRX_BINARY_DIR "/app/Brindomex_User_Manual_V2.0.pdf")).canonicalFilePath())
+        << given.toStdString();
 }

@@ -81,6 +81,8 @@ bool TUserSession::Start()
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
     // The program's own dialogs, not a desktop's: the same under every session.
     env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    for (const QString &variable : FOptions.Environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     FProcess.setProcessEnvironment(env);
     FProcess.setProcessChannelMode(QProcess::MergedChannels);
     FProcess.start(QStringLiteral(BRX_PROGRAM), FOptions.Arguments);

@@ -14,7 +14,8 @@ struct TSessionOptions {
     QString Language = QStringLiteral("ENGLISH");
     bool ServerAutoRun = false;
     int ServerPort = 10086;
-    QStringList Arguments; // the command line, e.g. a label file to open
+    QStringList Arguments;        // the command line, e.g. a label file to open
+    QStringList Environment = {}; // more variables, "NAME=value"
 };
 
 class TUserSession {
