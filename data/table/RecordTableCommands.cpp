@@ -97,7 +97,8 @@ void ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind k
     }
     }
     table.SwapRows(fresh);
-    table.First();
+    // Where appending the rows one by one would have left it: on the last row read.
+    table.Last();
 }
 
 double FileDayNumber(const QDateTime &time)

@@ -290,6 +290,7 @@ void TFmData::ActionImportExcelExecute()
     if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
         return;
     FTable.SwapRows(fresh);
+    FTable.Last();
     Edit_ImportFileName1->setText(file);
 }
 

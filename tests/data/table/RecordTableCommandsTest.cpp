@@ -138,6 +138,7 @@ TEST_F(AutoImport, ReimportsWhenTheFileTimeChanges)
     Write(QStringLiteral("data.CSV"), "head\nx\ny\n", 2);
     EXPECT_TRUE(watch.Tick(document, table));
     EXPECT_EQ(Firsts(table), (QStringList{"x", "y"}));
+    EXPECT_EQ(table.RecNo(), 1) << "the label shows the last row read, as after appending";
 
     Write(QStringLiteral("data.CSV"), "head\nx\ny\n", 3); // only touched
     table.EmptyTable();
