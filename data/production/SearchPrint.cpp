@@ -8,6 +8,7 @@
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
+#include "platform/LocalText.h"
 #include "platform/print/PrintDevice.h"
 
 namespace {
@@ -158,5 +159,5 @@ void TSearchPrint::PrintCurrentRecord()
 void TSearchPrint::RaiseMissingField(const QString &name) const
 {
     const TGLang &lang = CurrentLang();
-    throw EAppError(lang.Msg(&TGLang::sMsgField) + name + lang.Msg(&TGLang::sMsgNotExist));
+    throw EAppError(JoinedWords({lang.Msg(&TGLang::sMsgField), name, lang.Msg(&TGLang::sMsgNotExist)}));
 }

@@ -6,6 +6,7 @@
 #include "engine/binding/LabelBinding.h"
 #include "engine/table/DmBar.h"
 #include "tests/data/production/SearchTestSupport.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -156,6 +157,13 @@ TEST_F(SearchPrint, AFieldTheTableLacksIsAnErrorAndNothingPrints)
         EXPECT_EQ(ErrorOf([&] { search.SearchAndPrint(QStringLiteral("x-1")); }), c.error) << c.id;
         EXPECT_TRUE(runs.log.empty()) << c.id;
         EXPECT_EQ(table.RecNo(), 2) << c.id;
+    }
+    {
+        // Words apart in a language that writes them apart.
+        const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
+        set.FieldName = QStringLiteral("Campo2");
+        EXPECT_EQ(ErrorOf([&] { search.SearchAndPrint(QStringLiteral("x-1")); }),
+                  QStringLiteral("Field Campo2 does not exist"));
     }
     // With the picker's stem of the language chosen, the same name finds field 2.
     search.SetFieldStems({QStringLiteral("Campo")});
