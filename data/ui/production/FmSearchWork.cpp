@@ -9,8 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "data/production/CodeQueue.h"
 #include "data/production/ScanSerialPort.h"
-#include "data/production/SearchCodeQueue.h"
 #include "data/production/SearchPrint.h"
 #include "data/ui/production/FmSearchSet.h"
 #include "data/ui/production/ProductionWindows.h"
@@ -50,7 +50,7 @@ TFmSearchWork::TFmSearchWork(QWidget *parent)
     cxMemo1->setReadOnly(true);
     column->addWidget(cxMemo1, 1);
 
-    FQueue = std::make_unique<TSearchCodeQueue>([this](const TSearchInput &in) {
+    FQueue = std::make_unique<TCodeQueue<TSearchInput>>([this](const TSearchInput &in) {
         // Each code's failure is reported on its own; the codes after it are still searched.
         RunGuarded([&] { HandleInput(in); });
     });

@@ -17,7 +17,7 @@ class TLabelPrint;
 class TLabelSearchSet;
 class TMainDesignLink;
 class TScanSerialPort;
-class TSearchCodeQueue;
+template <typename TCode> class TCodeQueue;
 class TSearchPrint;
 struct TSearchInput;
 
@@ -64,7 +64,7 @@ private:
     TLabelSearchSet *FSet = nullptr;
     TLabelPrint *FDocument = nullptr;
     std::unique_ptr<TSearchPrint> FSearch;
-    std::unique_ptr<TSearchCodeQueue> FQueue;
+    std::unique_ptr<TCodeQueue<TSearchInput>> FQueue;
     std::unique_ptr<TScanSerialPort> FCommScan;
     TMainDesignLink *FLink = nullptr;
 };
