@@ -39,9 +39,7 @@ TEST(LangSectionList, TheSectionsRunReplacesTheWholeBuiltInList)
         QStringList empty, builtInWhenEmpty;
     } cases[] = {
         // Names without regard to case, values trimmed, other keys passed over.
-        {"<L><fm><ITEM> One </ITEM><Other>x</Other><item></item></fm></L>",
-         {"One", ""},
-         {"One", ""}},
+        {"<L><fm><ITEM> One </ITEM><Other>x</Other><item></item></fm></L>", {"One", ""}, {"One", ""}},
         {"<L><Fm><Other>x</Other></Fm></L>", {}, builtIn},
         {"<L><Elsewhere><Item>x</Item></Elsewhere></L>", builtIn, builtIn},
     };
