@@ -6,6 +6,7 @@
 // inside that box's event loop. The window cannot close while working.
 #include <memory>
 
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/QuibForm.h"
 
 class QAction;
@@ -67,4 +68,5 @@ private:
     std::unique_ptr<TCodeQueue<TSearchInput>> FQueue;
     std::unique_ptr<TScanSerialPort> FCommScan;
     TMainDesignLink *FLink = nullptr;
+    TWorkWindowParts FParts;
 };
