@@ -15,7 +15,8 @@ const QString kBatchSeparator(49, QLatin1Char('-'));
 } // namespace
 
 TScanWork::TScanWork(TLabelScanSet &set, TLabelPrint &label, TErrorReport report, QObject *parent)
-    : QObject(parent), FSet(set), FLabel(label), FReport(std::move(report))
+    : QObject(parent), FSet(set), FLabel(label), FReport(std::move(report)),
+      FQueue([this](const QString &code) { HandleReported(code); })
 {
     connect(&FPort, &TScanSerialPort::ChunkReceived, this, &TScanWork::SerialChunk);
 }
@@ -49,26 +50,18 @@ void TScanWork::SerialChunk(const QByteArray &chunk)
 
 void TScanWork::Submit(const QString &code)
 {
-    FQueue.append(code);
-    HandleQueue();
+    FQueue.Push(code);
 }
 
-void TScanWork::HandleQueue()
+void TScanWork::HandleReported(const QString &code)
 {
-    if (FHandling || FHolds > 0)
-        return;
-    FHandling = true;
-    while (!FQueue.isEmpty() && FHolds == 0) {
-        const QString code = FQueue.takeFirst();
-        try {
-            HandleBarcode(code);
-        } catch (const std::exception &error) {
-            // Still handling: what the scanner sends while the report is open waits.
-            if (FReport)
-                FReport(ErrorMessage(error));
-        }
+    try {
+        HandleBarcode(code);
+    } catch (const std::exception &error) {
+        // Still handling: what the scanner sends while the report is open waits.
+        if (FReport)
+            FReport(ErrorMessage(error));
     }
-    FHandling = false;
 }
 
 void TScanWork::HandleBarcode(const QString &code)
@@ -112,12 +105,12 @@ QString TScanWork::BatchText() const
 
 TScanWork::THold::THold(TScanWork &work) : FWork(work)
 {
-    ++FWork.FHolds;
+    FWork.FQueue.Hold();
 }
 
 TScanWork::THold::~THold()
 {
     // Later, from the event loop: a destructor is no place to print or to report.
-    if (--FWork.FHolds == 0 && !FWork.FQueue.isEmpty())
-        QMetaObject::invokeMethod(&FWork, &TScanWork::HandleQueue, Qt::QueuedConnection);
+    if (FWork.FQueue.Release())
+        QMetaObject::invokeMethod(&FWork, &TScanWork::DrainQueue, Qt::QueuedConnection);
 }

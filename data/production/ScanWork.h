@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "data/production/CodeQueue.h"
 #include "data/production/ScanSerialPort.h"
 
 class TLabelPrint;
@@ -77,7 +78,8 @@ signals:
     void CodeHandled();
 
 private:
-    void HandleQueue();
+    void HandleReported(const QString &code);
+    void DrainQueue() { FQueue.Drain(); }
     void PrintBatch();
 
     TLabelScanSet &FSet;
@@ -86,7 +88,5 @@ private:
     TScanSerialPort FPort;
     bool FWorking = false;
     QStringList FCollected;
-    QStringList FQueue;
-    int FHolds = 0;
-    bool FHandling = false;
+    TCodeQueue<QString> FQueue;
 };

@@ -1,17 +1,16 @@
 #include "data/ui/production/FmScanWork.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "data/production/ScanTexts.h"
 #include "data/production/ScanWork.h"
 #include "data/ui/production/FmScanSet.h"
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/MsgBox.h"
@@ -24,27 +23,19 @@ TFmScanWork::TFmScanWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSi
     QWidget *client = Client();
     auto *column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
-    toolBar = new QToolBar(client);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ActionStart = toolBar->addAction(QString());
-    ActionStop = toolBar->addAction(QString());
-    ActionSetting = toolBar->addAction(QString());
-    ActionExit = toolBar->addAction(QString());
-    column->addWidget(toolBar);
-    auto *inputRow = new QHBoxLayout;
-    inputRow->setContentsMargins(8, 4, 8, 4);
-    labWait = new QLabel(client);
-    txtBar = new QLineEdit(client);
-    QFont large = txtBar->font();
-    large.setPointSize(large.pointSize() + 6);
-    txtBar->setFont(large);
-    labWait->setFont(large);
-    inputRow->addWidget(labWait);
-    inputRow->addWidget(txtBar, 1);
-    column->addLayout(inputRow);
-    cxMemo1 = new QPlainTextEdit(client);
-    cxMemo1->setReadOnly(true);
-    column->addWidget(cxMemo1, 1);
+    FParts = AddWorkWindowParts(client, column, [](QFont font) {
+        font.setPointSize(font.pointSize() + 6);
+        return font;
+    });
+    FParts.inputRow->setContentsMargins(8, 4, 8, 4);
+    toolBar = FParts.bar;
+    ActionStart = FParts.start;
+    ActionStop = FParts.stop;
+    ActionSetting = FParts.setting;
+    ActionExit = FParts.exit;
+    labWait = FParts.label;
+    txtBar = FParts.input;
+    cxMemo1 = FParts.list;
     StatusBar_BatchCnt = new QStatusBar(client);
     StatusBar_BatchCnt->setSizeGripEnabled(false);
     labBatchCnt = new QLabel(StatusBar_BatchCnt);
@@ -69,13 +60,7 @@ TFmScanWork::~TFmScanWork() = default;
 
 void TFmScanWork::UpdateMsg()
 {
-    const TScanWorkTexts t = TScanWorkTexts::Current();
-    setWindowTitle(t.Caption);
-    ActionStart->setText(t.ActionStart);
-    ActionStop->setText(t.ActionStop);
-    ActionSetting->setText(t.ActionSetting);
-    ActionExit->setText(t.ActionExit);
-    labWait->setText(t.Barcode);
+    ApplyWorkWindowTexts(*this, FParts, TScanWorkTexts::Current());
 }
 
 void TFmScanWork::SetData(TLabelScanSet &set, TLabelPrint &label, TMainDesignLink *link)

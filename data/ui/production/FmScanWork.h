@@ -4,6 +4,7 @@
 // commands. The work itself is TScanWork; the window shows it and answers the commands.
 #include <memory>
 
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/QuibForm.h"
 
 class QAction;
@@ -61,4 +62,5 @@ private:
     TLabelPrint *FLabel = nullptr;
     TMainDesignLink *FLink = nullptr;
     std::unique_ptr<TScanWork> FWork;
+    TWorkWindowParts FParts;
 };

@@ -2,19 +2,17 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolBar>
 #include <QVBoxLayout>
 
+#include "data/production/CodeQueue.h"
 #include "data/production/ScanSerialPort.h"
-#include "data/production/SearchCodeQueue.h"
 #include "data/production/SearchPrint.h"
 #include "data/ui/production/FmSearchSet.h"
 #include "data/ui/production/ProductionWindows.h"
 #include "data/ui/production/SearchTexts.h"
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/MsgBox.h"
@@ -28,29 +26,20 @@ TFmSearchWork::TFmSearchWork(QWidget *parent)
 {
     setObjectName(QStringLiteral("FmSearchWork"));
     QWidget *client = Client();
-    auto *column = new QVBoxLayout(client);
-    barActions = new QToolBar(client);
-    barActions->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ActionStart = barActions->addAction(QString());
-    ActionStop = barActions->addAction(QString());
-    ActionSetting = barActions->addAction(QString());
-    ActionExit = barActions->addAction(QString());
-    column->addWidget(barActions);
-    auto *input = new QHBoxLayout;
-    labWait = new QLabel(client);
-    txtBar = new QLineEdit(client);
-    QFont big = txtBar->font();
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    txtBar->setFont(big);
-    labWait->setFont(big);
-    input->addWidget(labWait);
-    input->addWidget(txtBar, 1);
-    column->addLayout(input);
-    cxMemo1 = new QPlainTextEdit(client);
-    cxMemo1->setReadOnly(true);
-    column->addWidget(cxMemo1, 1);
+    FParts = AddWorkWindowParts(client, new QVBoxLayout(client), [](QFont font) {
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        return font;
+    });
+    barActions = FParts.bar;
+    ActionStart = FParts.start;
+    ActionStop = FParts.stop;
+    ActionSetting = FParts.setting;
+    ActionExit = FParts.exit;
+    labWait = FParts.label;
+    txtBar = FParts.input;
+    cxMemo1 = FParts.list;
 
-    FQueue = std::make_unique<TSearchCodeQueue>([this](const TSearchInput &in) {
+    FQueue = std::make_unique<TCodeQueue<TSearchInput>>([this](const TSearchInput &in) {
         // Each code's failure is reported on its own; the codes after it are still searched.
         RunGuarded([&] { HandleInput(in); });
     });
@@ -72,13 +61,7 @@ TFmSearchWork::~TFmSearchWork()
 
 void TFmSearchWork::UpdateMsg()
 {
-    const TFmSearchWorkTexts t = TFmSearchWorkTexts::Current();
-    setWindowTitle(t.Caption);
-    ActionStart->setText(t.ActionStart);
-    ActionStop->setText(t.ActionStop);
-    ActionSetting->setText(t.ActionSetting);
-    ActionExit->setText(t.ActionExit);
-    labWait->setText(t.Barcode);
+    ApplyWorkWindowTexts(*this, FParts, TFmSearchWorkTexts::Current());
     if (FSearch)
         FSearch->SetFieldStems(TFmFieldSelectTexts::KnownStems());
 }

@@ -6,6 +6,7 @@
 // inside that box's event loop. The window cannot close while working.
 #include <memory>
 
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/QuibForm.h"
 
 class QAction;
@@ -17,7 +18,7 @@ class TLabelPrint;
 class TLabelSearchSet;
 class TMainDesignLink;
 class TScanSerialPort;
-class TSearchCodeQueue;
+template <typename TCode> class TCodeQueue;
 class TSearchPrint;
 struct TSearchInput;
 
@@ -64,7 +65,8 @@ private:
     TLabelSearchSet *FSet = nullptr;
     TLabelPrint *FDocument = nullptr;
     std::unique_ptr<TSearchPrint> FSearch;
-    std::unique_ptr<TSearchCodeQueue> FQueue;
+    std::unique_ptr<TCodeQueue<TSearchInput>> FQueue;
     std::unique_ptr<TScanSerialPort> FCommScan;
     TMainDesignLink *FLink = nullptr;
+    TWorkWindowParts FParts;
 };

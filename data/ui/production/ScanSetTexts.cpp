@@ -1,6 +1,7 @@
 #include "data/ui/production/ScanSetTexts.h"
 
 #include "engine/foundation/GLang.h"
+#include "engine/foundation/LangList.h"
 
 namespace {
 
@@ -23,18 +24,11 @@ BRX_DEFINE_TEXTS(TScanSetTexts, kSection, kKeys)
 
 QStringList TScanSetTexts::Explanation()
 {
-    const TXmlNode section = gLang ? gLang->FindNode(QLatin1String(kSection)) : TXmlNode();
-    if (section.IsNull())
-        return {QStringLiteral("扫描打印工作机制："),
-                QStringLiteral("1. 将扫描到的条码内容赋值给一个参数"),
-                QStringLiteral("2. 所有引用该参数的打印元素的内容会同时改变"),
-                QStringLiteral("3. 触发打印动作"),
-                QString(),
-                QStringLiteral("键盘口或USB转键盘口的枪，以回车符判断条码是否结束。"),
-                QStringLiteral("如果扫描的内容含有多行数据(含有多个回车符)，则需要使用串口的扫描枪。")};
-    QStringList lines;
-    for (TXmlNode node = section.FirstElement(); node; node = node.NextElement())
-        if (node.Name().compare(QLatin1String("Item"), Qt::CaseInsensitive) == 0)
-            lines << node.Value();
-    return lines;
+    return LangSectionList(QLatin1String(kSection), QStringLiteral("Item"),
+                           {QStringLiteral("扫描打印工作机制："), QStringLiteral("1. 将扫描到的条码内容赋值给一个参数"),
+                            QStringLiteral("2. 所有引用该参数的打印元素的内容会同时改变"),
+                            QStringLiteral("3. 触发打印动作"), QString(),
+                            QStringLiteral("键盘口或USB转键盘口的枪，以回车符判断条码是否结束。"),
+                            QStringLiteral("如果扫描的内容含有多行数据(含有多个回车符)，则需要使用串口的扫描枪。")},
+                           TEmptyLangList::Empty);
 }

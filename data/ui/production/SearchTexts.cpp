@@ -1,6 +1,7 @@
 #include "data/ui/production/SearchTexts.h"
 
 #include "engine/foundation/GLang.h"
+#include "engine/foundation/LangList.h"
 #include "platform/DataRoot.h"
 
 namespace {
@@ -30,19 +31,9 @@ const TTextKey<F> kFieldKeys[] = {
 };
 // clang-format on
 
-// The run of `key` texts in the settings section of the chosen language replaces the whole
-// built-in list; without the section the built-in list stays. A list that must not be empty
-// keeps its built-in texts when the section has none.
-QStringList SetSectionList(const char *key, const QStringList &builtIn, bool mayBeEmpty)
+QStringList SetSectionList(const char *key, const QStringList &builtIn, TEmptyLangList whenEmpty)
 {
-    if (!gLang)
-        return builtIn;
-    const TXmlNode section = gLang->FindNode(QLatin1String(kSetSection));
-    if (section.IsNull())
-        return builtIn;
-    QStringList texts;
-    section.vecGetSonStrList(QLatin1String(key), &texts);
-    return texts.isEmpty() && !mayBeEmpty ? builtIn : texts;
+    return LangSectionList(QLatin1String(kSetSection), QLatin1String(key), builtIn, whenEmpty);
 }
 
 } // namespace
@@ -60,12 +51,12 @@ QStringList TFmSearchSetTexts::ExplanationLines()
          QStringLiteral("3. 如果没有找到对应记录，报警提示，不做任何打印作业"), QString(),
          QStringLiteral("键盘口或USB转键盘口的枪，以回车符判断条码是否结束。"),
          QStringLiteral("如果扫描的内容含有多行数据(含有多个回车符)，则需要使用串口的扫描枪。")},
-        true);
+        TEmptyLangList::Empty);
 }
 
 QStringList TFmSearchSetTexts::TableItems()
 {
-    return SetSectionList("TableItem", {QStringLiteral("数据表"), QStringLiteral("数据库表")}, false);
+    return SetSectionList("TableItem", {QStringLiteral("数据表"), QStringLiteral("数据库表")}, TEmptyLangList::BuiltIn);
 }
 
 QStringList TFmFieldSelectTexts::KnownStems()

@@ -17,10 +17,10 @@
 #include "data/ui/production/FmScanWork.h"
 #include "data/ui/production/ScanSetTexts.h"
 #include "designer/base/DialogRunner.h"
-#include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/binding/LabelBinding.h"
 #include "tests/data/production/ScanTestSupport.h"
+#include "tests/data/ui/production/ProductionTestLink.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -54,19 +54,6 @@ struct TRunner : TDialogRunner {
     std::function<void()> OnBox; // while the box is open
 };
 
-struct TLink : TMainDesignLink {
-    void SaveDocument() override { ++saves; }
-    void ZoomIn() override {}
-    void ZoomOut() override {}
-    void ZoomActual() override {}
-    void ZoomFit() override {}
-    void StoreAndApplyZoom() override {}
-    void ApplyZoom() override {}
-    std::optional<QString> PickParaName(const TLabelPrint &) override { return picked; }
-    int saves = 0;
-    std::optional<QString> picked;
-};
-
 // The work window over the probe label, its modal runs and reports answered.
 struct TWorkWindow {
     TWorkWindow() : scope(runner), sink([this](const QString &m) { reports << m; })
@@ -91,7 +78,7 @@ struct TWorkWindow {
     TRunner runner;
     TScopedDialogRunner scope;
     TScopedErrorSink sink;
-    TLink link;
+    TProductionTestLink link;
     QStringList reports;
     TFmScanWork window;
 };
@@ -277,7 +264,7 @@ TEST(FmScanSet, PickersAndCancel)
 {
     TRunner runner;
     TScopedDialogRunner scope(runner);
-    TLink link;
+    TProductionTestLink link;
     TLabelPrint doc;
     TLabelScanSet set;
     set.ParaName = QStringLiteral("Old");

@@ -18,7 +18,7 @@
 #include "designer/base/DialogRunner.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/document/LabelPrint.h"
-#include "tests/data/ui/production/SearchTestLink.h"
+#include "tests/data/ui/production/ProductionTestLink.h"
 #include "tests/support/LanguageSupport.h"
 
 namespace {
@@ -123,7 +123,7 @@ protected:
 
     TLabelPrint doc;
     TLabelSearchSet set;
-    TSearchTestLink link;
+    TProductionTestLink link;
     TFmSearchSet dialog;
 };
 

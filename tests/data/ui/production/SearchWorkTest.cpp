@@ -25,7 +25,7 @@
 #include "platform/DataRoot.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/SearchTestSupport.h"
-#include "tests/data/ui/production/SearchTestLink.h"
+#include "tests/data/ui/production/ProductionTestLink.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -88,7 +88,7 @@ protected:
     TRecordTable table;
     TLabelPrint doc;
     TPrintRuns runs;
-    TSearchTestLink link;
+    TProductionTestLink link;
     TBoxRunner boxes;
     TScopedDialogRunner scope{boxes};
     QStringList errors;
