@@ -459,7 +459,11 @@ QImage TbcBarcode::RenderWorkImage(const QRect &rect, bool showText)
 {
     const std::string &pattern = MakeData();
     const int width = PatternWidth(pattern);
-    const QSize size = LayOutWork(rect, showText, width);
+    return PaintWork(pattern, width, LayOutWork(rect, showText, width));
+}
+
+QImage TbcBarcode::PaintWork(std::string_view pattern, int width, const QSize &size) const
+{
     if (size.isEmpty())
         return {};
     QImage image(size, QImage::Format_RGB32);
@@ -506,10 +510,12 @@ void TbcBarcode::DrawBarcode(QPainter &canvas, const QRect &rect, bool showText)
     // On a printer the bars of a quarter-turned symbol go out as rectangles with exactly
     // the stretch of the work image; other angles keep the image. An upright symbol's bars
     // come straight from the pattern, without the image.
+    // The symbol is encoded and laid out once, for the bars and for the image alike.
+    const std::string &pattern = MakeData();
+    const int width = PatternWidth(pattern);
+    const QSize size = LayOutWork(rect, showText, width);
     const bool vector = IsVectorPainter(canvas);
     if (vector && FAngle == 0.0) {
-        const std::string &pattern = MakeData();
-        const QSize size = LayOutWork(rect, showText, PatternWidth(pattern));
         if (size.isEmpty())
             return;
         if (const std::optional<TDarkCells> cells = UprightCells(pattern, size)) {
@@ -517,7 +523,7 @@ void TbcBarcode::DrawBarcode(QPainter &canvas, const QRect &rect, bool showText)
             return;
         }
     }
-    const QImage image = RenderWorkImage(rect, showText);
+    const QImage image = PaintWork(pattern, width, size);
     if (image.isNull())
         return;
     if (std::fmod(FAngle, 90.0) == 0.0 && vector && FillBlackPixels(canvas, QRectF(rect), image))

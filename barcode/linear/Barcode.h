@@ -133,6 +133,8 @@ private:
     // The bars DoLines would paint into a work image of `size`, as cells, for an upright
     // black-on-white symbol of full-height bars; none for anything else.
     std::optional<TDarkCells> UprightCells(std::string_view pattern, const QSize &size) const;
+    // The work image of `size` with the bars of `pattern` (`width` wide) painted by DoLines.
+    QImage PaintWork(std::string_view pattern, int width, const QSize &size) const;
     int PatternWidth(std::string_view pattern) const;
     int FontPixelHeight() const;
     void DoLines(std::string_view pattern, int width, QPainter &canvas) const;
