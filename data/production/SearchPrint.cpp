@@ -1,5 +1,7 @@
 #include "data/production/SearchPrint.h"
 
+#include <QScopedValueRollback>
+
 #include "engine/binding/LabelBinding.h"
 #include "engine/binding/SqlSource.h"
 #include "engine/document/LabelPrint.h"
@@ -36,20 +38,6 @@ int PickerRowNumber(const QString &name, const QStringList &stems)
     }
     return 0;
 }
-
-// Sets a document value for the length of a scope and puts the old one back, however the
-// scope ends: the search's own print position must not reach the label file.
-template <typename T> class TScopedValue {
-public:
-    TScopedValue(T &target, T value) : FTarget(target), FOld(target) { FTarget = value; }
-    ~TScopedValue() { FTarget = FOld; }
-    TScopedValue(const TScopedValue &) = delete;
-    TScopedValue &operator=(const TScopedValue &) = delete;
-
-private:
-    T &FTarget;
-    T FOld;
-};
 
 } // namespace
 
@@ -105,7 +93,8 @@ bool TSearchPrint::SearchAndPrint(const QString &code)
             return false;
         FDocument.Table().MoveTo(row);
         // The matched record, not the first one the document's runs may start at.
-        TScopedValue fromCurrent(FDocument.FDataPrintPos1, 1);
+        // Put back however the print ends: the search's own position must not reach the label file.
+        const QScopedValueRollback fromCurrent(FDocument.FDataPrintPos1, 1);
         PrintCurrentRecord();
         return true;
     }
@@ -116,7 +105,7 @@ bool TSearchPrint::SearchAndPrint(const QString &code)
         FDocument.SqlMoveTo(row);
         // A run from the current row starts at RecNo.
         FDocument.FLabelSql.RecNo = static_cast<int>(row);
-        TScopedValue fromCurrent(FDocument.FLabelSql.BeginPos, 1);
+        const QScopedValueRollback fromCurrent(FDocument.FLabelSql.BeginPos, 1);
         PrintCurrentRecord();
         return true;
     }
