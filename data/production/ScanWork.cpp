@@ -85,7 +85,7 @@ void TScanWork::HandleBarcode(const QString &code)
 
 void TScanWork::PrintBatch()
 {
-    const bool oneLabelAPage = FLabel.FColumnCount * FLabel.FRowCount == 1;
+    const bool oneLabelAPage = FLabel.OneLabelPerPage();
     while (!FCollected.isEmpty()) {
         const QString value = FSet.Prefix + FCollected.first() + FSet.Suffix;
         FLabel.SetParaValue(FSet.ParaName, value);

@@ -138,7 +138,7 @@ qsizetype TSearchPrint::MatchInSql(const QString &code)
 
 void TSearchPrint::PrintCurrentRecord()
 {
-    const bool systemCopies = FDocument.FColumnCount * FDocument.FRowCount == 1;
+    const bool systemCopies = FDocument.OneLabelPerPage();
     if (FPrinters)
         FDocument.Print(FSet.RepeatCnt, 1, systemCopies, *FPrinters);
     else

@@ -9,15 +9,6 @@
 #include "designer/surface/LabelDesign.h"
 #include "engine/document/LabelPrint.h"
 
-namespace {
-
-bool OneLabelPerPage(const TLabelPrint &document)
-{
-    return document.FColumnCount * document.FRowCount == 1;
-}
-
-} // namespace
-
 void TFmMainDesign::ActionPrintExecute()
 {
     if (!FLabelPrint)
@@ -31,7 +22,7 @@ void TFmMainDesign::ActionPrintExecute()
     if (DialogRunner().Exec(dialog) != QDialog::Accepted)
         return;
     try {
-        FLabelPrint->Print(dialog.FRepeatCnt, dialog.FRecordCnt, OneLabelPerPage(*FLabelPrint));
+        FLabelPrint->Print(dialog.FRepeatCnt, dialog.FRecordCnt, FLabelPrint->OneLabelPerPage());
     } catch (...) {
         // What did print has moved the serial numbers and print counts on; keep that.
         SaveMute();

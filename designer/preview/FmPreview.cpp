@@ -243,7 +243,7 @@ void TFmPreview::Action_PrintExecute()
     if (!aLabel)
         return;
     PrintStarted = true;
-    aLabel->Print(nRepeat, nCnt, aLabel->FColumnCount * aLabel->FRowCount == 1);
+    aLabel->Print(nRepeat, nCnt, aLabel->OneLabelPerPage());
     accept();
 }
 

@@ -237,6 +237,8 @@ public:
     // below 1 count as 1. IsUseSystemCopy lets the printer make the copies (one label a
     // page). Raises EAppError with the message of what stopped the run, also when nothing
     // would print. Without a print system the process's current one is used.
+    // A page holds exactly one label: the printer may then make a record's copies itself.
+    bool OneLabelPerPage() const { return FColumnCount * FRowCount == 1; }
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy);
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers);
     // Renders page idxPage (from 0) of such a run into bit at the printer's resolution (lower
