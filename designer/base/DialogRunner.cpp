@@ -16,6 +16,10 @@ public:
     {
         return QFileDialog::getSaveFileName(parent, caption, dir, filter);
     }
+    QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
 };
 
 TDialogRunner *&Current()
@@ -27,9 +31,10 @@ TDialogRunner *&Current()
 
 } // namespace
 
-QString TDialogRunner::ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+// Only the real runner shows the chooser; any other that gives no answer of its own cancels.
+QString TDialogRunner::ExistingDirectory(QWidget *, const QString &, const QString &)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    return {};
 }
 
 TDialogRunner &DialogRunner()

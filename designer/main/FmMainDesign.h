@@ -251,6 +251,9 @@ private:
     void MoveCurrent(double dx, double dy);
     void UndoOrRedo(void (TLabelPrint::*step)());
     void ShowArranged();
+    // After a data source or value list changed: the texts' values (and sizes, when asked)
+    // recomputed and announced, and the surface redrawn.
+    void RefreshTexts(bool withSizes);
 
     std::unique_ptr<TLabelPrint> FLabelPrint;
     TDesignEvents *FEvents = nullptr;

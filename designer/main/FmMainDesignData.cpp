@@ -57,8 +57,7 @@ void TFmMainDesign::ActionParasExecute()
     dialog.SetList(*FLabelPrint);
     DialogRunner().Exec(dialog);
     // The texts show the parameters' new values.
-    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) { d.UpdateTextValue(); });
-    FDesigner->update();
+    RefreshTexts(false);
 }
 
 void TFmMainDesign::ActionSNsExecute()
@@ -71,8 +70,7 @@ void TFmMainDesign::ActionSNsExecute()
     // The list writes its rows back when it closes and has the document saved then.
     dialog.SetList(*FLabelPrint, [this] { SaveMute(); });
     DialogRunner().Exec(dialog);
-    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) { d.UpdateTextValue(); });
-    FDesigner->update();
+    RefreshTexts(false);
 }
 
 void TFmMainDesign::ActionDataExecute()
@@ -105,9 +103,15 @@ void TFmMainDesign::ActionTxtDataExecute()
         document.listTxtData = std::move(lines);
     }
     // The texts recomputed and redrawn before the command returns.
-    CommitChange(document, FEvents, cfTexts, [](TLabelPrint &d) {
+    RefreshTexts(true);
+}
+
+void TFmMainDesign::RefreshTexts(bool withSizes)
+{
+    CommitChange(RequireDocument(), FEvents, cfTexts, [withSizes](TLabelPrint &d) {
         d.UpdateTextValue();
-        d.UpdateTextSize();
+        if (withSizes)
+            d.UpdateTextSize();
     });
     FDesigner->update();
 }

@@ -78,9 +78,7 @@ void TFmMainDesign::ShowNewDocument(bool fitAlways)
         SetZoom(FLabelPrint->FzoomRate / 100.0);
     else
         CacuZoomByLabel();
-    FDesigner->update();
-    FDesigner->UpdateRuler();
-    FDesigner->UpdateEditor();
+    ShowArranged();
     FDesigner->UpdateSize();
     UpdateState();
 }

@@ -3,7 +3,6 @@
 #include "data/ui/production/ProductionWindows.h"
 #include "data/ui/sources/FmDataSql.h"
 #include "designer/base/DialogRunner.h"
-#include "designer/base/DocumentCommit.h"
 #include "designer/dialogs/content/ContentPickers.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
@@ -21,11 +20,7 @@ void TFmMainDesign::ActionDBExecute()
     if (result == QDialog::Accepted)
         SaveMute();
     // Recomputed whatever the answer: picking a row in the dialog moved the connection.
-    CommitChange(document, FEvents, cfTexts, [](TLabelPrint &d) {
-        d.UpdateTextValue();
-        d.UpdateTextSize();
-    });
-    FDesigner->update();
+    RefreshTexts(true);
 }
 
 void TFmMainDesign::ActionScanWorkExecute()

@@ -36,6 +36,9 @@ TEST(DialogRunner, ATestsRunnerAnswersForItsScope)
         EXPECT_EQ(DialogRunner().Exec(dialog), QDialog::Accepted);
         EXPECT_EQ(DialogRunner().OpenFileName(nullptr, {}, {}, QStringLiteral("x")), QStringLiteral("/tmp/a.png"));
         EXPECT_EQ(answering.ran, (QStringList{QStringLiteral("paper"), QStringLiteral("x")}));
+        // It gives no folder answer: the choice counts as cancelled, never the real chooser
+        // waiting on a user who is not there.
+        EXPECT_TRUE(DialogRunner().ExistingDirectory(nullptr, {}, {}).isEmpty());
     }
     EXPECT_EQ(&DialogRunner(), real);
 }
