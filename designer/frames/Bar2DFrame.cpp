@@ -6,6 +6,7 @@
 #include "designer/base/SlotGuard.h"
 #include "designer/frames/Bar2DFrameTexts.h"
 #include "designer/frames/ListRows.h"
+#include "engine/foundation/GSet.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "platform/AppError.h"
@@ -35,7 +36,7 @@ const char16_t *const kAutoOther[] = {u"Auto"};
 template <std::size_t N, std::size_t M>
 QStringList InLanguage(const char16_t *const (&chinese)[N], const char16_t *const (&other)[M])
 {
-    return IsChineseInterface() ? TextRows(chinese) : TextRows(other);
+    return LanguageSettingIsChinese() ? TextRows(chinese) : TextRows(other);
 }
 
 // Gives the item's view what a drawing gives it (symbology, its settings, the text value,
