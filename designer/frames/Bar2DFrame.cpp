@@ -276,10 +276,12 @@ void TFrmBar2DProp::UpdateMsg()
 {
     const TBar2DFrameTexts t = TBar2DFrameTexts::Current();
     ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
-    FGroupBarcode->setTitle(t.GroupBarcode);
-    FGroupPDF->setTitle(t.PDF417Prop);
-    FGroupDM->setTitle(t.DataMatrixProp);
-    FGroupQR->setTitle(t.QRProp);
+    SetTitles({
+        {FGroupBarcode, t.GroupBarcode},
+        {FGroupPDF, t.PDF417Prop},
+        {FGroupDM, t.DataMatrixProp},
+        {FGroupQR, t.QRProp},
+    });
     SetCaptions({
         {FLabelRotate, t.Rotate},
         {FLabelPDFError, t.PDF417ErrorLevel},
