@@ -7,6 +7,7 @@
 #include "designer/frames/Bar1DFrameTexts.h"
 #include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
+#include "engine/foundation/GSet.h"
 #include "engine/items/LabelBar1D.h"
 
 namespace {
@@ -185,5 +186,5 @@ void TFrmBar1DProp::UpdateMsg()
     cb1->setItemText(kRowFullAscii39, sMsgFullAscii + QStringLiteral(" Code39"));
     cb1->setItemText(kRowCode128Auto, QStringLiteral("Code128 ") + sMsgAuto);
     cb1->setItemText(kRowEan128Auto, QStringLiteral("EAN128 ") + sMsgAuto);
-    ShowFontSizeRows(*ckFontSize, !IsChineseInterface());
+    ShowFontSizeRows(*ckFontSize, !LanguageSettingIsChinese());
 }

@@ -6,6 +6,7 @@
 #include "designer/base/SlotGuard.h"
 #include "designer/frames/Bar2DFrameTexts.h"
 #include "designer/frames/ListRows.h"
+#include "engine/foundation/GSet.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "platform/AppError.h"
@@ -35,7 +36,7 @@ const char16_t *const kAutoOther[] = {u"Auto"};
 template <std::size_t N, std::size_t M>
 QStringList InLanguage(const char16_t *const (&chinese)[N], const char16_t *const (&other)[M])
 {
-    return IsChineseInterface() ? TextRows(chinese) : TextRows(other);
+    return LanguageSettingIsChinese() ? TextRows(chinese) : TextRows(other);
 }
 
 // Gives the item's view what a drawing gives it (symbology, its settings, the text value,
@@ -275,10 +276,12 @@ void TFrmBar2DProp::UpdateMsg()
 {
     const TBar2DFrameTexts t = TBar2DFrameTexts::Current();
     ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
-    FGroupBarcode->setTitle(t.GroupBarcode);
-    FGroupPDF->setTitle(t.PDF417Prop);
-    FGroupDM->setTitle(t.DataMatrixProp);
-    FGroupQR->setTitle(t.QRProp);
+    SetTitles({
+        {FGroupBarcode, t.GroupBarcode},
+        {FGroupPDF, t.PDF417Prop},
+        {FGroupDM, t.DataMatrixProp},
+        {FGroupQR, t.QRProp},
+    });
     SetCaptions({
         {FLabelRotate, t.Rotate},
         {FLabelPDFError, t.PDF417ErrorLevel},

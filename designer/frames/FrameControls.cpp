@@ -11,7 +11,6 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/frames/FrameValues.h"
 #include "engine/document/LabelItem.h"
-#include "engine/foundation/GSet.h"
 
 #include "designer/frames/FontSizeList.h"
 
@@ -117,11 +116,6 @@ void SetRowTexts(QComboBox *list, const QStringList &texts)
 {
     for (int row = 0; row < list->count() && row < texts.size(); ++row)
         list->setItemText(row, texts[row]);
-}
-
-bool IsChineseInterface()
-{
-    return !gSet || gSet->Language == QLatin1String("CHINESE");
 }
 
 TPositionGroup CreatePositionGroup(QWidget *parent)

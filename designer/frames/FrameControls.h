@@ -36,9 +36,6 @@ void SetCaptions(std::initializer_list<std::pair<QLabel *, QString>> labels);
 void SetTitles(std::initializer_list<std::pair<QGroupBox *, QString>> groups);
 // Rewrites the texts of the first rows of `list` (as many as both have); the chosen row stays.
 void SetRowTexts(QComboBox *list, const QStringList &texts);
-// Whether the settings' interface language is Chinese (also before there are settings):
-// some lists then show Chinese rows, other languages the English ones.
-bool IsChineseInterface();
 // The type sizes with their full texts ("一英寸 72").
 QComboBox *FontSizeCombo(QWidget *parent);
 // Shows the full texts, or only the points ("72") when `pointsOnly`; the chosen row stays.

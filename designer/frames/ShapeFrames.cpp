@@ -84,11 +84,13 @@ void TFrmLineProp::UpdateMsg()
     const TLineFrameTexts t = TLineFrameTexts::Current();
     ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupOther->setTitle(t.GroupOther);
-    FLabelLineWidth->setText(t.Label_LineWidth);
-    FLabelLineStyle->setText(t.Label_LineStyle);
-    FLabelCapStart->setText(t.Label_StartLineCap);
-    FLabelCapEnd->setText(t.Label_StopLineCap);
-    FLabelCapDash->setText(t.Label_DotLineCap);
+    SetCaptions({
+        {FLabelLineWidth, t.Label_LineWidth},
+        {FLabelLineStyle, t.Label_LineStyle},
+        {FLabelCapStart, t.Label_StartLineCap},
+        {FLabelCapEnd, t.Label_StopLineCap},
+        {FLabelCapDash, t.Label_DotLineCap},
+    });
     const QStringList caps = TLineFrameTexts::CapRows();
     SetRowTexts(cmbCapStart, caps);
     SetRowTexts(cmbCapEnd, caps);
@@ -150,9 +152,11 @@ void TFrmRectProp::UpdateMsg()
     const TShapeFrameTexts t = TShapeFrameTexts::Current();
     ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupOther->setTitle(t.GroupOther);
-    FLabelShape->setText(t.Shape);
-    FLabelLineWidth->setText(t.LineWidth);
-    FLabelLineStyle->setText(t.LineStyle);
-    FLabelRadius->setText(t.Radius);
+    SetCaptions({
+        {FLabelShape, t.Shape},
+        {FLabelLineWidth, t.LineWidth},
+        {FLabelLineStyle, t.LineStyle},
+        {FLabelRadius, t.Radius},
+    });
     cbIsFill->setText(t.IsFill);
 }
