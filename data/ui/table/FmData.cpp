@@ -37,14 +37,6 @@
 
 namespace {
 
-QStringList FieldNames(const char *stem)
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names << QLatin1String(stem) + QString::number(i);
-    return names;
-}
-
 QString ByLanguage(const char *chinese, const char *other)
 {
     return QtFileFilter(QString::fromUtf8(LanguageSettingIsChinese() ? chinese : other));
@@ -286,7 +278,8 @@ void TFmData::ActionImportExcelExecute()
     TRecordTable fresh;
     fresh.CopyLayout(FTable);
     fresh.Open();
-    const TExcelImportResult result = ImportExcelFile(file, fresh, FieldNames("field"), true, 0, skip ? 1 : 0, hooks);
+    const TExcelImportResult result =
+        ImportExcelFile(file, fresh, NumberedFieldNames(QStringLiteral("field")), true, 0, skip ? 1 : 0, hooks);
     if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
         return;
     FTable.SwapRows(fresh);
@@ -311,7 +304,8 @@ void TFmData::ActionExportTxtExecute()
                                                      ByLanguage("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"));
     if (file.isEmpty())
         return;
-    const TTextExportReport report = ExportTextFile(file, FTable, FieldNames("Field"), QLatin1Char('\t'), false);
+    const TTextExportReport report =
+        ExportTextFile(file, FTable, NumberedFieldNames(QStringLiteral("Field")), QLatin1Char('\t'), false);
     ShowExportComplete(report.ValuesWithBreaks, report.ValuesNotInCodePage);
 }
 
@@ -323,7 +317,8 @@ void TFmData::ActionExportExcelExecute()
     if (file.isEmpty())
         return;
     ExportExcelFile(file, FTable,
-                    QStringList{QStringLiteral("print_cnt"), QStringLiteral("print_time")} + FieldNames("Field"));
+                    QStringList{QStringLiteral("print_cnt"), QStringLiteral("print_time")} +
+                        NumberedFieldNames(QStringLiteral("Field")));
     ShowExportComplete(0, 0);
 }
 
