@@ -229,13 +229,11 @@ void TFmData::WriteSetting()
     FDocument->FSettingChanged = true;
 }
 
-QString TFmData::ImportFile(const QString &chineseFilter, const QString &otherFilter)
+QString TFmData::ImportFile(const char *chineseFilter, const char *otherFilter)
 {
     // The settings as shown, so that the skip-first-line box ticked just now counts.
     WriteSetting();
-    return DialogRunner().OpenFileName(
-        this, windowTitle(), QString(),
-        ByLanguage(chineseFilter.toUtf8().constData(), otherFilter.toUtf8().constData()));
+    return DialogRunner().OpenFileName(this, windowTitle(), QString(), ByLanguage(chineseFilter, otherFilter));
 }
 
 void TFmData::ImportDelimited(const QString &file, TImportKind kind)
@@ -250,20 +248,18 @@ void TFmData::ImportDelimited(const QString &file, TImportKind kind)
 
 void TFmData::ActionImportTxtExecute()
 {
-    ImportDelimited(ImportFile(QStringLiteral("文本文件(*.txt)|*.txt"), QStringLiteral("Text File(*.txt)|*.txt")),
-                    TImportKind::Text);
+    ImportDelimited(ImportFile("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"), TImportKind::Text);
 }
 
 void TFmData::ActionImportCSVExecute()
 {
-    const QString filter = QStringLiteral("CSV Files(*.csv;*.txt)|*.csv;*.txt");
+    const char *filter = "CSV Files(*.csv;*.txt)|*.csv;*.txt";
     ImportDelimited(ImportFile(filter, filter), TImportKind::Csv);
 }
 
 void TFmData::ActionImportExcelExecute()
 {
-    const QString file = ImportFile(QStringLiteral("Excel文件(*.xls;*.xlsx)|*.xls;*.xlsx"),
-                                    QStringLiteral("Excel File(*.xls;*.xlsx)|*.xls;*.xlsx"));
+    const QString file = ImportFile("Excel文件(*.xls;*.xlsx)|*.xls;*.xlsx", "Excel File(*.xls;*.xlsx)|*.xls;*.xlsx");
     if (file.isEmpty())
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
