@@ -65,6 +65,14 @@ QList<int> FieldPositions(const TRecordTable &table, const QStringList &names)
 
 } // namespace
 
+QStringList NumberedFieldNames(const QString &stem)
+{
+    QStringList names;
+    for (int i = 1; i <= 20; ++i)
+        names << stem + QString::number(i);
+    return names;
+}
+
 void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QStringList &names, int first,
                         const QList<QChar> &separators)
 {

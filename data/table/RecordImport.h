@@ -11,6 +11,10 @@
 
 class TRecordTable;
 
+// The names of a record table's twenty text fields as files and tables call them: `stem`
+// followed by 1 to 20 ("field1", "Field1", ...).
+QStringList NumberedFieldNames(const QString &stem);
+
 // Lines from `first` (from 0) on; blank lines skipped; each line split at any of the
 // separators, empty pieces kept except one after a separator at the end; piece j goes,
 // trimmed and converted for the field's kind, to the field named names[j] (empty names and

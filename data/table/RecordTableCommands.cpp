@@ -21,14 +21,6 @@ bool IsUnprinted(const TRecordTable &table, qsizetype row)
     return table.ValueAt(row, TdmBar::kPrintCnt).toLongLong() == 0; // none reads as 0
 }
 
-QStringList ImportFieldNames()
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names << QStringLiteral("field%1").arg(i);
-    return names;
-}
-
 // Two stored times within a millisecond are the same time: the document keeps the number
 // as text, which may lose the last digits.
 bool SameTime(double a, double b)
@@ -84,13 +76,14 @@ void ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind k
     const int first = skipFirst ? 1 : 0;
     switch (kind) {
     case TImportKind::Text:
-        ImportTextFile(fileName, fresh, ImportFieldNames(), {QLatin1Char('\t')}, first);
+        ImportTextFile(fileName, fresh, NumberedFieldNames(QStringLiteral("field")), {QLatin1Char('\t')}, first);
         break;
     case TImportKind::Csv:
-        ImportTextFile(fileName, fresh, ImportFieldNames(), {QLatin1Char(',')}, first);
+        ImportTextFile(fileName, fresh, NumberedFieldNames(QStringLiteral("field")), {QLatin1Char(',')}, first);
         break;
     case TImportKind::Workbook: {
-        const TExcelImportResult result = ImportExcelFile(fileName, fresh, ImportFieldNames(), false, 0, first);
+        const TExcelImportResult result =
+            ImportExcelFile(fileName, fresh, NumberedFieldNames(QStringLiteral("field")), false, 0, first);
         if (!result.Error.isEmpty())
             throw EAppError(result.Error);
         break;

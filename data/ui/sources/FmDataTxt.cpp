@@ -24,14 +24,6 @@ namespace {
 
 constexpr int kPreviewFields = 20;
 
-QStringList PreviewFieldNames()
-{
-    QStringList names;
-    for (int i = 1; i <= kPreviewFields; ++i)
-        names << QStringLiteral("field%1").arg(i);
-    return names;
-}
-
 } // namespace
 
 TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
@@ -75,7 +67,7 @@ TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
     grid->addLayout(buttons, 6, 0, 1, 3);
 
     FPreview = std::make_unique<TRecordTable>();
-    for (const QString &name : PreviewFieldNames())
+    for (const QString &name : NumberedFieldNames(QStringLiteral("field")))
         FPreview->AddField(name, TFieldKind::String, 100);
     FPreview->Open();
 
@@ -151,7 +143,8 @@ void TFmDataTxt::ActionGetDataExecute()
     ShowPreview();
     if (FRecord == nullptr || FRecord->FileName.isEmpty())
         return;
-    ImportTextFile(FRecord->FileName, *FPreview, PreviewFieldNames(), {TxtDataSeparator(FRecord->Delimeter)}, 0);
+    ImportTextFile(FRecord->FileName, *FPreview, NumberedFieldNames(QStringLiteral("field")),
+                   {TxtDataSeparator(FRecord->Delimeter)}, 0);
     ShowPreview();
 }
 

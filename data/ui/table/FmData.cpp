@@ -37,14 +37,6 @@
 
 namespace {
 
-QStringList FieldNames(const char *stem)
-{
-    QStringList names;
-    for (int i = 1; i <= 20; ++i)
-        names << QLatin1String(stem) + QString::number(i);
-    return names;
-}
-
 QString ByLanguage(const char *chinese, const char *other)
 {
     return QtFileFilter(QString::fromUtf8(LanguageSettingIsChinese() ? chinese : other));
@@ -237,13 +229,11 @@ void TFmData::WriteSetting()
     FDocument->FSettingChanged = true;
 }
 
-QString TFmData::ImportFile(const QString &chineseFilter, const QString &otherFilter)
+QString TFmData::ImportFile(const char *chineseFilter, const char *otherFilter)
 {
     // The settings as shown, so that the skip-first-line box ticked just now counts.
     WriteSetting();
-    return DialogRunner().OpenFileName(
-        this, windowTitle(), QString(),
-        ByLanguage(chineseFilter.toUtf8().constData(), otherFilter.toUtf8().constData()));
+    return DialogRunner().OpenFileName(this, windowTitle(), QString(), ByLanguage(chineseFilter, otherFilter));
 }
 
 void TFmData::ImportDelimited(const QString &file, TImportKind kind)
@@ -258,20 +248,18 @@ void TFmData::ImportDelimited(const QString &file, TImportKind kind)
 
 void TFmData::ActionImportTxtExecute()
 {
-    ImportDelimited(ImportFile(QStringLiteral("文本文件(*.txt)|*.txt"), QStringLiteral("Text File(*.txt)|*.txt")),
-                    TImportKind::Text);
+    ImportDelimited(ImportFile("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"), TImportKind::Text);
 }
 
 void TFmData::ActionImportCSVExecute()
 {
-    const QString filter = QStringLiteral("CSV Files(*.csv;*.txt)|*.csv;*.txt");
+    const char *filter = "CSV Files(*.csv;*.txt)|*.csv;*.txt";
     ImportDelimited(ImportFile(filter, filter), TImportKind::Csv);
 }
 
 void TFmData::ActionImportExcelExecute()
 {
-    const QString file = ImportFile(QStringLiteral("Excel文件(*.xls;*.xlsx)|*.xls;*.xlsx"),
-                                    QStringLiteral("Excel File(*.xls;*.xlsx)|*.xls;*.xlsx"));
+    const QString file = ImportFile("Excel文件(*.xls;*.xlsx)|*.xls;*.xlsx", "Excel File(*.xls;*.xlsx)|*.xls;*.xlsx");
     if (file.isEmpty())
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
@@ -286,7 +274,8 @@ void TFmData::ActionImportExcelExecute()
     TRecordTable fresh;
     fresh.CopyLayout(FTable);
     fresh.Open();
-    const TExcelImportResult result = ImportExcelFile(file, fresh, FieldNames("field"), true, 0, skip ? 1 : 0, hooks);
+    const TExcelImportResult result =
+        ImportExcelFile(file, fresh, NumberedFieldNames(QStringLiteral("field")), true, 0, skip ? 1 : 0, hooks);
     if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
         return;
     FTable.SwapRows(fresh);
@@ -311,7 +300,8 @@ void TFmData::ActionExportTxtExecute()
                                                      ByLanguage("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"));
     if (file.isEmpty())
         return;
-    const TTextExportReport report = ExportTextFile(file, FTable, FieldNames("Field"), QLatin1Char('\t'), false);
+    const TTextExportReport report =
+        ExportTextFile(file, FTable, NumberedFieldNames(QStringLiteral("Field")), QLatin1Char('\t'), false);
     ShowExportComplete(report.ValuesWithBreaks, report.ValuesNotInCodePage);
 }
 
@@ -323,7 +313,8 @@ void TFmData::ActionExportExcelExecute()
     if (file.isEmpty())
         return;
     ExportExcelFile(file, FTable,
-                    QStringList{QStringLiteral("print_cnt"), QStringLiteral("print_time")} + FieldNames("Field"));
+                    QStringList{QStringLiteral("print_cnt"), QStringLiteral("print_time")} +
+                        NumberedFieldNames(QStringLiteral("Field")));
     ShowExportComplete(0, 0);
 }
 

@@ -88,7 +88,7 @@ private:
     void CreateControls();
     void ConnectEvents();
     void UpdateFooter();
-    QString ImportFile(const QString &chineseFilter, const QString &otherFilter);
+    QString ImportFile(const char *chineseFilter, const char *otherFilter);
     void ImportDelimited(const QString &file, TImportKind kind);
     bool SureToClear();
     void Clear(TClearKind kind);
