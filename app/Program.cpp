@@ -68,13 +68,18 @@ void TProgram::Create()
 
     FFmPrintServer = std::make_unique<TFmPrintServer>(mainWindow, hasFilePara);
     FMainDesign->SetPrintServerWindow(FFmPrintServer.get());
-    FStartHidden = FMainDesign->isHidden() && (FMainDesign->windowState() & Qt::WindowMinimized);
 }
 
-bool TProgram::StartHidden() const
+void TProgram::ShowMainWindow()
 {
+    const bool sentAway = FMainDesign->isHidden() && (FMainDesign->windowState() & Qt::WindowMinimized);
     // Hidden only where a tray icon leads back to it.
-    return FStartHidden && FMainDesign->TrayIcon;
+    if (sentAway && FMainDesign->TrayIcon)
+        FMainDesign->hide();
+    else if (sentAway)
+        FMainDesign->showMinimized();
+    else
+        FMainDesign->show();
 }
 
 void TProgram::Release()

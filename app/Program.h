@@ -32,8 +32,9 @@ public:
     const QString &FileParameter() const { return FFileParameter; }
     TFmPrintServer *PrintServerWindow() const { return FFmPrintServer.get(); }
     TFmMainDesign *MainWindow() const { return FMainDesign.get(); }
-    // The print server took the main window to the tray at start.
-    bool StartHidden() const;
+    // Shows the main window as the start left it: hidden in the tray where the print server
+    // sent it there, minimised where no tray leads back to it, otherwise normally.
+    void ShowMainWindow();
 
 private:
     QString FFileParameter;
@@ -43,5 +44,4 @@ private:
     std::unique_ptr<TdmBar> FDmBar;
     std::unique_ptr<TFmMainDesign> FMainDesign;
     std::unique_ptr<TFmPrintServer> FFmPrintServer;
-    bool FStartHidden = false;
 };

@@ -34,12 +34,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(program.MainWindow(), &TFmMainDesign::MainWindowClosed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    if (program.StartHidden())
-        program.MainWindow()->hide();
-    else if (program.MainWindow()->isHidden() && (program.MainWindow()->windowState() & Qt::WindowMinimized))
-        program.MainWindow()->showMinimized();
-    else
-        program.MainWindow()->show();
+    program.ShowMainWindow();
     if (quitAfterStart)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();

@@ -4,13 +4,13 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <algorithm>
 #include <vector>
 
 #include "platform/AppError.h"

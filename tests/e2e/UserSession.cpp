@@ -168,16 +168,19 @@ void TUserSession::Drag(qulonglong window, QPoint from, QPoint to)
     Settle(300);
 }
 
+QStringList TUserSession::VisibleWindows(const QString &title) const
+{
+    return XdoTool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(FProcess.processId()), QStringLiteral("--name"), title})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 qulonglong TUserSession::WaitForWindow(const QString &title, int ms, qulonglong other)
 {
     QElapsedTimer clock;
     clock.start();
-    const QString pid = QString::number(FProcess.processId());
     while (clock.elapsed() < ms) {
-        const QString found =
-            XdoTool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--pid"), pid, QStringLiteral("--name"), title});
-        for (const QString &id : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        for (const QString &id : VisibleWindows(title))
             if (id.toULongLong() != other)
                 return id.toULongLong();
         if (!Running())
@@ -191,11 +194,8 @@ bool TUserSession::WaitForWindowGone(const QString &title, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    const QString pid = QString::number(FProcess.processId());
     while (clock.elapsed() < ms) {
-        if (!Running() || XdoTool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--pid"), pid, QStringLiteral("--name"), title})
-                              .isEmpty())
+        if (!Running() || VisibleWindows(title).isEmpty())
             return true;
         Settle(200);
     }

@@ -63,6 +63,9 @@ public:
     QImage Shot(const QString &name, qulonglong window = 0);
 
 private:
+    // The ids of this program's shown X windows whose title matches the regular expression.
+    QStringList VisibleWindows(const QString &title) const;
+
     QString FFolder;
     TSessionOptions FOptions;
     QProcess FProcess;
