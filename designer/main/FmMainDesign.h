@@ -253,7 +253,7 @@ private:
     void ShowArranged();
     // After a data source or value list changed: the texts' values (and sizes, when asked)
     // recomputed and announced, and the surface redrawn.
-    void RefreshTexts(bool withSizes);
+    void RecomputeTexts(bool withSizes);
 
     std::unique_ptr<TLabelPrint> FLabelPrint;
     TDesignEvents *FEvents = nullptr;

@@ -57,7 +57,7 @@ void TFmMainDesign::ActionParasExecute()
     dialog.SetList(*FLabelPrint);
     DialogRunner().Exec(dialog);
     // The texts show the parameters' new values.
-    RefreshTexts(false);
+    RecomputeTexts(false);
 }
 
 void TFmMainDesign::ActionSNsExecute()
@@ -70,7 +70,7 @@ void TFmMainDesign::ActionSNsExecute()
     // The list writes its rows back when it closes and has the document saved then.
     dialog.SetList(*FLabelPrint, [this] { SaveMute(); });
     DialogRunner().Exec(dialog);
-    RefreshTexts(false);
+    RecomputeTexts(false);
 }
 
 void TFmMainDesign::ActionDataExecute()
@@ -103,10 +103,10 @@ void TFmMainDesign::ActionTxtDataExecute()
         document.listTxtData = std::move(lines);
     }
     // The texts recomputed and redrawn before the command returns.
-    RefreshTexts(true);
+    RecomputeTexts(true);
 }
 
-void TFmMainDesign::RefreshTexts(bool withSizes)
+void TFmMainDesign::RecomputeTexts(bool withSizes)
 {
     CommitChange(RequireDocument(), FEvents, cfTexts, [withSizes](TLabelPrint &d) {
         d.UpdateTextValue();
