@@ -57,13 +57,20 @@ void TPtyPair::Send(const QByteArray &bytes)
     WriteWhole(FScannerFd, bytes);
 }
 
-void TPtyPair::SendBursts(const QList<QByteArray> &bursts, std::chrono::milliseconds gap)
+void TPtyPair::SendBursts(const QList<QByteArray> &bursts, std::chrono::milliseconds gap,
+                          std::function<bool(int written)> taken)
 {
     Wait();
     ASSERT_GE(FScannerFd, 0);
-    FWriter = std::thread([fd = FScannerFd, bursts, gap] {
+    FWriter = std::thread([fd = FScannerFd, bursts, gap, taken = std::move(taken)] {
+        int written = 0;
         for (const QByteArray &burst : bursts) {
             WriteWhole(fd, burst);
+            ++written;
+            // Bounded, so a program that stopped taking codes fails the test instead of hanging it.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (taken && !taken(written) && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(gap);
         }
     });

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace brxtest {
@@ -23,7 +24,12 @@ public:
     void Send(const QByteArray &bytes);
     // Writes each burst, pausing `gap` after each, on a thread of its own, so the caller's
     // event loop keeps running; Wait() returns once the last burst is written.
-    void SendBursts(const QList<QByteArray> &bursts, std::chrono::milliseconds gap);
+    //
+    // With `taken`, the pause starts only once taken(n) holds for the n bursts written, as
+    // an operator scans the next label only when the last one came out: on a loaded
+    // machine the relay can otherwise run two bursts into one read.
+    void SendBursts(const QList<QByteArray> &bursts, std::chrono::milliseconds gap,
+                    std::function<bool(int written)> taken = {});
     void Wait();
 
 private:

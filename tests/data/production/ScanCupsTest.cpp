@@ -146,7 +146,10 @@ TEST(ScanCups, ABatchOfThreeFromTheSerialScannerPrintsInOrder)
     work.Port().SetDevicePathOverride(pty.PortPath());
     const QString title = brxtest::FixRandomJobTitle();
     work.Start();
-    pty.SendBursts({"first\r\n", "second\r\n", "third\r\n"}, 200ms);
+    std::atomic<int> taken{0};
+    QObject::connect(&work, &TScanWork::CodeHandled, [&] { ++taken; });
+    pty.SendBursts({"first\r\n", "second\r\n", "third\r\n"}, 150ms,
+                   [&](int written) { return taken.load() >= written; });
     EXPECT_TRUE(brxtest::WaitFor([&] { return label.printers->Printed().size() == 3; }, 10000));
     SetClock({});
     EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
@@ -178,9 +181,14 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
         codes << QStringLiteral("S%1").arg(i, 7, 10, QLatin1Char('0'));
         bursts << codes.last().toLatin1() + "\r\n";
     }
-    // A scanner's pace: a code, then the time to aim at the next label (four labels a second
-    // leaves room for the pseudo-terminal's relay on a busy machine).
-    pty.SendBursts(bursts, 250ms);
+    // A scanner's pace: a code, its label, then the time to aim at the next one. Waiting for
+    // the label keeps a loaded machine from running two codes into one read.
+    std::atomic<int> taken{0};
+    QObject::connect(&work, &TScanWork::CodeHandled, [&] { ++taken; });
+    QObject::connect(&work, &TScanWork::LengthRejected, [&] { ++taken; });
+    int rejected = 0;
+    QObject::connect(&work, &TScanWork::LengthRejected, [&] { ++rejected; });
+    pty.SendBursts(bursts, 150ms, [&](int written) { return taken.load() >= written; });
 
     // Midway, once the queue has passed on all it was given, it goes away for a while.
     ASSERT_TRUE(brxtest::WaitFor(
@@ -204,7 +212,8 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
         if (!printedCodes.contains(code))
             missing << code;
     EXPECT_TRUE(missing.isEmpty()) << "not printed: " << missing.mid(0, 20).join(u' ').toStdString()
-                                   << "; reports: " << reports.mid(0, 5).join(u'|').toStdString();
+                                   << "; reports: " << reports.mid(0, 5).join(u'|').toStdString()
+                                   << "; codes of the wrong length: " << rejected;
     EXPECT_EQ(printedCodes, codes);
     EXPECT_GE(reports.size(), 20);
     EXPECT_LT(printedBeforeReturn, kCodes - 20);

@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include "data/production/ScanTexts.h"
@@ -229,7 +230,9 @@ TEST(ScanWork, SerialScannerThroughAPty)
     run.work.Port().SetDevicePathOverride(pty.PortPath());
     run.work.Start();
     EXPECT_TRUE(run.work.Port().IsOpen());
-    pty.SendBursts({"X-1\r\n", "X-2\r\n"}, 200ms);
+    std::atomic<int> taken{0};
+    QObject::connect(&run.work, &TScanWork::CodeHandled, [&] { ++taken; });
+    pty.SendBursts({"X-1\r\n", "X-2\r\n"}, 150ms, [&](int written) { return taken.load() >= written; });
     EXPECT_TRUE(brxtest::WaitFor([&] { return run.Printed().size() == 2; }));
     EXPECT_EQ(run.Printed(), QStringList({"X-1", "X-2"}));
     run.work.Stop();
