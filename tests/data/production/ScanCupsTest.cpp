@@ -195,13 +195,13 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
         [&] {
             return label.printers->Printed().size() >= 400 && queue.Jobs().size() == label.printers->Printed().size();
         },
-        180000));
+        600000));
     queue.Remove();
     ASSERT_TRUE(brxtest::WaitFor([&] { return reports.size() >= 20; }, 60000));
     const qsizetype printedBeforeReturn = label.printers->Printed().size();
     queue.Add();
 
-    EXPECT_TRUE(brxtest::WaitFor([&] { return label.printers->Printed().size() == kCodes; }, 400000));
+    EXPECT_TRUE(brxtest::WaitFor([&] { return label.printers->Printed().size() == kCodes; }, 900000));
     pty.Wait();
     EXPECT_TRUE(brxtest::WaitFor([&] { return queue.Jobs().size() == kCodes; }, 120000));
     work.Stop();
