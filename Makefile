@@ -10,10 +10,10 @@ BUILD       := build
 BUILD_ASAN  := build-asan
 BUILD_FUZZ  := build-fuzz
 BUILD_TSAN  := build-tsan
-# The tests whose threads ThreadSanitizer watches: the print server's, and messages raised
+# The tests whose threads ThreadSanitizer watches: the print server's, the page writer's, and messages raised
 # on other threads while the language changes.
-TSAN_TARGETS := test_data_server test_data_messages
-TSAN_TESTS   := RequestFraming|PrintRequest|CheckSNValue|ParaJson|ServerTest|ServerFields|ServerPageValues|PrintServer|Messages
+TSAN_TARGETS := test_data_server test_data_messages test_platform_print
+TSAN_TESTS   := PageRecorder|RequestFraming|PrintRequest|CheckSNValue|ParaJson|ServerTest|ServerFields|ServerPageValues|PrintServer|Messages
 
 .PHONY: run test deps build build-asan build-fuzz build-tsan check check-asan check-fuzz check-tsan check-layout services clean
 

@@ -4,6 +4,9 @@
 // a QR symbol of forty characters, all from records read from a CSV file of 1,000, 10,000
 // or 100,000 rows by the record-table import.
 //
+// Labels per second and microseconds per label are wall-clock figures: the printer's writer
+// works on a thread of its own. The CPU time reported is the whole process's, both threads.
+//
 // Besides labels per second the benchmark reports what the run costs in memory beyond the
 // record table: the resident set is measured after the import, the peak is reset there, and
 // the peak reached while printing is reported as growth over it.
@@ -363,6 +366,8 @@ BENCHMARK(PrintRun)
     ->Args({1000, 0, 1})
     ->Args({10000, 0, 1})
     ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -89,7 +89,7 @@ d=json.load(open(sys.argv[1]))["benchmarks"]
 runs=[b for b in d if b.get("run_type")=="iteration" and "error_occurred" not in b]
 med=[b for b in d if b.get("aggregate_name")=="median"]
 m=med[0] if med else runs[0]
-print(round(rows/m["real_time"]*1e3), round(m["labels/s"]), round(m["us/label"]),
+print(round(rows/m["real_time"]*1e3), round(rows/m["cpu_time"]*1e3), round(m["cpu_time"]*1e3/rows),
       round(runs[0]["print_growth_MB"],1), round(runs[0]["table_MB"],1))' "$work/ours-$key.json" "$rows" 2>/dev/null ||
         echo "failed - - - -")"
     R[ours-$key-wlps]=$wlps

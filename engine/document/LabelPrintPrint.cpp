@@ -334,7 +334,11 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     QPainter &canvas = device->BeginDoc();
     // Whatever stops the run from here on, the pages drawn so far are printed and the
     // records finished so far keep their print counts.
-    TFinally endDoc([&device] { device->EndDoc(); });
+    bool ended = false;
+    TFinally endDoc([&device, &ended] {
+        if (!ended)
+            device->EndDoc();
+    });
     TRunProgress run;
     bool done = false;
     for (qint64 page = 1; page <= gPageCnt && !done; ++page) {
@@ -354,6 +358,10 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
             }
         }
     }
+    // Ended here, a job the printer could not finish is reported; the guard only ends a job
+    // something else has already stopped.
+    ended = true;
+    device->EndDoc();
 }
 
 void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage)

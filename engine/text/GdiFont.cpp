@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/print/PageRecorder.h"
+
 namespace {
 
 // Glyph metrics and outlines are read once at this em size and scaled linearly from there.
@@ -136,7 +138,7 @@ public:
     // The font behind a cluster's FontIndex at the reference size, upright, with the slant its
     // outlines have beyond that (`oblique`, x per unit of height). Made for each use: QRawFont
     // objects must not be shared between threads.
-    QRawFont RawFontForText(int fontIndex, double &oblique) const;
+    QRawFont RawFontForText(int fontIndex, double &oblique, TRawFontRecipe &recipe) const;
 
 private:
     TGdiCluster MakeCluster(const QString &grapheme, std::vector<QRawFont> &fonts) const;
@@ -224,20 +226,25 @@ TGdiCluster TGdiFace::MakeCluster(const QString &grapheme, std::vector<QRawFont>
     return cluster;
 }
 
-QRawFont TGdiFace::RawFontForText(int fontIndex, double &oblique) const
+QRawFont TGdiFace::RawFontForText(int fontIndex, double &oblique, TRawFontRecipe &recipe) const
 {
     const QString family = fontIndex <= 0 || fontIndex > static_cast<int>(std::size(kFallbackFamilies))
                                ? Family
                                : QString::fromLatin1(kFallbackFamilies[fontIndex - 1]);
-    QRawFont raw = LoadRawFont(family, Bold, Italic);
+    bool italic = Italic;
+    QRawFont raw = LoadRawFont(family, Bold, italic);
     oblique = 0;
     // A family without an italic of its own gives outlines that the font engine has slanted.
     // A text-keeping device would slant such a font its own, different way: it gets the
     // upright font and the outlines' slant as a transform.
-    if (Italic && raw.style() == QFont::StyleNormal) {
-        raw = LoadRawFont(family, Bold, false);
+    if (italic && raw.style() == QFont::StyleNormal) {
+        italic = false;
+        raw = LoadRawFont(family, Bold, italic);
         oblique = kEngineObliqueSlant;
     }
+    recipe.Key =
+        family + (Bold ? QStringLiteral("|b") : QStringLiteral("|")) + (italic ? QStringLiteral("i") : QString());
+    recipe.Make = [family, bold = Bold, italic] { return LoadRawFont(family, bold, italic); };
     return raw;
 }
 
@@ -443,15 +450,16 @@ void TGdiFont::DrawText(QPainter &painter, QPointF origin, const QString &text, 
             }
             if (!glyphs.isEmpty()) {
                 double oblique = 0;
+                TRawFontRecipe recipe;
                 QGlyphRun run;
-                run.setRawFont(FFace->RawFontForText(fontIndex, oblique));
+                run.setRawFont(FFace->RawFontForText(fontIndex, oblique, recipe));
                 run.setGlyphIndexes(glyphs);
                 run.setPositions(positions);
                 // The slant of the outlines leans each glyph about its own origin on the
                 // baseline, so it leaves the positions where they are.
                 painter.save();
                 painter.setTransform(QTransform(1, 0, -oblique, 1, 0, 0), true);
-                painter.drawGlyphRun(QPointF(0, 0), run);
+                DrawGlyphRunAnywhere(painter, run, recipe);
                 painter.restore();
             }
             first = next;

@@ -12,6 +12,8 @@
 
 #include "platform/AppError.h"
 #include "platform/print/CupsResolution.h"
+#include "platform/print/PageRecorder.h"
+#include "platform/print/PageWriter.h"
 #include "platform/print/PrintDeviceTexts.h"
 
 namespace {
@@ -144,31 +146,69 @@ QPainter &TQtPrintDevice::BeginDoc()
     // Qt's PDF output would store pictures as JPEG: barcodes drawn as images must reach the
     // printer without compression artefacts.
     painter->setRenderHint(QPainter::LosslessImageRendering);
+    // The caller draws on a stand-in with the printer's measures; the pages reach the
+    // printer's painter on the writer's thread, where Qt writes and compresses them.
+    auto recorder = std::make_unique<TPageRecorder>(*FPrinter);
+    auto recordPainter = std::make_unique<QPainter>();
+    if (!recordPainter->begin(recorder.get())) {
+        FPrinter->abort();
+        painter->end();
+        throw EAppError(TPrintDeviceTexts::Current().sMsgJobCannotStart.arg(PrinterName()));
+    }
+    recordPainter->setRenderHint(QPainter::LosslessImageRendering);
     FPainter = std::move(painter);
-    return *FPainter;
+    FRecorder = std::move(recorder);
+    FRecordPainter = std::move(recordPainter);
+    FWriter = std::make_unique<TPageWriter>(*FPainter, [printer = FPrinter.get()] { return printer->newPage(); });
+    return *FRecordPainter;
 }
 
 void TQtPrintDevice::NewPage()
 {
-    if (!FPrinter->newPage())
+    if (!FWriter || !FWriter->Submit(FRecorder->TakePage(), true))
         throw EAppError(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(PrinterName()));
+}
+
+bool TQtPrintDevice::StopWriting(bool finish)
+{
+    QPrinter *printer = FPrinter.get();
+    QPainter *painter = FPainter.get();
+    // On the writer's thread, after its pages: a job missing pages is not sent.
+    const auto ending = [printer, painter, finish](bool failed) {
+        if (failed || !finish)
+            printer->abort();
+        painter->end();
+    };
+    bool written = true;
+    if (FWriter) {
+        if (finish)
+            written = FWriter->Submit(FRecorder->TakePage(), false);
+        written = FWriter->End(ending, !finish) && written;
+    } else {
+        ending(!finish);
+    }
+    FWriter.reset();
+    if (FRecordPainter)
+        FRecordPainter->end();
+    FRecordPainter.reset();
+    FRecorder.reset();
+    FPainter.reset();
+    return written;
 }
 
 void TQtPrintDevice::EndDoc()
 {
     if (!FPainter)
         return;
-    FPainter->end();
-    FPainter.reset();
+    if (!StopWriting(true))
+        throw EAppError(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(PrinterName()));
 }
 
 void TQtPrintDevice::Abort()
 {
     if (!FPainter)
         return;
-    FPrinter->abort();
-    FPainter->end();
-    FPainter.reset();
+    StopWriting(false);
 }
 
 QStringList TCupsPrintSystem::PrinterNames() const

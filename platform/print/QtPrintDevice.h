@@ -7,6 +7,8 @@
 #include "platform/print/PrintDevice.h"
 
 class QPrinter;
+class TPageRecorder;
+class TPageWriter;
 
 class TQtPrintDevice : public TPrintDevice {
 public:
@@ -38,8 +40,17 @@ public:
 private:
     TQtPrintDevice() = default;
 
+    // Ends the job: with `finish` every page drawn is written and the job sent, else the
+    // job is dropped. False when a page could not be written (the job is dropped then too).
+    bool StopWriting(bool finish);
+
     std::unique_ptr<QPrinter> FPrinter;
+    // The printer's own painter, which the writer plays the pages onto.
     std::unique_ptr<QPainter> FPainter;
+    // What the caller draws on: a stand-in for the printer, taken page by page.
+    std::unique_ptr<TPageRecorder> FRecorder;
+    std::unique_ptr<QPainter> FRecordPainter;
+    std::unique_ptr<TPageWriter> FWriter;
     QStringList FModelNames;
 };
 
