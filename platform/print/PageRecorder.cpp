@@ -304,7 +304,10 @@ QPaintEngine::PaintEngineFeatures FeaturesOf(const QPaintDevice &model)
 } // namespace
 
 TPageRecorder::TPageRecorder(const QPaintDevice &model)
-    : FDevType(model.devType()), FEngine(std::make_unique<TRecordingPaintEngine>(FeaturesOf(model)))
+    // Only a printer's kind is taken: Qt's painter takes devices of some other kinds (images,
+    // pixmaps, widgets) for objects of those classes.
+    : FDevType(model.devType() == QInternal::Printer ? QInternal::Printer : QInternal::UnknownDevice),
+      FEngine(std::make_unique<TRecordingPaintEngine>(FeaturesOf(model)))
 {
     FMetrics.assign(PdmDevicePixelRatioScaled + 1, 0);
     FMetrics[PdmWidth] = model.width();

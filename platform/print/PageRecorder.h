@@ -42,8 +42,8 @@ private:
 
 class TPageRecorder : public QPaintDevice {
 public:
-    // Takes the metrics, the device kind and the engine's features of `model`, as they are
-    // now.
+    // Takes the metrics, the engine's features and, for a printer, the device kind of
+    // `model`, as they are now.
     explicit TPageRecorder(const QPaintDevice &model);
     ~TPageRecorder() override;
 
