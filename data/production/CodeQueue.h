@@ -5,6 +5,8 @@
 // code therefore goes through this queue: one that arrives while another is handled, or
 // while a hold is taken, waits, and the outer handling (or Drain) takes it up afterwards, in
 // arrival order.
+#include <QMetaObject>
+#include <QObject>
 #include <QtGlobal>
 #include <deque>
 #include <functional>
@@ -44,6 +46,26 @@ public:
     // codes waiting: the caller then drains, from a place where handling is safe.
     void Hold() { ++FHolds; }
     bool Release() { return --FHolds == 0 && !FWaiting.empty(); }
+
+    // A hold for a scope. When the last hold goes with codes waiting, they are drained later
+    // from `context`'s event loop, since a destructor is no place to print or to report; the
+    // drain is dropped with `context`, which must outlive the queue's use.
+    class TScopedHold {
+    public:
+        TScopedHold(TCodeQueue &queue, QObject *context) : FQueue(queue), FContext(context) { FQueue.Hold(); }
+        ~TScopedHold()
+        {
+            if (FQueue.Release())
+                QMetaObject::invokeMethod(
+                    FContext, [queue = &FQueue] { queue->Drain(); }, Qt::QueuedConnection);
+        }
+        TScopedHold(const TScopedHold &) = delete;
+        TScopedHold &operator=(const TScopedHold &) = delete;
+
+    private:
+        TCodeQueue &FQueue;
+        QObject *FContext;
+    };
 
     bool Busy() const { return FBusy; }
     qsizetype Waiting() const { return static_cast<qsizetype>(FWaiting.size()); }

@@ -102,15 +102,3 @@ QString TScanWork::BatchText() const
 {
     return QStringLiteral("%1/%2").arg(FCollected.size()).arg(FSet.BatchCnt);
 }
-
-TScanWork::THold::THold(TScanWork &work) : FWork(work)
-{
-    FWork.FQueue.Hold();
-}
-
-TScanWork::THold::~THold()
-{
-    // Later, from the event loop: a destructor is no place to print or to report.
-    if (FWork.FQueue.Release())
-        QMetaObject::invokeMethod(&FWork, &TScanWork::DrainQueue, Qt::QueuedConnection);
-}

@@ -54,13 +54,10 @@ public:
     // While a hold lives, codes wait in the queue; the last hold to go handles them.
     class THold {
     public:
-        explicit THold(TScanWork &work);
-        ~THold();
-        THold(const THold &) = delete;
-        THold &operator=(const THold &) = delete;
+        explicit THold(TScanWork &work) : FHold(work.FQueue, &work) {}
 
     private:
-        TScanWork &FWork;
+        TCodeQueue<QString>::TScopedHold FHold;
     };
 
     // The codes collected for the batch, in scan order.
@@ -79,7 +76,6 @@ signals:
 
 private:
     void HandleReported(const QString &code);
-    void DrainQueue() { FQueue.Drain(); }
     void PrintBatch();
 
     TLabelScanSet &FSet;

@@ -127,6 +127,8 @@ bool TFmSearchWork::RefuseWhileWorking()
 {
     if (!IsWorking)
         return false;
+    // Codes the scanner sends while the box is open wait for it to close.
+    const TCodeQueue<TSearchInput>::TScopedHold hold(*FQueue, this);
     ShowMsgLang(TFmSearchWorkTexts::Text(&TFmSearchWorkTexts::msgStopWork), windowTitle(), UiLanguageID());
     return true;
 }

@@ -299,3 +299,18 @@ TEST_F(FmSearchWorkSerial, ChunksArrivingWhileABoxIsOpenWaitForIt)
 }
 
 } // namespace
+
+TEST_F(FmSearchWorkSerial, ACodeArrivingWhileTheStopFirstBoxIsOpenWaitsForIt)
+{
+    QStringList printedWhileOpen;
+    boxes.whileOpen = [&] {
+        pty.Send("x-1\r\n");
+        brxtest::WaitFor([] { return false; }, 400);
+        printedWhileOpen = runs.Labels();
+    };
+    window.close();
+    EXPECT_TRUE(printedWhileOpen.isEmpty()) << printedWhileOpen.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(brxtest::WaitFor([&] { return !runs.log.empty(); }));
+    EXPECT_EQ(Printed(), QStringList{QStringLiteral("first")});
+    EXPECT_EQ(boxes.boxes, std::vector<TBox>({{Caption(), QStringLiteral("请先停止工作")}}));
+}
