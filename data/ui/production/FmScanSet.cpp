@@ -12,6 +12,7 @@
 
 #include "data/production/ScanSerialPort.h"
 #include "data/ui/production/ScanSetTexts.h"
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The dialog offers the first 24 ports; a label may name one up to COM36.
-constexpr int kOfferedPorts = 24;
-constexpr int kBaud9600 = 4;
 constexpr int kLargestCount = 99999999;
 
 QSpinBox *CountEdit(QWidget *parent, int minimum)
@@ -56,12 +54,9 @@ TFmScanSet::TFmScanSet(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDial
     txtPrefix = new QLineEdit(client);
     txtSuffix = new QLineEdit(client);
     ckEnableCom = new QCheckBox(client);
-    cmbCom = new QComboBox(client);
-    cmbCom->addItems(TScanSerialPort::ComPortNames().mid(0, kOfferedPorts));
-    cmbBaud = new QComboBox(client);
-    for (int rate : TScanSerialPort::ComBaudRates())
-        cmbBaud->addItem(QString::number(rate));
-    cmbBaud->setCurrentIndex(kBaud9600);
+    const TSerialChoice serial = AddSerialChoice(client);
+    cmbCom = serial.port;
+    cmbBaud = serial.baud;
     cmbDevice = new QComboBox(client);
     cmbDevice->setEditable(true);
     cmbDevice->addItems(TScanSerialPort::SystemDevicePaths());
@@ -167,9 +162,7 @@ void TFmScanSet::ReadSetting()
     txtPrefix->setText(FSet->Prefix);
     txtSuffix->setText(FSet->Suffix);
     ckEnableCom->setChecked(FSet->EnableCom != 0);
-    cmbCom->setCurrentIndex(FSet->ComPort >= 0 && FSet->ComPort < cmbCom->count() ? FSet->ComPort : -1);
-    if (FSet->ComBaud >= 0 && FSet->ComBaud < cmbBaud->count())
-        cmbBaud->setCurrentIndex(FSet->ComBaud);
+    ShowSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
     ckIsSave->setChecked(FSet->IsSave != 0);
     txtFileName->setText(FSet->FileName);
     Edit_Len->setValue(FSet->Len);
@@ -186,10 +179,7 @@ void TFmScanSet::SaveSetting()
     FSet->Prefix = Trim(txtPrefix->text()).toString();
     FSet->Suffix = Trim(txtSuffix->text()).toString();
     FSet->EnableCom = BoolToInt(ckEnableCom->isChecked());
-    // A port past the offered ones (COM31 read from a file) stays as the file had it.
-    if (cmbCom->currentIndex() >= 0)
-        FSet->ComPort = cmbCom->currentIndex();
-    FSet->ComBaud = cmbBaud->currentIndex();
+    SaveSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
     FSet->IsSave = BoolToInt(ckIsSave->isChecked());
     FSet->FileName = Trim(txtFileName->text()).toString();
     FSet->Len = Edit_Len->value();

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "data/production/ScanSerialPort.h"
 #include "data/ui/production/FmFieldSelect.h"
 #include "data/ui/production/SearchTexts.h"
+#include "data/ui/production/WorkWindowParts.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/binding/LabelBinding.h"
@@ -51,12 +51,9 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     txtCnt = new QSpinBox(client);
     txtCnt->setRange(1, 9999);
     ckEnableCom = new QCheckBox(client);
-    cmbCom = new QComboBox(client);
-    cmbCom->addItems(TScanSerialPort::ComPortNames().mid(0, kListedPorts));
-    cmbBaud = new QComboBox(client);
-    for (int rate : TScanSerialPort::ComBaudRates())
-        cmbBaud->addItem(QString::number(rate));
-    cmbBaud->setCurrentIndex(static_cast<int>(TScanSerialPort::ComBaudRates().indexOf(9600)));
+    const TSerialChoice serial = AddSerialChoice(client);
+    cmbCom = serial.port;
+    cmbBaud = serial.baud;
     memExplain = new QPlainTextEdit(client);
     memExplain->setReadOnly(true);
     memExplain->setEnabled(false);
@@ -129,8 +126,7 @@ void TFmSearchSet::ReadSetting()
     txtFieldName->setText(FSet->FieldName);
     txtCnt->setValue(std::max(FSet->RepeatCnt, 1));
     ckEnableCom->setChecked(FSet->EnableCom != 0);
-    SelectIndex(cmbCom, FSet->ComPort);
-    SelectIndex(cmbBaud, FSet->ComBaud);
+    ShowSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
 }
 
 void TFmSearchSet::SaveSetting()
@@ -141,12 +137,7 @@ void TFmSearchSet::SaveSetting()
     FSet->FieldName = txtFieldName->text();
     FSet->RepeatCnt = txtCnt->value();
     FSet->EnableCom = ckEnableCom->isChecked() ? 1 : 0;
-    // A port beyond the listed ones (COM31 from a label file) shows no entry; saving other
-    // settings must not lose it.
-    if (cmbCom->currentIndex() >= 0)
-        FSet->ComPort = cmbCom->currentIndex();
-    if (cmbBaud->currentIndex() >= 0)
-        FSet->ComBaud = cmbBaud->currentIndex();
+    SaveSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
 }
 
 void TFmSearchSet::ActionSelectFieldExecute()

@@ -30,9 +30,6 @@ public:
     void ActionSelectFieldExecute();
     void ActionSaveExecute();
 
-    // The serial ports the list offers, from COM1.
-    static constexpr int kListedPorts = 24;
-
     QComboBox *cbTableIndex = nullptr;
     QLineEdit *txtFieldName = nullptr;
     QPushButton *btnSelectField = nullptr;

@@ -1,12 +1,15 @@
 #include "data/ui/production/WorkWindowParts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "data/production/ScanSerialPort.h"
 
 TWorkWindowParts AddWorkWindowParts(QWidget *client, QVBoxLayout *column, QFont (*enlarge)(QFont font))
 {
@@ -41,4 +44,31 @@ void SetWorkWindowPartTexts(const TWorkWindowParts &parts, const QString &start,
     parts.setting->setText(setting);
     parts.exit->setText(exit);
     parts.label->setText(label);
+}
+
+TSerialChoice AddSerialChoice(QWidget *parent)
+{
+    constexpr int kListedPorts = 24;
+    TSerialChoice choice{new QComboBox(parent), new QComboBox(parent)};
+    choice.port->addItems(TScanSerialPort::ComPortNames().mid(0, kListedPorts));
+    const QList<int> rates = TScanSerialPort::ComBaudRates();
+    for (int rate : rates)
+        choice.baud->addItem(QString::number(rate));
+    choice.baud->setCurrentIndex(static_cast<int>(rates.indexOf(9600)));
+    return choice;
+}
+
+void ShowSerialChoice(const TSerialChoice &choice, int port, int baud)
+{
+    choice.port->setCurrentIndex(port >= 0 && port < choice.port->count() ? port : -1);
+    if (baud >= 0 && baud < choice.baud->count())
+        choice.baud->setCurrentIndex(baud);
+}
+
+void SaveSerialChoice(const TSerialChoice &choice, int &port, int &baud)
+{
+    if (choice.port->currentIndex() >= 0)
+        port = choice.port->currentIndex();
+    if (choice.baud->currentIndex() >= 0)
+        baud = choice.baud->currentIndex();
 }

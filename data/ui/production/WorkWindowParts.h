@@ -2,10 +2,12 @@
 // What the two production work windows share, top to bottom: the command bar (start, stop,
 // settings, close, as text), the code input behind its label in an enlarged font, and the
 // read-only list of what was handled. Each window keeps its own margins and enlargement.
+// Their settings dialogs share the serial port and rate lists.
 #include <QString>
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 class QFont;
 class QHBoxLayout;
 class QLabel;
@@ -40,3 +42,16 @@ template <typename TTexts> void ApplyWorkWindowTexts(QWidget &window, const TWor
     window.setWindowTitle(t.Caption);
     SetWorkWindowPartTexts(parts, t.ActionStart, t.ActionStop, t.ActionSetting, t.ActionExit, t.Barcode);
 }
+
+// The serial port and baud-rate lists of the two production settings dialogs: the first 24
+// ports (a label may name one up to COM36) and the rates, 9600 chosen.
+struct TSerialChoice {
+    QComboBox *port = nullptr;
+    QComboBox *baud = nullptr;
+};
+TSerialChoice AddSerialChoice(QWidget *parent);
+// Shows stored values: a port past the list shows none, a rate outside the table leaves the
+// rate chosen.
+void ShowSerialChoice(const TSerialChoice &choice, int port, int baud);
+// Writes the choice back; with no port shown, the stored one (COM31 from a file) stays.
+void SaveSerialChoice(const TSerialChoice &choice, int &port, int &baud);
