@@ -3,7 +3,7 @@
 #include <QTextStream>
 
 #include "app/BrindomexApp.h"
-#include "data/ui/server/FmPrintServer.h"
+#include "designer/data/server/FmPrintServer.h"
 #include "designer/main/FmMainDesign.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"

@@ -8,7 +8,7 @@
 
 #include "app/BrindomexApp.h"
 #include "app/Program.h"
-#include "data/ui/server/FmPrintServer.h"
+#include "designer/data/server/FmPrintServer.h"
 #include "designer/main/FmMainDesign.h"
 #include "platform/AppError.h"
 

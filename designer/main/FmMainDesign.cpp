@@ -22,11 +22,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/ui/server/FmPrintServer.h"
-#include "data/ui/table/FmData.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/data/server/FmPrintServer.h"
+#include "designer/data/table/FmData.h"
 #include "designer/frames/FramePanel.h"
 #include "designer/main/MainCommandTable.h"
 #include "designer/main/MainGlyphs.h"

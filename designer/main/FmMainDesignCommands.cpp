@@ -4,12 +4,12 @@
 // table's rule, applied before these run.
 #include <QScopedValueRollback>
 
-#include "data/ui/output/FmInputSpace.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/DocumentCommit.h"
 #include "designer/base/NumericEdits.h"
 #include "designer/dialogs/FmImageStore.h"
+#include "designer/dialogs/FmInputSpace.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
 #include "engine/document/LabelPrint.h"

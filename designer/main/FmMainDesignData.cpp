@@ -5,17 +5,17 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "data/ui/output/FmFileLink.h"
-#include "data/ui/output/FmSaveToPic.h"
-#include "data/ui/server/FmPrintServer.h"
-#include "data/ui/sources/FmDataTxt.h"
-#include "data/ui/table/FmData.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/DocumentCommit.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/data/output/FmSaveToPic.h"
+#include "designer/data/server/FmPrintServer.h"
+#include "designer/data/sources/FmDataTxt.h"
+#include "designer/data/table/FmData.h"
 #include "designer/dialogs/FmAbout.h"
+#include "designer/dialogs/FmFileLink.h"
 #include "designer/dialogs/FmParas.h"
 #include "designer/dialogs/FmSNList.h"
 #include "designer/main/DesktopOpener.h"

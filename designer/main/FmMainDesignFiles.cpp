@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 
-#include "data/ui/server/FmPrintServer.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MsgBox.h"
+#include "designer/data/server/FmPrintServer.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
 #include "engine/document/LabelPrint.h"

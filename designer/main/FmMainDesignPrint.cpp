@@ -1,9 +1,9 @@
 // The main window's interactive print and preview: both save a modified document first, ask
 // for the run in the print-quantity dialog, and save the serial-number progress and print
 // counts afterwards, also when a print failed after it had started.
-#include "data/ui/print/FmPrintCountData.h"
-#include "data/ui/table/FmData.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/data/table/FmData.h"
+#include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
 #include "designer/surface/LabelDesign.h"

@@ -1,8 +1,8 @@
 // The main window's production commands: the SQL data source, scan-to-print and
 // search-and-print.
-#include "data/ui/production/ProductionWindows.h"
-#include "data/ui/sources/FmDataSql.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/data/production/ProductionWindows.h"
+#include "designer/data/sources/FmDataSql.h"
 #include "designer/dialogs/content/ContentPickers.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"

@@ -17,13 +17,13 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "data/ui/output/FmInputSpace.h"
-#include "data/ui/server/FmPrintServer.h"
-#include "data/ui/sources/FmDataTxt.h"
-#include "data/ui/table/FmData.h"
 #include "designer/base/NumericEdits.h"
+#include "designer/data/server/FmPrintServer.h"
+#include "designer/data/sources/FmDataTxt.h"
+#include "designer/data/table/FmData.h"
 #include "designer/dialogs/FmAbout.h"
 #include "designer/dialogs/FmImageStore.h"
+#include "designer/dialogs/FmInputSpace.h"
 #include "designer/dialogs/FmParas.h"
 #include "designer/dialogs/FmSNList.h"
 #include "designer/main/DesktopOpener.h"

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "data/server/ServerSocket.h"
-#include "data/ui/print/PrintCountTexts.h"
-#include "data/ui/server/FmPrintServer.h"
 #include "designer/base/DesignEvents.h"
+#include "designer/data/server/FmPrintServer.h"
+#include "designer/dialogs/PrintCountTexts.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/preview/PreviewTexts.h"

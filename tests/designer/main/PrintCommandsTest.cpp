@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-#include "data/ui/print/FmPrintCountData.h"
+#include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
 #include "engine/document/LabelPrint.h"

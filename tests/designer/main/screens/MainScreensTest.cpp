@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "data/ui/print/FmPrintCountData.h"
+#include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
 #include "designer/surface/LabelDesign.h"

@@ -1,0 +1,163 @@
+#include "designer/data/production/FmScanWork.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "data/production/ScanTexts.h"
+#include "data/production/ScanWork.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/MainDesignLink.h"
+#include "designer/base/MsgBox.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/data/production/FmScanSet.h"
+#include "designer/data/production/WorkWindowParts.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+
+TFmScanWork::TFmScanWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
+{
+    QWidget *client = Client();
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    FParts = AddWorkWindowParts(client, column, [](QFont font) {
+        font.setPointSize(font.pointSize() + 6);
+        return font;
+    });
+    FParts.inputRow->setContentsMargins(8, 4, 8, 4);
+    toolBar = FParts.bar;
+    ActionStart = FParts.start;
+    ActionStop = FParts.stop;
+    ActionSetting = FParts.setting;
+    ActionExit = FParts.exit;
+    labWait = FParts.label;
+    txtBar = FParts.input;
+    cxMemo1 = FParts.list;
+    StatusBar_BatchCnt = new QStatusBar(client);
+    StatusBar_BatchCnt->setSizeGripEnabled(false);
+    labBatchCnt = new QLabel(StatusBar_BatchCnt);
+    StatusBar_BatchCnt->addWidget(labBatchCnt);
+    StatusBar_BatchCnt->hide();
+    column->addWidget(StatusBar_BatchCnt);
+
+    connect(ActionStart, &QAction::triggered, this, Guarded(this, &TFmScanWork::ActionStartExecute));
+    connect(ActionStop, &QAction::triggered, this, Guarded(this, &TFmScanWork::ActionStopExecute));
+    connect(ActionSetting, &QAction::triggered, this, Guarded(this, &TFmScanWork::ActionSettingExecute));
+    connect(ActionExit, &QAction::triggered, this, Guarded(this, &TFmScanWork::ActionExitExecute));
+    connect(txtBar, &QLineEdit::returnPressed, this, Guarded([this] {
+                if (FWork)
+                    FWork->KeyboardLine(txtBar->text());
+            }));
+    resize(640, 480);
+    UpdateMsg();
+    UpdateState();
+}
+
+TFmScanWork::~TFmScanWork() = default;
+
+void TFmScanWork::UpdateMsg()
+{
+    ApplyWorkWindowTexts(*this, FParts, TScanWorkTexts::Current());
+}
+
+void TFmScanWork::SetData(TLabelScanSet &set, TLabelPrint &label, TMainDesignLink *link)
+{
+    FSet = &set;
+    FLabel = &label;
+    FLink = link;
+    FWork = std::make_unique<TScanWork>(set, label, [](const QString &message) { RaiseToErrorSink(message); });
+    connect(FWork.get(), &TScanWork::LineAdded, cxMemo1, &QPlainTextEdit::appendPlainText);
+    connect(FWork.get(), &TScanWork::CodeHandled, this, Guarded(this, &TFmScanWork::CodeHandled));
+    connect(FWork.get(), &TScanWork::LengthRejected, this, Guarded(this, &TFmScanWork::LengthRejected));
+    UpdateState();
+}
+
+void TFmScanWork::UpdateState()
+{
+    const bool working = FWork && FWork->IsWorking();
+    ActionStart->setEnabled(FWork && !working);
+    ActionStop->setEnabled(working);
+    ActionSetting->setEnabled(FWork && !working);
+    ActionExit->setEnabled(!working);
+}
+
+void TFmScanWork::ShowBatchCount()
+{
+    StatusBar_BatchCnt->setVisible(FWork && FWork->IsWorking() && FSet->BatchCnt > 1);
+    labBatchCnt->setText(FWork ? FWork->BatchText() : QString());
+}
+
+void TFmScanWork::ActionStartExecute()
+{
+    if (!FWork)
+        return;
+    try {
+        FWork->Start();
+    } catch (const EAppError &error) {
+        const TScanWorkTexts t = TScanWorkTexts::Current();
+        ShowMsgLang(error.Message(), t.msgErr, UiLanguageID());
+        return;
+    }
+    ShowBatchCount();
+    UpdateState();
+    txtBar->setFocus();
+}
+
+void TFmScanWork::ActionStopExecute()
+{
+    if (!FWork)
+        return;
+    FWork->Stop();
+    ShowBatchCount();
+    UpdateState();
+}
+
+void TFmScanWork::ActionSettingExecute()
+{
+    if (!FWork || FWork->IsWorking())
+        return;
+    TFmScanSet dialog(this);
+    dialog.SetData(*FSet, *FLabel, FLink);
+    if (DialogRunner().Exec(dialog) == QDialog::Accepted && FLink)
+        FLink->SaveDocument();
+}
+
+void TFmScanWork::ActionExitExecute()
+{
+    close();
+}
+
+void TFmScanWork::CodeHandled()
+{
+    ShowBatchCount();
+    txtBar->clear();
+    txtBar->setFocus();
+}
+
+void TFmScanWork::LengthRejected()
+{
+    txtBar->setFocus();
+    txtBar->selectAll();
+}
+
+bool TFmScanWork::RefuseWhileWorking()
+{
+    if (!FWork || !FWork->IsWorking())
+        return false;
+    // Codes the scanner sends while the box is open wait for it to close.
+    const TScanWork::THold hold(*FWork);
+    ShowMsgLang(TScanWorkTexts::Text(&TScanWorkTexts::msgStopWork), QString(), UiLanguageID());
+    return true;
+}
+
+void TFmScanWork::reject()
+{
+    // Esc, the close button, the close command and closing from the caption bar all end here.
+    bool refuse = false;
+    RunGuarded([&] { refuse = RefuseWhileWorking(); });
+    if (!refuse)
+        TQuibForm::reject();
+}

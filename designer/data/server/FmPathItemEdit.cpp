@@ -1,0 +1,77 @@
+#include "designer/data/server/FmPathItemEdit.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "engine/foundation/GLang.h"
+
+TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
+{
+    auto *grid = new QGridLayout(Client());
+    labName = new QLabel(Client());
+    labPath = new QLabel(Client());
+    edtName = new QLineEdit(Client());
+    edtPath = new QLineEdit(Client());
+    edtPath->setReadOnly(true); // the path comes from the file dialog only
+    btnFile = new QPushButton(QStringLiteral("..."), Client());
+    btnFile->setFixedWidth(32);
+    btnOK = new QPushButton(Client());
+    btnCancel = new QPushButton(Client());
+    grid->addWidget(labName, 0, 0);
+    grid->addWidget(edtName, 0, 1, 1, 2);
+    grid->addWidget(labPath, 1, 0);
+    grid->addWidget(edtPath, 1, 1);
+    grid->addWidget(btnFile, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFile, &QPushButton::clicked, this, &TFmPathItemEdit::ChooseFile);
+    resize(460, 170);
+    UpdateMsg();
+}
+
+void TFmPathItemEdit::SetRow(const QString &name, const QString &path, bool adding)
+{
+    edtName->setText(name);
+    edtPath->setText(path);
+    edtName->setEnabled(adding);
+}
+
+QString TFmPathItemEdit::Name() const
+{
+    return edtName->text();
+}
+
+QString TFmPathItemEdit::Path() const
+{
+    return edtPath->text();
+}
+
+void TFmPathItemEdit::ChooseFile()
+{
+    const QString filter = sMsgLabelFile + QStringLiteral("(*.qzd)");
+    const QString file =
+        FileDialog ? FileDialog(filter) : QFileDialog::getOpenFileName(this, windowTitle(), edtPath->text(), filter);
+    if (!file.isEmpty())
+        edtPath->setText(file);
+}
+
+void TFmPathItemEdit::UpdateMsg()
+{
+    const TLangSection s = CurrentLang().Section(QStringLiteral("TFmPathItemEdit"));
+    setWindowTitle(s.Text(QStringLiteral("Title"), QStringLiteral("文件简称编辑")));
+    labName->setText(s.Text(QStringLiteral("SimpleName"), QStringLiteral("文件名简称")));
+    labPath->setText(s.Text(QStringLiteral("FileName"), QStringLiteral("文件名")));
+    btnOK->setText(s.Text(QStringLiteral("ButtonOK"), QStringLiteral("确定")));
+    btnCancel->setText(s.Text(QStringLiteral("ButtonCancel"), QStringLiteral("取消")));
+    sMsgLabelFile = s.Text(QStringLiteral("MsgLabelFile"), QStringLiteral("标签文件"));
+}

@@ -1,0 +1,185 @@
+#include "designer/data/server/FmPathItemList.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "designer/data/server/FmPathItemEdit.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+
+namespace {
+
+enum { colName = 0, colPath = 1 };
+
+QString CellText(const QTableWidget &grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+TFmPathItemList::TFmPathItemList(TGSET *settings, QWidget *parent)
+    : TQuibForm(parent, TBorderStyle::bsSizeable), FSettings(settings)
+{
+    auto *layout = new QVBoxLayout(Client());
+    auto *bar = new QHBoxLayout;
+    ActionAdd = new QAction(this);
+    ActionEdit = new QAction(this);
+    ActionDel = new QAction(this);
+    ActionRefresh = new QAction(this);
+    ActionExit = new QAction(this);
+    for (QAction *action : {ActionAdd, ActionEdit, ActionDel, ActionRefresh, ActionExit}) {
+        auto *button = new QToolButton(Client());
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bar->addWidget(button);
+    }
+    bar->addStretch();
+    layout->addLayout(bar);
+    Grid = new QTableWidget(0, 2, Client());
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->horizontalHeader()->setStretchLastSection(true);
+    Grid->setColumnWidth(colName, 160);
+    layout->addWidget(Grid);
+
+    connect(ActionAdd, &QAction::triggered, this, &TFmPathItemList::ActionAddExecute);
+    connect(ActionEdit, &QAction::triggered, this, &TFmPathItemList::ActionEditExecute);
+    connect(ActionDel, &QAction::triggered, this, &TFmPathItemList::ActionDelExecute);
+    connect(ActionRefresh, &QAction::triggered, this, &TFmPathItemList::ActionRefreshExecute);
+    connect(ActionExit, &QAction::triggered, this, &TFmPathItemList::ActionExitExecute);
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
+    connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { ActionEditExecute(); });
+    resize(640, 420);
+    UpdateMsg();
+    UpdateActions();
+}
+
+TFmPathItemList::~TFmPathItemList() = default;
+
+TGSET *TFmPathItemList::Settings() const
+{
+    return FSettings ? FSettings : gSet;
+}
+
+TFmPathItemEdit &TFmPathItemList::Editor()
+{
+    if (!FEditor)
+        FEditor = std::make_unique<TFmPathItemEdit>(this);
+    return *FEditor;
+}
+
+void TFmPathItemList::SetList(QList<TPathItem> *alist)
+{
+    FList = alist;
+    Grid->setRowCount(0);
+    if (alist) {
+        for (const TPathItem &item : *alist) {
+            if (item.Name.isEmpty())
+                continue;
+            const int row = Grid->rowCount();
+            Grid->insertRow(row);
+            SetRow(row, item.Name, item.Path);
+        }
+    }
+    Grid->setCurrentCell(Grid->rowCount() > 0 ? 0 : -1, colName);
+    UpdateActions();
+}
+
+void TFmPathItemList::SetRow(int row, const QString &name, const QString &path)
+{
+    Grid->setItem(row, colName, new QTableWidgetItem(name));
+    Grid->setItem(row, colPath, new QTableWidgetItem(path));
+}
+
+void TFmPathItemList::UpdateActions()
+{
+    const bool current = Grid->currentRow() >= 0 && Grid->currentRow() < Grid->rowCount();
+    ActionEdit->setEnabled(current);
+    ActionDel->setEnabled(current);
+}
+
+static int Run(const std::function<int(TFmPathItemEdit &)> &runner, TFmPathItemEdit &editor)
+{
+    return runner ? runner(editor) : editor.exec();
+}
+
+void TFmPathItemList::ActionAddExecute()
+{
+    TFmPathItemEdit &editor = Editor();
+    editor.SetRow(QString(), QString(), true);
+    if (Run(RunEditor, editor) != QDialog::Accepted)
+        return;
+    const int row = Grid->rowCount();
+    Grid->insertRow(row);
+    SetRow(row, editor.Name(), editor.Path());
+    Grid->setCurrentCell(row, colName);
+}
+
+void TFmPathItemList::ActionEditExecute()
+{
+    const int row = Grid->currentRow();
+    if (row < 0 || row >= Grid->rowCount())
+        return;
+    TFmPathItemEdit &editor = Editor();
+    editor.SetRow(CellText(*Grid, row, colName), CellText(*Grid, row, colPath), false);
+    if (Run(RunEditor, editor) == QDialog::Accepted)
+        SetRow(row, editor.Name(), editor.Path());
+}
+
+void TFmPathItemList::ActionDelExecute()
+{
+    const int row = Grid->currentRow();
+    if (row >= 0 && row < Grid->rowCount())
+        Grid->removeRow(row);
+    UpdateActions();
+}
+
+void TFmPathItemList::ActionRefreshExecute()
+{
+    if (TGSET *settings = Settings()) {
+        settings->ReadSetting();
+        SetList(&settings->PathItems);
+    }
+}
+
+void TFmPathItemList::ActionExitExecute()
+{
+    close();
+}
+
+void TFmPathItemList::done(int result)
+{
+    if (FList) {
+        FList->clear();
+        for (int row = 0; row < Grid->rowCount(); ++row) {
+            const QString name = CellText(*Grid, row, colName);
+            if (!name.isEmpty())
+                FList->append(TPathItem(name, CellText(*Grid, row, colPath)));
+        }
+    }
+    if (TGSET *settings = Settings())
+        settings->WriteSetting();
+    TQuibForm::done(result);
+}
+
+void TFmPathItemList::UpdateMsg()
+{
+    const TLangSection s = CurrentLang().Section(QStringLiteral("FmPathItemList"));
+    setWindowTitle(s.Text(QStringLiteral("Title"), QStringLiteral("文件名简称编辑列表")));
+    ActionAdd->setText(s.Text(QStringLiteral("ActionAdd"), QStringLiteral("新增")));
+    ActionEdit->setText(s.Text(QStringLiteral("ActionEdit"), QStringLiteral("编辑")));
+    ActionDel->setText(s.Text(QStringLiteral("ActionDel"), QStringLiteral("删除")));
+    ActionExit->setText(s.Text(QStringLiteral("ActionExit"), QStringLiteral("退出")));
+    ActionRefresh->setText(s.Text(QStringLiteral("ActionRefresh"), QStringLiteral("刷新")));
+    Grid->setHorizontalHeaderLabels({s.Text(QStringLiteral("SimpleName"), QStringLiteral("文件名简称")),
+                                     s.Text(QStringLiteral("FileName"), QStringLiteral("文件名"))});
+    if (FEditor)
+        FEditor->UpdateMsg();
+}

@@ -1,0 +1,176 @@
+#include "designer/data/sources/FmDataTxt.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "data/table/RecordImport.h"
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/data/sources/FmDataTxtTexts.h"
+#include "designer/data/sources/SourceDialogParts.h"
+#include "engine/binding/LabelBinding.h"
+#include "engine/foundation/Utils.h"
+#include "engine/table/RecordTable.h"
+
+namespace {
+
+constexpr int kPreviewFields = 20;
+
+} // namespace
+
+TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
+{
+    QWidget *client = Client();
+    auto *grid = new QGridLayout(client);
+    for (QLabel *&label : FLabels)
+        label = new QLabel(client);
+    edFileName = new QLineEdit(client);
+    edFileName->setReadOnly(true); // chosen through the open button only
+    btOpen = new QPushButton(QStringLiteral("..."), client);
+    btOpen->setFixedWidth(32);
+    cbSeparator = new QComboBox(client);
+    cbBeginPos = new QComboBox(client);
+    cbRecStep = new QComboBox(client);
+    edCurPos = new TVecIntegerEdit(client);
+    grid->addWidget(FLabels[0], 0, 0);
+    grid->addWidget(edFileName, 0, 1);
+    grid->addWidget(btOpen, 0, 2);
+    const std::array<QWidget *, 4> rows = {cbSeparator, cbBeginPos, cbRecStep, edCurPos};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        grid->addWidget(FLabels[i + 1], static_cast<int>(i) + 1, 0);
+        grid->addWidget(rows[i], static_cast<int>(i) + 1, 1, 1, 2);
+    }
+    gridPreview = new QTableWidget(client);
+    gridPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridPreview->verticalHeader()->hide();
+    grid->addWidget(gridPreview, 5, 0, 1, 3);
+    grid->setRowStretch(5, 1);
+    btGetData = new QPushButton(client);
+    btSave = new QPushButton(client);
+    btCancel = new QPushButton(client);
+    for (QPushButton *button : {btOpen, btGetData, btCancel})
+        button->setAutoDefault(false);
+    btSave->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btGetData);
+    buttons->addStretch();
+    buttons->addWidget(btSave);
+    buttons->addWidget(btCancel);
+    grid->addLayout(buttons, 6, 0, 1, 3);
+
+    FPreview = std::make_unique<TRecordTable>();
+    for (const QString &name : NumberedFieldNames(QStringLiteral("field")))
+        FPreview->AddField(name, TFieldKind::String, 100);
+    FPreview->Open();
+
+    ConnectGuarded(btOpen, &QPushButton::clicked, this, &TFmDataTxt::ActionOpenExecute);
+    ConnectGuarded(btGetData, &QPushButton::clicked, this, &TFmDataTxt::ActionGetDataExecute);
+    ConnectGuarded(btSave, &QPushButton::clicked, this, &TFmDataTxt::ActionSaveExecute);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(gridPreview, &QTableWidget::cellClicked, this, [this] {
+        if (FEvents)
+            emit FEvents->TextsChanged();
+    });
+    resize(760, 520);
+    UpdateMsg();
+}
+
+TFmDataTxt::~TFmDataTxt() = default;
+
+void TFmDataTxt::UpdateMsg()
+{
+    const TFmDataTxtTexts t = TFmDataTxtTexts::Current();
+    setWindowTitle(t.Caption);
+    const std::array<const QString *, 5> labels = {&t.FileName, &t.Separator, &t.BeginPostion, &t.Move, &t.CurPosition};
+    for (size_t i = 0; i < labels.size(); ++i)
+        FLabels[i]->setText(*labels[i]);
+    RefillCombo(cbSeparator, {t.Separator0, t.Separator1, t.Separator2, t.Separator3});
+    RefillCombo(cbBeginPos, {t.BeginPostion0, t.BeginPostion1});
+    RefillCombo(cbRecStep, {t.RecStep0, t.RecStep1});
+    btGetData->setText(t.ActionGetData);
+    btSave->setText(t.ActionSave);
+    btCancel->setText(t.ActionCancel);
+    QStringList headers{t.ID};
+    for (int i = 1; i <= kPreviewFields; ++i)
+        headers << t.Field + QString::number(i);
+    gridPreview->setColumnCount(static_cast<int>(headers.size()));
+    gridPreview->setHorizontalHeaderLabels(headers);
+}
+
+void TFmDataTxt::SetData(TLabelTxtData &record, TDesignEvents *events)
+{
+    FRecord = &record;
+    FEvents = events;
+    ReadSetting();
+    ActionGetDataExecute();
+}
+
+void TFmDataTxt::ReadSetting()
+{
+    if (FRecord == nullptr)
+        return;
+    edFileName->setText(FRecord->FileName);
+    // Values beyond the lists are shown as a run reads them.
+    SelectIndex(cbSeparator, FRecord->Delimeter, 0);
+    cbBeginPos->setCurrentIndex(BeginPosIndex(FRecord->BeginPos));
+    cbRecStep->setCurrentIndex(RecStepIndex(FRecord->RecStep));
+    edCurPos->setText(QString::number(std::max(FRecord->CurPos + 1, 1)));
+}
+
+void TFmDataTxt::SaveSetting()
+{
+    if (FRecord == nullptr)
+        return;
+    FRecord->FileName = edFileName->text();
+    FRecord->Delimeter = cbSeparator->currentIndex();
+    FRecord->BeginPos = cbBeginPos->currentIndex();
+    FRecord->RecStep = cbRecStep->currentIndex();
+    FRecord->CurPos = std::max(StrToIntDef(Trim(edCurPos->text()).toString(), 1), 1) - 1;
+}
+
+void TFmDataTxt::ActionGetDataExecute()
+{
+    SaveSetting();
+    FPreview->EmptyTable();
+    ShowPreview();
+    if (FRecord == nullptr || FRecord->FileName.isEmpty())
+        return;
+    ImportTextFile(FRecord->FileName, *FPreview, NumberedFieldNames(QStringLiteral("field")),
+                   {TxtDataSeparator(FRecord->Delimeter)}, 0);
+    ShowPreview();
+}
+
+void TFmDataTxt::ShowPreview()
+{
+    gridPreview->setRowCount(static_cast<int>(FPreview->RecordCount()));
+    for (int row = 0; row < gridPreview->rowCount(); ++row) {
+        gridPreview->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        for (int field = 0; field < kPreviewFields; ++field)
+            gridPreview->setItem(row, field + 1, new QTableWidgetItem(FPreview->StringAt(row, field)));
+    }
+}
+
+void TFmDataTxt::ActionSaveExecute()
+{
+    SaveSetting();
+    accept();
+}
+
+void TFmDataTxt::ActionOpenExecute()
+{
+    const TFmDataTxtTexts t = TFmDataTxtTexts::Current();
+    const QString file = DialogRunner().OpenFileName(
+        this, windowTitle(), edFileName->text(), QtFileFilter(t.dlgOpenTxtFilter + QStringLiteral("(*.txt)|*.txt")));
+    if (file.isEmpty())
+        return;
+    edFileName->setText(file);
+    edCurPos->setText(QStringLiteral("1"));
+}

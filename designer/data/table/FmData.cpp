@@ -1,0 +1,401 @@
+#include "designer/data/table/FmData.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "data/output/MetafileNames.h"
+#include "data/table/RecordExport.h"
+#include "data/table/RecordImport.h"
+#include "data/table/RecordTableModel.h"
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/MsgBox.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/data/serial/FmBatchGenNoRepeat.h"
+#include "designer/data/table/FmDataTexts.h"
+#include "designer/data/table/FmSelectSheet.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+#include "engine/foundation/Utils.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
+
+namespace {
+
+QString ByLanguage(const char *chinese, const char *other)
+{
+    return QtFileFilter(QString::fromUtf8(LanguageSettingIsChinese() ? chinese : other));
+}
+
+} // namespace
+
+TFmData::TFmData(TRecordTable &table, QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable), FTable(table)
+{
+    CreateControls();
+    ConnectEvents();
+    UpdateMsg();
+    Timer1.setInterval(3000);
+    Timer1.start();
+}
+
+TFmData::~TFmData() = default;
+
+void TFmData::CreateControls()
+{
+    QWidget *client = Client();
+    auto *column = new QVBoxLayout(client);
+    auto *commands = new QHBoxLayout;
+    const auto dropDown = [client, commands](QToolButton *&button, std::initializer_list<QAction **> actions) {
+        button = new QToolButton(client);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        for (QAction **action : actions)
+            *action = menu->addAction(QString());
+        button->setMenu(menu);
+        commands->addWidget(button);
+    };
+    dropDown(ButtonImport, {&ActionImportTxt, &ActionImportExcel, &ActionImportCSV});
+    dropDown(ButtonExport, {&ActionExportTxt, &ActionExportExcel});
+    dropDown(ButtonClear, {&ActionClearNoPrint, &ActionClearPrint, &ActionClearAll});
+    ButtonGenData = new QPushButton(client);
+    ButtonLocate = new QPushButton(client);
+    ButtonGenBmp = new QPushButton(QStringLiteral("EMF"), client);
+    ButtonGenBmp->hide();
+    for (QPushButton *button : {ButtonGenData, ButtonLocate, ButtonGenBmp}) {
+        button->setAutoDefault(false);
+        commands->addWidget(button);
+    }
+    commands->addStretch();
+    column->addLayout(commands);
+
+    auto *settings = new QGridLayout;
+    labPrintPos = new QLabel(client);
+    labPrintStep = new QLabel(client);
+    // Two pairs of exclusive choices: each pair in a widget of its own.
+    const auto pair = [client](QRadioButton *&a, QRadioButton *&b) {
+        auto *box = new QWidget(client);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        a = new QRadioButton(box);
+        b = new QRadioButton(box);
+        row->addWidget(a);
+        row->addWidget(b);
+        return box;
+    };
+    settings->addWidget(labPrintPos, 0, 0);
+    settings->addWidget(pair(rbPrintPosFirst, rbPrintPosCur), 0, 1);
+    settings->addWidget(labPrintStep, 1, 0);
+    settings->addWidget(pair(rbMoveStep0, rbMoveStep1), 1, 1);
+    cbPrintOnce1 = new QCheckBox(client);
+    Check_AutoImport1 = new QCheckBox(client);
+    Check_IgnoreFirstLine1 = new QCheckBox(client);
+    Edit_ImportFileName1 = new QLineEdit(client);
+    settings->addWidget(cbPrintOnce1, 0, 2);
+    settings->addWidget(Check_IgnoreFirstLine1, 1, 2);
+    settings->addWidget(Check_AutoImport1, 2, 0);
+    settings->addWidget(Edit_ImportFileName1, 2, 1, 1, 2);
+    column->addLayout(settings);
+
+    view1 = new QTableView(client);
+    FModel = new TRecordTableModel(FTable, this);
+    view1->setModel(FModel);
+    view1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view1->setSelectionMode(QAbstractItemView::SingleSelection);
+    view1->setSortingEnabled(false);
+    view1->verticalHeader()->hide();
+    // Fixed row heights: a grid of 100,000 rows must not measure every row's text.
+    view1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view1->verticalHeader()->setDefaultSectionSize(view1->fontMetrics().height() + 6);
+    view1->horizontalHeader()->setDefaultSectionSize(90);
+    column->addWidget(view1, 1);
+    labFooter = new QLabel(client);
+    column->addWidget(labFooter);
+    resize(900, 560);
+}
+
+void TFmData::ConnectEvents()
+{
+    const struct {
+        QAction *action;
+        void (TFmData::*command)();
+    } table[] = {
+        {ActionImportTxt, &TFmData::ActionImportTxtExecute},
+        {ActionImportExcel, &TFmData::ActionImportExcelExecute},
+        {ActionImportCSV, &TFmData::ActionImportCSVExecute},
+        {ActionExportTxt, &TFmData::ActionExportTxtExecute},
+        {ActionExportExcel, &TFmData::ActionExportExcelExecute},
+        {ActionClearNoPrint, &TFmData::ActionClearNoPrintExecute},
+        {ActionClearPrint, &TFmData::ActionClearPrintExecute},
+        {ActionClearAll, &TFmData::ActionClearAllExecute},
+    };
+    for (const auto &row : table)
+        ConnectGuarded(row.action, &QAction::triggered, this, row.command);
+    ConnectGuarded(ButtonGenData, &QPushButton::clicked, this, &TFmData::ActionBatchGenExecute);
+    ConnectGuarded(ButtonLocate, &QPushButton::clicked, this, &TFmData::ActionFirstNoPrintExecute);
+    ConnectGuarded(ButtonGenBmp, &QPushButton::clicked, this, &TFmData::ActionGenBmpExecute);
+    ConnectGuarded(&Timer1, &QTimer::timeout, this, &TFmData::Timer1Timer);
+    // A chosen row becomes the current record; the label follows it.
+    connect(view1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            Guarded([this](const QModelIndex &current) {
+                if (current.isValid() && current.row() != FTable.RecNo())
+                    FTable.MoveTo(current.row());
+            }));
+    connect(FModel, &QAbstractItemModel::modelReset, this, &TFmData::UpdateFooter);
+    connect(FModel, &QAbstractItemModel::rowsInserted, this, &TFmData::UpdateFooter);
+    connect(FModel, &QAbstractItemModel::rowsRemoved, this, &TFmData::UpdateFooter);
+}
+
+void TFmData::UpdateMsg()
+{
+    const TFmDataTexts t = TFmDataTexts::Current();
+    setWindowTitle(t.Title);
+    ButtonGenData->setText(t.ButtonGenData);
+    ButtonLocate->setText(t.ButtonLocate);
+    ButtonClear->setText(t.ButtonClear);
+    ButtonImport->setText(t.ButtonImport);
+    ButtonExport->setText(t.ButtonExport);
+    ActionImportTxt->setText(t.ActionImportTxt);
+    ActionImportExcel->setText(t.ActionImportExcel);
+    ActionImportCSV->setText(t.ActionImportCSV);
+    ActionExportTxt->setText(t.ActionExportTxt);
+    ActionExportExcel->setText(t.ActionExportExcel);
+    ActionClearNoPrint->setText(t.ActionClearNoPrint);
+    ActionClearPrint->setText(t.ActionClearPrint);
+    ActionClearAll->setText(t.ActionClearAll);
+    labPrintPos->setText(t.PrintPos);
+    rbPrintPosFirst->setText(t.PrintPosFirst);
+    rbPrintPosCur->setText(t.PrintPosCur);
+    labPrintStep->setText(t.PrintStep);
+    rbMoveStep0->setText(t.PrintStep0);
+    rbMoveStep1->setText(t.PrintStep1);
+    cbPrintOnce1->setText(t.PrintOnce);
+    Check_AutoImport1->setText(t.AutoImport);
+    Check_IgnoreFirstLine1->setText(t.IgnoreFirstLine);
+    FModel->SetTitles(t.ID, t.PrintCnt, t.PrintTime, t.Field);
+    UpdateFooter();
+}
+
+void TFmData::UpdateFooter()
+{
+    labFooter->setText(QString::number(FTable.RecordCount()));
+}
+
+void TFmData::SetDocument(TLabelPrint *document, TDesignEvents *events)
+{
+    FDocument = document;
+    FEvents = events;
+    ReadSetting();
+}
+
+void TFmData::ReadSetting()
+{
+    if (FDocument == nullptr)
+        return;
+    (FDocument->FDataPrintPos1 == 1 ? rbPrintPosCur : rbPrintPosFirst)->setChecked(true);
+    (FDocument->FDataMoveStep1 == 1 ? rbMoveStep1 : rbMoveStep0)->setChecked(true);
+    cbPrintOnce1->setChecked(FDocument->FDataPrintOnce1 != 0);
+    Check_AutoImport1->setChecked(FDocument->FdataAutoImport1);
+    Check_IgnoreFirstLine1->setChecked(FDocument->FdataIgnoreFirsLine1);
+    Edit_ImportFileName1->setText(FDocument->FdataImportFile1);
+    UpdateFooter();
+}
+
+void TFmData::WriteSetting()
+{
+    if (FDocument == nullptr)
+        return;
+    FDocument->FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
+    FDocument->FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
+    FDocument->FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
+    FDocument->FdataAutoImport1 = Check_AutoImport1->isChecked();
+    FDocument->FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
+    FDocument->FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
+    FDocument->FSettingChanged = true;
+}
+
+QString TFmData::ImportFile(const char *chineseFilter, const char *otherFilter)
+{
+    // The settings as shown, so that the skip-first-line box ticked just now counts.
+    WriteSetting();
+    return DialogRunner().OpenFileName(this, windowTitle(), QString(), ByLanguage(chineseFilter, otherFilter));
+}
+
+void TFmData::ImportDelimited(const QString &file, TImportKind kind)
+{
+    if (file.isEmpty())
+        return;
+    const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
+    // A file that cannot be read leaves the rows that were there.
+    ReplaceFromFile(FTable, file, kind, skip);
+    Edit_ImportFileName1->setText(file);
+}
+
+void TFmData::ActionImportTxtExecute()
+{
+    ImportDelimited(ImportFile("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"), TImportKind::Text);
+}
+
+void TFmData::ActionImportCSVExecute()
+{
+    const char *filter = "CSV Files(*.csv;*.txt)|*.csv;*.txt";
+    ImportDelimited(ImportFile(filter, filter), TImportKind::Csv);
+}
+
+void TFmData::ActionImportExcelExecute()
+{
+    const QString file = ImportFile("Excel文件(*.xls;*.xlsx)|*.xls;*.xlsx", "Excel File(*.xls;*.xlsx)|*.xls;*.xlsx");
+    if (file.isEmpty())
+        return;
+    const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
+    TExcelImportHooks hooks;
+    hooks.SelectSheet = [this](const QStringList &names) { return TFmSelectSheet::SelectSheet(names, this); };
+    hooks.ReportError = [](const QString &caption, const QString &message) {
+        ShowMsgLang(message, caption, UiLanguageID());
+    };
+    // Read into a table of its own: a cancelled sheet choice or a file that is no workbook
+    // leaves the rows that were there. Rows read before a failing row replace them, as
+    // the message about that row says.
+    TRecordTable fresh;
+    fresh.CopyLayout(FTable);
+    fresh.Open();
+    const TExcelImportResult result =
+        ImportExcelFile(file, fresh, NumberedFieldNames(QStringLiteral("field")), true, 0, skip ? 1 : 0, hooks);
+    if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
+        return;
+    FTable.SwapRows(fresh);
+    FTable.Last();
+    Edit_ImportFileName1->setText(file);
+}
+
+void TFmData::ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNotInCodePage)
+{
+    const TFmDataTexts t = TFmDataTexts::Current();
+    QString text = t.sMsgExportComplete;
+    if (valuesWithBreaks > 0)
+        text += QLatin1Char('\n') + t.sMsgExportBreaks.arg(valuesWithBreaks);
+    if (valuesNotInCodePage > 0)
+        text += QLatin1Char('\n') + t.sMsgExportCodePage.arg(valuesNotInCodePage);
+    ShowMsgLang(text, t.sMsgExport, UiLanguageID());
+}
+
+void TFmData::ActionExportTxtExecute()
+{
+    const QString file = DialogRunner().SaveFileName(this, windowTitle(), QString(),
+                                                     ByLanguage("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"));
+    if (file.isEmpty())
+        return;
+    const TTextExportReport report =
+        ExportTextFile(file, FTable, NumberedFieldNames(QStringLiteral("Field")), QLatin1Char('\t'), false);
+    ShowExportComplete(report.ValuesWithBreaks, report.ValuesNotInCodePage);
+}
+
+void TFmData::ActionExportExcelExecute()
+{
+    const QString file = DialogRunner().SaveFileName(this, windowTitle(), QString(),
+                                                     ByLanguage("Excel文件(*.xls)|*.xls|Excel 2007(*.xlsx)|*.xlsx",
+                                                                "Excel File(*.xls)|*.xls|Excel 2007(*.xlsx)|*.xlsx"));
+    if (file.isEmpty())
+        return;
+    ExportExcelFile(file, FTable,
+                    QStringList{QStringLiteral("print_cnt"), QStringLiteral("print_time")} +
+                        NumberedFieldNames(QStringLiteral("Field")));
+    ShowExportComplete(0, 0);
+}
+
+bool TFmData::SureToClear()
+{
+    const TFmDataTexts t = TFmDataTexts::Current();
+    QMessageBox box(QMessageBox::Question, t.sMsgClear, t.sMsgSureClear, QMessageBox::Yes | QMessageBox::No, this);
+    return DialogRunner().Exec(box) == QMessageBox::Yes;
+}
+
+void TFmData::Clear(TClearKind kind)
+{
+    if (SureToClear())
+        ClearRecords(FTable, kind);
+}
+
+void TFmData::ActionClearNoPrintExecute()
+{
+    Clear(TClearKind::Unprinted);
+}
+
+void TFmData::ActionClearPrintExecute()
+{
+    Clear(TClearKind::Printed);
+}
+
+void TFmData::ActionClearAllExecute()
+{
+    Clear(TClearKind::All);
+}
+
+void TFmData::ActionFirstNoPrintExecute()
+{
+    LocateFirstUnprinted(FTable);
+    if (FTable.RecNo() >= 0)
+        view1->selectRow(static_cast<int>(FTable.RecNo()));
+}
+
+void TFmData::ActionBatchGenExecute()
+{
+    if (FDocument == nullptr)
+        return;
+    TFmBatchGenNoRepeat dialog(this);
+    dialog.SetData(FDocument->FLabelBatchGenNoRepeat, *FDocument, FTable, FEvents);
+    DialogRunner().Exec(dialog);
+}
+
+void TFmData::Timer1Timer()
+{
+    if (FDocument != nullptr)
+        FAutoImport.Tick(*FDocument, FTable);
+}
+
+void TFmData::ActionGenBmpExecute()
+{
+    if (FDocument == nullptr || FTable.RecNo() < 0)
+        return;
+    const QString folder = DialogRunner().ExistingDirectory(this, windowTitle(), QString());
+    if (folder.isEmpty())
+        return;
+    TUniqueFileNames names;
+    for (qsizetype row = FTable.RecNo(); row < FTable.RecordCount(); ++row) {
+        FTable.MoveTo(row);
+        // The label's texts for this row before its symbol is written.
+        FDocument->UpdateTextValue();
+        const QString stem = SafeFileStem(FTable.StringAt(row, TdmBar::kField1));
+        FDocument->Draw2D2Meta(folder + QLatin1Char('/') + names.Next(stem, QStringLiteral(".emf")));
+    }
+}
+
+void TFmData::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F12 && event->modifiers() == Qt::ControlModifier) {
+        ButtonGenBmp->show();
+        return;
+    }
+    TQuibForm::keyPressEvent(event);
+}
+
+void TFmData::closeEvent(QCloseEvent *event)
+{
+    WriteSetting();
+    TQuibForm::closeEvent(event);
+}

@@ -1,0 +1,44 @@
+#include "designer/dialogs/FmFileLink.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "designer/base/SlotGuard.h"
+#include "designer/dialogs/OutputTexts.h"
+#include "platform/FileAssociation.h"
+
+TFmFileLink::TFmFileLink(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
+{
+    auto *column = new QVBoxLayout(Client());
+    btLink = new QPushButton(Client());
+    btUnlink = new QPushButton(Client());
+    btLink->setAutoDefault(false);
+    btUnlink->setAutoDefault(false);
+    column->addWidget(btLink);
+    column->addWidget(btUnlink);
+    ConnectGuarded(btLink, &QPushButton::clicked, this, &TFmFileLink::btLinkClick);
+    ConnectGuarded(btUnlink, &QPushButton::clicked, this, &TFmFileLink::btUnlinkClick);
+    resize(360, 130);
+    UpdateMsg();
+}
+
+void TFmFileLink::UpdateMsg()
+{
+    const TFileLinkTexts t = TFileLinkTexts::Current();
+    setWindowTitle(t.Caption);
+    btLink->setText(t.btLink);
+    btUnlink->setText(t.btUnlink);
+}
+
+void TFmFileLink::btLinkClick()
+{
+    LinkLabelFiles(QCoreApplication::applicationFilePath());
+    ShowSettingMessage(kMsgLinked);
+}
+
+void TFmFileLink::btUnlinkClick()
+{
+    UnlinkLabelFiles();
+    ShowSettingMessage(kMsgUnlinked);
+}

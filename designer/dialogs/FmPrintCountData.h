@@ -1,0 +1,45 @@
+#pragma once
+// Asks how many records to print and how many copies of each, before a print or a preview.
+// "Print all" fills in what the document's data sources still hold; the copies field can be
+// hidden for good (a program setting). The caller runs it through the dialog seam and reads
+// FRecordCnt and FRepeatCnt afterwards.
+#include "designer/base/QuibForm.h"
+#include "designer/dialogs/PrintCountTexts.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TLabelPrint;
+
+class TFmPrintCountData : public TQuibForm {
+    Q_OBJECT
+public:
+    // The record edit reaches far past the 100000 a user types, so what "print all" finds is
+    // shown whole and never silently cut.
+    static constexpr int kMaxRecords = 2147483647;
+    static constexpr int kMaxCopies = 9999;
+
+    // `document`: the open document, whose sources "print all" asks and whose copy lock
+    // disables the copies field.
+    explicit TFmPrintCountData(TLabelPrint &document, QWidget *parent = nullptr);
+
+    void UpdateMsg();
+    void GetMaxCnt();
+    void ckHideRepeatCntClick();
+
+    int FRecordCnt = 0;
+    int FRepeatCnt = 0;
+
+    QLabel *lab1 = nullptr, *lab2 = nullptr;
+    QSpinBox *txtRecordCount = nullptr, *txtRepeatCount = nullptr;
+    QCheckBox *cbPrintAll = nullptr, *ckHideRepeatCnt = nullptr;
+    QPushButton *bt1 = nullptr, *bt2 = nullptr;
+
+    void done(int result) override;
+
+private:
+    void CreateControls();
+    void ConnectEvents();
+    TLabelPrint &FDocument;
+};

@@ -1,0 +1,308 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "data/production/ScanTexts.h"
+#include "data/production/ScanWork.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/data/production/FmScanSet.h"
+#include "designer/data/production/FmScanWork.h"
+#include "designer/data/production/ScanSetTexts.h"
+#include "engine/binding/LabelBinding.h"
+#include "tests/data/production/ScanTestSupport.h"
+#include "tests/designer/data/production/ProductionTestLink.h"
+#include "tests/support/LanguageSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// Answers every modal run: message boxes are noted, dialogs get `answer`.
+struct TRunner : TDialogRunner {
+    int Exec(QDialog &dialog) override
+    {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+            boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            if (OnBox)
+                OnBox();
+            return QMessageBox::Ok;
+        }
+        dialogs << dialog.metaObject()->className();
+        if (OnDialog)
+            OnDialog(dialog);
+        return answer;
+    }
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &filter) override
+    {
+        filters << filter;
+        return file;
+    }
+    int answer = QDialog::Accepted;
+    QString file;
+    QStringList boxes, dialogs, filters;
+    std::function<void(QDialog &)> OnDialog;
+    std::function<void()> OnBox; // while the box is open
+};
+
+// The work window over the probe label, its modal runs and reports answered.
+struct TWorkWindow {
+    TWorkWindow() : scope(runner), sink([this](const QString &m) { reports << m; })
+    {
+        window.SetData(label.doc.FLabelScanSet, label.doc, &link);
+        window.show();
+    }
+    void Type(const QString &text)
+    {
+        window.txtBar->setText(text);
+        QTest::keyClick(window.txtBar, Qt::Key_Return);
+    }
+    TLabelScanSet &Set() { return label.doc.FLabelScanSet; }
+    QStringList Lines() const
+    {
+        QStringList lines = window.cxMemo1->toPlainText().split(QLatin1Char('\n'));
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    scantest::TScanLabel label;
+    TRunner runner;
+    TScopedDialogRunner scope;
+    TScopedErrorSink sink;
+    TProductionTestLink link;
+    QStringList reports;
+    TFmScanWork window;
+};
+
+QString Enabled(const TFmScanWork &w)
+{
+    QString s;
+    for (QAction *a : {w.ActionStart, w.ActionStop, w.ActionSetting, w.ActionExit})
+        s += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
+}
+
+} // namespace
+
+TEST(FmScanWork, CommandsFollowTheState)
+{
+    TWorkWindow w;
+    EXPECT_EQ(Enabled(w.window), QStringLiteral("1011"));
+    w.window.ActionStart->trigger();
+    EXPECT_EQ(Enabled(w.window), QStringLiteral("0100"));
+    w.window.ActionStop->trigger();
+    EXPECT_EQ(Enabled(w.window), QStringLiteral("1011"));
+}
+
+TEST(FmScanWork, KeyboardBatchAndStatusPanel)
+{
+    TWorkWindow w;
+    w.Set().BatchCnt = 3;
+    w.Type(QStringLiteral("A1")); // not working: Enter does nothing
+    EXPECT_EQ(w.window.txtBar->text(), QStringLiteral("A1"));
+    EXPECT_TRUE(w.Lines().isEmpty());
+    w.window.ActionStart->trigger();
+    EXPECT_TRUE(w.window.StatusBar_BatchCnt->isVisible());
+    EXPECT_EQ(w.window.labBatchCnt->text(), QStringLiteral("0/3"));
+    const char *expected[] = {"1/3", "2/3", "0/3"};
+    for (int i = 0; i < 3; ++i) {
+        w.Type(QStringLiteral(" C%1 ").arg(i));
+        EXPECT_EQ(w.window.labBatchCnt->text(), QLatin1String(expected[i]));
+        EXPECT_TRUE(w.window.txtBar->text().isEmpty());
+    }
+    EXPECT_EQ(w.label.printers->Printed(), QStringList({"C0", "C1", "C2"}));
+    EXPECT_EQ(w.Lines(), QStringList({"C0", "C1", "C2", QString(49, QLatin1Char('-'))}));
+    w.window.ActionStop->trigger();
+    EXPECT_FALSE(w.window.StatusBar_BatchCnt->isVisible());
+}
+
+TEST(FmScanWork, NoStatusPanelForSingleCodes)
+{
+    TWorkWindow w;
+    w.window.ActionStart->trigger();
+    EXPECT_FALSE(w.window.StatusBar_BatchCnt->isVisible());
+}
+
+TEST(FmScanWork, AWrongLengthStaysSelectedInTheInput)
+{
+    TWorkWindow w;
+    w.Set().Len = 8;
+    w.window.ActionStart->trigger();
+    w.Type(QStringLiteral("1234567"));
+    EXPECT_EQ(w.window.txtBar->text(), QStringLiteral("1234567"));
+    EXPECT_EQ(w.window.txtBar->selectedText(), QStringLiteral("1234567"));
+    EXPECT_EQ(w.Lines(), QStringList{TScanWorkTexts::Text(&TScanWorkTexts::msgLengthCheckFail)});
+    EXPECT_TRUE(w.label.printers->Printed().isEmpty());
+}
+
+TEST(FmScanWork, ClosingWhileWorkingIsRefused)
+{
+    TWorkWindow w;
+    w.window.ActionStart->trigger();
+    const QString refusal = QStringLiteral(": ") + TScanWorkTexts::Text(&TScanWorkTexts::msgStopWork);
+    // A code the scanner sends while the refusal is open waits for the box to close.
+    QStringList printedDuringBox;
+    w.runner.OnBox = [&] {
+        w.window.Work()->SerialChunk("during");
+        printedDuringBox = w.label.printers->Printed();
+    };
+    w.window.close();
+    w.runner.OnBox = nullptr;
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    EXPECT_TRUE(w.window.isVisible());
+    EXPECT_EQ(w.runner.boxes, QStringList({refusal, refusal}));
+    EXPECT_TRUE(printedDuringBox.isEmpty());
+    EXPECT_TRUE(brxtest::WaitFor([&] { return w.label.printers->Printed() == QStringList{"during"}; }));
+    w.window.ActionStop->trigger();
+    w.window.ActionExit->trigger();
+    EXPECT_FALSE(w.window.isVisible());
+}
+
+TEST(FmScanWork, APortThatDoesNotOpenIsShownAndTheWorkStaysStopped)
+{
+    TWorkWindow w;
+    w.Set().EnableCom = 1;
+    w.window.Work()->Port().SetDevicePathOverride(QStringLiteral("/nonexistent/tty"));
+    w.window.ActionStart->trigger();
+    const TScanWorkTexts t = TScanWorkTexts::Current();
+    EXPECT_EQ(w.runner.boxes, QStringList{t.msgErr + QStringLiteral(": ") + t.msgErrOpenCom});
+    EXPECT_EQ(Enabled(w.window), QStringLiteral("1011"));
+}
+
+TEST(FmScanWork, APrintFailureIsReportedAndTheCodeKept)
+{
+    TWorkWindow w;
+    w.label.printers->Failing = {1};
+    w.window.ActionStart->trigger();
+    w.Type(QStringLiteral("A"));
+    EXPECT_EQ(w.reports, QStringList{"the queue is stopped"});
+    w.Type(QStringLiteral("B"));
+    EXPECT_EQ(w.label.printers->Printed(), QStringList({"A", "B"}));
+}
+
+TEST(FmScanWork, SettingsSavedThroughTheMainWindowOnOk)
+{
+    TWorkWindow w;
+    w.runner.answer = QDialog::Rejected;
+    w.window.ActionSetting->trigger();
+    EXPECT_EQ(w.link.saves, 0);
+    w.runner.answer = QDialog::Accepted;
+    w.runner.OnDialog = [](QDialog &dialog) {
+        static_cast<TFmScanSet &>(dialog).txtPrefix->setText(QStringLiteral(" P- "));
+        static_cast<TFmScanSet &>(dialog).ActionSaveExecute();
+    };
+    w.window.ActionSetting->trigger();
+    EXPECT_EQ(w.runner.dialogs, QStringList({"TFmScanSet", "TFmScanSet"}));
+    EXPECT_EQ(w.link.saves, 1);
+    EXPECT_EQ(w.Set().Prefix, QStringLiteral("P-"));
+}
+
+TEST(FmScanSet, ReadsAndWritesEveryField)
+{
+    TLabelPrint doc;
+    TLabelScanSet set;
+    set.ParaName = QStringLiteral("Code");
+    set.RepeatCnt = 0; // not a count: shown as 1
+    set.Prefix = QStringLiteral("A-");
+    set.Suffix = QStringLiteral("-Z");
+    set.EnableCom = 1;
+    set.ComPort = 30; // COM31: past the offered ports
+    set.ComBaud = 2;
+    set.IsSave = 1;
+    set.FileName = QStringLiteral("/tmp/scans.txt");
+    set.Len = 8;
+    set.BatchCnt = 3;
+    TFmScanSet dialog;
+    dialog.SetData(set, doc);
+    EXPECT_EQ(dialog.txtParaName->text(), QStringLiteral("Code"));
+    EXPECT_EQ(dialog.txtCnt->value(), 1);
+    EXPECT_TRUE(dialog.ckEnableCom->isChecked());
+    EXPECT_EQ(dialog.cmbCom->count(), 24);
+    EXPECT_EQ(dialog.cmbCom->currentIndex(), -1);
+    EXPECT_EQ(dialog.cmbDevice->currentText(), QStringLiteral("/dev/ttyS30"));
+    EXPECT_EQ(dialog.cmbBaud->currentText(), QStringLiteral("38400"));
+    EXPECT_EQ(dialog.Edit_Len->value(), 8);
+    EXPECT_EQ(dialog.Edit_BatchCnt->value(), 3);
+
+    dialog.txtPrefix->setText(QStringLiteral("\t<"));
+    dialog.txtSuffix->setText(QStringLiteral("> "));
+    dialog.ckIsSave->setChecked(false);
+    dialog.ActionSaveExecute();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(set.Prefix, QStringLiteral("<"));
+    EXPECT_EQ(set.Suffix, QStringLiteral(">"));
+    EXPECT_EQ(set.RepeatCnt, 1);
+    EXPECT_EQ(set.ComPort, 30) << "an untouched COM31 stays";
+    EXPECT_EQ(set.ComBaud, 2);
+    EXPECT_EQ(set.IsSave, 0);
+
+    dialog.cmbCom->setCurrentIndex(2);
+    dialog.SaveSetting();
+    EXPECT_EQ(set.ComPort, 2);
+}
+
+TEST(FmScanSet, NewSettingsPreselect9600)
+{
+    TLabelPrint doc;
+    TLabelScanSet set;
+    set.ComBaud = 7; // outside the table
+    TFmScanSet dialog;
+    dialog.SetData(set, doc);
+    EXPECT_EQ(dialog.cmbBaud->currentText(), QStringLiteral("9600"));
+}
+
+TEST(FmScanSet, PickersAndCancel)
+{
+    TRunner runner;
+    TScopedDialogRunner scope(runner);
+    TProductionTestLink link;
+    TLabelPrint doc;
+    TLabelScanSet set;
+    set.ParaName = QStringLiteral("Old");
+    set.FileName = QStringLiteral("/tmp/old.txt");
+    TFmScanSet dialog;
+    dialog.SetData(set, doc, &link);
+    dialog.ActionSelectParaExecute(); // cancelled picker: unchanged
+    EXPECT_EQ(dialog.txtParaName->text(), QStringLiteral("Old"));
+    link.picked = QStringLiteral("Lot");
+    dialog.ActionSelectParaExecute();
+    EXPECT_EQ(dialog.txtParaName->text(), QStringLiteral("Lot"));
+    dialog.ActionSelectFileExecute(); // cancelled file dialog: unchanged
+    EXPECT_EQ(dialog.txtFileName->text(), QStringLiteral("/tmp/old.txt"));
+    EXPECT_EQ(runner.filters, QStringList{QStringLiteral("文本文件(*.txt)")});
+    runner.file = QStringLiteral("/tmp/new.txt");
+    dialog.ActionSelectFileExecute();
+    EXPECT_EQ(dialog.txtFileName->text(), QStringLiteral("/tmp/new.txt"));
+    dialog.ActionClearFileExecute();
+    EXPECT_TRUE(dialog.txtFileName->text().isEmpty());
+    dialog.btCancel->click();
+    EXPECT_EQ(set.ParaName, QStringLiteral("Old"));
+    EXPECT_EQ(set.FileName, QStringLiteral("/tmp/old.txt"));
+}
+
+TEST(FmScanSet, ExplanationLines)
+{
+    EXPECT_EQ(TScanSetTexts::Explanation().size(), 7);
+    EXPECT_EQ(TScanSetTexts::Explanation().first(), QStringLiteral("扫描打印工作机制："));
+    brxtest::TLanguageScope english(QStringLiteral("english.txt"));
+    const QStringList lines = TScanSetTexts::Explanation();
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("How scan-to-print works:"));
+    EXPECT_TRUE(lines[4].isEmpty());
+    TFmScanSet dialog;
+    EXPECT_TRUE(dialog.memoExplain->toPlainText().startsWith(QStringLiteral("How scan-to-print works:\n1.")));
+}
+
+TEST(FmScanSet, TextsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TScanSetTexts::Keys());
+}

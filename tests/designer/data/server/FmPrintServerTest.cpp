@@ -1,0 +1,279 @@
+// The print-server window and the short-name list: start-up with auto-run, the state of
+// the commands, what the settings file and the autostart entry get, log lines arriving
+// from connection threads, the list's rows written back on close, the texts of a language,
+// and a picture of the window.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "data/server/ServerSocket.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/data/server/FmPathItemEdit.h"
+#include "designer/data/server/FmPathItemList.h"
+#include "designer/data/server/FmPrintServer.h"
+#include "engine/foundation/GLang.h"
+#include "engine/foundation/GSet.h"
+#include "platform/AppError.h"
+#include "platform/AutoStart.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+int FreePort()
+{
+    const TSocket s = ListenOnAllIPv4(0, TPrintServerTexts().sMsgCannotListen);
+    return BoundPort(s.Fd());
+}
+
+struct TWindowFixture {
+    explicit TWindowFixture(const QString &name, const QString &autoRun = QStringLiteral("0"), int port = 0)
+        : dir(brxtest::FreshDir(name)), settings(dir + QStringLiteral("/Setting.ini"))
+    {
+        qputenv("XDG_CONFIG_HOME", (dir + QStringLiteral("/config")).toUtf8());
+        settings.AutoRun = autoRun;
+        settings.SvrPort = port ? port : 10086;
+        settings.WriteSetting();
+    }
+    QString dir;
+    TGSET settings;
+};
+
+} // namespace
+
+TEST(FmPrintServer, AutoRunStartsTheServerAndHidesTheMainWindow)
+{
+    for (const bool hasFile : {false, true}) {
+        const int port = FreePort();
+        TWindowFixture f(QStringLiteral("ui-autorun-%1").arg(hasFile), QStringLiteral("1"), port);
+        const QByteArray before = brxtest::ReadAll(f.settings.FileName());
+        QWidget main;
+        main.show();
+        TFmPrintServer window(&main, hasFile, &f.settings);
+        EXPECT_TRUE(window.IsListening());
+        EXPECT_EQ(window.Server().Port(), port);
+        EXPECT_EQ(main.isVisible(), hasFile);
+        EXPECT_TRUE(window.cbAutoRun->isChecked());
+        EXPECT_EQ(window.txtPort->value(), port);
+        // Showing the stored values wrote nothing.
+        EXPECT_EQ(brxtest::ReadAll(f.settings.FileName()), before);
+        EXPECT_FALSE(window.txtPort->isEnabled());
+        EXPECT_FALSE(window.ActStart->isEnabled());
+        EXPECT_TRUE(window.ActStop->isEnabled());
+    }
+}
+
+TEST(FmPrintServer, SomethingOnThePortKeepsTheServerStopped)
+{
+    TSocket other = ListenOnAllIPv4(FreePort(), TPrintServerTexts().sMsgCannotListen);
+    const int port = BoundPort(other.Fd());
+    TWindowFixture f(QStringLiteral("ui-busy"), QStringLiteral("1"), port);
+    QWidget main;
+    main.show();
+    TFmPrintServer window(&main, false, &f.settings);
+    EXPECT_FALSE(window.IsListening());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(window.ActStart->isEnabled());
+    // Without auto-run nothing is probed or started either.
+    TWindowFixture quiet(QStringLiteral("ui-quiet"), QStringLiteral("0"), FreePort());
+    TFmPrintServer stopped(nullptr, false, &quiet.settings);
+    EXPECT_FALSE(stopped.IsListening());
+}
+
+TEST(FmPrintServer, CommandsPortAndAutoRunSwitch)
+{
+    TWindowFixture f(QStringLiteral("ui-commands"));
+    TFmPrintServer window(nullptr, false, &f.settings);
+    window.AutoRunCommand = QStringLiteral("/opt/brindomex/brindomex");
+
+    window.txtPort->setValue(999);
+    EXPECT_EQ(f.settings.ReadSnapshot()->SvrPort, 999); // written at once
+    try {
+        window.ActStartExecute();
+        ADD_FAILURE() << "port 999 started";
+    } catch (const EAppError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("端口号不能小于1000"));
+    }
+    EXPECT_FALSE(window.IsListening());
+
+    const int port = FreePort();
+    window.txtPort->setValue(port);
+    window.ActStart->trigger();
+    EXPECT_TRUE(window.IsListening());
+    EXPECT_FALSE(window.txtPort->isEnabled());
+    window.ActStop->trigger();
+    EXPECT_FALSE(window.IsListening());
+    EXPECT_TRUE(window.ActStart->isEnabled());
+    EXPECT_FALSE(window.ActStop->isEnabled());
+
+    const QString entry = AutoRunEntryPath(QStringLiteral("Brindomex"));
+    QTest::mouseClick(window.cbAutoRun, Qt::LeftButton, {}, QPoint(4, window.cbAutoRun->height() / 2));
+    ASSERT_TRUE(window.cbAutoRun->isChecked());
+    EXPECT_EQ(f.settings.ReadSnapshot()->AutoRun, QStringLiteral("1"));
+    EXPECT_TRUE(QString::fromUtf8(brxtest::ReadAll(entry)).contains(QStringLiteral("/opt/brindomex/brindomex")));
+    QTest::mouseClick(window.cbAutoRun, Qt::LeftButton, {}, QPoint(4, window.cbAutoRun->height() / 2));
+    EXPECT_EQ(f.settings.ReadSnapshot()->AutoRun, QStringLiteral("0"));
+    EXPECT_FALSE(QFile::exists(entry));
+}
+
+TEST(FmPrintServer, LogLinesFromConnectionThreadsReachTheList)
+{
+    TWindowFixture f(QStringLiteral("ui-log"));
+    TFmPrintServer window(nullptr, false, &f.settings);
+    window.txtPort->setValue(FreePort());
+    window.ActStartExecute();
+    ASSERT_TRUE(ProbeLocalPort(window.Server().Port(), 1000));
+    const QRegularExpression line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d 客户端127\\.0\\.0\\.1断开$"),
+                                  QRegularExpression::MultilineOption);
+    EXPECT_TRUE(brxtest::WaitFor([&] { return line.match(window.txtRec->toPlainText()).hasMatch(); }))
+        << window.txtRec->toPlainText().toStdString();
+    EXPECT_TRUE(window.txtRec->toPlainText().contains(QStringLiteral(" 客户端127.0.0.1连接\n")));
+}
+
+TEST(FmPathItemList, RowsAreEditedAndWrittenBackOnClose)
+{
+    TWindowFixture f(QStringLiteral("ui-paths"));
+    f.settings.PathItems = {{QStringLiteral("a"), QStringLiteral("/l/a.qzd")},
+                            {QString(), QStringLiteral("/l/skipped.qzd")},
+                            {QStringLiteral("b"), QStringLiteral("/l/b.qzd")}};
+    TFmPrintServer window(nullptr, false, &f.settings);
+    TFmPathItemList *list = nullptr;
+    // Every showing binds the list again and shows it modally; the test acts inside.
+    window.RunPathItemList = [&](TFmPathItemList &shown) {
+        list = &shown;
+        shown.show();
+        EXPECT_EQ(shown.Grid->rowCount(), 2);
+        // Add: the name can be typed, the path only chosen.
+        shown.RunEditor = [](TFmPathItemEdit &editor) {
+            EXPECT_TRUE(editor.edtName->isEnabled());
+            EXPECT_TRUE(editor.edtPath->isReadOnly());
+            editor.edtName->setText(QStringLiteral("长名字"));
+            editor.FileDialog = [](const QString &filter) {
+                EXPECT_EQ(filter, QStringLiteral("标签文件(*.qzd)"));
+                return QStringLiteral("/标签/一个很长的路径/c.qzd");
+            };
+            editor.btnFile->click();
+            return int(QDialog::Accepted);
+        };
+        shown.ActionAdd->trigger();
+        // Edit the first row: the name stays, the path changes; Cancel would drop it.
+        shown.Grid->setCurrentCell(0, 0);
+        shown.RunEditor = [](TFmPathItemEdit &editor) {
+            EXPECT_FALSE(editor.edtName->isEnabled());
+            EXPECT_EQ(editor.Name(), QStringLiteral("a"));
+            editor.FileDialog = [](const QString &) { return QStringLiteral("/l/a2.qzd"); };
+            editor.ChooseFile();
+            return int(QDialog::Accepted);
+        };
+        shown.ActionEdit->trigger();
+        shown.RunEditor = [](TFmPathItemEdit &editor) {
+            editor.FileDialog = [](const QString &) { return QStringLiteral("/dropped.qzd"); };
+            editor.ChooseFile();
+            return int(QDialog::Rejected);
+        };
+        shown.ActionEdit->trigger();
+        // Delete the second row ("b") at once.
+        shown.Grid->setCurrentCell(1, 0);
+        shown.ActionDel->trigger();
+        shown.ActionExit->trigger();
+        return 0;
+    };
+    window.ActSettingExecute();
+    ASSERT_TRUE(list);
+    const QList<TPathItem> expected = {{QStringLiteral("a"), QStringLiteral("/l/a2.qzd")},
+                                       {QStringLiteral("长名字"), QStringLiteral("/标签/一个很长的路径/c.qzd")}};
+    EXPECT_EQ(f.settings.PathItems, expected);
+    EXPECT_EQ(f.settings.ReadSnapshot()->PathItems, expected); // the file was written
+    EXPECT_EQ(window.PathItemList(), list);                    // kept for the next showing
+
+    // Refresh reads the file again: rows not written back are lost.
+    list->Grid->setRowCount(0);
+    list->ActionRefreshExecute();
+    EXPECT_EQ(list->Grid->rowCount(), 2);
+    EXPECT_FALSE(list->ActionEdit->isEnabled() && list->Grid->currentRow() < 0);
+    list->SetList(nullptr);
+    EXPECT_FALSE(list->ActionEdit->isEnabled());
+    EXPECT_FALSE(list->ActionDel->isEnabled());
+}
+
+TEST(FmPrintServer, TextsFollowTheLanguage)
+{
+    TWindowFixture f(QStringLiteral("ui-lang"));
+    TGLang lang;
+    ASSERT_TRUE(lang.LoadFile(QStringLiteral(BRX_SOURCE_DIR "/resources/language/english.txt")));
+    gLang = &lang;
+    TFmPrintServer window(nullptr, false, &f.settings);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Print Server"));
+    EXPECT_EQ(window.ActSetting->text(), QStringLiteral("File Short Names"));
+    EXPECT_EQ(window.Server().Texts().sMsgFormatError, QStringLiteral("Invalid data format"));
+    EXPECT_EQ(window.Server().Texts().sMsgClient + QStringLiteral("127.0.0.1") + window.Server().Texts().sMsgConnected,
+              QStringLiteral("Client[127.0.0.1] connected"));
+    gLang = nullptr;
+    window.UpdateMsg();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("打印服务器"));
+}
+
+TEST(FmPrintServer, Picture)
+{
+    TWindowFixture f(QStringLiteral("ui-picture"));
+    TFmPrintServer window(nullptr, false, &f.settings);
+    window.txtPort->setValue(FreePort());
+    window.ActStartExecute();
+    window.LogMsg_self(QStringLiteral("客户端127.0.0.1连接"));
+    window.LogMsg_self(QStringLiteral("收到127.0.0.1:{\"FILE_NAME\":\"a.qzd\"}"));
+    window.LogMsg_self(QStringLiteral("OK,打印完成"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(200);
+    const QImage image = window.grab().toImage();
+    const QString out = QStringLiteral(BRX_BINARY_DIR "/FmPrintServer.png");
+    image.save(out);
+    // The caption bar in the theme colour, the client below it in the usual colours.
+    if (!window.NativeFrame()) {
+        EXPECT_EQ(image.pixelColor(image.width() / 2, window.yFrame + 2), ThemeColor());
+    }
+    EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 20), ThemeColor());
+}
+
+// Start, the port and the auto-run switch run from Qt's signals; whatever they raise must be
+// reported and stop at the slot, never unwind through Qt's dispatch.
+TEST(FmPrintServer, HandlersReportInsteadOfThrowingIntoQt)
+{
+    struct {
+        const char *id;
+        bool settingsUnwritable;
+        std::function<void(TFmPrintServer &)> act;
+    } cases[] = {
+        {"start below port 1000", false, [](TFmPrintServer &w) { w.ActStart->trigger(); }},
+        {"port typed while the settings cannot be written", true, [](TFmPrintServer &w) { w.txtPort->setValue(4321); }},
+        {"auto-run clicked while the settings cannot be written", true,
+         [](TFmPrintServer &w) {
+             QTest::mouseClick(w.cbAutoRun, Qt::LeftButton, {}, QPoint(4, w.cbAutoRun->height() / 2));
+         }},
+    };
+    for (const auto &c : cases) {
+        TWindowFixture f(QStringLiteral("ui-guard"), QStringLiteral("0"), 999);
+        TFmPrintServer window(nullptr, false, &f.settings);
+        window.AutoRunCommand = QStringLiteral("/opt/brindomex/brindomex");
+        if (c.settingsUnwritable) {
+            // A folder where the file should be: writing fails even for root.
+            QFile::remove(f.dir + QStringLiteral("/Setting.ini"));
+            QDir(f.dir).mkdir(QStringLiteral("Setting.ini"));
+        }
+        QStringList reports;
+        TScopedErrorSink sink([&reports](const QString &message) { reports << message; });
+        EXPECT_NO_THROW(c.act(window)) << c.id;
+        EXPECT_EQ(reports.size(), 1) << c.id;
+        EXPECT_FALSE(window.IsListening()) << c.id;
+    }
+}

@@ -1,0 +1,155 @@
+// The text-file data source dialog: the position shown from 1, the preview by separator and
+// encoding, what Get data writes even before a Cancel, and opening a file.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DialogRunner.h"
+#include "designer/data/sources/FmDataTxt.h"
+#include "designer/data/sources/FmDataTxtTexts.h"
+#include "engine/binding/LabelBinding.h"
+#include "tests/support/LanguageSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct TOpenAnswer : TDialogRunner {
+    QString file;
+    int Exec(QDialog &) override { return QDialog::Accepted; }
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+QString WriteFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = brxtest::FreshDir(QStringLiteral("datatxt-") + name) + QLatin1Char('/') + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QStringList PreviewRow(const TFmDataTxt &dialog, int row)
+{
+    QStringList cells;
+    for (int column = 1; column < dialog.gridPreview->columnCount(); ++column) {
+        const QTableWidgetItem *item = dialog.gridPreview->item(row, column);
+        if (item != nullptr && !item->text().isEmpty())
+            cells << item->text();
+    }
+    return cells;
+}
+
+TEST(FmDataTxt, PreviewBySeparatorAndEncoding)
+{
+    QByteArray wide = "v1";
+    for (int i = 2; i <= 25; ++i)
+        wide += ";v" + QByteArray::number(i);
+    QStringList first20;
+    for (int i = 1; i <= 20; ++i)
+        first20 << QStringLiteral("v%1").arg(i);
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        int delimeter;
+        QStringList firstRow;
+        int rows;
+    } cases[] = {
+        {"comma, pieces trimmed, blank lines skipped", "a, b ,c\n\n  \nd\n", 0, {"a", "b", "c"}, 2},
+        {"25 values keep the first 20", wide + "\n", 2, first20, 1},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\xE4\xB8\xAD|x\n", 3, {QString::fromUtf8("中"), "x"}, 1},
+        {"a separator beyond the list counts as a comma", "p,q\tr\n", 9, {"p", "q\tr"}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelTxtData record;
+        record.FileName = WriteFile(QStringLiteral("p.txt"), c.bytes);
+        record.Delimeter = c.delimeter;
+        TFmDataTxt dialog;
+        dialog.SetData(record, nullptr);
+        EXPECT_EQ(dialog.gridPreview->rowCount(), c.rows);
+        EXPECT_EQ(PreviewRow(dialog, 0), c.firstRow);
+        EXPECT_EQ(dialog.gridPreview->item(0, 0)->text(), QStringLiteral("1"));
+    }
+}
+
+TEST(FmDataTxt, PositionShownFromOneAndGetDataWritesBeforeACancel)
+{
+    TLabelTxtData record;
+    record.CurPos = 0;
+    record.FileName = WriteFile(QStringLiteral("q.txt"), "a;b\n");
+    TFmDataTxt dialog;
+    dialog.SetData(record, nullptr);
+    EXPECT_EQ(dialog.edCurPos->text(), QStringLiteral("1"));
+    dialog.edCurPos->setText(QStringLiteral("5"));
+    dialog.cbSeparator->setCurrentIndex(2);
+    QTest::mouseClick(dialog.btGetData, Qt::LeftButton);
+    QTest::mouseClick(dialog.btCancel, Qt::LeftButton);
+    EXPECT_EQ(record.CurPos, 4);
+    EXPECT_EQ(record.Delimeter, 2);
+    EXPECT_EQ(PreviewRow(dialog, 0), (QStringList{"a", "b"}));
+
+    dialog.edCurPos->setText(QStringLiteral("0")); // at least 1
+    QTest::mouseClick(dialog.btSave, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(record.CurPos, 0);
+}
+
+TEST(FmDataTxt, OpeningAFileSetsThePositionToOneAndAClickRefreshesTheLabel)
+{
+    TOpenAnswer answer;
+    TScopedDialogRunner runner(answer);
+    TDesignEvents events;
+    QSignalSpy texts(&events, &TDesignEvents::TextsChanged);
+    TLabelTxtData record;
+    record.CurPos = 7;
+    TFmDataTxt dialog;
+    dialog.SetData(record, &events);
+    EXPECT_EQ(dialog.gridPreview->rowCount(), 0) << "no file, no preview, no message";
+    answer.file = WriteFile(QStringLiteral("r.txt"), "x,y\n");
+    QTest::mouseClick(dialog.btOpen, Qt::LeftButton);
+    EXPECT_EQ(dialog.edFileName->text(), answer.file);
+    EXPECT_EQ(dialog.edCurPos->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog.gridPreview->rowCount(), 0) << "the preview waits for Get data";
+    QTest::mouseClick(dialog.btGetData, Qt::LeftButton);
+    ASSERT_EQ(dialog.gridPreview->rowCount(), 1);
+    emit dialog.gridPreview->cellClicked(0, 1);
+    EXPECT_EQ(texts.count(), 1);
+}
+
+TEST(FmDataTxt, StartAndMovementShownAsARunReadsThem)
+{
+    const struct {
+        const char *id;
+        int beginPos, recStep;
+        int shownBeginPos, shownRecStep;
+    } cases[] = {
+        {"the listed values", 1, 0, 1, 0},
+        {"any start but 0 is the current line", 5, 1, 1, 1},
+        {"only a movement of 1 moves", 0, 3, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelTxtData record;
+        record.BeginPos = c.beginPos;
+        record.RecStep = c.recStep;
+        TFmDataTxt dialog;
+        dialog.SetData(record, nullptr);
+        EXPECT_EQ(dialog.cbBeginPos->currentIndex(), c.shownBeginPos);
+        EXPECT_EQ(dialog.cbRecStep->currentIndex(), c.shownRecStep);
+        EXPECT_EQ(record.BeginPos, c.shownBeginPos) << "Get data wrote what is shown";
+    }
+}
+
+TEST(FmDataTxtTexts, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataTxtTexts::Keys());
+}
+
+} // namespace

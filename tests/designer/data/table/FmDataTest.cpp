@@ -1,0 +1,279 @@
+// The record table window with its file dialogs, questions and messages answered by a test
+// runner: imports that honour the settings as shown, the sheet choice over a workbook made
+// by openpyxl, clearing after Yes only, locating, the export messages, the settings written
+// on close, the automatic re-import through the timer, and 100,000 rows opened and scrolled.
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "designer/base/DialogRunner.h"
+#include "designer/base/SlotGuard.h"
+#include "designer/data/table/FmData.h"
+#include "designer/data/table/FmDataTexts.h"
+#include "designer/data/table/FmSelectSheet.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
+#include "tests/designer/data/table/FmDataWindowTest.h"
+#include "tests/support/LanguageSupport.h"
+#include "tests/support/RecordTableSupport.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class FmDataTest : public TFmDataWindowTest {
+protected:
+    void SetUp() override
+    {
+        TFmDataWindowTest::SetUp();
+        dir = brxtest::FreshDir(QStringLiteral("fmdata"));
+    }
+    QString Write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QStringList Column(int field) const { return brxtest::ColumnTexts(table, TdmBar::kField1 + field); }
+    void Fill(std::initializer_list<int> counts)
+    {
+        for (int count : counts) {
+            table.Append();
+            table.SetString(TdmBar::kField1, QStringLiteral("c%1").arg(count));
+            table.SetInteger(TdmBar::kPrintCnt, count);
+            table.Post();
+        }
+    }
+
+    QString dir;
+};
+
+TEST_F(FmDataTest, ImportsSkipTheFirstLineTickedJustNow)
+{
+    const struct {
+        const char *id;
+        const char *name;
+        QByteArray bytes;
+        void (TFmData::*import)();
+        QStringList first;
+        QStringList second;
+    } cases[] = {
+        {"text: blank lines skipped, a 21st column ignored",
+         "a.txt",
+         "head\tline\n\nx1\ty1\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\tcol21\n  \nx2\n",
+         &TFmData::ActionImportTxtExecute,
+         {"x1", "x2"},
+         {"y1", ""}},
+        {"CSV: quotes do not protect a comma and stay",
+         "b.csv",
+         "h1,h2\n\"a,b\",c\n",
+         &TFmData::ActionImportCSVExecute,
+         {"\"a"},
+         {"b\""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        document.FdataIgnoreFirsLine1 = false;
+        window.ReadSetting();
+        window.Check_IgnoreFirstLine1->setChecked(true); // not yet written into the document
+        answers.file = Write(QString::fromUtf8(c.name), c.bytes);
+        (window.*c.import)();
+        EXPECT_EQ(Column(0), c.first);
+        EXPECT_EQ(Column(1), c.second);
+        EXPECT_EQ(window.Edit_ImportFileName1->text(), answers.file);
+        EXPECT_EQ(window.labFooter->text(), QString::number(c.first.size()));
+    }
+    answers.file.clear(); // cancelled: nothing changes
+    window.ActionImportTxtExecute();
+    EXPECT_EQ(table.RecordCount(), 1);
+}
+
+TEST_F(FmDataTest, WorkbookImportAsksForTheSheet)
+{
+    const QString book = dir + QStringLiteral("/two.xlsx");
+    QProcess python;
+    python.start(
+        QStringLiteral("/usr/bin/python3"), // Debian's, which has python3-openpyxl
+        {QStringLiteral("-c"),
+         QStringLiteral("import openpyxl,sys\nwb=openpyxl.Workbook()\nwb.active.title='First'\nwb.active['A1']='no'\n"
+                        "ws=wb.create_sheet('Second')\nws['C3']='head'\nws['C4']='v1'\nws['D4']=7\n"
+                        "ws['C5']=None\nws['D5']='blank first column'\nws['C6']='v2'\nwb.save(sys.argv[1])"),
+         book});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    answers.file = book;
+    answers.sheet = 2;
+    window.Check_IgnoreFirstLine1->setChecked(true);
+    window.ActionImportExcelExecute();
+    EXPECT_EQ(answers.sheetsOffered, (QStringList{"First", "Second"}));
+    EXPECT_EQ(Column(0), (QStringList{"v1", "v2"}));
+    EXPECT_EQ(Column(1), (QStringList{"7", ""}));
+}
+
+TEST_F(FmDataTest, ClearsOnlyAfterYes)
+{
+    const struct {
+        const char *id;
+        void (TFmData::*command)();
+        int answer;
+        QStringList left;
+    } cases[] = {
+        {"No keeps every row", &TFmData::ActionClearAllExecute, QMessageBox::No, {"c0", "c2", "c0"}},
+        {"unprinted", &TFmData::ActionClearNoPrintExecute, QMessageBox::Yes, {"c2"}},
+        {"printed", &TFmData::ActionClearPrintExecute, QMessageBox::Yes, {"c0", "c0"}},
+        {"all", &TFmData::ActionClearAllExecute, QMessageBox::Yes, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        table.EmptyTable();
+        Fill({0, 2, 0});
+        answers.question = c.answer;
+        answers.messages.clear();
+        (window.*c.command)();
+        EXPECT_EQ(answers.messages, QStringList{TFmDataTexts::Text(&TFmDataTexts::sMsgSureClear)});
+        EXPECT_EQ(Column(0), c.left);
+        EXPECT_EQ(window.labFooter->text(), QString::number(c.left.size()));
+    }
+}
+
+TEST_F(FmDataTest, LocateAndTheGridShowPositions)
+{
+    Fill({1, 1, 0, 3});
+    table.First();
+    window.ActionFirstNoPrintExecute();
+    EXPECT_EQ(table.RecNo(), 2);
+    EXPECT_EQ(window.view1->currentIndex().row(), 2);
+    EXPECT_EQ(window.view1->model()->data(window.view1->model()->index(3, 0)), 4);
+    window.view1->selectRow(0); // a chosen row becomes current
+    EXPECT_EQ(table.RecNo(), 0);
+}
+
+TEST_F(FmDataTest, ExportMessages)
+{
+    answers.file = Write(QStringLiteral("out.txt"), "old");
+    window.ActionExportTxtExecute(); // an empty table: the file goes, the message still comes
+    EXPECT_FALSE(QFile::exists(answers.file));
+    EXPECT_EQ(answers.messages, QStringList{TFmDataTexts::Text(&TFmDataTexts::sMsgExportComplete)});
+
+    answers.messages.clear();
+    table.Append();
+    table.SetString(TdmBar::kField1, QStringLiteral("a\tb"));
+    table.Post();
+    window.ActionExportTxtExecute();
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].contains(TFmDataTexts::Text(&TFmDataTexts::sMsgExportBreaks).arg(1)))
+        << answers.messages[0].toStdString();
+    EXPECT_EQ(brxtest::ReadAll(answers.file).left(4), QByteArray("a b\t"));
+}
+
+TEST_F(FmDataTest, SettingsRoundTripAndCloseWritesThem)
+{
+    document.FDataPrintPos1 = 1;
+    document.FDataMoveStep1 = 0;
+    document.FDataPrintOnce1 = 5;
+    window.ReadSetting();
+    EXPECT_TRUE(window.rbPrintPosCur->isChecked());
+    EXPECT_TRUE(window.rbMoveStep0->isChecked());
+    EXPECT_TRUE(window.cbPrintOnce1->isChecked());
+    window.Edit_ImportFileName1->setText(QStringLiteral("  /x/data.csv \t"));
+    window.Check_AutoImport1->setChecked(true);
+    window.show();
+    window.close();
+    EXPECT_EQ(document.FdataImportFile1, QStringLiteral("/x/data.csv"));
+    EXPECT_TRUE(document.FdataAutoImport1);
+    EXPECT_EQ(document.FDataPrintOnce1, 1);
+    EXPECT_TRUE(document.FSettingChanged);
+}
+
+TEST_F(FmDataTest, TheTimerReimportsTheWatchedFile)
+{
+    EXPECT_EQ(window.Timer1.interval(), 3000);
+    EXPECT_TRUE(window.Timer1.isActive());
+    document.FdataAutoImport1 = true;
+    document.FdataImportFile1 = Write(QStringLiteral("watch.csv"), "r1\nr2\n");
+    window.Timer1Timer();
+    EXPECT_EQ(Column(0), (QStringList{"r1", "r2"}));
+    EXPECT_EQ(window.labFooter->text(), QStringLiteral("2"));
+}
+
+TEST_F(FmDataTest, OpensAndScrolls100000Rows)
+{
+    {
+        TRecordTable fresh;
+        fresh.CopyLayout(table);
+        fresh.Open();
+        fresh.DisableControls();
+        for (int i = 0; i < 100000; ++i) {
+            fresh.Append();
+            fresh.SetString(TdmBar::kField1, QStringLiteral("row %1").arg(i));
+            fresh.SetString(TdmBar::kField1 + 1, QStringLiteral("CODE-%1").arg(i, 8, 10, QLatin1Char('0')));
+            fresh.Post();
+        }
+        fresh.EnableControls();
+        table.SwapRows(fresh);
+        table.First();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    TFmData big(table);
+    big.SetDocument(&document, nullptr);
+    big.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&big));
+    const qint64 openMs = clock.restart();
+    big.view1->scrollToBottom();
+    QCoreApplication::processEvents();
+    big.view1->viewport()->repaint();
+    const qint64 scrollMs = clock.elapsed();
+    EXPECT_EQ(big.view1->verticalScrollBar()->value(), big.view1->verticalScrollBar()->maximum());
+    EXPECT_EQ(table.RecNo(), 0) << "scrolling does not move the current record";
+    EXPECT_EQ(big.labFooter->text(), QStringLiteral("100000"));
+    RecordProperty("open_ms", static_cast<int>(openMs));
+    RecordProperty("scroll_to_end_ms", static_cast<int>(scrollMs));
+    std::printf("100000 rows: window open %lld ms, scroll to the end %lld ms\n", static_cast<long long>(openMs),
+                static_cast<long long>(scrollMs));
+    EXPECT_LT(openMs + scrollMs, 5000);
+}
+
+TEST_F(FmDataTest, MetafilesPerRowAfterCtrlF12NamedSafelyAndOnce)
+{
+    EXPECT_TRUE(window.ButtonGenBmp->isHidden());
+    QTest::keyClick(&window, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_FALSE(window.ButtonGenBmp->isHidden());
+
+    ASSERT_TRUE(document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    for (const char *first : {"before", "a", "A", "../x", ""}) {
+        table.Append();
+        table.SetString(TdmBar::kField1, QString::fromUtf8(first));
+        table.Post();
+    }
+    table.MoveTo(1); // from the current row on
+    answers.file = dir;
+    window.ActionGenBmpExecute();
+    QStringList written = QDir(dir).entryList({QStringLiteral("*.emf")}, QDir::Files | QDir::Hidden, QDir::Name);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{".._x.emf", "A (2).emf", "_.emf", "a.emf"}));
+    EXPECT_EQ(brxtest::ReadAll(dir + QStringLiteral("/a.emf")).mid(0, 4), QByteArray("\x01\0\0\0", 4))
+        << "an EMF header";
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/../x.emf")));
+}
+
+TEST(FmDataTexts, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataTexts::Keys());
+}
+
+} // namespace
