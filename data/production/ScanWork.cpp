@@ -15,28 +15,18 @@ const QString kBatchSeparator(49, QLatin1Char('-'));
 } // namespace
 
 TScanWork::TScanWork(TLabelScanSet &set, TLabelPrint &label, TErrorReport report, QObject *parent)
-    : QObject(parent), FSet(set), FLabel(label), FReport(std::move(report)),
-      FQueue([this](const QString &code) { HandleReported(code); })
+    : TCodeWork(std::move(report), parent), FSet(set), FLabel(label)
 {
-    connect(&FPort, &TScanSerialPort::ChunkReceived, this, &TScanWork::SerialChunk);
 }
 
-void TScanWork::Start()
+TScannerChoice TScanWork::Scanner() const
 {
-    if (FSet.EnableCom == 1)
-        FPort.Open(FSet.ComPort, FSet.ComBaud);
-    FWorking = true;
-}
-
-void TScanWork::Stop()
-{
-    FPort.Close();
-    FWorking = false;
+    return {FSet.EnableCom == 1, FSet.ComPort, FSet.ComBaud};
 }
 
 void TScanWork::KeyboardLine(const QString &text)
 {
-    if (!FWorking)
+    if (!IsWorking())
         return;
     const QString code = Trim(text).toString();
     if (!code.isEmpty())
@@ -45,23 +35,7 @@ void TScanWork::KeyboardLine(const QString &text)
 
 void TScanWork::SerialChunk(const QByteArray &chunk)
 {
-    Submit(Trim(CodePageDecode(AnsiCodePage(), chunk)).toString());
-}
-
-void TScanWork::Submit(const QString &code)
-{
-    FQueue.Push(code);
-}
-
-void TScanWork::HandleReported(const QString &code)
-{
-    try {
-        HandleBarcode(code);
-    } catch (const std::exception &error) {
-        // Still handling: what the scanner sends while the report is open waits.
-        if (FReport)
-            FReport(ErrorMessage(error));
-    }
+    TCodeWork::Submit({TCodeSource::Serial, Trim(CodePageDecode(AnsiCodePage(), chunk)).toString()});
 }
 
 void TScanWork::HandleBarcode(const QString &code)

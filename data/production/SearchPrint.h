@@ -21,15 +21,6 @@ class TPrintSystem;
 class TRecordTable;
 class TSqlSource;
 
-enum class TSearchInputKind { Keyboard, Serial };
-
-// A code as it waits in the window's queue: the window answers keyboard and serial codes
-// differently.
-struct TSearchInput {
-    TSearchInputKind Kind = TSearchInputKind::Keyboard;
-    QString Code;
-};
-
 // A code typed or scanned through the keyboard: trimmed (codes of 32 and below at both ends).
 QString SearchCodeFromText(const QString &text);
 // A serial chunk: text in the ANSI code page (valid UTF-8 as UTF-8), trimmed like typed

@@ -9,14 +9,15 @@
 #include "designer/frames/GridFrame.h"
 #include "designer/frames/ShapeFrames.h"
 #include "designer/frames/TextFrame.h"
+#include "engine/items/LabelItemFactory.h"
 
 namespace {
 
-template <class TFrame> TFrame *Register(TFramePanel &panel, TDesignEvents *events, const char *className)
+template <class TFrame> TFrame *Register(TFramePanel &panel, TDesignEvents *events, TItemClass itemClass)
 {
     // The panel's stack takes the frame as its child.
     auto *frame = new TFrame(events);
-    panel.Register(QLatin1String(className), frame);
+    panel.Register(ItemClassName(itemClass), frame);
     return frame;
 }
 
@@ -24,15 +25,15 @@ template <class TFrame> TFrame *Register(TFramePanel &panel, TDesignEvents *even
 
 TItemFrames RegisterItemFrames(TFramePanel &panel, TDesignEvents *events)
 {
-    Register<TFrmLineProp>(panel, events, "TLabelLine");
-    Register<TFrmRectProp>(panel, events, "TLabelRect");
-    Register<TFrmTextProp>(panel, events, "TLabelText");
-    Register<TFrmBar1DProp>(panel, events, "TLabelBar1D");
-    Register<TFrmConvertProp>(panel, events, "TLabelConvert");
-    Register<TFrmGridProp>(panel, events, "TLabelGrid");
+    Register<TFrmLineProp>(panel, events, TItemClass::Line);
+    Register<TFrmRectProp>(panel, events, TItemClass::Rect);
+    Register<TFrmTextProp>(panel, events, TItemClass::Text);
+    Register<TFrmBar1DProp>(panel, events, TItemClass::Bar1D);
+    Register<TFrmConvertProp>(panel, events, TItemClass::Convert);
+    Register<TFrmGridProp>(panel, events, TItemClass::Grid);
     TItemFrames frames;
-    frames.Picture = Register<TFrmPicProp>(panel, events, "TLabelPic");
-    frames.Pdf = Register<TFrmPdfProp>(panel, events, "TLabelPdf");
-    frames.Bar2D = Register<TFrmBar2DProp>(panel, events, "TLabelBar2D");
+    frames.Picture = Register<TFrmPicProp>(panel, events, TItemClass::Pic);
+    frames.Pdf = Register<TFrmPdfProp>(panel, events, TItemClass::Pdf);
+    frames.Bar2D = Register<TFrmBar2DProp>(panel, events, TItemClass::Bar2D);
     return frames;
 }

@@ -1,6 +1,7 @@
 #include "designer/surface/SurfaceTexts.h"
 
 #include "designer/base/PropertyPanel.h"
+#include "engine/items/LabelItemFactory.h"
 #include "platform/LocalText.h"
 
 namespace {
@@ -23,14 +24,14 @@ const TTextKey<TSurfaceTexts> kKeys[] = {
 
 // The item classes that have a frame of their own, with their caption.
 const struct {
-    const char *className;
+    TItemClass itemClass;
     QString TSurfaceTexts::*caption;
 } kFrames[] = {
-    {"TLabelLine", &TSurfaceTexts::sMsgPropLine}, {"TLabelRect", &TSurfaceTexts::sMsgPropShape},
-    {"TLabelText", &TSurfaceTexts::sMsgPropText}, {"TLabelBar1D", &TSurfaceTexts::sMsgPropBarcode},
-    {"TLabelBar2D", &TSurfaceTexts::sMsgProp2D},  {"TLabelPic", &TSurfaceTexts::sMsgPropImage},
-    {"TLabelPdf", &TSurfaceTexts::sMsgPropPdf},   {"TLabelConvert", &TSurfaceTexts::sMsgPropReverse},
-    {"TLabelGrid", &TSurfaceTexts::sMsgPropGrid},
+    {TItemClass::Line, &TSurfaceTexts::sMsgPropLine}, {TItemClass::Rect, &TSurfaceTexts::sMsgPropShape},
+    {TItemClass::Text, &TSurfaceTexts::sMsgPropText}, {TItemClass::Bar1D, &TSurfaceTexts::sMsgPropBarcode},
+    {TItemClass::Bar2D, &TSurfaceTexts::sMsgProp2D},  {TItemClass::Pic, &TSurfaceTexts::sMsgPropImage},
+    {TItemClass::Pdf, &TSurfaceTexts::sMsgPropPdf},   {TItemClass::Convert, &TSurfaceTexts::sMsgPropReverse},
+    {TItemClass::Grid, &TSurfaceTexts::sMsgPropGrid},
 };
 
 } // namespace
@@ -48,7 +49,7 @@ TTextSection TSurfaceTexts::Keys()
 TSurfaceTexts::TFrameChoice TSurfaceTexts::FrameFor(const QString &className) const
 {
     for (const auto &frame : kFrames) {
-        if (className == QLatin1String(frame.className))
+        if (className == ItemClassName(frame.itemClass))
             return {className, this->*frame.caption};
     }
     return {TPropertyPanel::PaperFrameKey(), sMsgPropPaper};

@@ -20,23 +20,37 @@ template <typename TKind> std::unique_ptr<TLabelItem> Make(TLabelPrint *owner)
     return std::make_unique<TKind>(owner);
 }
 
-struct TItemClass {
+struct TItemMaker {
+    TItemClass itemClass;
     const char *name;
     TMaker make;
 };
 
-// Every kind of item the label file may hold.
-const TItemClass kItemClasses[] = {
-    {"TLabelText", &Make<TLabelText>}, {"TLabelBar1D", &Make<TLabelBar1D>}, {"TLabelBar2D", &Make<TLabelBar2D>},
-    {"TLabelLine", &Make<TLabelLine>}, {"TLabelRect", &Make<TLabelRect>},   {"TLabelConvert", &Make<TLabelConvert>},
-    {"TLabelGrid", &Make<TLabelGrid>}, {"TLabelPic", &Make<TLabelPic>},     {"TLabelPdf", &Make<TLabelPdf>},
+// Every kind of item the label file may hold, in the order of TItemClass.
+const TItemMaker kItemClasses[] = {
+    {TItemClass::Text, "TLabelText", &Make<TLabelText>},
+    {TItemClass::Bar1D, "TLabelBar1D", &Make<TLabelBar1D>},
+    {TItemClass::Bar2D, "TLabelBar2D", &Make<TLabelBar2D>},
+    {TItemClass::Line, "TLabelLine", &Make<TLabelLine>},
+    {TItemClass::Rect, "TLabelRect", &Make<TLabelRect>},
+    {TItemClass::Convert, "TLabelConvert", &Make<TLabelConvert>},
+    {TItemClass::Grid, "TLabelGrid", &Make<TLabelGrid>},
+    {TItemClass::Pic, "TLabelPic", &Make<TLabelPic>},
+    {TItemClass::Pdf, "TLabelPdf", &Make<TLabelPdf>},
 };
 
 } // namespace
 
+QString ItemClassName(TItemClass itemClass)
+{
+    const TItemMaker &maker = kItemClasses[static_cast<int>(itemClass)];
+    Q_ASSERT(maker.itemClass == itemClass);
+    return QLatin1String(maker.name);
+}
+
 std::unique_ptr<TLabelItem> CreateLabelItem(const QString &className, TLabelPrint *owner)
 {
-    for (const TItemClass &kind : kItemClasses) {
+    for (const TItemMaker &kind : kItemClasses) {
         if (kind.make && className == QLatin1String(kind.name))
             return kind.make(owner);
     }
@@ -46,7 +60,7 @@ std::unique_ptr<TLabelItem> CreateLabelItem(const QString &className, TLabelPrin
 QStringList LabelItemClassNames()
 {
     QStringList names;
-    for (const TItemClass &kind : kItemClasses) {
+    for (const TItemMaker &kind : kItemClasses) {
         if (kind.make)
             names << QLatin1String(kind.name);
     }

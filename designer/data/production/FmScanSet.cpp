@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "data/production/ScanSerialPort.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
@@ -57,9 +56,7 @@ TFmScanSet::TFmScanSet(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDial
     const TSerialChoice serial = AddSerialChoice(client);
     cmbCom = serial.port;
     cmbBaud = serial.baud;
-    cmbDevice = new QComboBox(client);
-    cmbDevice->setEditable(true);
-    cmbDevice->addItems(TScanSerialPort::SystemDevicePaths());
+    cmbDevice = serial.device;
     ckIsSave = new QCheckBox(client);
     txtFileName = new QLineEdit(client);
     txtFileName->setReadOnly(true); // chosen through the file dialog
@@ -116,7 +113,6 @@ TFmScanSet::TFmScanSet(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDial
     ConnectGuarded(btClearFile, &QPushButton::clicked, this, &TFmScanSet::ActionClearFileExecute);
     ConnectGuarded(btSave, &QPushButton::clicked, this, &TFmScanSet::ActionSaveExecute);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmbCom, &QComboBox::activated, this, Guarded([this] { ShowDevice(); }));
     resize(520, 560);
     UpdateMsg();
 }
@@ -162,12 +158,11 @@ void TFmScanSet::ReadSetting()
     txtPrefix->setText(FSet->Prefix);
     txtSuffix->setText(FSet->Suffix);
     ckEnableCom->setChecked(FSet->EnableCom != 0);
-    ShowSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
+    ShowSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
     ckIsSave->setChecked(FSet->IsSave != 0);
     txtFileName->setText(FSet->FileName);
     Edit_Len->setValue(FSet->Len);
     Edit_BatchCnt->setValue(FSet->BatchCnt);
-    ShowDevice();
 }
 
 void TFmScanSet::SaveSetting()
@@ -179,19 +174,11 @@ void TFmScanSet::SaveSetting()
     FSet->Prefix = Trim(txtPrefix->text()).toString();
     FSet->Suffix = Trim(txtSuffix->text()).toString();
     FSet->EnableCom = BoolToInt(ckEnableCom->isChecked());
-    SaveSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
+    SaveSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
     FSet->IsSave = BoolToInt(ckIsSave->isChecked());
     FSet->FileName = Trim(txtFileName->text()).toString();
     FSet->Len = Edit_Len->value();
     FSet->BatchCnt = Edit_BatchCnt->value();
-    if (FSet->ComPort >= 0 && cmbDevice->currentText() != TScanSerialPort::DevicePathFor(FSet->ComPort))
-        TScanSerialPort::SetDevicePathFor(FSet->ComPort, cmbDevice->currentText());
-}
-
-void TFmScanSet::ShowDevice()
-{
-    const int port = cmbCom->currentIndex() >= 0 ? cmbCom->currentIndex() : (FSet ? FSet->ComPort : -1);
-    cmbDevice->setCurrentText(port >= 0 ? TScanSerialPort::DevicePathFor(port) : QString());
 }
 
 void TFmScanSet::ActionSaveExecute()

@@ -53,8 +53,6 @@ public:
     QPushButton *btCancel = nullptr;
 
 private:
-    void ShowDevice();
-
     TLabelScanSet *FSet = nullptr;
     TLabelPrint *FLabel = nullptr;
     TMainDesignLink *FLink = nullptr;

@@ -11,12 +11,10 @@
 #include "data/production/ScanWork.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MainDesignLink.h"
-#include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmScanSet.h"
 #include "designer/data/production/WorkWindowParts.h"
 #include "engine/document/LabelPrint.h"
-#include "engine/foundation/GLang.h"
 
 TFmScanWork::TFmScanWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
 {
@@ -53,7 +51,7 @@ TFmScanWork::TFmScanWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSi
             }));
     resize(640, 480);
     UpdateMsg();
-    UpdateState();
+    ShowWorkState(FParts, nullptr);
 }
 
 TFmScanWork::~TFmScanWork() = default;
@@ -69,19 +67,10 @@ void TFmScanWork::SetData(TLabelScanSet &set, TLabelPrint &label, TMainDesignLin
     FLabel = &label;
     FLink = link;
     FWork = std::make_unique<TScanWork>(set, label, [](const QString &message) { RaiseToErrorSink(message); });
-    connect(FWork.get(), &TScanWork::LineAdded, cxMemo1, &QPlainTextEdit::appendPlainText);
-    connect(FWork.get(), &TScanWork::CodeHandled, this, Guarded(this, &TFmScanWork::CodeHandled));
+    ConnectWorkParts(FParts, *FWork);
+    connect(FWork.get(), &TScanWork::CodeHandled, this, Guarded(this, &TFmScanWork::ShowBatchCount));
     connect(FWork.get(), &TScanWork::LengthRejected, this, Guarded(this, &TFmScanWork::LengthRejected));
-    UpdateState();
-}
-
-void TFmScanWork::UpdateState()
-{
-    const bool working = FWork && FWork->IsWorking();
-    ActionStart->setEnabled(FWork && !working);
-    ActionStop->setEnabled(working);
-    ActionSetting->setEnabled(FWork && !working);
-    ActionExit->setEnabled(!working);
+    ShowWorkState(FParts, FWork.get());
 }
 
 void TFmScanWork::ShowBatchCount()
@@ -92,18 +81,9 @@ void TFmScanWork::ShowBatchCount()
 
 void TFmScanWork::ActionStartExecute()
 {
-    if (!FWork)
-        return;
-    try {
-        FWork->Start();
-    } catch (const EAppError &error) {
-        const TScanWorkTexts t = TScanWorkTexts::Current();
-        ShowMsgLang(error.Message(), t.msgErr, UiLanguageID());
-        return;
-    }
-    ShowBatchCount();
-    UpdateState();
-    txtBar->setFocus();
+    // The port's own message tells which port failed.
+    if (FWork && StartWork(FParts, *FWork, QString(), TScanWorkTexts::Text(&TScanWorkTexts::msgErr)))
+        ShowBatchCount();
 }
 
 void TFmScanWork::ActionStopExecute()
@@ -112,7 +92,7 @@ void TFmScanWork::ActionStopExecute()
         return;
     FWork->Stop();
     ShowBatchCount();
-    UpdateState();
+    ShowWorkState(FParts, FWork.get());
 }
 
 void TFmScanWork::ActionSettingExecute()
@@ -130,34 +110,15 @@ void TFmScanWork::ActionExitExecute()
     close();
 }
 
-void TFmScanWork::CodeHandled()
-{
-    ShowBatchCount();
-    txtBar->clear();
-    txtBar->setFocus();
-}
-
 void TFmScanWork::LengthRejected()
 {
     txtBar->setFocus();
     txtBar->selectAll();
 }
 
-bool TFmScanWork::RefuseWhileWorking()
-{
-    if (!FWork || !FWork->IsWorking())
-        return false;
-    // Codes the scanner sends while the box is open wait for it to close.
-    const TScanWork::THold hold(*FWork);
-    ShowMsgLang(TScanWorkTexts::Text(&TScanWorkTexts::msgStopWork), QString(), UiLanguageID());
-    return true;
-}
-
 void TFmScanWork::reject()
 {
     // Esc, the close button, the close command and closing from the caption bar all end here.
-    bool refuse = false;
-    RunGuarded([&] { refuse = RefuseWhileWorking(); });
-    if (!refuse)
+    if (!RefuseWhileWorking(FWork.get(), TScanWorkTexts::Text(&TScanWorkTexts::msgStopWork), QString()))
         TQuibForm::reject();
 }

@@ -52,11 +52,8 @@ public:
     void reject() override;
 
 private:
-    void UpdateState();
     void ShowBatchCount();
-    void CodeHandled();
     void LengthRejected();
-    bool RefuseWhileWorking();
 
     TLabelScanSet *FSet = nullptr;
     TLabelPrint *FLabel = nullptr;

@@ -44,6 +44,7 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     labField = new QLabel(client);
     labCopies = new QLabel(client);
     labPort = new QLabel(client);
+    labDevice = new QLabel(client);
     cbTableIndex = new QComboBox(client);
     txtFieldName = new QLineEdit(client);
     txtFieldName->setReadOnly(true); // chosen through the field picker only
@@ -54,6 +55,7 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     const TSerialChoice serial = AddSerialChoice(client);
     cmbCom = serial.port;
     cmbBaud = serial.baud;
+    cmbDevice = serial.device;
     memExplain = new QPlainTextEdit(client);
     memExplain->setReadOnly(true);
     memExplain->setEnabled(false);
@@ -71,8 +73,10 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     port->addWidget(cmbCom, 1);
     port->addWidget(cmbBaud, 1);
     grid->addLayout(port, 4, 1, 1, 2);
-    grid->addWidget(memExplain, 5, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(labDevice, 5, 0);
+    grid->addWidget(cmbDevice, 5, 1, 1, 2);
+    grid->addWidget(memExplain, 6, 0, 1, 3);
+    grid->setRowStretch(6, 1);
     btnSave = new QPushButton(client);
     btnCancel = new QPushButton(client);
     btnSave->setDefault(true);
@@ -82,7 +86,7 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     buttons->addStretch();
     buttons->addWidget(btnSave);
     buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 6, 0, 1, 3);
+    grid->addLayout(buttons, 7, 0, 1, 3);
 
     ConnectGuarded(btnSelectField, &QPushButton::clicked, this, &TFmSearchSet::ActionSelectFieldExecute);
     ConnectGuarded(btnSave, &QPushButton::clicked, this, &TFmSearchSet::ActionSaveExecute);
@@ -99,6 +103,7 @@ void TFmSearchSet::UpdateMsg()
     labField->setText(t.SearchField);
     labCopies->setText(t.Copies);
     labPort->setText(t.SerialPort);
+    labDevice->setText(t.Device);
     ckEnableCom->setText(t.EnableCom);
     btnSelectField->setText(t.ActionSelectField);
     btnSave->setText(t.ActionSave);
@@ -126,7 +131,7 @@ void TFmSearchSet::ReadSetting()
     txtFieldName->setText(FSet->FieldName);
     txtCnt->setValue(std::max(FSet->RepeatCnt, 1));
     ckEnableCom->setChecked(FSet->EnableCom != 0);
-    ShowSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
+    ShowSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
 }
 
 void TFmSearchSet::SaveSetting()
@@ -137,7 +142,7 @@ void TFmSearchSet::SaveSetting()
     FSet->FieldName = txtFieldName->text();
     FSet->RepeatCnt = txtCnt->value();
     FSet->EnableCom = ckEnableCom->isChecked() ? 1 : 0;
-    SaveSerialChoice({cmbCom, cmbBaud}, FSet->ComPort, FSet->ComBaud);
+    SaveSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
 }
 
 void TFmSearchSet::ActionSelectFieldExecute()

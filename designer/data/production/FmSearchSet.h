@@ -1,6 +1,7 @@
 #pragma once
 // The settings of search-and-print over a document's TLabelSearchSet: which data is searched
-// (the record table or the SQL query), the key field, the copies and the serial scanner.
+// (the record table or the SQL query), the key field, the copies and the serial scanner with
+// the device its port stands for (the program's mapping, shared with scan-to-print).
 // Save writes the controls back and closes with OK; Cancel leaves the settings unchanged.
 #include "designer/base/QuibForm.h"
 
@@ -37,6 +38,7 @@ public:
     QCheckBox *ckEnableCom = nullptr;
     QComboBox *cmbCom = nullptr;
     QComboBox *cmbBaud = nullptr;
+    QComboBox *cmbDevice = nullptr;
     QPlainTextEdit *memExplain = nullptr;
     QPushButton *btnSave = nullptr;
     QPushButton *btnCancel = nullptr;
@@ -49,4 +51,5 @@ private:
     QLabel *labField = nullptr;
     QLabel *labCopies = nullptr;
     QLabel *labPort = nullptr;
+    QLabel *labDevice = nullptr;
 };

@@ -1,9 +1,8 @@
 #pragma once
-// The search-and-print work window: codes typed by a keyboard-wedge scanner (Enter ends
-// one, also while stopped) or read from the serial scanner (while working) pick the record
-// whose label prints. Every code goes through one queue, so a chunk that arrives while a
-// message box or an error report is open waits for the code before it instead of printing
-// inside that box's event loop. The window cannot close while working.
+// The search-and-print work window: the input a keyboard-wedge scanner types into (Enter
+// ends a code, also while stopped), the list of the serial scanner's codes and the start,
+// stop, settings and close commands. The work itself is TSearchWork; the window shows it,
+// tells the user when a code finds no record, and cannot close while working.
 #include <memory>
 
 #include "designer/base/QuibForm.h"
@@ -17,10 +16,8 @@ class QToolBar;
 class TLabelPrint;
 class TLabelSearchSet;
 class TMainDesignLink;
-class TScanSerialPort;
-template <typename TCode> class TCodeQueue;
-class TSearchPrint;
-struct TSearchInput;
+class TSearchWork;
+enum class TCodeSource;
 
 class TFmSearchWork : public TQuibForm {
     Q_OBJECT
@@ -36,13 +33,9 @@ public:
     void ActionStopExecute();
     void ActionSettingExecute();
     void ActionExitExecute();
-    void txtBarKeyPress();
-    void CommScanReceiveData(const QByteArray &chunk);
 
-    bool IsWorking = false;
-    // The search behind the window (tests point it at a recording printer).
-    TSearchPrint &Search() { return *FSearch; }
-    TScanSerialPort &CommScan() { return *FCommScan; }
+    // The work, for tests (recording printer, port override); null before SetData.
+    TSearchWork *Work() const { return FWork.get(); }
 
     QToolBar *barActions = nullptr;
     QAction *ActionStart = nullptr;
@@ -53,20 +46,20 @@ public:
     QLineEdit *txtBar = nullptr;
     QPlainTextEdit *cxMemo1 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Esc and the close command come here; refused while working.
     void reject() override;
 
+protected:
+    // Refused while working, shown or not.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
-    void HandleInput(const TSearchInput &input);
-    void UpdateActions();
     bool RefuseWhileWorking();
+    void NoMatch(TCodeSource source);
 
     TLabelSearchSet *FSet = nullptr;
     TLabelPrint *FDocument = nullptr;
-    std::unique_ptr<TSearchPrint> FSearch;
-    std::unique_ptr<TCodeQueue<TSearchInput>> FQueue;
-    std::unique_ptr<TScanSerialPort> FCommScan;
     TMainDesignLink *FLink = nullptr;
+    std::unique_ptr<TSearchWork> FWork;
     TWorkWindowParts FParts;
 };

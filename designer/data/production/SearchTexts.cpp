@@ -22,6 +22,7 @@ const TTextKey<S> kSetKeys[] = {
     BRX_TEXT_KEY(S, Caption),     BRX_TEXT_KEY(S, ActionSave),  BRX_TEXT_KEY(S, ActionCancel),
     BRX_TEXT_KEY(S, ActionSelectField), BRX_TEXT_KEY(S, DataTable), BRX_TEXT_KEY(S, SearchField),
     BRX_TEXT_KEY(S, Copies),      BRX_TEXT_KEY(S, EnableCom),   BRX_TEXT_KEY(S, SerialPort),
+    BRX_TEXT_KEY(S, Device),
 };
 
 using F = TFmFieldSelectTexts;

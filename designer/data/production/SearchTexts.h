@@ -33,6 +33,7 @@ struct TFmSearchSetTexts {
     QString Copies = QStringLiteral("打印份数");
     QString EnableCom = QStringLiteral("启用串口扫描");
     QString SerialPort = QStringLiteral("扫描串口");
+    QString Device = QStringLiteral("串口设备");
 
     static TFmSearchSetTexts Current();
     static QString Text(QString TFmSearchSetTexts::*field);

@@ -9,7 +9,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "data/production/CodeWork.h"
 #include "data/production/ScanSerialPort.h"
+#include "designer/base/MsgBox.h"
+#include "designer/base/SlotGuard.h"
+#include "engine/foundation/GLang.h"
+#include "platform/AppError.h"
 
 TWorkWindowParts AddWorkWindowParts(QWidget *client, QVBoxLayout *column, QFont (*enlarge)(QFont font))
 {
@@ -46,15 +51,72 @@ void SetWorkWindowPartTexts(const TWorkWindowParts &parts, const QString &start,
     parts.label->setText(label);
 }
 
+void ConnectWorkParts(const TWorkWindowParts &parts, TCodeWork &work)
+{
+    QObject::connect(&work, &TCodeWork::LineAdded, parts.list, &QPlainTextEdit::appendPlainText);
+    QLineEdit *input = parts.input;
+    QObject::connect(&work, &TCodeWork::CodeHandled, input, Guarded([input] {
+        input->clear();
+        input->setFocus();
+    }));
+}
+
+void ShowWorkState(const TWorkWindowParts &parts, const TCodeWork *work)
+{
+    const bool working = work && work->IsWorking();
+    parts.start->setEnabled(work && !working);
+    parts.stop->setEnabled(working);
+    parts.setting->setEnabled(work && !working);
+    parts.exit->setEnabled(!working);
+}
+
+bool StartWork(const TWorkWindowParts &parts, TCodeWork &work, const QString &openError, const QString &caption)
+{
+    try {
+        work.Start();
+    } catch (const EAppError &error) {
+        ShowMsgLang(openError.isEmpty() ? error.Message() : openError, caption, UiLanguageID());
+        return false;
+    }
+    ShowWorkState(parts, &work);
+    parts.input->setFocus();
+    return true;
+}
+
+bool RefuseWhileWorking(TCodeWork *work, const QString &text, const QString &caption)
+{
+    if (!work || !work->IsWorking())
+        return false;
+    RunGuarded([&] {
+        // Codes the scanner sends while the box is open wait for it to close.
+        const TCodeWork::THold hold(*work);
+        ShowMsgLang(text, caption, UiLanguageID());
+    });
+    return true;
+}
+
+namespace {
+
+void ShowDevice(const TSerialChoice &choice, int port)
+{
+    choice.device->setCurrentText(port >= 0 ? TScanSerialPort::DevicePathFor(port) : QString());
+}
+
+} // namespace
+
 TSerialChoice AddSerialChoice(QWidget *parent)
 {
     constexpr int kListedPorts = 24;
-    TSerialChoice choice{new QComboBox(parent), new QComboBox(parent)};
+    TSerialChoice choice{new QComboBox(parent), new QComboBox(parent), new QComboBox(parent)};
     choice.port->addItems(TScanSerialPort::ComPortNames().mid(0, kListedPorts));
     const QList<int> rates = TScanSerialPort::ComBaudRates();
     for (int rate : rates)
         choice.baud->addItem(QString::number(rate));
     choice.baud->setCurrentIndex(static_cast<int>(rates.indexOf(9600)));
+    choice.device->setEditable(true);
+    choice.device->addItems(TScanSerialPort::SystemDevicePaths());
+    QObject::connect(choice.port, &QComboBox::activated, choice.device,
+                     Guarded([choice](int port) { ShowDevice(choice, port); }));
     return choice;
 }
 
@@ -63,6 +125,7 @@ void ShowSerialChoice(const TSerialChoice &choice, int port, int baud)
     choice.port->setCurrentIndex(port >= 0 && port < choice.port->count() ? port : -1);
     if (baud >= 0 && baud < choice.baud->count())
         choice.baud->setCurrentIndex(baud);
+    ShowDevice(choice, port);
 }
 
 void SaveSerialChoice(const TSerialChoice &choice, int &port, int &baud)
@@ -71,4 +134,6 @@ void SaveSerialChoice(const TSerialChoice &choice, int &port, int &baud)
         port = choice.port->currentIndex();
     if (choice.baud->currentIndex() >= 0)
         baud = choice.baud->currentIndex();
+    if (port >= 0 && choice.device->currentText() != TScanSerialPort::DevicePathFor(port))
+        TScanSerialPort::SetDevicePathFor(port, choice.device->currentText());
 }

@@ -1,12 +1,13 @@
 #include "designer/data/server/FmPathItemEdit.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "designer/base/DialogRunner.h"
+#include "designer/base/SlotGuard.h"
 #include "engine/foundation/GLang.h"
 
 TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
@@ -32,9 +33,9 @@ TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderSty
     buttons->addWidget(btnCancel);
     grid->addLayout(buttons, 2, 0, 1, 3);
     btnOK->setDefault(true);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnFile, &QPushButton::clicked, this, &TFmPathItemEdit::ChooseFile);
+    ConnectGuarded(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    ConnectGuarded(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConnectGuarded(btnFile, &QPushButton::clicked, this, &TFmPathItemEdit::ChooseFile);
     resize(460, 170);
     UpdateMsg();
 }
@@ -59,8 +60,7 @@ QString TFmPathItemEdit::Path() const
 void TFmPathItemEdit::ChooseFile()
 {
     const QString filter = sMsgLabelFile + QStringLiteral("(*.qzd)");
-    const QString file =
-        FileDialog ? FileDialog(filter) : QFileDialog::getOpenFileName(this, windowTitle(), edtPath->text(), filter);
+    const QString file = DialogRunner().OpenFileName(this, windowTitle(), edtPath->text(), filter);
     if (!file.isEmpty())
         edtPath->setText(file);
 }

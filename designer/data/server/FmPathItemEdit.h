@@ -2,7 +2,6 @@
 // The one-row editor of the short-name list: the short name (typed only when a row is
 // added), the label file (chosen only through the "..." file dialog), OK and Cancel.
 #include <QString>
-#include <functional>
 
 #include "designer/base/QuibForm.h"
 
@@ -22,8 +21,6 @@ public:
     // "...": the chosen label file becomes the path; an empty choice changes nothing.
     void ChooseFile();
     void UpdateMsg();
-    // Tests answer the file dialog themselves.
-    std::function<QString(const QString &filter)> FileDialog;
 
     QLineEdit *edtName = nullptr;
     QLineEdit *edtPath = nullptr;

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "designer/base/DialogRunner.h"
+#include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPathItemEdit.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
@@ -49,13 +51,13 @@ TFmPathItemList::TFmPathItemList(TGSET *settings, QWidget *parent)
     Grid->setColumnWidth(colName, 160);
     layout->addWidget(Grid);
 
-    connect(ActionAdd, &QAction::triggered, this, &TFmPathItemList::ActionAddExecute);
-    connect(ActionEdit, &QAction::triggered, this, &TFmPathItemList::ActionEditExecute);
-    connect(ActionDel, &QAction::triggered, this, &TFmPathItemList::ActionDelExecute);
-    connect(ActionRefresh, &QAction::triggered, this, &TFmPathItemList::ActionRefreshExecute);
-    connect(ActionExit, &QAction::triggered, this, &TFmPathItemList::ActionExitExecute);
-    connect(Grid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
-    connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { ActionEditExecute(); });
+    ConnectGuarded(ActionAdd, &QAction::triggered, this, &TFmPathItemList::ActionAddExecute);
+    ConnectGuarded(ActionEdit, &QAction::triggered, this, &TFmPathItemList::ActionEditExecute);
+    ConnectGuarded(ActionDel, &QAction::triggered, this, &TFmPathItemList::ActionDelExecute);
+    ConnectGuarded(ActionRefresh, &QAction::triggered, this, &TFmPathItemList::ActionRefreshExecute);
+    ConnectGuarded(ActionExit, &QAction::triggered, this, &TFmPathItemList::ActionExitExecute);
+    ConnectGuarded(Grid, &QTableWidget::currentCellChanged, this, &TFmPathItemList::UpdateActions);
+    ConnectGuarded(Grid, &QTableWidget::cellDoubleClicked, this, &TFmPathItemList::ActionEditExecute);
     resize(640, 420);
     UpdateMsg();
     UpdateActions();
@@ -105,16 +107,11 @@ void TFmPathItemList::UpdateActions()
     ActionDel->setEnabled(current);
 }
 
-static int Run(const std::function<int(TFmPathItemEdit &)> &runner, TFmPathItemEdit &editor)
-{
-    return runner ? runner(editor) : editor.exec();
-}
-
 void TFmPathItemList::ActionAddExecute()
 {
     TFmPathItemEdit &editor = Editor();
     editor.SetRow(QString(), QString(), true);
-    if (Run(RunEditor, editor) != QDialog::Accepted)
+    if (DialogRunner().Exec(editor) != QDialog::Accepted)
         return;
     const int row = Grid->rowCount();
     Grid->insertRow(row);
@@ -129,7 +126,7 @@ void TFmPathItemList::ActionEditExecute()
         return;
     TFmPathItemEdit &editor = Editor();
     editor.SetRow(CellText(*Grid, row, colName), CellText(*Grid, row, colPath), false);
-    if (Run(RunEditor, editor) == QDialog::Accepted)
+    if (DialogRunner().Exec(editor) == QDialog::Accepted)
         SetRow(row, editor.Name(), editor.Path());
 }
 
@@ -164,8 +161,9 @@ void TFmPathItemList::done(int result)
                 FList->append(TPathItem(name, CellText(*Grid, row, colPath)));
         }
     }
+    // Reached from Esc and the close box too, which no slot guard covers.
     if (TGSET *settings = Settings())
-        settings->WriteSetting();
+        RunGuarded([settings] { settings->WriteSetting(); });
     TQuibForm::done(result);
 }
 

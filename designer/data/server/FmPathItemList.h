@@ -3,7 +3,6 @@
 // an in-memory table and writes it back into the bound list, and the settings file, when it
 // closes. Names and paths are kept whole, in Unicode: a cut path would name another file.
 #include <QList>
-#include <functional>
 #include <memory>
 
 #include "designer/base/QuibForm.h"
@@ -32,8 +31,6 @@ public:
     void UpdateMsg();
     // The editor the commands open (tests drive it).
     TFmPathItemEdit &Editor();
-    // Runs the editor modally; tests replace it.
-    std::function<int(TFmPathItemEdit &)> RunEditor;
 
     QTableWidget *Grid = nullptr;
     QAction *ActionAdd = nullptr;
@@ -42,7 +39,8 @@ public:
     QAction *ActionRefresh = nullptr;
     QAction *ActionExit = nullptr;
 
-    // Closing by any way (Exit, the close box, Escape) writes the rows back.
+    // Closing by any way (Exit, the close box, Escape) writes the rows back; a settings file
+    // that cannot be written is reported and the window still closes.
     void done(int result) override;
 
 private:

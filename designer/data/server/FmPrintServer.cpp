@@ -13,6 +13,7 @@
 
 #include "data/server/PrintJob.h"
 #include "data/server/ServerSocket.h"
+#include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPathItemList.h"
 #include "engine/foundation/GLang.h"
@@ -73,7 +74,7 @@ TFmPrintServer::TFmPrintServer(QWidget *mainWindow, bool hasFilePara, TGSET *set
     ConnectGuarded(ActStop, &QAction::triggered, this, &TFmPrintServer::ActStopExecute);
     ConnectGuarded(ActSetting, &QAction::triggered, this, &TFmPrintServer::ActSettingExecute);
     ConnectGuarded(txtPort, &QSpinBox::valueChanged, this, &TFmPrintServer::txtPortPropertiesEditValueChanged);
-    connect(this, &TFmPrintServer::LogArrived, this, &TFmPrintServer::AppendLog, Qt::QueuedConnection);
+    ConnectGuarded(this, &TFmPrintServer::LogArrived, this, &TFmPrintServer::AppendLog, Qt::QueuedConnection);
     FServer->SetLogSink([this](const QString &text) {
         emit LogArrived(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), text);
     });
@@ -137,10 +138,7 @@ void TFmPrintServer::ActSettingExecute()
         FPathItemList = std::make_unique<TFmPathItemList>(Settings(), this);
     if (TGSET *settings = Settings())
         FPathItemList->SetList(&settings->PathItems);
-    if (RunPathItemList)
-        RunPathItemList(*FPathItemList);
-    else
-        FPathItemList->exec();
+    DialogRunner().Exec(*FPathItemList);
 }
 
 void TFmPrintServer::cbAutoRunClick()

@@ -45,8 +45,6 @@ public:
     bool IsListening() const { return FServer->Listening(); }
     TPrintServer &Server() { return *FServer; }
     TFmPathItemList *PathItemList() const { return FPathItemList.get(); }
-    // Runs the short-name list modally; tests replace it.
-    std::function<int(TFmPathItemList &)> RunPathItemList;
     // The autostart entry's command: the program's full path.
     QString AutoRunCommand;
 

@@ -2,6 +2,8 @@
 // serial scanner on a socat pair, the messages of each, the commands while working, and the
 // order of codes that arrive while a message box is open.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -16,11 +18,13 @@
 
 #include "data/production/ScanSerialPort.h"
 #include "data/production/SearchPrint.h"
+#include "data/production/SearchWork.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmSearchSet.h"
 #include "designer/data/production/FmSearchWork.h"
 #include "engine/binding/LabelBinding.h"
+#include "engine/foundation/GSet.h"
 #include "engine/table/DmBar.h"
 #include "platform/DataRoot.h"
 #include "tests/data/production/PtyPair.h"
@@ -70,7 +74,7 @@ protected:
         runs.AddText(doc, QStringLiteral("[#(Field1)#]"));
         doc.FLabelSearchSet.FieldName = QStringLiteral("字段2");
         window.SetData(doc.FLabelSearchSet, doc, &link);
-        window.Search().SetPrintSystem(&runs.printers);
+        window.Work()->Search().SetPrintSystem(&runs.printers);
     }
     void Type(const QString &text)
     {
@@ -100,7 +104,7 @@ const QString kNoMatch = QStringLiteral("没有符合的记录");
 
 TEST_F(FmSearchWorkTest, KeyboardCodesSearchAlsoWhileStopped)
 {
-    ASSERT_FALSE(window.IsWorking);
+    ASSERT_FALSE(window.Work()->IsWorking());
     struct Case {
         const char *id;
         QString typed;
@@ -196,7 +200,7 @@ TEST_F(FmSearchWorkTest, CommandsWhileWorkingAndTheRefusedClose)
     };
     expectState({true, false, true, true}, "idle");
     window.ActionStart->trigger();
-    ASSERT_TRUE(window.IsWorking);
+    ASSERT_TRUE(window.Work()->IsWorking());
     expectState({false, true, false, false}, "working");
 
     // Neither the close button nor Esc ends a working window.
@@ -242,9 +246,9 @@ TEST_F(FmSearchWorkTest, SettingsSavedQuietlyOnlyWhenAccepted)
 TEST_F(FmSearchWorkTest, APortThatCannotOpenKeepsTheWindowIdle)
 {
     doc.FLabelSearchSet.EnableCom = 1;
-    window.CommScan().SetDevicePathOverride(QStringLiteral("/nonexistent/tty"));
+    window.Work()->Port().SetDevicePathOverride(QStringLiteral("/nonexistent/tty"));
     window.ActionStart->trigger();
-    EXPECT_FALSE(window.IsWorking);
+    EXPECT_FALSE(window.Work()->IsWorking());
     EXPECT_EQ(boxes.boxes, std::vector<TBox>({{QStringLiteral("错误"), QStringLiteral("打开串口错误")}}));
 }
 
@@ -254,9 +258,9 @@ protected:
     {
         FmSearchWorkTest::SetUp();
         doc.FLabelSearchSet.EnableCom = 1;
-        window.CommScan().SetDevicePathOverride(pty.PortPath());
+        window.Work()->Port().SetDevicePathOverride(pty.PortPath());
         window.ActionStart->trigger();
-        ASSERT_TRUE(window.IsWorking);
+        ASSERT_TRUE(window.Work()->IsWorking());
     }
     void TearDown() override { window.ActionStop->trigger(); }
 
@@ -313,4 +317,47 @@ TEST_F(FmSearchWorkSerial, ACodeArrivingWhileTheStopFirstBoxIsOpenWaitsForIt)
     ASSERT_TRUE(brxtest::WaitFor([&] { return !runs.log.empty(); }));
     EXPECT_EQ(Printed(), QStringList{QStringLiteral("first")});
     EXPECT_EQ(boxes.boxes, std::vector<TBox>({{Caption(), QStringLiteral("请先停止工作")}}));
+}
+
+// A USB scanner is mapped where search-and-print is set up: the settings offer the device
+// behind the chosen port, keep a changed one in the program's settings (where scan-to-print
+// finds it too), and the work then reads from it without an override.
+TEST_F(FmSearchWorkTest, AScannerMappedInTheSearchSettingsWorks)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("search-device"));
+    TGSET settings(dir + QStringLiteral("/Setting.ini"));
+    TGSET *const savedSettings = gSet;
+    gSet = &settings;
+    brxtest::TPtyPair pty;
+    QString shownDevice;
+    boxes.answer = [&](QDialog &dialog) {
+        auto &set = dynamic_cast<TFmSearchSet &>(dialog);
+        set.ckEnableCom->setChecked(true);
+        set.cmbCom->setCurrentIndex(3); // COM4
+        // The device list is the one editable list of the dialog.
+        QComboBox *device = nullptr;
+        for (QComboBox *box : set.findChildren<QComboBox *>())
+            if (box->isEditable())
+                device = box;
+        if (!device)
+            return int(QDialog::Rejected);
+        QTest::keyClick(set.cmbCom, Qt::Key_Up); // the user picks COM3
+        shownDevice = device->currentText();
+        device->setCurrentText(pty.PortPath());
+        set.btnSave->click();
+        return set.result();
+    };
+    window.ActionSetting->trigger();
+    EXPECT_EQ(shownDevice, QStringLiteral("/dev/ttyS2"));
+    EXPECT_EQ(doc.FLabelSearchSet.ComPort, 2);
+    EXPECT_EQ(TScanSerialPort::DevicePathFor(2), pty.PortPath());
+    EXPECT_EQ(settings.ReadSnapshot()->ComPortPaths, (QList<TPathItem>{{QStringLiteral("COM3"), pty.PortPath()}}));
+
+    window.ActionStart->trigger();
+    EXPECT_TRUE(boxes.boxes.empty()) << (boxes.boxes.empty() ? std::string() : boxes.boxes[0].text.toStdString());
+    pty.Send("b-7\r\n");
+    EXPECT_TRUE(brxtest::WaitFor([&] { return !runs.log.empty(); }));
+    EXPECT_EQ(Printed(), QStringList{QStringLiteral("third")});
+    window.ActionStop->trigger();
+    gSet = savedSettings;
 }

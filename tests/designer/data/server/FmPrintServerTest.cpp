@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "data/server/ServerSocket.h"
+#include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPathItemEdit.h"
 #include "designer/data/server/FmPathItemList.h"
@@ -35,6 +36,28 @@ int FreePort()
     const TSocket s = ListenOnAllIPv4(0, TPrintServerTexts().sMsgCannotListen);
     return BoundPort(s.Fd());
 }
+
+// Answers the short-name list, its row editor and the editor's file dialog, as a user would
+// inside each of them.
+struct TServerDialogs : TDialogRunner {
+    std::function<int(TFmPathItemList &)> list;
+    std::function<int(TFmPathItemEdit &)> editor;
+    std::function<QString(const QString &filter)> file;
+    int Exec(QDialog &dialog) override
+    {
+        if (auto *shown = dynamic_cast<TFmPathItemList *>(&dialog); shown && list)
+            return list(*shown);
+        if (auto *shown = dynamic_cast<TFmPathItemEdit *>(&dialog); shown && editor)
+            return editor(*shown);
+        ADD_FAILURE() << "unexpected dialog " << dialog.windowTitle().toStdString();
+        return QDialog::Rejected;
+    }
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &filter) override
+    {
+        return file ? file(filter) : QString();
+    }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
 
 struct TWindowFixture {
     explicit TWindowFixture(const QString &name, const QString &autoRun = QStringLiteral("0"), int port = 0)
@@ -148,17 +171,19 @@ TEST(FmPathItemList, RowsAreEditedAndWrittenBackOnClose)
                             {QStringLiteral("b"), QStringLiteral("/l/b.qzd")}};
     TFmPrintServer window(nullptr, false, &f.settings);
     TFmPathItemList *list = nullptr;
+    TServerDialogs dialogs;
+    const TScopedDialogRunner scope(dialogs);
     // Every showing binds the list again and shows it modally; the test acts inside.
-    window.RunPathItemList = [&](TFmPathItemList &shown) {
+    dialogs.list = [&](TFmPathItemList &shown) {
         list = &shown;
         shown.show();
         EXPECT_EQ(shown.Grid->rowCount(), 2);
         // Add: the name can be typed, the path only chosen.
-        shown.RunEditor = [](TFmPathItemEdit &editor) {
+        dialogs.editor = [&](TFmPathItemEdit &editor) {
             EXPECT_TRUE(editor.edtName->isEnabled());
             EXPECT_TRUE(editor.edtPath->isReadOnly());
             editor.edtName->setText(QStringLiteral("长名字"));
-            editor.FileDialog = [](const QString &filter) {
+            dialogs.file = [](const QString &filter) {
                 EXPECT_EQ(filter, QStringLiteral("标签文件(*.qzd)"));
                 return QStringLiteral("/标签/一个很长的路径/c.qzd");
             };
@@ -168,16 +193,16 @@ TEST(FmPathItemList, RowsAreEditedAndWrittenBackOnClose)
         shown.ActionAdd->trigger();
         // Edit the first row: the name stays, the path changes; Cancel would drop it.
         shown.Grid->setCurrentCell(0, 0);
-        shown.RunEditor = [](TFmPathItemEdit &editor) {
+        dialogs.editor = [&](TFmPathItemEdit &editor) {
             EXPECT_FALSE(editor.edtName->isEnabled());
             EXPECT_EQ(editor.Name(), QStringLiteral("a"));
-            editor.FileDialog = [](const QString &) { return QStringLiteral("/l/a2.qzd"); };
+            dialogs.file = [](const QString &) { return QStringLiteral("/l/a2.qzd"); };
             editor.ChooseFile();
             return int(QDialog::Accepted);
         };
         shown.ActionEdit->trigger();
-        shown.RunEditor = [](TFmPathItemEdit &editor) {
-            editor.FileDialog = [](const QString &) { return QStringLiteral("/dropped.qzd"); };
+        dialogs.editor = [&](TFmPathItemEdit &editor) {
+            dialogs.file = [](const QString &) { return QStringLiteral("/dropped.qzd"); };
             editor.ChooseFile();
             return int(QDialog::Rejected);
         };
@@ -275,5 +300,37 @@ TEST(FmPrintServer, HandlersReportInsteadOfThrowingIntoQt)
         EXPECT_NO_THROW(c.act(window)) << c.id;
         EXPECT_EQ(reports.size(), 1) << c.id;
         EXPECT_FALSE(window.IsListening()) << c.id;
+    }
+}
+
+// The short-name list writes the settings whenever it closes: by its Exit command, by Esc and
+// by the close box. A settings file that cannot be written is reported once and the list
+// still closes; nothing unwinds through Qt's dispatch, which no slot guard covers for Esc and
+// the close box.
+TEST(FmPathItemList, ClosingWithUnwritableSettingsReportsAndCloses)
+{
+    struct {
+        const char *id;
+        std::function<void(TFmPathItemList &)> close;
+    } cases[] = {
+        {"Exit command", [](TFmPathItemList &l) { l.ActionExit->trigger(); }},
+        {"Esc", [](TFmPathItemList &l) { QTest::keyClick(&l, Qt::Key_Escape); }},
+        {"close box", [](TFmPathItemList &l) { l.close(); }},
+    };
+    for (const auto &c : cases) {
+        TWindowFixture f(QStringLiteral("ui-list-unwritable"));
+        QList<TPathItem> rows{{QStringLiteral("a"), QStringLiteral("/l/a.qzd")}};
+        TFmPathItemList list(&f.settings);
+        list.SetList(&rows);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list)) << c.id;
+        QFile::remove(f.dir + QStringLiteral("/Setting.ini"));
+        QDir(f.dir).mkdir(QStringLiteral("Setting.ini"));
+        QStringList reports;
+        TScopedErrorSink sink([&reports](const QString &message) { reports << message; });
+        EXPECT_NO_THROW(c.close(list)) << c.id;
+        EXPECT_EQ(reports.size(), 1) << c.id;
+        EXPECT_FALSE(list.isVisible()) << c.id;
+        EXPECT_EQ(rows.size(), 1) << c.id; // the rows were still written back to the list
     }
 }
