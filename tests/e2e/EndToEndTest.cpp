@@ -312,8 +312,10 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     const QString bound = folder + QStringLiteral("/bound-label.png");
     ASSERT_TRUE(user.Shot(QStringLiteral("bound-label"), main).save(bound));
     EXPECT_EQ(e2e::ReadSymbols(bound), QStringList({"CODE-128:1234567890", "QR-Code:plum-3.20"}));
-    // The property panel follows the selection: the barcode's own fields.
+    // The property panel shows the barcode's own fields once the barcode is current: a
+    // click selects it, a step right and back brings its frame to the front.
     user.Click(main, kOnTheBarcode.x(), kOnTheBarcode.y());
+    user.Keys({QStringLiteral("Right"), QStringLiteral("Left")});
     user.Shot(QStringLiteral("property-panel"), main);
 
     user.Focus(main);
