@@ -55,6 +55,11 @@ const struct {
 const QPoint kNewItemMiddle{272, 411};
 // clang-format on
 const QPoint kDataButton{728, 114};
+// The paper frame's button beside the paper size, which opens the paper and label setup,
+// with nothing selected.
+const QPoint kPaperSetupButton{1034, 225};
+// A point on the linear barcode once the items above have been added.
+const QPoint kOnTheBarcode{300, 320};
 // The items whose content the user binds to the record table, by a double click on them
 // (where they are once the items above have been added and dragged) and the content editor.
 const struct {
@@ -91,6 +96,28 @@ const QString kPictureStoreTitle = QStringLiteral("^Choose a picture$");
 const QString kRecordTableTitle = QStringLiteral("^Data$");
 const QString kContentTitle = QStringLiteral("^Content$");
 const QString kQuestionTitle = QStringLiteral("^Save File$");
+const QString kPaperSetupTitle = QStringLiteral("^Label properties$");
+
+// The Applications menu: scan-to-print, search-and-print and the print server.
+const TMenuPlace kScanWork{3, 0};
+const TMenuPlace kSearchWork{3, 1};
+const TMenuPlace kPrintService{3, 2};
+// The buttons of the two work windows, in their own pixels.
+const struct {
+    QPoint start, stop, settings, close;
+} kScanButtons{{30, 41}, {76, 41}, {132, 41}, {190, 41}}, kSearchButtons{{40, 50}, {86, 50}, {141, 50}, {200, 50}};
+// In the scan-to-print settings: the fields the user fills in and Save.
+const QPoint kScanParameter{235, 45};
+const QPoint kScanLength{185, 131};
+const QPoint kScanBatch{420, 131};
+const QPoint kScanDevice{300, 213};
+const QPoint kScanSave{381, 536};
+const QPoint kSearchCancel{427, 416};
+const QString kScanTitle = QStringLiteral("^Scan to print$");
+const QString kScanSetTitle = QStringLiteral("^Scan-to-print settings$");
+const QString kSearchTitle = QStringLiteral("^Search and print$");
+const QString kSearchSetTitle = QStringLiteral("^Search and print settings$");
+const QString kServerTitle = QStringLiteral("^Print Server$");
 
 int FreePort()
 {
@@ -229,6 +256,13 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     ASSERT_TRUE(user.Start()) << user.Output().toStdString();
     const qulonglong main = user.WaitForWindow(kMainTitle);
     user.Shot(QStringLiteral("start"), main);
+    user.Click(main, kPaperSetupButton.x(), kPaperSetupButton.y());
+    const qulonglong paper = user.WaitForWindow(kPaperSetupTitle);
+    ASSERT_NE(paper, 0u) << "no paper and label setup";
+    user.Focus(paper);
+    user.Shot(QStringLiteral("paper-setup"), paper);
+    user.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(user.WaitForWindowGone(kPaperSetupTitle));
 
     for (const auto &add : kAddButtons) {
         SCOPED_TRACE(add.kind);
@@ -278,6 +312,11 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     const QString bound = folder + QStringLiteral("/bound-label.png");
     ASSERT_TRUE(user.Shot(QStringLiteral("bound-label"), main).save(bound));
     EXPECT_EQ(e2e::ReadSymbols(bound), QStringList({"CODE-128:1234567890", "QR-Code:plum-3.20"}));
+    // The property panel shows the barcode's own fields once the barcode is current: a
+    // click selects it, a step right and back brings its frame to the front.
+    user.Click(main, kOnTheBarcode.x(), kOnTheBarcode.y());
+    user.Keys({QStringLiteral("Right"), QStringLiteral("Left")});
+    user.Shot(QStringLiteral("property-panel"), main);
 
     user.Focus(main);
     user.MenuCommand(kSave.Menu, kSave.Item);
@@ -364,6 +403,85 @@ TEST(EndToEnd, ClosingWithUnsavedChangesAsksWhetherToSave)
         const QByteArray after = brxtest::ReadAll(label);
         EXPECT_EQ(after != original, c.saved);
     }
+}
+
+TEST(EndToEnd, ProductionModesAndThePrintServerAsTheGuideDescribesThem)
+{
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-production"));
+    const QString label = CopyLabel(folder);
+    const int port = FreePort();
+    TUserSession user(folder, {.ServerAutoRun = true, .ServerPort = port, .Arguments = {label}});
+    ASSERT_TRUE(user.Start()) << user.Output().toStdString();
+    const qulonglong main = user.WaitForWindow(kMainTitle);
+
+    // Scan-to-print: the scanned code goes into the parameter Lot, any length, three codes
+    // a batch; COM1 stands for the USB scanner's device.
+    user.MenuCommand(kScanWork.Menu, kScanWork.Item);
+    const qulonglong scan = user.WaitForWindow(kScanTitle);
+    ASSERT_NE(scan, 0u) << "no scan-to-print window";
+    user.Click(scan, kScanButtons.settings.x(), kScanButtons.settings.y());
+    const qulonglong scanSet = user.WaitForWindow(kScanSetTitle);
+    ASSERT_NE(scanSet, 0u) << "no scan-to-print settings";
+    user.Focus(scanSet);
+    const struct {
+        QPoint field;
+        QString text;
+    } entries[] = {{kScanParameter, QStringLiteral("Lot")},
+                   {kScanLength, QStringLiteral("0")},
+                   {kScanBatch, QStringLiteral("3")},
+                   {kScanDevice, QStringLiteral("/dev/ttyUSB0")}};
+    for (const auto &entry : entries) {
+        user.Click(scanSet, entry.field.x(), entry.field.y());
+        user.Key(QStringLiteral("ctrl+a"));
+        user.Type(entry.text);
+    }
+    user.Shot(QStringLiteral("scan-settings"), scanSet);
+    user.Click(scanSet, kScanSave.x(), kScanSave.y());
+    // The settings are saved with the label, which says so.
+    ASSERT_NE(user.WaitForWindow(kQuestionTitle), 0u) << "no message that the label was saved";
+    user.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(user.WaitForWindowGone(kQuestionTitle));
+    const QByteArray settings = brxtest::ReadAll(user.DataPath(QStringLiteral("Setting.ini")));
+    EXPECT_TRUE(settings.contains("<ComPortPaths>") && settings.contains("<Name>COM1</Name>") &&
+                settings.contains("<Path>/dev/ttyUSB0</Path>"))
+        << settings.constData();
+
+    // Two codes from the keyboard: collected, the batch not full, nothing printed yet.
+    user.Click(scan, kScanButtons.start.x(), kScanButtons.start.y());
+    user.Focus(scan);
+    for (const char *code : {"4006381333931", "4006381333948"}) {
+        user.Type(QString::fromLatin1(code));
+        user.Key(QStringLiteral("Return"));
+    }
+    user.Shot(QStringLiteral("scan-to-print"), scan);
+    user.Click(scan, kScanButtons.stop.x(), kScanButtons.stop.y());
+    user.Click(scan, kScanButtons.close.x(), kScanButtons.close.y());
+    ASSERT_TRUE(user.WaitForWindowGone(kScanTitle));
+
+    // Search-and-print's settings show the same device behind COM1.
+    user.Focus(main);
+    user.MenuCommand(kSearchWork.Menu, kSearchWork.Item);
+    const qulonglong search = user.WaitForWindow(kSearchTitle);
+    ASSERT_NE(search, 0u) << "no search-and-print window";
+    user.Click(search, kSearchButtons.settings.x(), kSearchButtons.settings.y());
+    const qulonglong searchSet = user.WaitForWindow(kSearchSetTitle);
+    ASSERT_NE(searchSet, 0u) << "no search-and-print settings";
+    user.Shot(QStringLiteral("search-settings"), searchSet);
+    user.Click(searchSet, kSearchCancel.x(), kSearchCancel.y());
+    ASSERT_TRUE(user.WaitForWindowGone(kSearchSetTitle));
+    user.Click(search, kSearchButtons.close.x(), kSearchButtons.close.y());
+    ASSERT_TRUE(user.WaitForWindowGone(kSearchTitle));
+
+    // The print server, started with the program, answers a client that asks for the
+    // label's parameters; its window shows the conversation.
+    user.Focus(main);
+    user.MenuCommand(kPrintService.Menu, kPrintService.Item);
+    const qulonglong server = user.WaitForWindow(kServerTitle);
+    ASSERT_NE(server, 0u) << "no print server window";
+    const QByteArray request = QStringLiteral("{\"FILE_NAME\":\"%1\",\"PARA_GET\":1}").arg(label).toUtf8();
+    EXPECT_EQ(AskServer(port, request),
+              QByteArray(R"(OK,{"paras":[{"name":"Lot","value":"A1-7"},{"name":"Shift","value":"Nacht & Tag <2>"}]})"));
+    user.Shot(QStringLiteral("print-server"), server);
 }
 
 TEST(EndToEnd, HelpOpensTheManualTheBuildWroteBesideTheProgram)
