@@ -42,3 +42,11 @@ QStringList TFmParas::RowCells(int row) const
     const TParaRow &r = FRows.Rows().at(std::size_t(row));
     return {r.Name, r.Value};
 }
+
+bool RunParaList(TLabelPrint &doc, TDesignEvents *, QWidget *parent)
+{
+    TFmParas dialog(parent);
+    dialog.SetList(doc);
+    DialogRunner().Exec(dialog);
+    return false;
+}

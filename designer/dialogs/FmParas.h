@@ -27,3 +27,9 @@ public:
 protected:
     QStringList RowCells(int row) const override;
 };
+
+class TDesignEvents;
+// The parameter list shown modally over the document's parameters; the rows come back
+// through the commit path, and only when one changed (the document is then modified).
+// Returns whether they changed.
+bool RunParaList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent = nullptr);

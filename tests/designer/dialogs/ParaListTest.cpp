@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/FmParas.h"
@@ -158,5 +159,56 @@ TEST(ParaList, ADeleteIsRefusedWhileAnythingReadsTheParameter)
             << c.id;
         window.close(); // the close box writes back as Close does
         EXPECT_EQ(doc.FParas.size(), c.refused ? 1u : 0u) << c.id;
+    }
+}
+
+// The list edits its own rows; closing it, however, commits them only when one changed,
+// and a change marks the document modified (so New and Open ask first).
+TEST(ParaList, AChangedRowMarksTheDocumentModifiedAndNothingElseDoes)
+{
+    const auto press = [](QPushButton *button) {
+        QTest::mouseMove(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const struct {
+        const char *id;
+        std::function<void(TDialogAnswers &, TFmParas &)> use;
+        bool modified;
+        QStringList names;
+    } cases[] = {
+        {"add one", [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, nullptr));
+             press(w.btnAdd);
+         }, true, {"Batch=A1", "参数2=1234567890"}},
+        {"edit a value", [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, "B2"));
+             press(w.btnEdit);
+         }, true, {"Batch=B2"}},
+        {"edit, same value", [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, "A1"));
+             press(w.btnEdit);
+         }, false, {"Batch=A1"}},
+        {"edit cancelled", [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, "B2", false));
+             press(w.btnEdit);
+         }, false, {"Batch=A1"}},
+        {"nothing, then Esc", [](TDialogAnswers &, TFmParas &w) { QTest::keyClick(&w, Qt::Key_Escape); },
+         false, {"Batch=A1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        AddPara(doc, "Batch", "A1");
+        TDialogAnswers answers;
+        answers.Then([&](QDialog &dialog) {
+            auto &list = dynamic_cast<TFmParas &>(dialog);
+            list.show();
+            c.use(answers, list);
+            if (list.isVisible())
+                press(list.btnExit);
+        });
+        EXPECT_EQ(RunParaList(doc, nullptr), c.modified);
+        EXPECT_EQ(doc.IsModified, c.modified);
+        EXPECT_EQ(Names(doc), c.names);
     }
 }

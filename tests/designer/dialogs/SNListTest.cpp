@@ -212,3 +212,23 @@ TEST(SNList, ClosingWritesBackAndSavesWhateverTheWay)
         EXPECT_EQ(doc.FSNs[0]->ValueCur, QStringLiteral("42")) << way.id;
     }
 }
+
+// Closing the list never writes the label file; with no row changed it leaves the document
+// as it was, not even marked modified.
+TEST(SNList, EscWithNoChangeLeavesTheDocumentAndTheFileAlone)
+{
+    TLabelPrint doc;
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("Lot"));
+    sn->ValueCur = QStringLiteral("42");
+    doc.AddSN(std::move(sn));
+    TDialogAnswers answers;
+    TSavingLink link;
+    TFmSNList window;
+    window.SetList(doc, link.Save());
+    window.show();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(link.saves, 0);
+    EXPECT_FALSE(doc.IsModified);
+    ASSERT_EQ(doc.FSNs.size(), 1u);
+    EXPECT_EQ(doc.FSNs[0]->ValueCur, QStringLiteral("42"));
+}

@@ -147,6 +147,28 @@ TEST(FmDataTxt, StartAndMovementShownAsARunReadsThem)
     }
 }
 
+// The stored file is gone: the dialog still opens, with an empty preview, and the user
+// chooses another file there.
+TEST(FmDataTxt, OpensWhenTheStoredFileIsMissing)
+{
+    TOpenAnswer answer;
+    TScopedDialogRunner runner(answer);
+    TLabelTxtData record;
+    record.FileName = brxtest::FreshDir(QStringLiteral("datatxt-missing")) + QStringLiteral("/gone.txt");
+    record.CurPos = 3;
+    TFmDataTxt dialog;
+    ASSERT_NO_THROW(dialog.SetData(record, nullptr));
+    EXPECT_EQ(dialog.gridPreview->rowCount(), 0);
+    EXPECT_EQ(dialog.edFileName->text(), record.FileName);
+
+    answer.file = WriteFile(QStringLiteral("other.txt"), "m,n\n");
+    QTest::mouseClick(dialog.btOpen, Qt::LeftButton);
+    QTest::mouseClick(dialog.btGetData, Qt::LeftButton);
+    EXPECT_EQ(PreviewRow(dialog, 0), (QStringList{"m", "n"}));
+    QTest::mouseClick(dialog.btSave, Qt::LeftButton);
+    EXPECT_EQ(record.FileName, answer.file);
+}
+
 TEST(FmDataTxtTexts, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataTxtTexts::Keys());
