@@ -43,10 +43,7 @@ QStringList TFmParas::RowCells(int row) const
     return {r.Name, r.Value};
 }
 
-bool RunParaList(TLabelPrint &doc, TDesignEvents *, QWidget *parent)
+bool RunParaList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent)
 {
-    TFmParas dialog(parent);
-    dialog.SetList(doc);
-    DialogRunner().Exec(dialog);
-    return false;
+    return RunRowsList<TFmParas>(doc, events, parent);
 }

@@ -21,8 +21,8 @@ public:
 class TFmParas : public TRowsListForm<TParaRows, TFmParaEdit, TParaListTexts> {
 public:
     explicit TFmParas(QWidget *parent = nullptr);
-    // Binds the window to the document and loads its parameters.
-    void SetList(TLabelPrint &doc) { Bind(doc); }
+    // Loads a copy of the document's parameters.
+    void SetList(const TLabelPrint &doc) { Bind(doc); }
 
 protected:
     QStringList RowCells(int row) const override;
