@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <functional>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/base/DialogRunner.h"
@@ -157,6 +157,7 @@ TEST_F(FmDataTest, LocateAndTheGridShowPositions)
     table.First();
     window.ActionFirstNoPrintExecute();
     EXPECT_EQ(table.RecNo(), 2);
+    QCoreApplication::processEvents(); // the grid follows once the event loop is idle
     EXPECT_EQ(window.view1->currentIndex().row(), 2);
     EXPECT_EQ(window.view1->model()->data(window.view1->model()->index(3, 0)), 4);
     window.view1->selectRow(0); // a chosen row becomes current
@@ -194,11 +195,13 @@ TEST_F(FmDataTest, TheGridFollowsTheCurrentRecordWhateverMovesIt)
              answers.file = dir;
              window.ActionGenBmpExecute();
          }},
-        {"a row appended", [&] {
+        {"a row appended",
+         [&] {
              table.Append();
              table.Post();
          }},
-        {"rows cleared", [&] {
+        {"rows cleared",
+         [&] {
              answers.question = QMessageBox::Yes;
              window.ActionClearPrintExecute();
          }},
