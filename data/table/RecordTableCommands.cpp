@@ -101,6 +101,16 @@ double FileDayNumber(const QDateTime &time)
            local.time().msecsSinceStartOfDay() / (24.0 * 3600.0 * 1000.0);
 }
 
+bool WatchFile(TLabelPrint &document, const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const double time = info.exists() ? FileDayNumber(info.lastModified()) : document.FdataLastModiDate1;
+    const bool changed = document.FdataImportFile1 != fileName || !SameTime(time, document.FdataLastModiDate1);
+    document.FdataImportFile1 = fileName;
+    document.FdataLastModiDate1 = time;
+    return changed;
+}
+
 bool TAutoImport::Tick(TLabelPrint &document, TRecordTable &table)
 {
     const QString fileName = document.FdataImportFile1;

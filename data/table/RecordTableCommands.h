@@ -26,6 +26,10 @@ void ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind k
 
 // A file time as the document stores it: days since 30 December 1899, local time.
 double FileDayNumber(const QDateTime &time);
+// After a whole import of `fileName`: the document watches that file from now on, with the
+// time it was read at, so automatic import neither reads it again nor brings back the file
+// watched before. Returns whether the document changed.
+bool WatchFile(TLabelPrint &document, const QString &fileName);
 
 // The automatic re-import: on each tick, when the document watches an existing file whose
 // time differs from the stored one, the table is replaced from it. The time is stored only

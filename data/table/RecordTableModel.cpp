@@ -1,5 +1,7 @@
 #include "data/table/RecordTableModel.h"
 
+#include <algorithm>
+
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
 
@@ -12,6 +14,14 @@ constexpr std::array<int, TRecordTableModel::kColumnCount> kFields = [] {
         fields[static_cast<size_t>(3 + i)] = TdmBar::kField1 + i;
     return fields;
 }();
+
+// Where the first line ends (a CR or an LF), -1 for a value of one line.
+qsizetype FirstLineEnd(const QString &text)
+{
+    const auto end = std::find_if(text.cbegin(), text.cend(),
+                                  [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+    return end == text.cend() ? -1 : end - text.cbegin();
+}
 
 } // namespace
 
@@ -43,11 +53,17 @@ int TRecordTableModel::FieldOfColumn(int column) const
 
 QVariant TRecordTableModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= FTable.RecordCount())
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() || index.row() >= FTable.RecordCount())
         return {};
     if (index.column() == 0)
-        return index.row() + 1;
-    return FTable.StringAt(index.row(), FieldOfColumn(index.column()));
+        return role == Qt::DisplayRole ? QVariant(index.row() + 1) : QVariant();
+    const QString text = FTable.StringAt(index.row(), FieldOfColumn(index.column()));
+    // Rows keep one height (measuring 100,000 rows would stall the grid): a value of several
+    // lines shows its first, and the whole value when the pointer rests on it.
+    const qsizetype lineEnd = FirstLineEnd(text);
+    if (role == Qt::ToolTipRole)
+        return lineEnd < 0 ? QVariant() : QVariant(text);
+    return lineEnd < 0 ? text : text.left(lineEnd);
 }
 
 QVariant TRecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -24,4 +24,7 @@ signals:
     void TextsChanged();
     void ZoomChanged(double zoom);
     void ModifiedChanged(bool modified);
+    // The data module's record table moved to another current record (-1: none), relayed
+    // by the main window; the record grid follows it.
+    void CurrentRecordChanged(qsizetype row);
 };

@@ -42,3 +42,8 @@ QStringList TFmParas::RowCells(int row) const
     const TParaRow &r = FRows.Rows().at(std::size_t(row));
     return {r.Name, r.Value};
 }
+
+bool RunParaList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent)
+{
+    return RunRowsList<TFmParas>(doc, events, parent);
+}

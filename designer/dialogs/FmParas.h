@@ -21,9 +21,15 @@ public:
 class TFmParas : public TRowsListForm<TParaRows, TFmParaEdit, TParaListTexts> {
 public:
     explicit TFmParas(QWidget *parent = nullptr);
-    // Binds the window to the document and loads its parameters.
-    void SetList(TLabelPrint &doc) { Bind(doc); }
+    // Loads a copy of the document's parameters.
+    void SetList(const TLabelPrint &doc) { Bind(doc); }
 
 protected:
     QStringList RowCells(int row) const override;
 };
+
+class TDesignEvents;
+// The parameter list shown modally over the document's parameters; the rows come back
+// through the commit path, and only when one changed (the document is then modified).
+// Returns whether they changed.
+bool RunParaList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent = nullptr);

@@ -83,12 +83,6 @@ TFmSNList::TFmSNList(QWidget *parent) : TRowsListForm(parent)
     resize(900, 360);
 }
 
-void TFmSNList::SetList(TLabelPrint &doc, std::function<void()> saveMute)
-{
-    FSaveMute = std::move(saveMute);
-    Bind(doc);
-}
-
 QStringList TFmSNList::RowCells(int row) const
 {
     const TSNRow &r = FRows.Rows().at(std::size_t(row));
@@ -108,16 +102,12 @@ QStringList TFmSNList::RowCells(int row) const
             r.CharUsed};
 }
 
-void TFmSNList::WriteBack()
-{
-    if (!FDoc)
-        return;
-    TRowsListForm::WriteBack();
-    if (FSaveMute)
-        FSaveMute();
-}
-
 void TFmSNList::done(int)
 {
     TRecordListForm::done(QDialog::Rejected);
+}
+
+bool RunSNList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent)
+{
+    return RunRowsList<TFmSNList>(doc, events, parent);
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The serial-number list of the open document and its one-definition editor. The list has
-// no OK: closing it writes the rows back and has the document saved, and its result is
-// always Cancel.
+// no OK: its result is always Cancel, and RunSNList commits its rows however it closed.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <functional>
 
 #include "designer/dialogs/RecordEditForm.h"
 #include "designer/dialogs/RecordListForm.h"
@@ -36,19 +34,20 @@ public:
 class TFmSNList : public TRowsListForm<TSNRows, TFmSNEdit, TSNListTexts> {
 public:
     explicit TFmSNList(QWidget *parent = nullptr);
-    // Binds the window to the document's list; `saveMute`, when given, saves the document
-    // quietly after the rows are written back.
-    void SetList(TLabelPrint &doc, std::function<void()> saveMute = {});
+    // Loads a copy of the document's serial numbers.
+    void SetList(const TLabelPrint &doc) { Bind(doc); }
 
     void done(int result) override;
 
 protected:
     QStringList RowCells(int row) const override;
-    void WriteBack() override;
-
-private:
-    std::function<void()> FSaveMute;
 };
+
+class TDesignEvents;
+// The serial-number list shown modally over the document's serial numbers; the rows come
+// back through the commit path when one changed (the document is then modified), and the
+// label file is never written here. Returns whether they changed.
+bool RunSNList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent = nullptr);
 
 // The captions of the end actions and of the number bases, in their stored order.
 QStringList SNEndActionNames(const TSNListTexts &texts);

@@ -15,13 +15,18 @@ void TParaRows::Load(const TLabelPrint &doc)
     }
 }
 
-void TParaRows::WriteBack(TLabelPrint &doc) const
+bool TParaRows::WriteBack(TLabelPrint &doc) const
 {
+    TParaRows stored;
+    stored.Load(doc);
+    if (stored.FRows == FRows)
+        return false;
     doc.FParas.clear();
     for (const TParaRow &row : FRows) {
         if (!row.Name.isEmpty())
             doc.AddPara(std::make_unique<TLabelPara>(row.Name, row.Value));
     }
+    return true;
 }
 
 TParaRow TParaRows::Proposed(const TParaListTexts &texts) const

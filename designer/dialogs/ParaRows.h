@@ -1,6 +1,6 @@
 #pragma once
 // The parameter list's rows, apart from the window: loaded from a document, edited in memory
-// and written back when the window closes. Changes reach the document only by WriteBack.
+// and written back after the window closed. Changes reach the document only by WriteBack.
 #include <QString>
 #include <vector>
 
@@ -11,6 +11,7 @@ class TLabelPrint;
 struct TParaRow {
     QString Name;
     QString Value;
+    bool operator==(const TParaRow &) const = default;
 };
 
 class TParaRows {
@@ -20,8 +21,9 @@ public:
 
     // One row per parameter of the document with a name, in list order.
     void Load(const TLabelPrint &doc);
-    // The document's list emptied and refilled from the rows with a name, in row order.
-    void WriteBack(TLabelPrint &doc) const;
+    // When the rows differ from what Load gives for the document: its list emptied and
+    // refilled from the rows with a name, in row order. Returns whether it did.
+    bool WriteBack(TLabelPrint &doc) const;
 
     // A new row's values: a name no row has yet, and the placeholder value "1234567890".
     TParaRow Proposed(const TParaListTexts &texts) const;

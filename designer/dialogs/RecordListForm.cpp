@@ -99,14 +99,3 @@ void TRecordListForm::Delete()
     DeleteRow(CurrentRow());
     Refill();
 }
-
-void TRecordListForm::done(int result)
-{
-    // The close box, Esc and the Close command all end here; the rows reach the document
-    // once whichever way the window closes.
-    if (!FWritten) {
-        FWritten = true;
-        RunGuarded([this] { WriteBack(); });
-    }
-    TQuibForm::done(result);
-}

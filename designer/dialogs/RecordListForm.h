@@ -1,15 +1,18 @@
 #pragma once
 // The shape the parameter and serial-number lists share: a read-only grid of rows over an
-// in-memory list, the commands Add, Edit (also a double click on a row), Delete and Close,
-// and the write-back into the document whenever the window closes, however it closes.
+// in-memory copy of the document's list, and the commands Add, Edit (also a double click on
+// a row), Delete and Close. The window never writes the document: whoever runs it commits
+// the rows it hands back (RunRowsList).
 #include <QPointer>
 #include <QStringList>
 
 #include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/QuibForm.h"
 
 class QPushButton;
 class QTableWidget;
+class TDesignEvents;
 class TLabelPrint;
 
 class TRecordListForm : public TQuibForm {
@@ -22,8 +25,6 @@ public:
     QPushButton *btnEdit = nullptr;
     QPushButton *btnDel = nullptr;
     QPushButton *btnExit = nullptr;
-
-    void done(int result) override;
 
     // The commands, as the buttons run them (tests call them too).
     void Add();
@@ -41,24 +42,23 @@ protected:
     virtual void AddRow() = 0;
     virtual void EditRow(int row) = 0;
     virtual void DeleteRow(int row) = 0;
-    virtual void WriteBack() = 0;
 
 private:
     void CreateControls();
     void ConnectEvents();
     int CurrentRow() const;
-    bool FWritten = false;
 };
 
-// A list over a document's binding records: `TRows` loads, checks, stores, deletes and writes
-// back the rows, `TEditor` edits one of them, `TTexts` holds the window's texts.
+// A list over a copy of a document's binding records: `TRows` loads, checks, stores and
+// deletes the rows and writes them back, `TEditor` edits one of them, `TTexts` holds the
+// window's texts.
 template <class TRows, class TEditor, class TTexts> class TRowsListForm : public TRecordListForm {
 public:
     using TRecordListForm::TRecordListForm;
     const TRows &Rows() const { return FRows; }
 
 protected:
-    void Bind(TLabelPrint &doc)
+    void Bind(const TLabelPrint &doc)
     {
         FDoc = &doc;
         FRows.Load(doc);
@@ -72,13 +72,8 @@ protected:
         if (FDoc)
             FRows.Delete(row, *FDoc, FTexts);
     }
-    void WriteBack() override
-    {
-        if (FDoc)
-            FRows.WriteBack(*FDoc);
-    }
 
-    TLabelPrint *FDoc = nullptr;
+    const TLabelPrint *FDoc = nullptr; // read only: a delete is refused while the document uses the row
     TRows FRows;
     TTexts FTexts = TTexts::Current();
 
@@ -92,3 +87,21 @@ private:
         DialogRunner().Exec(editor);
     }
 };
+
+// Runs the list `TList` modally over the document's rows, however it is closed, then commits
+// the rows it hands back through the commit path when one changed, so that a change marks
+// the document modified and nothing else does. The label file is not written. Returns
+// whether the rows changed.
+template <class TList> bool RunRowsList(TLabelPrint &doc, TDesignEvents *events, QWidget *parent)
+{
+    TList list(parent);
+    list.SetList(doc);
+    DialogRunner().Exec(list);
+    bool changed = false;
+    // The texts show the rows' new values.
+    CommitEdit(doc, events, cfItems | cfTexts, [&list, &changed](TLabelPrint &d) {
+        changed = list.Rows().WriteBack(d);
+        return changed;
+    });
+    return changed;
+}

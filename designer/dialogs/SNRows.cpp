@@ -44,8 +44,12 @@ void TSNRows::Load(const TLabelPrint &doc)
     }
 }
 
-void TSNRows::WriteBack(TLabelPrint &doc) const
+bool TSNRows::WriteBack(TLabelPrint &doc) const
 {
+    TSNRows stored;
+    stored.Load(doc);
+    if (stored.FRows == FRows)
+        return false;
     doc.FSNs.clear();
     for (const TSNRow &row : FRows) {
         if (row.Name.isEmpty())
@@ -64,6 +68,7 @@ void TSNRows::WriteBack(TLabelPrint &doc) const
         sn->CharsUsed = row.CharUsed;
         doc.AddSN(std::move(sn));
     }
+    return true;
 }
 
 TSNRow TSNRows::Proposed(const TSNListTexts &texts) const

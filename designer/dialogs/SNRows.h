@@ -1,6 +1,6 @@
 #pragma once
 // The serial-number list's rows, apart from the window: loaded from a document, checked
-// before a row is stored, written back when the window closes.
+// before a row is stored, written back after the window closed.
 #include <QString>
 #include <vector>
 
@@ -23,13 +23,15 @@ struct TSNRow {
     bool LastJump4 = false;
     int Style = 0;
     QString CharUsed;
+    bool operator==(const TSNRow &) const = default;
 };
 
 class TSNRows {
 public:
     void Load(const TLabelPrint &doc);
-    // The document's list emptied and refilled from the rows with a name, in row order.
-    void WriteBack(TLabelPrint &doc) const;
+    // When the rows differ from what Load gives for the document: its list emptied and
+    // refilled from the rows with a name, in row order. Returns whether it did.
+    bool WriteBack(TLabelPrint &doc) const;
 
     // A new row with the defaults and a name no row has yet.
     TSNRow Proposed(const TSNListTexts &texts) const;

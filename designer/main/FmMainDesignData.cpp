@@ -30,6 +30,9 @@
 
 void TFmMainDesign::ConnectCommandEvents()
 {
+    // The record grid follows the data module's current record through the notifier.
+    if (dmBar)
+        connect(dmBar, &TdmBar::CurrentRecordChanged, FEvents, &TDesignEvents::CurrentRecordChanged);
     // The record table window stays open beside this one: it follows every new document
     // and never keeps the one being replaced.
     connect(FEvents, &TDesignEvents::DocumentReplacing, this, [this] {
@@ -53,11 +56,7 @@ void TFmMainDesign::ActionParasExecute()
         ShowMsgLang(FTexts.sMsgLabelNoCreate, FTexts.sMsgError, UiLanguageID());
         return;
     }
-    TFmParas dialog(this);
-    dialog.SetList(*FLabelPrint);
-    DialogRunner().Exec(dialog);
-    // The texts show the parameters' new values.
-    RecomputeTexts(false);
+    RunParaList(*FLabelPrint, FEvents, this);
 }
 
 void TFmMainDesign::ActionSNsExecute()
@@ -66,11 +65,8 @@ void TFmMainDesign::ActionSNsExecute()
         ShowMsgLang(FTexts.sMsgLabelNoCreate, FTexts.sMsgError, UiLanguageID());
         return;
     }
-    TFmSNList dialog(this);
-    // The list writes its rows back when it closes and has the document saved then.
-    dialog.SetList(*FLabelPrint, [this] { SaveMute(); });
-    DialogRunner().Exec(dialog);
-    RecomputeTexts(false);
+    // The rows reach the document when one changed; the file is written only by a save.
+    RunSNList(*FLabelPrint, FEvents, this);
 }
 
 void TFmMainDesign::ActionDataExecute()
@@ -94,7 +90,15 @@ void TFmMainDesign::ActionTxtDataExecute()
     TLabelPrint &document = RequireDocument();
     TFmDataTxt dialog(this);
     dialog.SetData(document.FLabelTxtData, FEvents);
-    if (DialogRunner().Exec(dialog) != QDialog::Accepted)
+    const bool accepted = DialogRunner().Exec(dialog) == QDialog::Accepted;
+    // What Get data wrote stays after a Cancel too.
+    CommitEdit(document, FEvents, cfItems, [&dialog](TLabelPrint &d) {
+        if (SameTxtSource(d.FLabelTxtData, dialog.Record()))
+            return false;
+        d.FLabelTxtData = dialog.Record();
+        return true;
+    });
+    if (!accepted)
         return;
     SaveMute();
     const QString file = document.FLabelTxtData.FileName;

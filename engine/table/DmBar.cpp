@@ -87,6 +87,7 @@ void TdmBar::qrDataAfterScroll()
         [this] {
             FRefreshPending = false;
             emit LabelRefreshText();
+            emit CurrentRecordChanged(qrData.RecNo());
         },
         Qt::QueuedConnection);
 }

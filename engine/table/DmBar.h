@@ -39,6 +39,10 @@ signals:
     // Every change of the current record of `qrData` ends in one of these once the event
     // loop is idle again, however many changes came before.
     void LabelRefreshText();
+    // The current record of `qrData` (its RecNo, -1 for none) once the event loop is idle
+    // again after it moved, coalesced as LabelRefreshText is. Views that show the table
+    // follow this and nothing else.
+    void CurrentRecordChanged(qsizetype row);
 
 private:
     void qrDataAfterScroll();

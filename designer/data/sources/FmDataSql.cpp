@@ -35,12 +35,6 @@ namespace {
 constexpr int kCopyColumns = 20;
 constexpr int kFieldColumnWidth = 120;
 
-QStringList MemoLines(const QPlainTextEdit *memo)
-{
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
 // The source's own message says only that the database could not be reached; the user needs
 // the driver's reason as well (a wrong password, an unknown table).
 template <class Fn> void WithDriverDetail(const TSqlSource &source, Fn &&work)
@@ -135,6 +129,18 @@ void TFmDataSql::CreateControls()
     buttons->addWidget(btSave);
     buttons->addWidget(btCancel);
     grid->addLayout(buttons, 9, 0, 1, 3);
+    FFields = {
+        ChoiceRow(cbDriver, &TLabelSql::DriverID), // an id beyond the list connects to the first entry
+        TextRow(edServer, &TLabelSql::Server),
+        TextRow(edDatabase, &TLabelSql::Database),
+        TextRow(edUser, &TLabelSql::UserName),
+        TextRow(edPassword, &TLabelSql::Password),
+        ChoiceRow(cbBeginPos, &TLabelSql::BeginPos, &BeginPosIndex),
+        ChoiceRow(cbRecStep, &TLabelSql::RecStep, &RecStepIndex),
+        CheckRow(chkEnableWrite, &TLabelSql::EnableWrite),
+        LinesRow(memoSqlRead, &TLabelSql::SqlRead),
+        LinesRow(memoSqlWrite, &TLabelSql::SqlWrite),
+    };
     ShowRows();
 }
 
@@ -208,32 +214,12 @@ void TFmDataSql::ReadSetting()
 {
     if (FDocument == nullptr)
         return;
-    const TLabelSql &sql = FDocument->FLabelSql;
-    // An id beyond the list connects to SQL Server, the first entry.
-    SelectIndex(cbDriver, sql.DriverID, 0);
-    edServer->setText(sql.Server);
-    edDatabase->setText(sql.Database);
-    edUser->setText(sql.UserName);
-    edPassword->setText(sql.Password);
-    cbBeginPos->setCurrentIndex(BeginPosIndex(sql.BeginPos));
-    cbRecStep->setCurrentIndex(RecStepIndex(sql.RecStep));
-    chkEnableWrite->setChecked(sql.EnableWrite == 1);
-    memoSqlRead->setPlainText(sql.SqlRead.join(QLatin1Char('\n')));
-    memoSqlWrite->setPlainText(sql.SqlWrite.join(QLatin1Char('\n')));
+    ShowFields(FFields, FDocument->FLabelSql);
 }
 
 void TFmDataSql::WriteControls(TLabelSql &sql) const
 {
-    sql.DriverID = cbDriver->currentIndex();
-    sql.Server = edServer->text();
-    sql.Database = edDatabase->text();
-    sql.UserName = edUser->text();
-    sql.Password = edPassword->text();
-    sql.BeginPos = cbBeginPos->currentIndex();
-    sql.RecStep = cbRecStep->currentIndex();
-    sql.EnableWrite = chkEnableWrite->isChecked() ? 1 : 0;
-    sql.SqlRead = MemoLines(memoSqlRead);
-    sql.SqlWrite = MemoLines(memoSqlWrite);
+    StoreFields(FFields, sql);
 }
 
 void TFmDataSql::SaveSetting()

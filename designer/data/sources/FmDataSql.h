@@ -12,6 +12,7 @@
 #include <array>
 
 #include "designer/base/QuibForm.h"
+#include "designer/data/sources/SourceDialogParts.h"
 #include "engine/binding/LabelBinding.h"
 
 class QAction;
@@ -87,6 +88,7 @@ private:
     QPointer<TDesignEvents> FEvents;
     TSqlRowsModel *FModel = nullptr;
     std::array<QLabel *, 9> FLabels{};
+    TFieldRows<TLabelSql> FFields;
     bool FPositioning = false; // the grid follows the source, no pick
     // The connection as the dialog found it, for Cancel.
     bool FTouched = false;

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolButton>
+#include <tuple>
 
 #include "data/table/RecordImport.h"
 #include "designer/base/DesignEvents.h"
@@ -15,16 +18,25 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/sources/FmDataTxtTexts.h"
-#include "designer/data/sources/SourceDialogParts.h"
-#include "engine/binding/LabelBinding.h"
 #include "engine/foundation/Utils.h"
 #include "engine/table/RecordTable.h"
+#include "platform/AppError.h"
 
 namespace {
 
 constexpr int kPreviewFields = 20;
 
+auto Stored(const TLabelTxtData &r)
+{
+    return std::tie(r.FileName, r.Delimeter, r.BeginPos, r.RecStep, r.CurPos);
+}
+
 } // namespace
+
+bool SameTxtSource(const TLabelTxtData &a, const TLabelTxtData &b)
+{
+    return Stored(a) == Stored(b);
+}
 
 TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable)
 {
@@ -36,6 +48,8 @@ TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
     edFileName->setReadOnly(true); // chosen through the open button only
     btOpen = new QPushButton(QStringLiteral("..."), client);
     btOpen->setFixedWidth(32);
+    btClear = new QToolButton(client);
+    btClear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     cbSeparator = new QComboBox(client);
     cbBeginPos = new QComboBox(client);
     cbRecStep = new QComboBox(client);
@@ -43,16 +57,23 @@ TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
     grid->addWidget(FLabels[0], 0, 0);
     grid->addWidget(edFileName, 0, 1);
     grid->addWidget(btOpen, 0, 2);
+    grid->addWidget(btClear, 0, 3);
     const std::array<QWidget *, 4> rows = {cbSeparator, cbBeginPos, cbRecStep, edCurPos};
     for (size_t i = 0; i < rows.size(); ++i) {
         grid->addWidget(FLabels[i + 1], static_cast<int>(i) + 1, 0);
-        grid->addWidget(rows[i], static_cast<int>(i) + 1, 1, 1, 2);
+        grid->addWidget(rows[i], static_cast<int>(i) + 1, 1, 1, 3);
     }
+    labError = new QLabel(client);
+    labError->setWordWrap(true);
+    labError->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    labError->setStyleSheet(QStringLiteral("color: #b00020"));
+    labError->hide();
+    grid->addWidget(labError, 5, 0, 1, 4);
     gridPreview = new QTableWidget(client);
     gridPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridPreview->verticalHeader()->hide();
-    grid->addWidget(gridPreview, 5, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(gridPreview, 6, 0, 1, 4);
+    grid->setRowStretch(6, 1);
     btGetData = new QPushButton(client);
     btSave = new QPushButton(client);
     btCancel = new QPushButton(client);
@@ -64,14 +85,22 @@ TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
     buttons->addStretch();
     buttons->addWidget(btSave);
     buttons->addWidget(btCancel);
-    grid->addLayout(buttons, 6, 0, 1, 3);
+    grid->addLayout(buttons, 7, 0, 1, 4);
 
     FPreview = std::make_unique<TRecordTable>();
     for (const QString &name : NumberedFieldNames(QStringLiteral("field")))
         FPreview->AddField(name, TFieldKind::String, 100);
     FPreview->Open();
+    FFields = {
+        TextRow(edFileName, &TLabelTxtData::FileName),
+        ChoiceRow(cbSeparator, &TLabelTxtData::Delimeter), // values beyond the list read as a comma
+        ChoiceRow(cbBeginPos, &TLabelTxtData::BeginPos, &BeginPosIndex),
+        ChoiceRow(cbRecStep, &TLabelTxtData::RecStep, &RecStepIndex),
+        PositionRow(edCurPos, &TLabelTxtData::CurPos),
+    };
 
     ConnectGuarded(btOpen, &QPushButton::clicked, this, &TFmDataTxt::ActionOpenExecute);
+    ConnectGuarded(btClear, &QToolButton::clicked, this, &TFmDataTxt::ActionClearExecute);
     ConnectGuarded(btGetData, &QPushButton::clicked, this, &TFmDataTxt::ActionGetDataExecute);
     ConnectGuarded(btSave, &QPushButton::clicked, this, &TFmDataTxt::ActionSaveExecute);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -105,9 +134,9 @@ void TFmDataTxt::UpdateMsg()
     gridPreview->setHorizontalHeaderLabels(headers);
 }
 
-void TFmDataTxt::SetData(TLabelTxtData &record, TDesignEvents *events)
+void TFmDataTxt::SetData(const TLabelTxtData &record, TDesignEvents *events)
 {
-    FRecord = &record;
+    FRecord = record;
     FEvents = events;
     ReadSetting();
     ActionGetDataExecute();
@@ -115,36 +144,32 @@ void TFmDataTxt::SetData(TLabelTxtData &record, TDesignEvents *events)
 
 void TFmDataTxt::ReadSetting()
 {
-    if (FRecord == nullptr)
-        return;
-    edFileName->setText(FRecord->FileName);
     // Values beyond the lists are shown as a run reads them.
-    SelectIndex(cbSeparator, FRecord->Delimeter, 0);
-    cbBeginPos->setCurrentIndex(BeginPosIndex(FRecord->BeginPos));
-    cbRecStep->setCurrentIndex(RecStepIndex(FRecord->RecStep));
-    edCurPos->setText(QString::number(std::max(FRecord->CurPos + 1, 1)));
+    ShowFields(FFields, FRecord);
 }
 
 void TFmDataTxt::SaveSetting()
 {
-    if (FRecord == nullptr)
-        return;
-    FRecord->FileName = edFileName->text();
-    FRecord->Delimeter = cbSeparator->currentIndex();
-    FRecord->BeginPos = cbBeginPos->currentIndex();
-    FRecord->RecStep = cbRecStep->currentIndex();
-    FRecord->CurPos = std::max(StrToIntDef(Trim(edCurPos->text()).toString(), 1), 1) - 1;
+    StoreFields(FFields, FRecord);
 }
 
 void TFmDataTxt::ActionGetDataExecute()
 {
     SaveSetting();
     FPreview->EmptyTable();
-    ShowPreview();
-    if (FRecord == nullptr || FRecord->FileName.isEmpty())
-        return;
-    ImportTextFile(FRecord->FileName, *FPreview, NumberedFieldNames(QStringLiteral("field")),
-                   {TxtDataSeparator(FRecord->Delimeter)}, 0);
+    labError->clear();
+    labError->hide();
+    if (!FRecord.FileName.isEmpty()) {
+        try {
+            ImportTextFile(FRecord.FileName, *FPreview, NumberedFieldNames(QStringLiteral("field")),
+                           {TxtDataSeparator(FRecord.Delimeter)}, 0);
+        } catch (const EAppError &error) {
+            // Said here rather than in a box that ends the dialog: the user mends it here.
+            FPreview->EmptyTable();
+            labError->setText(error.Message());
+            labError->show();
+        }
+    }
     ShowPreview();
 }
 
@@ -173,4 +198,11 @@ void TFmDataTxt::ActionOpenExecute()
         return;
     edFileName->setText(file);
     edCurPos->setText(QStringLiteral("1"));
+}
+
+void TFmDataTxt::ActionClearExecute()
+{
+    edFileName->clear();
+    edCurPos->setText(QStringLiteral("1"));
+    ActionGetDataExecute();
 }

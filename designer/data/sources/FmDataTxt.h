@@ -1,22 +1,31 @@
 #pragma once
-// The text-file data source dialog over a document's TLabelTxtData: the file, the separator,
-// where printing starts, the movement per record and the current line (shown from 1), with
-// a preview of the file's lines in a table of its own. Get data writes the controls into
-// the record first, so what it wrote stays even when the dialog is cancelled afterwards.
+// The text-file data source dialog over a copy of a document's TLabelTxtData: the file, the
+// separator, where printing starts, the movement per record and the current line (shown
+// from 1), with a preview of the file's lines in a table of its own. Get data writes the
+// controls into the copy first; the caller commits the copy, also after a Cancel, so what
+// Get data wrote stays.
+//
+// A file that cannot be read does not keep the dialog shut: the reason shows in the dialog,
+// the preview stays empty, and the user chooses another file or clears the name.
 #include <QPointer>
 #include <array>
 #include <memory>
 
 #include "designer/base/QuibForm.h"
+#include "designer/data/sources/SourceDialogParts.h"
+#include "engine/binding/LabelBinding.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 class TDesignEvents;
-class TLabelTxtData;
 class TRecordTable;
+
+// Whether two records hold the same stored values (the position snapshot is not stored).
+bool SameTxtSource(const TLabelTxtData &a, const TLabelTxtData &b);
 
 class TFmDataTxt : public TQuibForm {
     Q_OBJECT
@@ -24,9 +33,11 @@ public:
     explicit TFmDataTxt(QWidget *parent = nullptr);
     ~TFmDataTxt() override;
 
-    // Binds the record, fills the controls and gets the data at once. A click in the preview
-    // asks for the label's texts again through `events` (may be null).
-    void SetData(TLabelTxtData &record, TDesignEvents *events);
+    // Takes a copy of the record, fills the controls and gets the data at once. A click in
+    // the preview asks for the label's texts again through `events` (may be null).
+    void SetData(const TLabelTxtData &record, TDesignEvents *events);
+    // The record as Get data or Save last wrote it.
+    const TLabelTxtData &Record() const { return FRecord; }
     void ReadSetting();
     void SaveSetting();
     void UpdateMsg();
@@ -34,9 +45,12 @@ public:
     void ActionGetDataExecute();
     void ActionSaveExecute();
     void ActionOpenExecute();
+    // Empties the file name: the source reads no file.
+    void ActionClearExecute();
 
     QLineEdit *edFileName = nullptr;
     QPushButton *btOpen = nullptr;
+    QToolButton *btClear = nullptr;
     QComboBox *cbSeparator = nullptr;
     QComboBox *cbBeginPos = nullptr;
     QComboBox *cbRecStep = nullptr;
@@ -45,11 +59,13 @@ public:
     QPushButton *btSave = nullptr;
     QPushButton *btCancel = nullptr;
     QTableWidget *gridPreview = nullptr;
+    QLabel *labError = nullptr; // why the file could not be read; hidden otherwise
 
 private:
     void ShowPreview();
 
-    TLabelTxtData *FRecord = nullptr;
+    TLabelTxtData FRecord;
+    TFieldRows<TLabelTxtData> FFields;
     QPointer<TDesignEvents> FEvents;
     std::unique_ptr<TRecordTable> FPreview;
     std::array<QLabel *, 5> FLabels{};

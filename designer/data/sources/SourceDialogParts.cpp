@@ -1,8 +1,13 @@
 #include "designer/data/sources/SourceDialogParts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
+
+#include "engine/foundation/Utils.h"
 
 void SelectIndex(QComboBox *box, int index, int fallback)
 {
@@ -35,4 +40,50 @@ int BeginPosIndex(int beginPos)
 int RecStepIndex(int recStep)
 {
     return recStep == 1 ? 1 : 0;
+}
+
+void ShowText(QLineEdit *edit, const QString &value)
+{
+    edit->setText(value);
+}
+
+QString StoredText(const QLineEdit *edit)
+{
+    return edit->text();
+}
+
+void ShowLines(QPlainTextEdit *memo, const QStringList &lines)
+{
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QStringList StoredLines(const QPlainTextEdit *memo)
+{
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void ShowChecked(QCheckBox *box, int value)
+{
+    box->setChecked(value == 1);
+}
+
+int StoredChecked(const QCheckBox *box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
+void ShowPosition(QLineEdit *edit, int position)
+{
+    edit->setText(QString::number(std::max(position + 1, 1)));
+}
+
+int StoredPosition(const QLineEdit *edit)
+{
+    return std::max(StrToIntDef(Trim(edit->text()).toString(), 1), 1) - 1;
+}
+
+int StoredIndex(const QComboBox *box)
+{
+    return box->currentIndex();
 }

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "data/output/MetafileNames.h"
 #include "data/table/RecordExport.h"
@@ -23,6 +26,7 @@
 #include "data/table/RecordTableModel.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/serial/FmBatchGenNoRepeat.h"
@@ -150,12 +154,19 @@ void TFmData::ConnectEvents()
     ConnectGuarded(ButtonLocate, &QPushButton::clicked, this, &TFmData::ActionFirstNoPrintExecute);
     ConnectGuarded(ButtonGenBmp, &QPushButton::clicked, this, &TFmData::ActionGenBmpExecute);
     ConnectGuarded(&Timer1, &QTimer::timeout, this, &TFmData::Timer1Timer);
-    // A chosen row becomes the current record; the label follows it.
+    // A chosen row becomes the current record; the label follows it. A click on the row
+    // already current is a pick too (it changes no current row).
     connect(view1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             Guarded([this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != FTable.RecNo())
-                    FTable.MoveTo(current.row());
+                if (!FFollowing && current.isValid())
+                    PickRecord(current.row());
             }));
+    connect(view1, &QAbstractItemView::clicked, this, Guarded([this](const QModelIndex &index) {
+                if (index.isValid())
+                    PickRecord(index.row());
+            }));
+    // A reset model forgets the grid's row; the table has not moved.
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] { ShowRecord(FTable.RecNo()); });
     connect(FModel, &QAbstractItemModel::modelReset, this, &TFmData::UpdateFooter);
     connect(FModel, &QAbstractItemModel::rowsInserted, this, &TFmData::UpdateFooter);
     connect(FModel, &QAbstractItemModel::rowsRemoved, this, &TFmData::UpdateFooter);
@@ -199,8 +210,36 @@ void TFmData::UpdateFooter()
 void TFmData::SetDocument(TLabelPrint *document, TDesignEvents *events)
 {
     FDocument = document;
-    FEvents = events;
+    if (events != FEvents) {
+        if (FEvents)
+            disconnect(FEvents, &TDesignEvents::CurrentRecordChanged, this, nullptr);
+        FEvents = events;
+        if (FEvents)
+            connect(FEvents, &TDesignEvents::CurrentRecordChanged, this, &TFmData::ShowRecord);
+    }
     ReadSetting();
+    ShowRecord(FTable.RecNo());
+}
+
+void TFmData::ShowRecord(qsizetype row)
+{
+    QItemSelectionModel *selection = view1->selectionModel();
+    FFollowing = true;
+    if (row < 0 || row >= FModel->rowCount()) {
+        selection->clear();
+    } else {
+        const int column = std::max(view1->currentIndex().column(), 0);
+        const QModelIndex current = FModel->index(static_cast<int>(row), column);
+        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view1->scrollTo(current);
+    }
+    FFollowing = false;
+}
+
+void TFmData::PickRecord(int row)
+{
+    if (row >= 0 && row < FTable.RecordCount())
+        FTable.MoveTo(row);
 }
 
 void TFmData::ReadSetting()
@@ -220,13 +259,19 @@ void TFmData::WriteSetting()
 {
     if (FDocument == nullptr)
         return;
-    FDocument->FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
-    FDocument->FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
-    FDocument->FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
-    FDocument->FdataAutoImport1 = Check_AutoImport1->isChecked();
-    FDocument->FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
-    FDocument->FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
-    FDocument->FSettingChanged = true;
+    const auto shown =
+        std::make_tuple(rbPrintPosCur->isChecked() ? 1 : 0, rbMoveStep1->isChecked() ? 1 : 0,
+                        cbPrintOnce1->isChecked() ? 1 : 0, Check_AutoImport1->isChecked(),
+                        Check_IgnoreFirstLine1->isChecked(), Trim(Edit_ImportFileName1->text()).toString());
+    // A setting the user changed marks the document modified, as any other edit does.
+    CommitEdit(*FDocument, FEvents, cfItems, [&shown](TLabelPrint &d) {
+        auto stored = std::tie(d.FDataPrintPos1, d.FDataMoveStep1, d.FDataPrintOnce1, d.FdataAutoImport1,
+                               d.FdataIgnoreFirsLine1, d.FdataImportFile1);
+        const bool changed = stored != shown;
+        stored = shown;
+        d.FSettingChanged = true;
+        return changed;
+    });
 }
 
 QString TFmData::ImportFile(const char *chineseFilter, const char *otherFilter)
@@ -243,7 +288,15 @@ void TFmData::ImportDelimited(const QString &file, TImportKind kind)
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
     // A file that cannot be read leaves the rows that were there.
     ReplaceFromFile(FTable, file, kind, skip);
+    WatchImported(file);
+}
+
+void TFmData::WatchImported(const QString &file)
+{
     Edit_ImportFileName1->setText(file);
+    if (FDocument == nullptr)
+        return;
+    CommitEdit(*FDocument, FEvents, cfItems, [&file](TLabelPrint &d) { return WatchFile(d, file); });
 }
 
 void TFmData::ActionImportTxtExecute()
@@ -280,7 +333,7 @@ void TFmData::ActionImportExcelExecute()
         return;
     FTable.SwapRows(fresh);
     FTable.Last();
-    Edit_ImportFileName1->setText(file);
+    WatchImported(file);
 }
 
 void TFmData::ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNotInCodePage)
@@ -349,8 +402,6 @@ void TFmData::ActionClearAllExecute()
 void TFmData::ActionFirstNoPrintExecute()
 {
     LocateFirstUnprinted(FTable);
-    if (FTable.RecNo() >= 0)
-        view1->selectRow(static_cast<int>(FTable.RecNo()));
 }
 
 void TFmData::ActionBatchGenExecute()

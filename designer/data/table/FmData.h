@@ -6,7 +6,11 @@
 // when its time has changed.
 //
 // Imports use the settings as the window shows them: the window writes them into the
-// document first, so a "skip first line" ticked a moment ago is honoured.
+// document first, so a "skip first line" ticked a moment ago is honoured. A file imported
+// by hand becomes the watched file, so automatic import never brings back the one before.
+//
+// The grid's current row is the table's current record, whatever moved it: the grid follows
+// the notifier's CurrentRecordChanged and nothing else tells it where to stand.
 #include <QPointer>
 #include <QTimer>
 
@@ -53,6 +57,9 @@ public:
     // row on, named after the row's first field; the button shows after Ctrl+F12.
     void ActionGenBmpExecute();
     void Timer1Timer();
+    // The user picked a row (a click, also on the row already current, or a key): its record
+    // becomes current. Every pick in the grid ends here.
+    void PickRecord(int row);
 
     QTableView *view1 = nullptr;
     QLabel *labFooter = nullptr;
@@ -88,6 +95,11 @@ private:
     void CreateControls();
     void ConnectEvents();
     void UpdateFooter();
+    // Puts the grid's current row on the table's record `row` (-1: none) without echoing
+    // it back as a pick.
+    void ShowRecord(qsizetype row);
+    // The watched file and its time after a manual import, through the commit path.
+    void WatchImported(const QString &file);
     QString ImportFile(const char *chineseFilter, const char *otherFilter);
     void ImportDelimited(const QString &file, TImportKind kind);
     bool SureToClear();
@@ -101,4 +113,5 @@ private:
     TAutoImport FAutoImport;
     QLabel *labPrintPos = nullptr;
     QLabel *labPrintStep = nullptr;
+    bool FFollowing = false; // the grid follows the table: no pick
 };

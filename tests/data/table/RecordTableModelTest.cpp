@@ -53,3 +53,35 @@ TEST(RecordTableModel, ShowsPositionsAndValuesWithoutMovingTheCurrentRecord)
     table.EmptyTable();
     EXPECT_EQ(model.rowCount(), 0);
 }
+
+// Rows keep one height for speed: a value with line breaks shows its first line, and the
+// whole value is there as a tooltip.
+TEST(RecordTableModel, AValueWithLineBreaksShowsItsFirstLineAndTheWholeAsATooltip)
+{
+    TRecordTable table;
+    DefineRecordFields(table);
+    table.Open();
+    const struct {
+        const char *id;
+        QString value;
+        QString shown;
+        QVariant tip;
+    } cases[] = {
+        {"one line", QStringLiteral("plain"), QStringLiteral("plain"), QVariant()},
+        {"LF", QStringLiteral("first\nsecond"), QStringLiteral("first"), QStringLiteral("first\nsecond")},
+        {"CR LF", QStringLiteral("a\r\nb\r\nc"), QStringLiteral("a"), QStringLiteral("a\r\nb\r\nc")},
+        {"lone CR", QStringLiteral("x\ry"), QStringLiteral("x"), QStringLiteral("x\ry")},
+        {"starts with a break", QStringLiteral("\nlater"), QString(), QStringLiteral("\nlater")},
+    };
+    for (const auto &c : cases) {
+        table.Append();
+        table.SetString(TdmBar::kField1, c.value);
+        table.Post();
+    }
+    TRecordTableModel model(table);
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const QModelIndex cell = model.index(row, 3); // field1
+        EXPECT_EQ(model.data(cell).toString(), cases[row].shown) << cases[row].id;
+        EXPECT_EQ(model.data(cell, Qt::ToolTipRole), cases[row].tip) << cases[row].id;
+    }
+}

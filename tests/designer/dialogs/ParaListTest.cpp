@@ -1,9 +1,10 @@
 // The parameter list: proposed names, the empty-name refusal, deletes refused while anything
-// reads the parameter, and the write-back however the window closes.
+// reads the parameter, and the rows committed only when one changed.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/FmParas.h"
@@ -35,6 +36,14 @@ QStringList Names(const TLabelPrint &doc)
     QStringList names;
     for (const auto &para : doc.FParas)
         names << para->Name + QLatin1Char('=') + para->Value;
+    return names;
+}
+
+QStringList Names(const TParaRows &rows)
+{
+    QStringList names;
+    for (const TParaRow &row : rows.Rows())
+        names << row.Name + QLatin1Char('=') + row.Value;
     return names;
 }
 
@@ -81,7 +90,9 @@ TEST(ParaList, AddProposesANameNoRowHasYet)
                                      QStringLiteral("参数3=1234567890")}));
     EXPECT_TRUE(window.btnEdit->isEnabled());
     window.reject();
-    EXPECT_EQ(Names(doc), (QStringList{QStringLiteral("参数2=1234567890"), QStringLiteral("参数3=1234567890")}));
+    EXPECT_EQ(Names(window.Rows()),
+              (QStringList{QStringLiteral("参数2=1234567890"), QStringLiteral("参数3=1234567890")}));
+    EXPECT_TRUE(doc.FParas.empty()) << "the window edits a copy";
 }
 
 TEST(ParaList, AnEmptyNameIsRefusedAndTheEditorStaysOpen)
@@ -120,7 +131,7 @@ TEST(ParaList, EditChangesOnlyTheValueAndCancelKeepsTheRow)
     window.Edit();
     EXPECT_EQ(window.grid->item(0, 1)->text(), QStringLiteral("C3"));
     QTest::mouseClick(window.btnExit, Qt::LeftButton);
-    EXPECT_EQ(Names(doc), QStringList{QStringLiteral("Batch=C3")});
+    EXPECT_EQ(Names(window.Rows()), QStringList{QStringLiteral("Batch=C3")});
 }
 
 TEST(ParaList, ADeleteIsRefusedWhileAnythingReadsTheParameter)
@@ -156,7 +167,71 @@ TEST(ParaList, ADeleteIsRefusedWhileAnythingReadsTheParameter)
         EXPECT_EQ(window.grid->rowCount(), c.refused ? 1 : 0) << c.id;
         EXPECT_EQ(answers.errors, c.refused ? QStringList{QStringLiteral("参数已被使用,不能删除")} : QStringList())
             << c.id;
-        window.close(); // the close box writes back as Close does
-        EXPECT_EQ(doc.FParas.size(), c.refused ? 1u : 0u) << c.id;
+        EXPECT_EQ(window.Rows().Rows().size(), c.refused ? 1u : 0u) << c.id;
+    }
+}
+
+// The list edits its own rows; closing it, however, commits them only when one changed,
+// and a change marks the document modified (so New and Open ask first).
+TEST(ParaList, AChangedRowMarksTheDocumentModifiedAndNothingElseDoes)
+{
+    const auto press = [](QPushButton *button) {
+        QTest::mouseMove(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const struct {
+        const char *id;
+        std::function<void(TDialogAnswers &, TFmParas &)> use;
+        bool modified;
+        QStringList names;
+    } cases[] = {
+        {"add one",
+         [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, nullptr));
+             press(w.btnAdd);
+         },
+         true,
+         {"Batch=A1", "参数2=1234567890"}},
+        {"edit a value",
+         [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, "B2"));
+             press(w.btnEdit);
+         },
+         true,
+         {"Batch=B2"}},
+        {"edit, same value",
+         [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, "A1"));
+             press(w.btnEdit);
+         },
+         false,
+         {"Batch=A1"}},
+        {"edit cancelled",
+         [&](TDialogAnswers &a, TFmParas &w) {
+             a.Then(Type(nullptr, "B2", false));
+             press(w.btnEdit);
+         },
+         false,
+         {"Batch=A1"}},
+        {"nothing, then Esc",
+         [](TDialogAnswers &, TFmParas &w) { QTest::keyClick(&w, Qt::Key_Escape); },
+         false,
+         {"Batch=A1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        AddPara(doc, "Batch", "A1");
+        TDialogAnswers answers;
+        answers.Then([&](QDialog &dialog) {
+            auto &list = dynamic_cast<TFmParas &>(dialog);
+            list.show();
+            c.use(answers, list);
+            if (list.isVisible())
+                press(list.btnExit);
+        });
+        EXPECT_EQ(RunParaList(doc, nullptr), c.modified);
+        EXPECT_EQ(doc.IsModified, c.modified);
+        EXPECT_EQ(Names(doc), c.names);
     }
 }

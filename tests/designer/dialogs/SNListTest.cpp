@@ -1,6 +1,6 @@
 // The serial-number list: the checks before a row is stored, in the order the user meets
 // them, values too large to count with, deletes refused while an item uses the number, and
-// the write-back and save however the window closes.
+// the rows committed however the window closes, only when one changed, never saved.
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -15,14 +15,6 @@
 namespace {
 
 using brxtest::TDialogAnswers;
-
-struct TSavingLink {
-    int saves = 0;
-    std::function<void()> Save()
-    {
-        return [this] { ++saves; };
-    }
-};
 
 // The message Check raises for a row, or "" when it passes.
 QString CheckMessage(TSNRow &row)
@@ -122,9 +114,8 @@ TEST(SNList, AddProposesTheDefaultsUnderAnUnusedName)
     TLabelPrint doc;
     doc.AddSN(std::make_unique<TLabelSN>(QStringLiteral("序号2")));
     TDialogAnswers answers;
-    TSavingLink link;
     TFmSNList window;
-    window.SetList(doc, link.Save());
+    window.SetList(doc);
     TSNRow shown;
     answers.Then([&](QDialog &dialog) {
         auto &editor = dynamic_cast<TFmSNEdit &>(dialog);
@@ -183,32 +174,51 @@ TEST(SNList, ADeleteIsRefusedWhileAnItemUsesTheNumber)
     EXPECT_EQ(window.grid->rowCount(), 0);
 }
 
-TEST(SNList, ClosingWritesBackAndSavesWhateverTheWay)
+// However the list closes, its rows reach the document when one changed, which marks the
+// document modified; with no change the document stays as it was. The label file is never
+// written: the list has no way to save.
+TEST(SNList, ClosingCommitsAChangedRowWhateverTheWay)
 {
     const struct {
         const char *id;
         void (*close)(TFmSNList &);
     } ways[] = {
-        {"Close command", [](TFmSNList &w) { QTest::mouseClick(w.btnExit, Qt::LeftButton); }},
+        {"Close command",
+         [](TFmSNList &w) {
+             QTest::mouseMove(w.btnExit);
+             QTest::mouseClick(w.btnExit, Qt::LeftButton);
+         }},
         {"close box", [](TFmSNList &w) { w.close(); }},
-        {"accept", [](TFmSNList &w) { w.accept(); }},
+        {"Esc", [](TFmSNList &w) { QTest::keyClick(&w, Qt::Key_Escape); }},
     };
     for (const auto &way : ways) {
-        TLabelPrint doc;
-        auto sn = std::make_unique<TLabelSN>(QStringLiteral("Lot"));
-        sn->ValueCur = QStringLiteral("42");
-        doc.AddSN(std::move(sn));
-        doc.AddSN(std::make_unique<TLabelSN>(QString())); // no name: never comes back
-        TDialogAnswers answers;
-        TSavingLink link;
-        TFmSNList window;
-        window.SetList(doc, link.Save());
-        window.show();
-        way.close(window);
-        EXPECT_EQ(window.result(), QDialog::Rejected) << way.id;
-        EXPECT_EQ(link.saves, 1) << way.id;
-        ASSERT_EQ(doc.FSNs.size(), 1u) << way.id;
-        EXPECT_EQ(doc.FSNs[0]->Name, QStringLiteral("Lot")) << way.id;
-        EXPECT_EQ(doc.FSNs[0]->ValueCur, QStringLiteral("42")) << way.id;
+        for (const bool edit : {false, true}) {
+            SCOPED_TRACE(std::string(way.id) + (edit ? ", a value edited" : ", nothing changed"));
+            TLabelPrint doc;
+            auto sn = std::make_unique<TLabelSN>(QStringLiteral("Lot"));
+            sn->ValueCur = QStringLiteral("42");
+            doc.AddSN(std::move(sn));
+            TDialogAnswers answers;
+            answers.Then([&](QDialog &dialog) {
+                auto &list = dynamic_cast<TFmSNList &>(dialog);
+                list.show();
+                if (edit) {
+                    QTest::mouseMove(list.btnEdit);
+                    QTest::mouseClick(list.btnEdit, Qt::LeftButton);
+                }
+                way.close(list);
+                EXPECT_EQ(list.result(), QDialog::Rejected);
+            });
+            answers.Then([](QDialog &dialog) {
+                auto &editor = dynamic_cast<TFmSNEdit &>(dialog);
+                editor.edtValueCur->setText(QStringLiteral("43"));
+                QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+            });
+            EXPECT_EQ(RunSNList(doc, nullptr), edit);
+            EXPECT_EQ(doc.IsModified, edit);
+            ASSERT_EQ(doc.FSNs.size(), 1u);
+            EXPECT_EQ(doc.FSNs[0]->Name, QStringLiteral("Lot"));
+            EXPECT_EQ(doc.FSNs[0]->ValueCur, edit ? QStringLiteral("43") : QStringLiteral("42"));
+        }
     }
 }

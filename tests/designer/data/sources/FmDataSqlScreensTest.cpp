@@ -1,12 +1,15 @@
 // The SQL data source dialog on a real X server, in Chinese and in English: the settings of
 // the MariaDB test server with the password masked, both queries, and the fetched rows with
-// the picked one marked. Kept beside the tests and compared within a tolerance.
+// the picked one marked. The text-file dialog over a file that is gone, in English and in
+// Portuguese: the reason inside the dialog, the preview empty. Kept beside the tests and
+// compared within a tolerance.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
 
 #include "designer/data/sources/FmDataSql.h"
+#include "designer/data/sources/FmDataTxt.h"
 #include "tests/engine/document/sql/SqlBackends.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/ScreenshotSupport.h"
@@ -41,6 +44,26 @@ TEST_P(DataSourceScreens, SqlDialogInChineseAndEnglish)
         dialog.reject();
     }
     FBackend->Exec(QStringLiteral("drop table sql_dialog_screen_rows"));
+}
+
+TEST(TextSourceScreens, AMissingFileInEnglishAndPortuguese)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TLabelTxtData record;
+    // The same path in every run, so the picture is too.
+    record.FileName = QStringLiteral("/nonexistent/brindomex/rows.txt");
+    record.CurPos = 4;
+    for (const char *file : {"english.txt", "portugal.txt"}) {
+        SCOPED_TRACE(file);
+        brxtest::TLanguageScope language(QString::fromLatin1(file));
+        TFmDataTxt dialog;
+        dialog.SetData(record, nullptr);
+        const QString name =
+            QStringLiteral("text-source-missing-%1.png").arg(QString::fromLatin1(file).section(u'.', 0, 0));
+        brxtest::ExpectLikeKept(brxtest::Screenshot(dialog), QStringLiteral(BRX_FIXTURES_DIR "/data/") + name,
+                                QStringLiteral(BRX_BINARY_DIR "/") + name);
+        dialog.reject();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MariaDb, DataSourceScreens, ::testing::Values(TBackendKind::MariaDb));

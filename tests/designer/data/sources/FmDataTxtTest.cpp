@@ -2,11 +2,13 @@
 // encoding, what Get data writes even before a Cancel, and opening a file.
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "designer/base/DesignEvents.h"
@@ -91,14 +93,16 @@ TEST(FmDataTxt, PositionShownFromOneAndGetDataWritesBeforeACancel)
     dialog.cbSeparator->setCurrentIndex(2);
     QTest::mouseClick(dialog.btGetData, Qt::LeftButton);
     QTest::mouseClick(dialog.btCancel, Qt::LeftButton);
-    EXPECT_EQ(record.CurPos, 4);
-    EXPECT_EQ(record.Delimeter, 2);
+    EXPECT_EQ(dialog.Record().CurPos, 4);
+    EXPECT_EQ(dialog.Record().Delimeter, 2);
     EXPECT_EQ(PreviewRow(dialog, 0), (QStringList{"a", "b"}));
 
     dialog.edCurPos->setText(QStringLiteral("0")); // at least 1
     QTest::mouseClick(dialog.btSave, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(record.CurPos, 0);
+    EXPECT_EQ(dialog.Record().CurPos, 0);
+    EXPECT_EQ(record.CurPos, 0) << "the dialog edits a copy";
+    EXPECT_EQ(record.Delimeter, 0);
 }
 
 TEST(FmDataTxt, OpeningAFileSetsThePositionToOneAndAClickRefreshesTheLabel)
@@ -143,8 +147,43 @@ TEST(FmDataTxt, StartAndMovementShownAsARunReadsThem)
         dialog.SetData(record, nullptr);
         EXPECT_EQ(dialog.cbBeginPos->currentIndex(), c.shownBeginPos);
         EXPECT_EQ(dialog.cbRecStep->currentIndex(), c.shownRecStep);
-        EXPECT_EQ(record.BeginPos, c.shownBeginPos) << "Get data wrote what is shown";
+        EXPECT_EQ(dialog.Record().BeginPos, c.shownBeginPos) << "Get data wrote what is shown";
     }
+}
+
+// The stored file is gone: the dialog still opens, says why in itself, with an empty
+// preview, and the user chooses another file there or clears the name.
+TEST(FmDataTxt, OpensWhenTheStoredFileIsMissing)
+{
+    TOpenAnswer answer;
+    TScopedDialogRunner runner(answer);
+    TLabelTxtData record;
+    record.FileName = brxtest::FreshDir(QStringLiteral("datatxt-missing")) + QStringLiteral("/gone.txt");
+    record.CurPos = 3;
+    TFmDataTxt dialog;
+    ASSERT_NO_THROW(dialog.SetData(record, nullptr));
+    EXPECT_EQ(dialog.gridPreview->rowCount(), 0);
+    EXPECT_EQ(dialog.edFileName->text(), record.FileName);
+    EXPECT_FALSE(dialog.labError->isHidden());
+    EXPECT_TRUE(dialog.labError->text().contains(QStringLiteral("gone.txt"))) << dialog.labError->text().toStdString();
+
+    answer.file = WriteFile(QStringLiteral("other.txt"), "m,n\n");
+    QTest::mouseClick(dialog.btOpen, Qt::LeftButton);
+    QTest::mouseClick(dialog.btGetData, Qt::LeftButton);
+    EXPECT_EQ(PreviewRow(dialog, 0), (QStringList{"m", "n"}));
+    EXPECT_TRUE(dialog.labError->isHidden());
+    QTest::mouseClick(dialog.btSave, Qt::LeftButton);
+    EXPECT_EQ(dialog.Record().FileName, answer.file);
+
+    // Or the name cleared: no file, no preview, no message.
+    TFmDataTxt again;
+    again.SetData(record, nullptr);
+    QTest::mouseClick(again.btClear, Qt::LeftButton);
+    EXPECT_TRUE(again.edFileName->text().isEmpty());
+    EXPECT_TRUE(again.labError->isHidden());
+    EXPECT_EQ(again.gridPreview->rowCount(), 0);
+    QTest::mouseClick(again.btSave, Qt::LeftButton);
+    EXPECT_TRUE(again.Record().FileName.isEmpty());
 }
 
 TEST(FmDataTxtTexts, EveryKeyIsInEveryLanguageFile)

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/base/DialogRunner.h"
@@ -156,10 +157,111 @@ TEST_F(FmDataTest, LocateAndTheGridShowPositions)
     table.First();
     window.ActionFirstNoPrintExecute();
     EXPECT_EQ(table.RecNo(), 2);
+    QCoreApplication::processEvents(); // the grid follows once the event loop is idle
     EXPECT_EQ(window.view1->currentIndex().row(), 2);
     EXPECT_EQ(window.view1->model()->data(window.view1->model()->index(3, 0)), 4);
     window.view1->selectRow(0); // a chosen row becomes current
     EXPECT_EQ(table.RecNo(), 0);
+}
+
+// Every way the table's current record moves; after each the grid's current row is the
+// table's current record once the event loop is idle.
+TEST_F(FmDataTest, TheGridFollowsTheCurrentRecordWhateverMovesIt)
+{
+    document.SetTable(&table);
+    document.FDataMoveStep1 = 1;
+    const QString watched = Write(QStringLiteral("moves.txt"), "i1\ni2\ni3\n");
+    const struct {
+        const char *id;
+        std::function<void()> move;
+    } cases[] = {
+        {"a print run moving on", [&] { document.MoveSourcesNext(true, false, false); }},
+        {"a search match", [&] { table.MoveTo(3); }},
+        {"locate the first unprinted", [&] { window.ActionFirstNoPrintExecute(); }},
+        {"an import",
+         [&] {
+             answers.file = watched;
+             window.ActionImportTxtExecute();
+         }},
+        {"an export after a move",
+         [&] {
+             table.First();
+             answers.file = dir + QStringLiteral("/out.txt");
+             window.ActionExportTxtExecute();
+         }},
+        {"the picture command",
+         [&] {
+             table.First();
+             answers.file = dir;
+             window.ActionGenBmpExecute();
+         }},
+        {"a row appended",
+         [&] {
+             table.Append();
+             table.Post();
+         }},
+        {"rows cleared",
+         [&] {
+             answers.question = QMessageBox::Yes;
+             window.ActionClearPrintExecute();
+         }},
+    };
+    window.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        table.EmptyTable();
+        Fill({1, 1, 0, 3, 0});
+        table.MoveTo(1);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.view1->currentIndex().row(), 1);
+        c.move();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.view1->currentIndex().row(), table.RecNo());
+    }
+}
+
+// The user picks a record by clicking its row, also the row the grid already highlights,
+// after something else moved the table.
+TEST_F(FmDataTest, AClickOnAnyRowMakesItCurrent)
+{
+    Fill({0, 0, 0, 0});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto click = [&](int row) {
+        const QRect cell = window.view1->visualRect(window.view1->model()->index(row, 3));
+        QTest::mouseMove(window.view1->viewport(), cell.center());
+        QTest::mouseClick(window.view1->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+    };
+    click(1);
+    EXPECT_EQ(table.RecNo(), 1);
+    table.MoveTo(3); // a search or a print run moved the table meanwhile
+    QCoreApplication::processEvents();
+    click(1);
+    EXPECT_EQ(table.RecNo(), 1) << "the row clicked prints next";
+    EXPECT_EQ(window.view1->currentIndex().row(), 1);
+}
+
+// Automatic import watches the file imported last: a manual import of another file is not
+// replaced by the file watched before.
+TEST_F(FmDataTest, AManualImportBecomesTheWatchedFile)
+{
+    document.FdataAutoImport1 = true;
+    document.FdataImportFile1 = Write(QStringLiteral("old.csv"), "old1\nold2\n");
+    document.FdataLastModiDate1 = 1; // the old file changed since it was imported
+    window.ReadSetting();
+    answers.file = Write(QStringLiteral("new.txt"), "new1\n");
+    window.ActionImportTxtExecute();
+    window.Timer1Timer();
+    EXPECT_EQ(Column(0), QStringList{"new1"});
+    EXPECT_EQ(document.FdataImportFile1, answers.file);
+    EXPECT_EQ(window.Edit_ImportFileName1->text(), answers.file);
+
+    // A failed import changes nothing about what is watched.
+    const QString watched = document.FdataImportFile1;
+    answers.file = dir + QStringLiteral("/missing.txt");
+    EXPECT_ANY_THROW(window.ActionImportTxtExecute());
+    EXPECT_EQ(document.FdataImportFile1, watched);
 }
 
 TEST_F(FmDataTest, ExportMessages)

@@ -1,5 +1,6 @@
 #pragma once
-// The record table window over a table of the test's own, with the answers its tests give
+// The record table window over a data module of the test's own, its current record relayed
+// onto the window's notifier as the main window relays it, with the answers its tests give
 // in place of a user: the file chosen in any file dialog, the button pressed in a question,
 // the sheet picked (0 cancels the choice), and a note of every message, report and of the
 // sheets offered.
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/table/FmData.h"
@@ -46,16 +48,18 @@ class TFmDataWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DefineRecordFields(table);
         table.Open();
-        window.SetDocument(&document, nullptr);
+        QObject::connect(&dm, &TdmBar::CurrentRecordChanged, &events, &TDesignEvents::CurrentRecordChanged);
+        window.SetDocument(&document, &events);
     }
 
     TAnswers answers;
     TScopedDialogRunner runner{answers};
     QStringList reports;
     TScopedErrorSink sink{[this](const QString &message) { reports << message; }};
-    TRecordTable table;
+    TdmBar dm;
+    TRecordTable &table = dm.qrData;
+    TDesignEvents events;
     TLabelPrint document;
     TFmData window{table};
 };
