@@ -314,7 +314,8 @@ TEST(TextFrame, TheSizeNamesFollowTheLanguage)
         {"chinese.txt",     10, "四号   14"},
         {"english.txt",     10, "No. 4  14"},
         {"english.txt",     0,  "1 inch 72"},
-        {"portugal.txt",    11, "Pequeno 4 12"},
+        {"portugal.txt",    11, "Peq. 4 12"},
+        {"english.txt",     1,  "Giant  63"},
         {"Korean.txt",      10, "4호    14"},
         {"Traditional.txt", 10, "四號   14"},
     };
