@@ -8,20 +8,21 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "designer/base/DialogRunner.h"
 #include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/dialogs/DialogParts.h"
+#include "designer/dialogs/FmPrinterOptions.h"
 #include "designer/dialogs/PaperTemplates.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/document/PageValues.h"
@@ -294,6 +295,40 @@ void TFmPaperProperty::UpdateMsg()
     caption(edtRowMargin, t.Label_RowMargin, t.Msg_mm);
 }
 
+namespace {
+
+// Enter in a field that redraws the preview does only that: the key goes no further, so
+// the dialog's default button does not take it.
+class TEnterRedraws : public QObject {
+public:
+    TEnterRedraws(QObject *owner, std::function<void()> redraw) : QObject(owner), FRedraw(std::move(redraw)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (auto *count = qobject_cast<QAbstractSpinBox *>(watched))
+            count->interpretText();
+        RunGuarded(FRedraw);
+        return true;
+    }
+
+private:
+    std::function<void()> FRedraw;
+};
+
+// The printer an entry stands for: the system's default for the first entry (or none chosen).
+QString PrinterOfEntry(const TPrintSystem &system, const QString &entryName)
+{
+    return entryName.isEmpty() ? DefaultPrinterOrRaise(system) : entryName;
+}
+
+} // namespace
+
 void TFmPaperProperty::ConnectEvents()
 {
     QObject::connect(cbbPapers, &QComboBox::activated, this, Guarded([this](int index) { ChooseTemplate(index); }));
@@ -302,13 +337,11 @@ void TFmPaperProperty::ConnectEvents()
     ConnectGuarded(btnPrinterProperty, &QPushButton::clicked, this, &TFmPaperProperty::PrinterProperty);
     ConnectGuarded(btnOK, &QPushButton::clicked, this, &TFmPaperProperty::Ok);
     // Enter in a size, margin, gap or count redraws the preview; without it the preview waits.
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(edtPaperWidth), static_cast<QLineEdit *>(edtPaperHeight),
-                            static_cast<QLineEdit *>(edtLabelWidth), static_cast<QLineEdit *>(edtLabelHeight),
-                            static_cast<QLineEdit *>(edtLeft), static_cast<QLineEdit *>(edtTop),
-                            static_cast<QLineEdit *>(edtColumnMargin), static_cast<QLineEdit *>(edtRowMargin)})
-        ConnectGuarded(edit, &QLineEdit::returnPressed, this, &TFmPaperProperty::DrawPreview);
-    for (QSpinBox *count : {edtColumnCount, edtRowCount})
-        ConnectGuarded(count, &QSpinBox::editingFinished, this, &TFmPaperProperty::DrawPreview);
+    auto *enter = new TEnterRedraws(this, [this] { DrawPreview(); });
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{edtPaperWidth, edtPaperHeight, edtLabelWidth, edtLabelHeight, edtLeft, edtTop,
+                                          edtColumnMargin, edtRowMargin, edtColumnCount, edtRowCount})
+        field->installEventFilter(enter);
 }
 
 QString TFmPaperProperty::EntryPrinterName(int index) const
@@ -406,17 +439,17 @@ void TFmPaperProperty::ChoosePrinter(int index)
 void TFmPaperProperty::SyncDPI()
 {
     const std::shared_ptr<TPrintSystem> system = CurrentPrintSystem();
-    QString name = EntryPrinterName(cbbPrinter->currentIndex());
-    if (name.isEmpty())
-        name = system->DefaultPrinterName();
+    const QString name = PrinterOfEntry(*system, EntryPrinterName(cbbPrinter->currentIndex()));
     SetSelectedPrinterName(name);
     edtDPI->setText(QString::number(system->Open(name)->DpiX()));
 }
 
 void TFmPaperProperty::PrinterProperty()
 {
-    const QString name = EntryPrinterName(cbbPrinter->currentIndex());
-    SetSelectedPrinterName(name);
+    const std::shared_ptr<TPrintSystem> system = CurrentPrintSystem();
+    const QString entry = EntryPrinterName(cbbPrinter->currentIndex());
+    const QString name = PrinterOfEntry(*system, entry);
+    SetSelectedPrinterName(entry);
     if (IsQuedlinoPrinter(name)) {
         // The maker's own option tool; whether it is there is its own concern.
         QProcess::startDetached(
@@ -424,11 +457,10 @@ void TFmPaperProperty::PrinterProperty()
             {});
         return;
     }
-    QPrinter printer;
-    if (!name.isEmpty())
-        printer.setPrinterName(name);
-    QPrintDialog dialog(&printer, this);
-    DialogRunner().Exec(dialog);
+    // The driver's own options (resolution, media, darkness), kept for the printer's jobs.
+    TFmPrinterOptions options(this);
+    options.SetPrinter(*system, name);
+    DialogRunner().Exec(options);
 }
 
 void TFmPaperProperty::Ok()
@@ -453,9 +485,12 @@ void TFmPaperProperty::Ok()
 
     if (FDoc) {
         TLabelPrint &doc = *FDoc;
+        // No entry chosen: the file's printer is not installed here, and stays as it was.
         const int entry = cbbPrinter->currentIndex();
-        doc.FIsDefPrinter = entry <= 0;
-        doc.FPrinterName = EntryPrinterName(entry);
+        if (entry >= 0) {
+            doc.FIsDefPrinter = entry == 0;
+            doc.FPrinterName = EntryPrinterName(entry);
+        }
         doc.FDPI = values.DPI;
         // With no template chosen (a stored index past the shown list) the document keeps its
         // own, so the other printer's list still finds it.

@@ -3,6 +3,9 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#include "designer/dialogs/PaperPropertyTexts.h"
 
 namespace {
 
@@ -74,13 +77,37 @@ int TemplateCount(const QString &printerName)
     return IsQuedlinoPrinter(printerName) ? kPaperTemplateCount - kQuedlinoFirstRecord : kQuedlinoFirstRecord;
 }
 
+namespace {
+
+// The English names carry a few Chinese words; each becomes the chosen language's word. A
+// word in letters is set apart from the number before it ("2 columns"); Chinese and Korean
+// words follow it directly ("2列", "2열").
+QString LocalTemplateName(QString name)
+{
+    const TPaperPropertyTexts texts = TPaperPropertyTexts::Current();
+    const std::pair<QStringView, const QString &> words[] = {{u"列", texts.TemplateColumns},
+                                                             {u"纸", texts.TemplatePaper}};
+    for (const auto &[chinese, local] : words) {
+        const qsizetype at = name.indexOf(chinese);
+        if (at < 0 || local.isEmpty())
+            continue;
+        const QChar::Script script = local.front().script();
+        const bool apart =
+            at > 0 && !name.at(at - 1).isSpace() && script != QChar::Script_Han && script != QChar::Script_Hangul;
+        name.replace(at, chinese.size(), apart ? QLatin1Char(' ') + local : local);
+    }
+    return name;
+}
+
+} // namespace
+
 QStringList TemplateNames(const QString &printerName, bool chinese)
 {
     QStringList names;
     const int first = FirstTemplateRecord(printerName);
     for (int i = 0; i < TemplateCount(printerName); ++i) {
         const TPaperTemplate &t = PaperTemplate(first + i);
-        names << QString::fromUtf16(chinese ? t.NameCn : t.NameEn);
+        names << (chinese ? QString::fromUtf16(t.NameCn) : LocalTemplateName(QString::fromUtf16(t.NameEn)));
     }
     return names;
 }

@@ -22,5 +22,6 @@ bool IsQuedlinoPrinter(const QString &printerName);
 // The shown list for a printer: its first record and length.
 int FirstTemplateRecord(const QString &printerName);
 int TemplateCount(const QString &printerName);
-// The shown list's names, Chinese or English.
+// The shown list's names, Chinese or English (the Chinese words inside the English names in
+// the chosen language).
 QStringList TemplateNames(const QString &printerName, bool chinese);

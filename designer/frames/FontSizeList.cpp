@@ -1,6 +1,15 @@
 #include "designer/frames/FontSizeList.h"
 
+#include <algorithm>
+
 namespace {
+
+bool IsWideCharacter(QChar c)
+{
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hangul || script == QChar::Script_Hiragana ||
+           script == QChar::Script_Katakana;
+}
 
 // clang-format off
 const TFontSizeRow kRows[kFontSizeRowCount] = {
@@ -25,7 +34,23 @@ const TFontSizeRow kRows[kFontSizeRowCount] = {
 };
 // clang-format on
 
+const char *const kNameKeys[kFontSizeRowCount] = {
+    "Name0", "Name1",  "Name2",  "Name3",  "Name4",  "Name5",  "Name6",  "Name7",  "Name8",
+    "Name9", "Name10", "Name11", "Name12", "Name13", "Name14", "Name15", "Name16", "Name17",
+};
+const QLatin1StringView kNameSection("FontSize");
+
 } // namespace
+
+TTextSection FontSizeNameKeys()
+{
+    TTextSection section{kNameSection, {}, {}};
+    for (int row = 0; row < kFontSizeRowCount; ++row) {
+        section.Keys << QLatin1String(kNameKeys[row]);
+        section.BuiltIn << QString::fromUtf16(kRows[row].Name);
+    }
+    return section;
+}
 
 const TFontSizeRow &FontSizeRow(int row)
 {
@@ -34,9 +59,14 @@ const TFontSizeRow &FontSizeRow(int row)
 
 QString FontSizeRowText(int row)
 {
-    const QString name = QString::fromUtf16(kRows[row].Name);
-    // A wide character takes two blanks' room: three-character names get one blank.
-    const QString blanks(1 + 2 * (3 - name.size()), QLatin1Char(' '));
+    const QString name =
+        LocalText(kNameSection, QLatin1StringView(kNameKeys[row]), QString::fromUtf16(kRows[row].Name));
+    // The points line up behind names of up to three wide characters (a wide character takes
+    // two blanks' room); a longer name gets one blank.
+    int width = 0;
+    for (const QChar c : name)
+        width += IsWideCharacter(c) ? 2 : 1;
+    const QString blanks(std::max(1, 7 - width), QLatin1Char(' '));
     return name + blanks + QLatin1String(kRows[row].Points);
 }
 

@@ -160,7 +160,7 @@ void TFrmPaperProp::SyncDpi()
         return;
     const int row = cbPrinter->currentIndex();
     const std::shared_ptr<TPrintSystem> printers = CurrentPrintSystem();
-    const QString name = row <= 0 ? printers->DefaultPrinterName() : FPrinterNames.value(row - 1);
+    const QString name = row <= 0 ? DefaultPrinterOrRaise(*printers) : FPrinterNames.value(row - 1);
     const int dpi = printers->Open(name)->DpiX();
     txtDPI->setText(QString::number(dpi));
     Apply([&] {

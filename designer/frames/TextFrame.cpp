@@ -246,6 +246,7 @@ void TFrmTextProp::UpdateMsg()
     const TTextFrameTexts t = TTextFrameTexts::Current();
     ApplyTexts(t.GroupPositon, t.MarginLeft, t.MarginTop, t.Width, t.Height);
     FGroupFont->setTitle(t.GroupFont);
+    ShowFontSizeRows(*ckFontSize, false);
     const std::pair<QAbstractButton *, QString> boxes[] = {
         {ckWordWrap, t.WordWrap}, {cbAutoWidth, t.AutoWidth}, {cbAutoHeight, t.AutoHeight}, {cbAutoSmall, t.AutoSmall}};
     for (const auto &[box, caption] : boxes)

@@ -32,6 +32,7 @@
 #include "designer/main/MainGlyphs.h"
 #include "designer/main/MainPropertyPanel.h"
 #include "designer/main/MainSurfaceDialogs.h"
+#include "designer/main/TrayTexts.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
 #include "designer/surface/VecRuler.h"
@@ -253,14 +254,14 @@ void TFmMainDesign::CreateMenus()
 
 void TFmMainDesign::CreateTray()
 {
+    TrayMenu = new QMenu(this);
+    TrayMenu->addAction(QString(), this, Guarded(this, &TFmMainDesign::N_ShowClick));
+    TrayMenu->addAction(QString(), this, Guarded(this, &TFmMainDesign::N_ExitClick));
     // Without a tray the window must never hide itself: there would be no way back.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     TrayIcon = new QSystemTrayIcon(windowIcon(), this);
-    auto *menu = new QMenu(this);
-    menu->addAction(QStringLiteral("显示主界面"), this, Guarded(this, &TFmMainDesign::N_ShowClick));
-    menu->addAction(QStringLiteral("退出程序"), this, Guarded(this, &TFmMainDesign::N_ExitClick));
-    TrayIcon->setContextMenu(menu);
+    TrayIcon->setContextMenu(TrayMenu);
     TrayIcon->show();
 }
 
@@ -411,6 +412,9 @@ void TFmMainDesign::UpdateMsg()
         action->setText(CommandCaption(row, FTexts));
         action->setIconText(CommandButtonCaption(row, FTexts));
     }
+    const TTrayTexts tray = TTrayTexts::Current();
+    TrayMenu->actions().at(0)->setText(tray.ShowMain);
+    TrayMenu->actions().at(1)->setText(tray.Exit);
     FDesigner->UpdateMsg();
     FPanel->UpdateMsg();
     FDesigner->UpdateEditor();

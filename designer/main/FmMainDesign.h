@@ -209,6 +209,8 @@ public:
           *MenuHelp = nullptr, *MenuZoom = nullptr;
     QLabel *StatusFile = nullptr, *Label1 = nullptr;
     QSystemTrayIcon *TrayIcon = nullptr;
+    // The tray icon's menu; made even where there is no tray, so it follows the language.
+    QMenu *TrayMenu = nullptr;
 
 signals:
     // Queued to the main thread by RefreshTexts.

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MsgBox.h"
+#include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPrintServer.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
@@ -138,8 +140,13 @@ void TFmMainDesign::OpenFile(const QString &path)
     if (!document->LoadFromFile(path))
         throw EAppError(JoinedWords(
             {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotLabelFile)}));
+    const QString textError = document->LoadTextError;
     ReplaceDocument(std::move(document), path);
     ShowNewDocument(false);
+    // A text naming a field the record table lacks did not stop the load; once the window
+    // shows the document, the user learns why the label shows a raw placeholder.
+    if (!textError.isEmpty())
+        QTimer::singleShot(0, this, [textError] { RaiseToErrorSink(textError); });
 }
 
 void TFmMainDesign::ActionOpenExecute()

@@ -55,7 +55,7 @@ void TFmPreview::CreateControls()
     Action_Small = new QAction(QStringLiteral("-"), this);
     Action_Prev = new QAction(this);
     Action_Next = new QAction(this);
-    Action_Auto = new QAction(QStringLiteral("自动"), this);
+    Action_Auto = new QAction(this);
     Action_Auto->setCheckable(true);
 
     auto *top = new QHBoxLayout;
@@ -124,6 +124,7 @@ void TFmPreview::UpdateMsg()
     Action_Close->setText(texts.Action_Close);
     Action_Prev->setText(texts.Action_Prev);
     Action_Next->setText(texts.Action_Next);
+    Action_Auto->setText(texts.Action_Auto);
 }
 
 void TFmPreview::SetLabel(TLabelPrint &document, int repeat, int count)
@@ -275,14 +276,25 @@ bool TFmPreview::eventFilter(QObject *watched, QEvent *event)
         ToggleWheelMode();
         return true;
     }
-    if (event->type() == QEvent::Wheel && wheelMode == 0) {
+    if (event->type() == QEvent::Wheel) {
+        // Whole notches only, whatever the device sends; a tilt (no vertical turn) counts as
+        // a turn with Shift.
         auto *wheel = static_cast<QWheelEvent *>(event);
-        FWheelRest += wheel->angleDelta().y();
+        const QPoint angle = wheel->angleDelta();
+        const bool sideways = wheel->modifiers() == Qt::ShiftModifier || angle.y() == 0;
+        FWheelRest += angle.y() != 0 ? angle.y() : angle.x();
         const int notches = FWheelRest / 120;
         FWheelRest %= 120;
         RunGuarded([&] {
-            for (int i = 0; i < std::abs(notches); ++i)
-                notches > 0 ? Action_LargeExecute() : Action_SmallExecute();
+            for (int i = 0; i < std::abs(notches); ++i) {
+                if (wheelMode == 0) {
+                    notches > 0 ? Action_LargeExecute() : Action_SmallExecute();
+                } else {
+                    // One line a notch: down (or right) for a notch towards the user.
+                    const int step = notches > 0 ? -1 : 1;
+                    ScrollBox1->ScrollLines(sideways ? step : 0, sideways ? 0 : step);
+                }
+            }
         });
         return true;
     }

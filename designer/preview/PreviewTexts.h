@@ -10,6 +10,7 @@ struct TPreviewTexts {
     QString Action_Close = QStringLiteral("关闭");
     QString Action_Prev = QStringLiteral("上一页");
     QString Action_Next = QStringLiteral("下一页");
+    QString Action_Auto = QStringLiteral("自动");
 
     static TPreviewTexts Current();
     static QString Text(QString TPreviewTexts::*field);

@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include "platform/AppError.h"
+#include "platform/print/PrintDeviceTexts.h"
 #include "platform/print/QtPrintDevice.h"
 
 namespace {
@@ -46,4 +48,21 @@ void SetSelectedPrinterName(const QString &name)
 {
     QMutexLocker lock(&gLock);
     gSelected = name;
+}
+
+QList<TPrinterOption> TPrintSystem::PrinterOptions(const QString &) const
+{
+    return {};
+}
+
+void TPrintSystem::SetPrinterOptions(const QString &, const QMap<QString, QString> &) const
+{
+}
+
+QString DefaultPrinterOrRaise(const TPrintSystem &system)
+{
+    const QString name = system.DefaultPrinterName();
+    if (name.isEmpty())
+        throw EAppError(TPrintDeviceTexts::Text(&TPrintDeviceTexts::sMsgNoDefaultPrinter));
+    return name;
 }

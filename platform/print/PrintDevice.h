@@ -11,6 +11,8 @@
 //
 // Threads: a device belongs to the thread that opened it; two threads print through two
 // devices at the same time. The process-wide choices below are guarded by a lock.
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -58,6 +60,19 @@ public:
     virtual bool Printing() const = 0;
 };
 
+// One of a printer driver's options (resolution, media type, darkness, ...): its key and
+// text as the driver names them, the choices it offers, and the one in force for this user.
+struct TPrinterChoice {
+    QString Key;
+    QString Text;
+};
+struct TPrinterOption {
+    QString Key;
+    QString Text;
+    QList<TPrinterChoice> Choices;
+    QString Current;
+};
+
 class TPrintSystem {
 public:
     virtual ~TPrintSystem() = default;
@@ -68,7 +83,16 @@ public:
     // A device for the printer of exactly that name (see FindPrinterName); raises EAppError
     // when it cannot be opened.
     virtual std::unique_ptr<TPrintDevice> Open(const QString &name) const = 0;
+    // The options the installed printer's driver offers its user, in the driver's order;
+    // none where the driver (or the system) has none to offer.
+    virtual QList<TPrinterOption> PrinterOptions(const QString &name) const;
+    // Keeps `choices` (option key to choice key) as this user's choices for the printer's
+    // next jobs; raises EAppError when they cannot be kept.
+    virtual void SetPrinterOptions(const QString &name, const QMap<QString, QString> &choices) const;
 };
+
+// The system's default printer; raises EAppError saying there is none when it has none.
+QString DefaultPrinterOrRaise(const TPrintSystem &system);
 
 // The installed printer whose name equals `name` without regard to case; empty when none.
 QString FindPrinterName(const TPrintSystem &system, const QString &name);

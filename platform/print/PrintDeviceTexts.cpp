@@ -5,7 +5,8 @@ namespace {
 const TTextKey<TPrintDeviceTexts> kKeys[] = {
     BRX_TEXT_KEY(TPrintDeviceTexts, sMsgPrinterNotInstalled), BRX_TEXT_KEY(TPrintDeviceTexts, sMsgPaperNotTaken),
     BRX_TEXT_KEY(TPrintDeviceTexts, sMsgJobCannotStart),      BRX_TEXT_KEY(TPrintDeviceTexts, sMsgCannotNewPage),
-    BRX_TEXT_KEY(TPrintDeviceTexts, sMsgAlreadyPrinting),
+    BRX_TEXT_KEY(TPrintDeviceTexts, sMsgAlreadyPrinting),     BRX_TEXT_KEY(TPrintDeviceTexts, sMsgNoDefaultPrinter),
+    BRX_TEXT_KEY(TPrintDeviceTexts, sMsgOptionsNotKept),
 };
 
 } // namespace

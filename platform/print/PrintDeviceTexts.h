@@ -10,6 +10,8 @@ struct TPrintDeviceTexts {
     QString sMsgJobCannotStart = QStringLiteral("打印机“%1”上的打印作业无法开始。");
     QString sMsgCannotNewPage = QStringLiteral("打印机“%1”无法开始新的一页。");
     QString sMsgAlreadyPrinting = QStringLiteral("打印机“%1”正在打印。");
+    QString sMsgNoDefaultPrinter = QStringLiteral("没有默认打印机。");
+    QString sMsgOptionsNotKept = QStringLiteral("无法保存打印机“%1”的选项。");
 
     // In the language chosen now: all of them, or one.
     static TPrintDeviceTexts Current();

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 
 #include "platform/AppError.h"
+#include "platform/print/CupsPrinterOptions.h"
 #include "platform/print/CupsResolution.h"
 #include "platform/print/PageRecorder.h"
 #include "platform/print/PageWriter.h"
@@ -226,6 +227,18 @@ QString TCupsPrintSystem::DefaultPrinterName() const
 std::unique_ptr<TPrintDevice> TCupsPrintSystem::Open(const QString &name) const
 {
     return std::make_unique<TQtPrintDevice>(name);
+}
+
+QList<TPrinterOption> TCupsPrintSystem::PrinterOptions(const QString &name) const
+{
+    QMutexLocker lock(&gCupsLock);
+    return CupsPrinterOptions(name);
+}
+
+void TCupsPrintSystem::SetPrinterOptions(const QString &name, const QMap<QString, QString> &choices) const
+{
+    QMutexLocker lock(&gCupsLock);
+    SetCupsPrinterOptions(name, choices);
 }
 
 std::unique_ptr<TPrintDevice> TPdfFilePrintSystem::Open(const QString &name) const

@@ -60,6 +60,8 @@ public:
     QStringList PrinterNames() const override;
     QString DefaultPrinterName() const override;
     std::unique_ptr<TPrintDevice> Open(const QString &name) const override;
+    QList<TPrinterOption> PrinterOptions(const QString &name) const override;
+    void SetPrinterOptions(const QString &name, const QMap<QString, QString> &choices) const override;
 };
 
 // One printer, `printerName`, whose every job is written to the PDF file `fileName`.

@@ -68,6 +68,7 @@ void FillParas(TGridPicker &picker, const TLabelPrint &doc)
     const TParaSelectTexts t = TParaSelectTexts::Current();
     picker.setObjectName(QStringLiteral("FmParaSelect"));
     picker.SetTexts(t.Caption, {t.ParaName, t.ParaValue}, t.OK, t.Cancel);
+    picker.SetEmptyText(t.NoData);
     std::vector<QStringList> rows;
     for (const auto &para : doc.FParas)
         rows.push_back({para->Name, para->Value});

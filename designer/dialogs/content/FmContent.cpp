@@ -105,6 +105,10 @@ void TFmContent::SetObj(TLabelItem &item, TDesignEvents *events)
     FEvents = events;
     if (IsContentItem(item))
         txtText->setPlainText(item.Text() == kNewItemText ? QString() : item.Text());
+    // The user came to type: the focus is in the text, behind what is there, never on a
+    // button that Space would press.
+    txtText->moveCursor(QTextCursor::End);
+    txtText->setFocus();
 }
 
 void TFmContent::Insert(const std::function<TPick()> &picker)

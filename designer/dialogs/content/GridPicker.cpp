@@ -1,5 +1,6 @@
 #include "designer/dialogs/content/GridPicker.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -11,6 +12,10 @@ TGridPicker::TGridPicker(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSi
     auto *layout = new QVBoxLayout(Client());
     grid = NewRowGrid(Client());
     layout->addWidget(grid);
+    FEmpty = new QLabel(grid->viewport());
+    FEmpty->setObjectName(QStringLiteral("NoData"));
+    FEmpty->hide();
+    (new QVBoxLayout(grid->viewport()))->addWidget(FEmpty, 0, Qt::AlignCenter);
     const TOkCancel buttons = AddOkCancel(layout, this);
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
@@ -39,6 +44,18 @@ void TGridPicker::SetRows(const std::vector<QStringList> &rows, int keyColumn)
     grid->resizeColumnsToContents();
     if (!rows.empty())
         grid->setCurrentCell(0, 0);
+    ShowEmptyText();
+}
+
+void TGridPicker::SetEmptyText(const QString &text)
+{
+    FEmpty->setText(text);
+    ShowEmptyText();
+}
+
+void TGridPicker::ShowEmptyText()
+{
+    FEmpty->setVisible(grid->rowCount() == 0 && !FEmpty->text().isEmpty());
 }
 
 void TGridPicker::HideColumn(int column)

@@ -7,6 +7,7 @@
 
 #include "designer/base/QuibForm.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -20,6 +21,8 @@ public:
     // The rows, each as many cells as there are headers; `keyColumn` is what OK returns.
     void SetRows(const std::vector<QStringList> &rows, int keyColumn = 0);
     void HideColumn(int column);
+    // The text the grid shows while it has no rows.
+    void SetEmptyText(const QString &text);
 
     QTableWidget *grid = nullptr;
     QPushButton *btnOK = nullptr;
@@ -30,5 +33,7 @@ public:
 
 private:
     void Ok();
+    void ShowEmptyText();
+    QLabel *FEmpty = nullptr;
     int FKeyColumn = 0;
 };

@@ -1,12 +1,15 @@
 // The content editor and its pickers: the expression each picker builds, the cancelled and
 // empty cases, the date previews on a fixed clock, and the editor's insert and OK.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "designer/base/NumericEdits.h"
 #include "designer/dialogs/content/ContentPickers.h"
@@ -263,6 +266,60 @@ TEST(ContentEditor, OkStoresTheTextWithAnUndoStateAndRefusesAnEmptyOne)
     EXPECT_EQ(item->Text(), QStringLiteral("Lot\t[#%%#]"));
     EXPECT_EQ(doc.listContent.size(), snapshots + 1);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
+}
+
+// The editor opens with the focus in the text, the caret behind it: typed letters land
+// there, and Space is a blank, not a press of the first insert button.
+TEST(ContentEditor, OpensWithTheFocusInTheText)
+{
+    TLabelPrint doc;
+    auto *item = doc.AddItem(std::make_unique<TLabelText>(&doc));
+    item->SetText(QStringLiteral("AB"));
+    TDialogAnswers answers;
+    TFmContent editor;
+    editor.SetObj(*item);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ASSERT_EQ(QApplication::focusWidget(), editor.txtText);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" x"));
+    EXPECT_EQ(editor.txtText->toPlainText(), QStringLiteral("AB x"));
+    EXPECT_TRUE(answers.ran.isEmpty()) << answers.ran.join(u',').toStdString();
+}
+
+// An empty parameter list says so in the grid, in the chosen language; a list with rows
+// does not.
+TEST(ContentEditor, TheParameterPickerSaysWhenThereIsNothingToChoose)
+{
+    // clang-format off
+    const struct {
+        const char *id;
+        const char *file; // "" for the built-in texts
+        bool paras;
+        const char *shown; // "" when no such text shows
+    } cases[] = {
+        {"empty, built in",  "",            false, "没有数据"},
+        {"empty, English",   "english.txt", false, "No data"},
+        {"with parameters",  "",            true,  ""},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        std::optional<brxtest::TLanguageScope> language;
+        if (*c.file)
+            language.emplace(QString::fromUtf8(c.file));
+        TDoc d;
+        TLabelPrint empty;
+        TDialogAnswers answers;
+        QString shown;
+        answers.Then([&shown](QDialog &dialog) {
+            dialog.show();
+            for (const QLabel *label : dialog.findChildren<QLabel *>(QStringLiteral("NoData")))
+                if (label->isVisible())
+                    shown = label->text();
+            dialog.reject();
+        });
+        SelectParaExpr(c.paras ? d.doc : empty);
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.id;
+    }
 }
 
 TEST(ContentEditor, AnSqlFieldPickerThatCannotConnectSaysSo)

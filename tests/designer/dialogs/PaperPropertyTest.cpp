@@ -1,5 +1,6 @@
 // The paper and label setup dialog: filling from the document, templates and the printer
 // boundary that switches their list, the preview's redraws, and what OK stores or refuses.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 
 #include "designer/base/NumericEdits.h"
 #include "designer/dialogs/FmPaperProperty.h"
+#include "designer/dialogs/PaperTemplates.h"
+#include "designer/dialogs/PrinterOptionsTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/designer/dialogs/DialogAnswers.h"
@@ -58,6 +61,7 @@ void TypeAndEnter(QLineEdit *edit, const char *text)
 TEST(PaperProperty, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TPaperPropertyTexts::Keys());
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TPrinterOptionsTexts::Keys());
 }
 
 TEST(PaperProperty, TheQuedlinoBoundarySwitchesTheTemplateList)
@@ -212,24 +216,222 @@ TEST(PaperProperty, SyncTakesTheChosenPrintersResolution)
     EXPECT_EQ(dialog.edtDPI->text(), QStringLiteral("300"));
 }
 
-TEST(PaperProperty, PrinterPropertiesOpenThePrintDialogOfTheChosenPrinter)
+// The driver's options of each printer, and what the user kept of them.
+class TOptionPrinters : public TRecordingPrintSystem {
+public:
+    TOptionPrinters()
+    {
+        AddPrinter({QStringLiteral("BrindomexPDF"), {}, 300});
+        AddPrinter({QStringLiteral("QuedlinoPrinter"), {}, 203});
+        AddPrinter({QStringLiteral("Office"), {}, 600});
+        SetDefault(QStringLiteral("Office"));
+    }
+    QList<TPrinterOption> PrinterOptions(const QString &name) const override
+    {
+        if (name == QLatin1String("BrindomexPDF"))
+            return {};
+        const QString dpi = name == QLatin1String("Office") ? QStringLiteral("600dpi") : QStringLiteral("203dpi");
+        return {{QStringLiteral("Resolution"),
+                 QStringLiteral("Resolution"),
+                 {{QStringLiteral("203dpi"), QStringLiteral("203 dpi")},
+                  {QStringLiteral("600dpi"), QStringLiteral("600 dpi")}},
+                 dpi},
+                {QStringLiteral("Darkness"),
+                 QStringLiteral("Darkness"),
+                 {{QStringLiteral("10"), QStringLiteral("10")}, {QStringLiteral("20"), QStringLiteral("20")}},
+                 QStringLiteral("10")}};
+    }
+    void SetPrinterOptions(const QString &name, const QMap<QString, QString> &choices) const override
+    {
+        kept << name + QLatin1Char(':') + QStringList(choices.keys()).join(u',') + QLatin1Char('=') +
+                    QStringList(choices.values()).join(u',');
+    }
+    mutable QStringList kept;
+};
+
+// Printer properties show the system's options of the chosen printer (the default printer
+// on the first entry) and keep what the user changed; nothing there prints.
+TEST(PaperProperty, PrinterPropertiesShowAndKeepTheChosenPrintersOptions)
 {
-    TPrinters printers;
+    auto printers = std::make_shared<TOptionPrinters>();
+    SetCurrentPrintSystem(printers);
     TLabelPrint doc;
     TFmPaperProperty dialog;
     dialog.SetLabel(doc);
+    // clang-format off
+    const struct {
+        const char *id;
+        const char *entry; // "" for the first entry
+        const char *shown; // the printer the options are of
+        const char *resolution; // chosen before OK; "" to cancel
+        const char *kept;
+    } cases[] = {
+        {"the default entry: the default printer", "",       "Office",          "203dpi", "Office:Resolution=203dpi"},
+        {"unchanged: nothing kept",                "Office", "Office",          "600dpi", ""},
+        {"cancelled: nothing kept",                "Office", "Office",          "",       ""},
+        {"no options: said so",                    "BrindomexPDF", "BrindomexPDF", "",    ""},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        printers->kept.clear();
+        brxtest::TDialogAnswers answers;
+        QString title, resolution, buttons;
+        answers.Then([&](QDialog &shown) {
+            EXPECT_EQ(dynamic_cast<QPrintDialog *>(&shown), nullptr) << c.id;
+            title = shown.windowTitle();
+            for (const QPushButton *button : shown.findChildren<QPushButton *>())
+                buttons += button->objectName() + QLatin1Char(' ');
+            auto *list = shown.findChild<QComboBox *>(QStringLiteral("Resolution"));
+            if (list)
+                resolution = list->currentData().toString();
+            if (!*c.resolution) {
+                shown.reject();
+                return;
+            }
+            ASSERT_NE(list, nullptr) << c.id;
+            list->setCurrentIndex(list->findData(QString::fromUtf8(c.resolution)));
+            QTest::mouseClick(shown.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+        });
+        dialog.cbbPrinter->setCurrentIndex(*c.entry ? Entry(dialog, c.entry) : 0);
+        QTest::mouseClick(dialog.btnPrinterProperty, Qt::LeftButton);
+        EXPECT_EQ(answers.ran, QStringList{QStringLiteral("FmPrinterOptions")}) << c.id;
+        EXPECT_TRUE(title.contains(QString::fromUtf8(c.shown))) << c.id << ": " << title.toStdString();
+        EXPECT_EQ(buttons, QStringLiteral("btnOK btnCancel ")) << c.id;
+        if (QLatin1String(c.shown) == QLatin1String("Office")) {
+            EXPECT_EQ(resolution, QStringLiteral("600dpi")) << c.id;
+        }
+        EXPECT_EQ(printers->kept, *c.kept ? QStringList{QString::fromUtf8(c.kept)} : QStringList()) << c.id;
+        EXPECT_TRUE(answers.errors.isEmpty()) << c.id;
+    }
+    // The label maker has a tool of its own instead: no dialog runs for it.
     brxtest::TDialogAnswers answers;
-    answers.Then([](QDialog &shown) {
-        EXPECT_NE(dynamic_cast<QPrintDialog *>(&shown), nullptr);
-        shown.reject();
-    });
-    dialog.cbbPrinter->setCurrentIndex(Entry(dialog, "Office"));
-    QTest::mouseClick(dialog.btnPrinterProperty, Qt::LeftButton);
-    EXPECT_EQ(SelectedPrinterName(), QStringLiteral("Office"));
-    // The label maker has a tool of its own instead: no print dialog runs for it.
     dialog.cbbPrinter->setCurrentIndex(Entry(dialog, "QuedlinoPrinter"));
     QTest::mouseClick(dialog.btnPrinterProperty, Qt::LeftButton);
-    EXPECT_EQ(answers.ran.size(), 1);
+    EXPECT_TRUE(answers.ran.isEmpty());
     EXPECT_TRUE(answers.errors.isEmpty());
     SetSelectedPrinterName(QString());
+    SetCurrentPrintSystem({});
+}
+
+// Without a default printer the default entry has no options and no resolution to take:
+// both say so, in the chosen language.
+TEST(PaperProperty, TheDefaultEntryWithoutADefaultPrinterSaysThereIsNone)
+{
+    auto printers = std::make_shared<TOptionPrinters>();
+    printers->SetDefault(QString());
+    SetCurrentPrintSystem(printers);
+    brxtest::TLanguageScope english(QStringLiteral("english.txt"));
+    TLabelPrint doc;
+    TFmPaperProperty dialog;
+    dialog.SetLabel(doc);
+    dialog.cbbPrinter->setCurrentIndex(0);
+    brxtest::TDialogAnswers answers;
+    QTest::mouseClick(dialog.btnPrinterProperty, Qt::LeftButton);
+    QTest::mouseClick(dialog.btnSyncDPI, Qt::LeftButton);
+    const QString none = QStringLiteral("There is no default printer.");
+    EXPECT_EQ(answers.errors, (QStringList{none, none}));
+    EXPECT_TRUE(answers.ran.isEmpty());
+    EXPECT_EQ(dialog.edtDPI->text(), QString::number(doc.FDPI));
+    SetCurrentPrintSystem({});
+}
+
+// Enter in a size, margin, gap or count redraws the preview and leaves the dialog open:
+// only OK (or Enter where no field takes it) ends it.
+TEST(PaperProperty, EnterInAFieldRedrawsAndDoesNotCloseTheDialog)
+{
+    TPrinters printers;
+    using TField = QWidget *(*)(TFmPaperProperty &);
+    const struct {
+        const char *id;
+        TField field;
+        const char *typed;
+    } cases[] = {
+        {"paper width", [](TFmPaperProperty &d) -> QWidget * { return d.edtPaperWidth; }, "90"},
+        {"label width", [](TFmPaperProperty &d) -> QWidget * { return d.edtLabelWidth; }, "20.5"},
+        {"row gap", [](TFmPaperProperty &d) -> QWidget * { return d.edtRowMargin; }, "1"},
+        {"columns", [](TFmPaperProperty &d) -> QWidget * { return d.edtColumnCount; }, "2"},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        doc.IsModified = false;
+        const TFixed labelWidth = doc.FWidth;
+        TFmPaperProperty dialog;
+        dialog.SetLabel(doc);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.id;
+        QWidget *field = c.field(dialog);
+        QTest::mouseMove(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::SelectAll);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << c.id;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.id;
+        EXPECT_EQ(dialog.PreviewImage(), DrawPaperPreview(dialog.Layout(), QSize(260, 260))) << c.id;
+        EXPECT_EQ(doc.FWidth, labelWidth) << c.id;
+        EXPECT_FALSE(doc.IsModified) << c.id;
+    }
+}
+
+// OK on a file whose printer is not installed here (no entry chosen) keeps the printer and
+// the default-printer switch as the file had them.
+TEST(PaperProperty, OkKeepsAPrinterThatIsNotInstalledHere)
+{
+    TPrinters printers;
+    const struct {
+        const char *id;
+        bool isDefault;
+        const char *name;
+    } cases[] = {
+        {"another machine's printer", false, "Warehouse Zebra"},
+        {"the label maker, not installed", false, "QuedlinoPrinter2"},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        doc.FIsDefPrinter = c.isDefault;
+        doc.FPrinterName = QString::fromUtf8(c.name);
+        TFmPaperProperty dialog;
+        dialog.SetLabel(doc);
+        ASSERT_EQ(dialog.cbbPrinter->currentIndex(), -1) << c.id;
+        dialog.edtLabelWidth->setText(QStringLiteral("30"));
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.id;
+        EXPECT_EQ(doc.FWidth, TFixed::FromInt(30)) << c.id;
+        EXPECT_EQ(doc.FPrinterName, QString::fromUtf8(c.name)) << c.id;
+        EXPECT_EQ(doc.FIsDefPrinter, c.isDefault) << c.id;
+    }
+}
+
+// Chinese words inside the template names follow the language; the Chinese names stay as
+// they are.
+TEST(PaperProperty, TemplateNamesFollowTheLanguage)
+{
+    // clang-format off
+    const struct {
+        const char *file;
+        bool chinese; // the names the settings' language chooses
+        int row;
+        const char *name;
+    } cases[] = {
+        {"english.txt",     false, 4,  "Roll label - 30*20 2 columns"},
+        {"english.txt",     false, 23, "A4 paper 3*7 - 65*40"},
+        {"portugal.txt",    false, 14, "Roll label - 35*25 2 colunas"},
+        {"Korean.txt",      false, 5,  "Roll label - 30*20 3열"},
+        {"Traditional.txt", false, 23, "A4紙 3*7 - 65*40"},
+        {"chinese.txt",     true,  4,  "卷筒标签 - 30*20 2列"},
+        {"english.txt",     false, 1,  "Roll label - 23*16 4"},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        brxtest::TLanguageScope language(QString::fromUtf8(c.file));
+        EXPECT_EQ(TemplateNames(QString(), c.chinese).value(c.row), QString::fromUtf8(c.name)) << c.file;
+    }
+    for (const char *file : {"english.txt", "portugal.txt", "Korean.txt"}) {
+        brxtest::TLanguageScope language(QString::fromUtf8(file));
+        for (const QString &printer : {QString(), QStringLiteral("QuedlinoPrinter")})
+            for (const QString &name : TemplateNames(printer, false))
+                for (const QChar c : name)
+                    EXPECT_NE(c.script(), QChar::Script_Han) << file << ": " << name.toStdString();
+    }
 }

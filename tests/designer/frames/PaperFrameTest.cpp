@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/base/MainDesignLink.h"
+#include "designer/base/SlotGuard.h"
 #include "designer/frames/PaperFrame.h"
 #include "designer/frames/PaperFrameTexts.h"
 #include "platform/print/RecordingPrintDevice.h"
@@ -159,6 +160,34 @@ TEST(PaperFrame, SyncTakesTheChosenPrintersResolution)
         EXPECT_EQ(h.frame.txtDPI->text(), QString::number(c.dpi)) << c.id;
         QCoreApplication::processEvents();
         EXPECT_EQ(h.link.calls, QStringList{QStringLiteral("store zoom")}) << c.id;
+    }
+}
+
+// With no default printer on the system, the default row has nothing to take a resolution
+// from: the message says so in the chosen language, and the resolution stays.
+TEST(PaperFrame, SyncWithoutADefaultPrinterSaysThereIsNone)
+{
+    // clang-format off
+    const struct {
+        const char *file;
+        const char *message;
+    } cases[] = {
+        {"chinese.txt", "没有默认打印机。"},
+        {"english.txt", "There is no default printer."},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        brxtest::TLanguageScope language(QString::fromUtf8(c.file));
+        TPaper h;
+        h.printers->SetDefault(QString());
+        h.frame.cbPrinter->setCurrentIndex(0);
+        QStringList reports;
+        TScopedErrorSink sink([&](const QString &message) { reports << message; });
+        const int before = h.doc.FDPI;
+        QTest::mouseClick(h.frame.btSyncDPI, Qt::LeftButton);
+        EXPECT_EQ(reports, QStringList{QString::fromUtf8(c.message)}) << c.file;
+        EXPECT_EQ(h.doc.FDPI, before) << c.file;
+        EXPECT_FALSE(h.doc.IsModified) << c.file;
     }
 }
 

@@ -299,3 +299,42 @@ TEST(TextFrame, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TTextFrameTexts::Keys());
 }
+
+// The traditional type-size names are Chinese words: other languages show their own names,
+// the points still lined up behind them; the shown list follows a change of language.
+TEST(TextFrame, TheSizeNamesFollowTheLanguage)
+{
+    // clang-format off
+    const struct {
+        const char *file;
+        int row;
+        const char *shown;
+    } cases[] = {
+        {"chinese.txt",     0,  "一英寸 72"},
+        {"chinese.txt",     10, "四号   14"},
+        {"english.txt",     10, "No. 4  14"},
+        {"english.txt",     0,  "1 inch 72"},
+        {"portugal.txt",    11, "Peq. 4 12"},
+        {"english.txt",     1,  "Giant  63"},
+        {"Korean.txt",      10, "4호    14"},
+        {"Traditional.txt", 10, "四號   14"},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        brxtest::TLanguageScope language(QString::fromUtf8(c.file));
+        EXPECT_EQ(FontSizeRowText(c.row), QString::fromUtf8(c.shown)) << c.file << " row " << c.row;
+    }
+    TTextFrameHarness h;
+    {
+        brxtest::TLanguageScope english(QStringLiteral("english.txt"));
+        h.frame.UpdateMsg();
+        EXPECT_EQ(h.frame.ckFontSize->itemText(10), QStringLiteral("No. 4  14"));
+    }
+    h.frame.UpdateMsg();
+    EXPECT_EQ(h.frame.ckFontSize->itemText(10), QStringLiteral("四号   14"));
+}
+
+TEST(TextFrame, EverySizeNameIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(FontSizeNameKeys());
+}

@@ -13,6 +13,7 @@
 #include "designer/data/server/FmPrintServer.h"
 #include "designer/dialogs/PrintCountTexts.h"
 #include "designer/main/FmMainDesign.h"
+#include "designer/main/TrayTexts.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/preview/PreviewTexts.h"
 #include "designer/surface/LabelDesign.h"
@@ -22,6 +23,7 @@
 #include "platform/AppError.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
 
 using namespace brxtest;
@@ -452,6 +454,7 @@ TEST(MainWindow, EveryTextInEveryLanguageFile)
     ExpectEveryKeyInEveryLanguageFile(TMainTexts::Keys());
     ExpectEveryKeyInEveryLanguageFile(TPrintCountTexts::Keys());
     ExpectEveryKeyInEveryLanguageFile(TPreviewTexts::Keys());
+    ExpectEveryKeyInEveryLanguageFile(TTrayTexts::Keys());
 }
 
 TEST(MainWindow, MenuBarInTheThemeColour)
@@ -502,4 +505,51 @@ TEST(MainWindow, MinimisingWithoutATrayNeverHidesTheWindow)
     EXPECT_FALSE(window.isHidden());
     server.ActStopExecute();
     window.SetPrintServerWindow(nullptr);
+}
+
+// The tray menu speaks the chosen language and follows a change of it.
+TEST(MainWindow, TheTrayMenuFollowsTheLanguage)
+{
+    TProgramGlobals globals(QStringLiteral("main-tray-texts"), QStringLiteral("ENGLISH"));
+    TFmMainDesign window{QString()};
+    ASSERT_NE(window.TrayMenu, nullptr);
+    const auto captions = [&window] {
+        QStringList texts;
+        for (const QAction *action : window.TrayMenu->actions())
+            texts << action->text();
+        return texts;
+    };
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("Show the main window"), QStringLiteral("Exit the program")}));
+    window.SelectLanguage(QStringLiteral("CHINESE"));
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("显示主界面"), QStringLiteral("退出程序")}));
+}
+
+// A file whose text names a field the record table lacks opens whole, and then says why
+// the label shows a raw placeholder, once, in the chosen language: named at start or opened.
+TEST(MainWindow, AFileNamingAMissingFieldOpensAndSaysSo)
+{
+    TProgramGlobals globals(QStringLiteral("main-missing-field"), QStringLiteral("ENGLISH"));
+    const QString file = FreshDir(QStringLiteral("main-missing-field-files")) + QStringLiteral("/field.qzd");
+    WriteAll(file, "<LablePrint><Items><TLabelText><Name>Bad</Name><Order>1</Order>"
+                   "<Text>x [#(field0)#]</Text></TLabelText></Items></LablePrint>");
+    const QString message = QStringLiteral("Field 'field0' not found");
+    {
+        TReports reports;
+        TFmMainDesign window(file);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.FileName(), file);
+        EXPECT_EQ(reports.messages, QStringList{message}) << "named at start";
+    }
+    {
+        TReports reports;
+        TScriptedRunner runner;
+        TScopedDialogRunner scope(runner);
+        TFmMainDesign window{QString()};
+        runner.openNames = {file};
+        window.ActionOpenExecute();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.FileName(), file);
+        EXPECT_EQ(reports.messages, QStringList{message}) << "opened";
+        EXPECT_EQ(window.aLabelPrint()->FItems.size(), 1u);
+    }
 }

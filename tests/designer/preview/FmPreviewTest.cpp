@@ -1,7 +1,10 @@
 // The preview window offscreen: page counts and paging, the records capped by the source,
 // the scale's steps and the fit on resizing, printing from the preview.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "designer/preview/FmPreview.h"
@@ -11,6 +14,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
+#include "tests/support/LanguageSupport.h"
 
 using namespace brxtest;
 
@@ -143,6 +147,52 @@ TEST(FmPreview, AMiddleClickBesideThePageTogglesTheWheel)
     EXPECT_EQ(preview.ScrollBox1->viewport()->cursor().shape(), Qt::SizeAllCursor);
 }
 
+// The wheel over the page, in its scrolling mode: one line per notch, sideways with Shift
+// alone, never a page.
+TEST(FmPreview, TheWheelScrollsOneLineAndShiftTurnsItSideways)
+{
+    TPreviewFixture f(QStringLiteral("preview-shift-wheel"));
+    f.doc.FPaperWidth = TFixed::FromInt(200);
+    f.doc.FPaperHeight = TFixed::FromInt(200);
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 1);
+    preview.resize(600, 500);
+    preview.show();
+    preview.Action_PresetExecute(500);
+    QScrollBar *across = preview.ScrollBox1->horizontalScrollBar();
+    QScrollBar *down = preview.ScrollBox1->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 3 * across->pageStep());
+    ASSERT_GT(down->maximum(), 3 * down->pageStep());
+    QWidget *viewport = preview.ScrollBox1->viewport();
+    const QPointF at(viewport->width() / 2, viewport->height() / 2);
+    // clang-format off
+    const struct {
+        const char *id;
+        QWidget *target;
+        int notch; // angle delta: -120 one notch down
+        Qt::KeyboardModifiers keys;
+        int acrossMoves, downMoves; // in single steps
+    } cases[] = {
+        {"down on the page",           preview.Image1, -120, Qt::NoModifier,    0,  1},
+        {"up beside the page",         viewport,        120, Qt::NoModifier,    0, -1},
+        {"Shift: right, not a page",   preview.Image1, -120, Qt::ShiftModifier, 1,  0},
+        {"Shift: left",                viewport,        120, Qt::ShiftModifier, -1, 0},
+        {"Shift with Ctrl: vertical",  viewport,       -120, Qt::ShiftModifier | Qt::ControlModifier, 0, 1},
+    };
+    // clang-format on
+    across->setValue(across->maximum() / 2);
+    down->setValue(down->maximum() / 2);
+    for (const auto &c : cases) {
+        const int x = across->value(), y = down->value();
+        const QPointF local = c.target == viewport ? at : c.target->mapFrom(viewport, at);
+        QWheelEvent wheel(local, c.target->mapToGlobal(local), QPoint(), QPoint(0, c.notch), Qt::NoButton, c.keys,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(c.target, &wheel);
+        EXPECT_EQ(across->value() - x, c.acrossMoves * across->singleStep()) << c.id;
+        EXPECT_EQ(down->value() - y, c.downMoves * down->singleStep()) << c.id;
+    }
+}
+
 TEST(FmPreview, AHugePageIsRenderedWholeWithinTheCap)
 {
     TPreviewFixture f(QStringLiteral("preview-huge"));
@@ -159,4 +209,18 @@ TEST(FmPreview, AHugePageIsRenderedWholeWithinTheCap)
     EXPECT_LE(double(page.width()) * page.height(), kMaxPreviewPixels);
     EXPECT_NEAR(double(page.width()) / page.height(), 2.0, 0.01);
     EXPECT_GE(preview.Scale, 1);
+}
+
+// The fit entry of the zoom menu is a word of the chosen language, like the others.
+TEST(FmPreview, TheFitEntryFollowsTheLanguage)
+{
+    TPreviewFixture f(QStringLiteral("preview-fit-text"));
+    TFmPreview preview;
+    EXPECT_EQ(preview.Action_Auto->text(), QStringLiteral("自动"));
+    for (const auto &[file, text] : {std::pair{"english.txt", "Fit"}, std::pair{"portugal.txt", "Ajustar"},
+                                     std::pair{"Korean.txt", "자동 맞춤"}}) {
+        TLanguageScope language(QString::fromUtf8(file));
+        preview.UpdateMsg();
+        EXPECT_EQ(preview.Action_Auto->text(), QString::fromUtf8(text)) << file;
+    }
 }

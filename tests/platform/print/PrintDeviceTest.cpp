@@ -135,3 +135,33 @@ TEST(QtPrintDevice, PicturesReachThePdfWithoutLossyCompression)
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_FALSE(pdf.contains("/DCTDecode"));
 }
+
+// A thermal queue's driver options as CUPS describes them: its resolutions, darkness and
+// media type with the choices in force; the paper size is each job's own and is left out.
+TEST(CupsPrinterOptions, ListTheDriversOptionsOfAThermalQueue)
+{
+    const QString queue = QStringLiteral("BrindomexZPL203");
+    if (!TCupsPrintSystem().PrinterNames().contains(queue))
+        GTEST_SKIP() << "no CUPS queue " << queue.toStdString() << " (scripts/start-services)";
+    const QList<TPrinterOption> options = TCupsPrintSystem().PrinterOptions(queue);
+    QStringList keys;
+    for (const TPrinterOption &option : options)
+        keys << option.Key;
+    EXPECT_FALSE(keys.contains(QStringLiteral("PageSize")));
+    EXPECT_FALSE(keys.contains(QStringLiteral("PageRegion")));
+    const auto find = [&options](const char *key) {
+        for (const TPrinterOption &option : options)
+            if (option.Key == QLatin1String(key))
+                return option;
+        return TPrinterOption{};
+    };
+    const TPrinterOption resolution = find("Resolution");
+    QStringList choices;
+    for (const TPrinterChoice &choice : resolution.Choices)
+        choices << choice.Key;
+    EXPECT_EQ(choices, (QStringList{QStringLiteral("203dpi"), QStringLiteral("300dpi"), QStringLiteral("600dpi")}));
+    EXPECT_EQ(resolution.Current, QStringLiteral("203dpi"));
+    EXPECT_FALSE(find("Darkness").Choices.isEmpty());
+    EXPECT_FALSE(find("MediaType").Current.isEmpty());
+    EXPECT_TRUE(TCupsPrintSystem().PrinterOptions(QStringLiteral("NoSuchQueue")).isEmpty());
+}

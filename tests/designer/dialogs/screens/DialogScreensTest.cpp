@@ -8,6 +8,7 @@
 #include "designer/dialogs/FmImageStore.h"
 #include "designer/dialogs/FmPaperProperty.h"
 #include "designer/dialogs/FmParas.h"
+#include "designer/dialogs/FmPrinterOptions.h"
 #include "designer/dialogs/FmSNList.h"
 #include "designer/dialogs/content/ContentPickers.h"
 #include "designer/dialogs/content/FmContent.h"
@@ -15,6 +16,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelText.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 
 namespace {
@@ -88,6 +90,36 @@ TEST(DialogScreens, PaperSetupOnATwoByTwoTemplate)
     dialog.ChooseTemplate(17);
     Compare(dialog, "dialogs-paper.png");
     SetCurrentPrintSystem({});
+}
+
+// A thermal printer's own options, as Printer properties shows them, in English.
+TEST(DialogScreens, PrinterOptionsOfAThermalPrinter)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    struct TThermal : TRecordingPrintSystem {
+        QList<TPrinterOption> PrinterOptions(const QString &) const override
+        {
+            return {{QStringLiteral("Resolution"),
+                     QStringLiteral("Resolution"),
+                     {{QStringLiteral("203dpi"), QStringLiteral("203 dpi")},
+                      {QStringLiteral("300dpi"), QStringLiteral("300 dpi")}},
+                     QStringLiteral("203dpi")},
+                    {QStringLiteral("MediaType"),
+                     QStringLiteral("Media Type"),
+                     {{QStringLiteral("Thermal"), QStringLiteral("Thermal Transfer Media")},
+                      {QStringLiteral("Direct"), QStringLiteral("Direct Thermal Media")}},
+                     QStringLiteral("Direct")},
+                    {QStringLiteral("Darkness"),
+                     QStringLiteral("Darkness"),
+                     {{QStringLiteral("-1"), QStringLiteral("Printer Default")},
+                      {QStringLiteral("15"), QStringLiteral("15")}},
+                     QStringLiteral("-1")}};
+        }
+    } system;
+    brxtest::TLanguageScope english(QStringLiteral("english.txt"));
+    TFmPrinterOptions options;
+    options.SetPrinter(system, QStringLiteral("BrindomexZPL203"));
+    Compare(options, "dialogs-printer-options.png");
 }
 
 TEST(DialogScreens, ContentEditorAndADatePicker)
