@@ -117,7 +117,6 @@ TFmScanSet::TFmScanSet(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDial
     ConnectGuarded(btSave, &QPushButton::clicked, this, &TFmScanSet::ActionSaveExecute);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbCom, &QComboBox::activated, this, Guarded([this] { ShowDevice(); }));
-    resize(520, 560);
     UpdateMsg();
 }
 

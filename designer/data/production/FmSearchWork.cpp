@@ -49,7 +49,8 @@ TFmSearchWork::TFmSearchWork(QWidget *parent)
     ConnectGuarded(ActionExit, &QAction::triggered, this, &TFmSearchWork::ActionExitExecute);
     ConnectGuarded(txtBar, &QLineEdit::returnPressed, this, &TFmSearchWork::txtBarKeyPress);
     ConnectGuarded(FCommScan.get(), &TScanSerialPort::ChunkReceived, this, &TFmSearchWork::CommScanReceiveData);
-    resize(560, 420);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.45);
     UpdateMsg();
     UpdateActions();
 }

@@ -35,7 +35,6 @@ TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderSty
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFile, &QPushButton::clicked, this, &TFmPathItemEdit::ChooseFile);
-    resize(460, 170);
     UpdateMsg();
 }
 

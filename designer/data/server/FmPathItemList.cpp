@@ -56,7 +56,8 @@ TFmPathItemList::TFmPathItemList(TGSET *settings, QWidget *parent)
     connect(ActionExit, &QAction::triggered, this, &TFmPathItemList::ActionExitExecute);
     connect(Grid, &QTableWidget::currentCellChanged, this, [this] { UpdateActions(); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { ActionEditExecute(); });
-    resize(640, 420);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.45);
     UpdateMsg();
     UpdateActions();
 }
