@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
 
@@ -72,6 +73,9 @@ TQuibForm::TQuibForm(QWidget *parent, TBorderStyle style) : QDialog(parent), FSt
     setMouseTracking(true);
     FClient = new QWidget(this);
     FClient->setMouseTracking(false);
+    auto *frame = new QVBoxLayout(this);
+    frame->setSpacing(0);
+    frame->addWidget(FClient);
     TimerUpdate.setSingleShot(true);
     TimerUpdate.setInterval(100);
     connect(&TimerUpdate, &QTimer::timeout, this, [this] { TimerUpdateTimer(); });
@@ -137,8 +141,62 @@ void TQuibForm::CalcButtonRects()
 void TQuibForm::LayoutClient()
 {
     const int captionBottom = ySize > 0 ? yFrame + ySize + 1 : yFrame;
-    FClient->setGeometry(xFrame, captionBottom, std::max(0, width() - 2 * xFrame),
-                         std::max(0, height() - captionBottom - yFrame));
+    layout()->setContentsMargins(xFrame, captionBottom, xFrame, yFrame);
+}
+
+QRect WorkAreaOf(const QWidget &window)
+{
+    QScreen *target = window.screen();
+    if (!window.isVisible() && window.parentWidget() && window.parentWidget()->screen())
+        target = window.parentWidget()->screen();
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    return target ? target->availableGeometry() : QRect();
+}
+
+QSize OpeningSizeOf(const QWidget &window, double share)
+{
+    QSize size = window.sizeHint().expandedTo(window.minimumSizeHint()).expandedTo(window.minimumSize());
+    const QRect work = WorkAreaOf(window);
+    if (share > 0 && work.isValid())
+        size = size.expandedTo(QSize(static_cast<int>(work.width() * share), static_cast<int>(work.height() * share)));
+    return work.isValid() ? size.boundedTo(work.size()) : size;
+}
+
+QRect TQuibForm::WorkArea() const
+{
+    return WorkAreaOf(*this);
+}
+
+QSize TQuibForm::OpeningSize() const
+{
+    return OpeningSizeOf(*this, FWorkAreaShare);
+}
+
+bool TQuibForm::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Content that grew while the window shows (a language switched, a text filled in) gets
+    // its room, within the work area; a window the user maximised stays as it is.
+    if (event->type() == QEvent::LayoutRequest && isVisible() && !IsMax && !isMaximized()) {
+        const QSize wanted = size().expandedTo(sizeHint()).boundedTo(WorkArea().size());
+        if (wanted != size())
+            resize(wanted);
+    }
+    return handled;
+}
+
+void TQuibForm::setVisible(bool visible)
+{
+    // Qt would open a window at no more than two thirds of the screen; size it here, on the
+    // first showing (a window shown again keeps the size the user left it at), unless the
+    // caller sized it on purpose.
+    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized) && !IsMax) {
+        ensurePolished();
+        layout()->activate();
+        resize(OpeningSize());
+    }
+    QDialog::setVisible(visible);
 }
 
 int TQuibForm::HitTest(const QPoint &pos) const
@@ -250,7 +308,6 @@ void TQuibForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     CalcButtonRects();
-    LayoutClient();
     update();
 }
 

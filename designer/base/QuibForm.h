@@ -5,7 +5,11 @@
 // the window system. Where the window system does not allow frameless windows (or the
 // variable BRINDOMEX_NATIVE_FRAME is set) the platform's own frame is used instead.
 //
-// Content goes into Client(), the area below the caption bar.
+// Content goes into Client(), the area below the caption bar. The client is laid out inside
+// the window (the frame and the caption bar are the layout's margins), so the window's size
+// hint and minimum follow the client's layout: a window opens at its content's size hint, or
+// at a share of the screen's work area for a window that shows a view of open-ended content,
+// and never larger than the work area. No window needs a size of its own in pixels.
 #include <QColor>
 #include <QDialog>
 #include <QRect>
@@ -18,6 +22,12 @@ inline QColor ThemeColor()
 {
     return QColor(0, 106, 182);
 }
+
+// The work area of the screen a window is on, or opens on (its parent's).
+QRect WorkAreaOf(const QWidget &window);
+// The size a window opens at: its content's size hint, or `share` (0..1] of the work area in
+// each direction when that is larger, never larger than the work area.
+QSize OpeningSizeOf(const QWidget &window, double share);
 
 class TQuibForm : public QDialog {
     Q_OBJECT
@@ -53,8 +63,20 @@ public:
     QImage CaptionImage() const;
     // Maximise to, or restore from, the available area of the window's screen.
     void ToggleMaximized();
+    // A window whose content is a view with no natural size (a design area, a record grid, a
+    // preview) opens at `share` (0..1] of the work area in each direction, and at least at
+    // its content's size hint. 0, the default, opens at the size hint.
+    void SetWorkAreaShare(double share) { FWorkAreaShare = share; }
+    // The size the window opens at: the content's size hint (or the work-area share), within
+    // the work area of the screen it opens on.
+    QSize OpeningSize() const;
+    // The work area of the screen the window is on, or opens on.
+    QRect WorkArea() const;
+
+    void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,4 +102,5 @@ private:
     QTimer TimerUpdate;
     int FPressedCode = 0;
     QRect FNormalGeometry;
+    double FWorkAreaShare = 0;
 };

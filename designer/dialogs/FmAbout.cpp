@@ -41,7 +41,6 @@ TFmAbout::TFmAbout(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
     layout->addWidget(memo, 1);
     layout->addWidget(btOK, 0, Qt::AlignRight);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
-    resize(480, 300);
     UpdateMsg();
 }
 

@@ -19,7 +19,6 @@ TFmFileLink::TFmFileLink(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDi
     column->addWidget(btUnlink);
     ConnectGuarded(btLink, &QPushButton::clicked, this, &TFmFileLink::btLinkClick);
     ConnectGuarded(btUnlink, &QPushButton::clicked, this, &TFmFileLink::btUnlinkClick);
-    resize(360, 130);
     UpdateMsg();
 }
 

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -40,7 +41,8 @@ TFmImageStore::TFmImageStore(QWidget *parent) : TQuibForm(parent, TBorderStyle::
     CreateControls();
     ConnectEvents();
     UpdateMsg();
-    resize(760, 480);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.6);
     ChooseCategory(0);
 }
 
@@ -50,7 +52,6 @@ void TFmImageStore::CreateControls()
     auto *lists = new QHBoxLayout;
     lstCategory = new QListWidget(Client());
     lstCategory->setObjectName(QStringLiteral("lstCategory"));
-    lstCategory->setFixedWidth(190);
     const QIcon folder = style()->standardIcon(QStyle::SP_DirIcon);
     for (int row = 0; row < kClipArtListCount; ++row)
         lstCategory->addItem(new QListWidgetItem(folder, QString()));
@@ -105,6 +106,9 @@ void TFmImageStore::UpdateMsg()
     btnSelectFile->setText(texts.ActionSelectFile);
     for (int row = 0; row < lstCategory->count(); ++row)
         lstCategory->item(row)->setText(texts.Category(row));
+    // The categories are as wide as their longest name in this language.
+    lstCategory->setFixedWidth(lstCategory->sizeHintForColumn(0) + 2 * lstCategory->frameWidth() +
+                               lstCategory->verticalScrollBar()->sizeHint().width());
 }
 
 void TFmImageStore::ChooseCategory(int row)

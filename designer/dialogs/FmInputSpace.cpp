@@ -26,7 +26,6 @@ TFmInputSpace::TFmInputSpace(QWidget *parent) : TQuibForm(parent, TBorderStyle::
     grid->addLayout(buttons, 1, 0, 1, 2);
     connect(btOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(280, 110);
     UpdateMsg();
 }
 

@@ -151,7 +151,8 @@ void TFmPaperProperty::CreateControls()
 
     const auto mmEdit = [this](QWidget *owner) {
         auto *edit = new TVecCurrenceEdit(owner);
-        edit->setMaximumWidth(90);
+        // Room for the longest length the page takes, as the user reads it.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 16);
         return edit;
     };
     auto *groupPaper = new QGroupBox(paper);

@@ -34,7 +34,8 @@ TFmParas::TFmParas(QWidget *parent) : TRowsListForm(parent)
     setObjectName(QStringLiteral("FmParas"));
     ApplyTexts(FTexts.Title, {FTexts.ActionAdd, FTexts.ActionEdit, FTexts.ActionDel, FTexts.ActionExit},
                {FTexts.ParaName, FTexts.ParaValue});
-    resize(520, 360);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.4);
 }
 
 QStringList TFmParas::RowCells(int row) const

@@ -54,7 +54,6 @@ void TFmPrintCountData::CreateControls()
     buttons->addWidget(bt1);
     buttons->addWidget(bt2);
     grid->addLayout(buttons, 3, 0, 1, 3);
-    resize(420, 190);
 }
 
 void TFmPrintCountData::ConnectEvents()

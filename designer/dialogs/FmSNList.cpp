@@ -80,7 +80,8 @@ TFmSNList::TFmSNList(QWidget *parent) : TRowsListForm(parent)
     ApplyTexts(t.Title, {t.ActionAdd, t.ActionEdit, t.ActionDel, t.ActionExit},
                {t.Name, t.Prefix, t.Suffix, t.SNLen, t.ValueFirst, t.ValueStep, t.ValueLast, t.ValueCur, t.ActionEnd,
                 t.LastJump4, t.Style, t.CharUsed});
-    resize(900, 360);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.6);
 }
 
 QStringList TFmSNList::RowCells(int row) const

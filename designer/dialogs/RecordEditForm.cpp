@@ -32,10 +32,6 @@ void TRecordEditForm::SetButtonTexts(const QString &ok, const QString &cancel)
 {
     btnOK->setText(ok);
     btnCancel->setText(cancel);
-    // The editors are built field by field; once all are in, the window takes their size
-    // plus its own caption bar and border.
-    const QSize fields = Client()->layout()->sizeHint();
-    resize(fields + size() - Client()->size());
 }
 
 void TRecordEditForm::Ok()

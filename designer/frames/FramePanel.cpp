@@ -1,19 +1,27 @@
 #include "designer/frames/FramePanel.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/frames/PropertyFrame.h"
 #include "engine/document/LabelPrint.h"
 
 TFramePanel::TFramePanel(TDesignEvents *events, QWidget *parent)
-    : QWidget(parent), FStack(new QStackedWidget(this)), FEmpty(new QWidget(FStack))
+    : QWidget(parent), FScroll(new QScrollArea(this)), FStack(new QStackedWidget), FEmpty(new QWidget(FStack))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FStack);
+    FScroll->setFrameShape(QFrame::NoFrame);
+    FScroll->setWidgetResizable(true);
+    FScroll->setWidget(FStack);
+    FScroll->verticalScrollBar()->setSingleStep(fontMetrics().lineSpacing());
+    layout->addWidget(FScroll);
     FStack->addWidget(FEmpty);
+    TakeWheel(FScroll->viewport());
     if (events) {
         connect(events, &TDesignEvents::DocumentReplacing, this, [this] { UnbindAll(); });
         connect(events, &TDesignEvents::ItemsChanged, this, [this] { UnbindLeftItems(); });
@@ -29,6 +37,39 @@ void TFramePanel::Register(const QString &frameKey, TPropertyFrame *frame)
 {
     FStack->addWidget(frame);
     FFrames.insert(frameKey, frame);
+    // Only the frame in front counts for the scrolled height.
+    frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    TakeWheel(frame);
+}
+
+void TFramePanel::TakeWheel(QWidget *widget)
+{
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+bool TFramePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, event);
+    const auto *wheel = static_cast<QWheelEvent *>(event);
+    const QPoint angle = wheel->angleDelta();
+    FWheelRest += angle.y() != 0 ? angle.y() : angle.x();
+    const int notches = FWheelRest / 120;
+    FWheelRest %= 120;
+    for (int i = 0; i < std::abs(notches); ++i)
+        FScroll->verticalScrollBar()->triggerAction(notches > 0 ? QAbstractSlider::SliderSingleStepSub
+                                                                : QAbstractSlider::SliderSingleStepAdd);
+    return true;
+}
+
+void TFramePanel::ShowInFront(QWidget *page)
+{
+    if (QWidget *previous = FStack->currentWidget(); previous && previous != page)
+        previous->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    FStack->setCurrentWidget(page);
 }
 
 TPropertyFrame *TFramePanel::Current() const
@@ -42,9 +83,9 @@ void TFramePanel::ShowFrame(const QString &frameKey, TLabelPrint &document, TLab
     if (frame) {
         frame->Bind(document, item);
         frame->UpdateShow();
-        FStack->setCurrentWidget(frame);
+        ShowInFront(frame);
     } else {
-        FStack->setCurrentWidget(FEmpty);
+        ShowInFront(FEmpty);
     }
     if (caption != FCaption) {
         FCaption = caption;

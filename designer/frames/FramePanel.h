@@ -2,12 +2,15 @@
 // The docked property panel's contents: the frames stacked in one place, chosen by the key
 // the surface names (an item's class name, or the paper frame's key), exactly one in front.
 // The panel lets every frame go of a document being replaced and of an item that left it.
+// A frame taller than the dock scrolls; the wheel anywhere over the panel scrolls it by one
+// line a notch (it never turns a value in a field under the pointer).
 #include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include "designer/base/PropertyPanel.h"
 
+class QScrollArea;
 class QStackedWidget;
 class TDesignEvents;
 class TPropertyFrame;
@@ -26,6 +29,8 @@ public:
     // The frame in front, null while none is (a kind without a frame of its own yet).
     TPropertyFrame *Current() const;
     QString Caption() const { return FCaption; }
+    // The scrolling area around the frames (tests look at it).
+    QScrollArea *ScrollArea() const { return FScroll; }
 
     void ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item, const QString &caption) override;
     void UpdateMsg();
@@ -37,11 +42,20 @@ public:
 signals:
     void CaptionChanged(const QString &caption);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Frames bound to an item that is no longer among the document's items let go of it.
     void UnbindLeftItems();
 
+    void ShowInFront(QWidget *page);
+    // The panel's wheel over `widget` and everything in it.
+    void TakeWheel(QWidget *widget);
+
+    QScrollArea *FScroll;
     QStackedWidget *FStack;
+    int FWheelRest = 0;
     QWidget *FEmpty;
     QHash<QString, TPropertyFrame *> FFrames;
     QString FCaption;

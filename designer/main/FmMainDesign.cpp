@@ -150,7 +150,8 @@ void TFmMainDesign::CreateControls()
     CreateActions();
     CreateMenus();
     CreateTray();
-    resize(1100, 760);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.85);
 }
 
 void TFmMainDesign::CreateActions()

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/base/MenuToolButton.h"
+#include "designer/base/QuibForm.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/preview/PreviewSteps.h"
 #include "designer/preview/PreviewTexts.h"
@@ -40,7 +42,8 @@ TFmPreview::TFmPreview(QWidget *parent) : QDialog(parent)
     CreateControls();
     ConnectEvents();
     UpdateMsg();
-    resize(900, 700);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    resize(OpeningSizeOf(*this, 0.8));
 }
 
 void TFmPreview::CreateControls()
@@ -63,9 +66,8 @@ void TFmPreview::CreateControls()
     top->addWidget(Button(Action_Close, this));
     top->addWidget(Button(Action_Large, this));
     top->addWidget(Button(Action_Small, this));
-    auto *zoomButton = new QToolButton(this);
+    auto *zoomButton = new TMenuToolButton(this);
     zoomButton->setText(QStringLiteral("%"));
-    zoomButton->setPopupMode(QToolButton::InstantPopup);
     auto *zoomMenu = new QMenu(zoomButton);
     zoomMenu->addAction(Action_Auto);
     for (const int scale : kPresets)

@@ -74,16 +74,16 @@ const struct {
 const QPoint kReverseBlock{650, 690};
 // In the content editor: its text and its OK button.
 const QPoint kContentText{300, 200};
-const QPoint kContentOk{480, 355};
+const QPoint kContentOkFromBottomRight{140, 25};
 // In the picture store: a clip art of its first folder (the printer) and OK.
-const QPoint kClipArtPrinter{649, 69};
-const QPoint kPictureStoreOk{620, 454};
+const QPoint kClipArtPrinter{698, 69};
+const QPoint kPictureStoreOkFromBottomRight{140, 26};
 // In the record table window: the Import button, whose menu's third entry is Import CSV.
 const QPoint kImportButton{40, 46};
 const int kImportCsv = 3;
-// The zoom shown in the status bar, in the main window's pixels: a right click there offers
-// the zoom steps 500% … 50%, of which 60% is the ninth.
-const QPoint kZoomLabel{1030, 745};
+// The zoom shown in the status bar, from the main window's bottom right corner: a right click
+// there offers the zoom steps 500% … 50%, of which 60% is the ninth.
+const QPoint kZoomLabelFromBottomRight{70, 15};
 const int kZoom60 = 9;
 // A point on the label's first text in the design surface, at the zoom a file opens with.
 const QPoint kOnTheFirstText{200, 278};
@@ -214,7 +214,8 @@ TEST(EndToEnd, OpensALabelBoundToItsRecordsPreviewsAndPrintsIt)
     const qulonglong main = user.WaitForWindow(kMainTitle);
 
     OpenThroughTheDialog(user, label);
-    user.Click(main, kZoomLabel.x(), kZoomLabel.y(), 3);
+    const QPoint zoomLabel = user.FromBottomRight(main, kZoomLabelFromBottomRight);
+    user.Click(main, zoomLabel.x(), zoomLabel.y(), 3);
     for (int i = 0; i < kZoom60; ++i)
         user.Key(QStringLiteral("Down"));
     user.Key(QStringLiteral("Return"));
@@ -271,7 +272,8 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
             const qulonglong store = user.WaitForWindow(kPictureStoreTitle);
             ASSERT_NE(store, 0u) << "no picture store";
             user.Click(store, kClipArtPrinter.x(), kClipArtPrinter.y());
-            user.Click(store, kPictureStoreOk.x(), kPictureStoreOk.y());
+            const QPoint ok = user.FromBottomRight(store, kPictureStoreOkFromBottomRight);
+            user.Click(store, ok.x(), ok.y());
             ASSERT_TRUE(user.WaitForWindowGone(kPictureStoreTitle));
         } else if (QLatin1String(add.kind) == QLatin1String("pdf")) {
             AnswerFileDialog(user, kFileDialogTitle, pdfPage);
@@ -291,7 +293,8 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
         user.Type(QString::fromUtf8(binding.content));
         if (QLatin1String(binding.kind) == QLatin1String("text"))
             user.Shot(QStringLiteral("content-editor"), editor);
-        user.Click(editor, kContentOk.x(), kContentOk.y());
+        const QPoint ok = user.FromBottomRight(editor, kContentOkFromBottomRight);
+        user.Click(editor, ok.x(), ok.y());
         ASSERT_TRUE(user.WaitForWindowGone(kContentTitle));
     }
 

@@ -208,6 +208,18 @@ void TUserSession::Focus(qulonglong window)
     Settle(200);
 }
 
+QSize TUserSession::WindowSize(qulonglong window) const
+{
+    Settle(200);
+    return QGuiApplication::primaryScreen()->grabWindow(WId(window)).size();
+}
+
+QPoint TUserSession::FromBottomRight(qulonglong window, QPoint offset) const
+{
+    const QSize size = WindowSize(window);
+    return {size.width() - offset.x(), size.height() - offset.y()};
+}
+
 QImage TUserSession::Shot(const QString &name, qulonglong window)
 {
     Settle(500);

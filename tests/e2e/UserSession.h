@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,11 @@ public:
     // build folder's e2e-shots, and into docs/images when BRX_UPDATE_DOCS=1 (the README's
     // pictures, so they always show the program as it is).
     QImage Shot(const QString &name, qulonglong window = 0);
+    // The window's size: windows open at their content's size, so a place near the right or
+    // the bottom edge is found from it.
+    QSize WindowSize(qulonglong window) const;
+    // A point given from the window's bottom right corner, in the window's own pixels.
+    QPoint FromBottomRight(qulonglong window, QPoint offset) const;
 
 private:
     // The ids of this program's shown X windows whose title matches the regular expression.

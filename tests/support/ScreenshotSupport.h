@@ -3,15 +3,14 @@
 // the kept ones anew (look at them before committing). Needs Qt Widgets and Qt Test.
 #pragma once
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
-#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "tests/support/FitSupport.h"
 #include "tests/support/ImageCompareSupport.h"
 
 namespace brxtest {
@@ -24,16 +23,6 @@ inline QImage Screenshot(QWidget &window)
     QTest::qWait(300);
     QCoreApplication::processEvents();
     return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Captions that do not fit are cut by the layout: each label and button of `widget` must have
-// at least its wanted width.
-inline void ExpectEveryCaptionFits(QWidget &widget, const std::string &where)
-{
-    for (QLabel *label : widget.findChildren<QLabel *>())
-        EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
-    for (QAbstractButton *button : widget.findChildren<QAbstractButton *>())
-        EXPECT_GE(button->width(), button->sizeHint().width()) << where << ": " << button->text().toStdString();
 }
 
 // Saves `shot` into the build folder and compares it with the kept picture at `golden`

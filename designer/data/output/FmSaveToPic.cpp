@@ -48,7 +48,6 @@ TFmSaveToPic::TFmSaveToPic(QWidget *parent) : TQuibForm(parent, TBorderStyle::bs
     ConnectGuarded(btOK, &QPushButton::clicked, this, &TFmSaveToPic::btOKClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
     ConnectGuarded(btSelectColor, &QPushButton::clicked, this, &TFmSaveToPic::ActionSelectColorBorderExecute);
-    resize(300, 150);
     UpdateMsg();
 }
 

@@ -46,7 +46,8 @@ TFmFieldSelect::TFmFieldSelect(QWidget *parent) : TQuibForm(parent)
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grdData, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
-    resize(300, 460);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.35);
     UpdateMsg();
 }
 

@@ -113,7 +113,6 @@ TFmScanSet::TFmScanSet(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDial
     ConnectGuarded(btClearFile, &QPushButton::clicked, this, &TFmScanSet::ActionClearFileExecute);
     ConnectGuarded(btSave, &QPushButton::clicked, this, &TFmScanSet::ActionSaveExecute);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(520, 560);
     UpdateMsg();
 }
 

@@ -49,7 +49,8 @@ TFmScanWork::TFmScanWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSi
                 if (FWork)
                     FWork->KeyboardLine(txtBar->text());
             }));
-    resize(640, 480);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.45);
     UpdateMsg();
     ShowWorkState(FParts, nullptr);
 }

@@ -91,7 +91,6 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     ConnectGuarded(btnSelectField, &QPushButton::clicked, this, &TFmSearchSet::ActionSelectFieldExecute);
     ConnectGuarded(btnSave, &QPushButton::clicked, this, &TFmSearchSet::ActionSaveExecute);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(480, 440);
     UpdateMsg();
 }
 

@@ -42,7 +42,8 @@ TFmSearchWork::TFmSearchWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::
                 if (FWork)
                     FWork->KeyboardLine(txtBar->text());
             }));
-    resize(560, 420);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.45);
     UpdateMsg();
     ShowWorkState(FParts, nullptr);
 }

@@ -100,7 +100,6 @@ void TFmBatchGenNoRepeat::CreateControls()
     buttons->addWidget(btOK);
     buttons->addWidget(btCancel);
     grid->addLayout(buttons, row, 0, 1, 4);
-    resize(480, 470);
 }
 
 void TFmBatchGenNoRepeat::ConnectEvents()

@@ -36,7 +36,6 @@ TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderSty
     ConnectGuarded(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     ConnectGuarded(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ConnectGuarded(btnFile, &QPushButton::clicked, this, &TFmPathItemEdit::ChooseFile);
-    resize(460, 170);
     UpdateMsg();
 }
 

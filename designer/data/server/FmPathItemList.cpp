@@ -58,7 +58,8 @@ TFmPathItemList::TFmPathItemList(TGSET *settings, QWidget *parent)
     ConnectGuarded(ActionExit, &QAction::triggered, this, &TFmPathItemList::ActionExitExecute);
     ConnectGuarded(Grid, &QTableWidget::currentCellChanged, this, &TFmPathItemList::UpdateActions);
     ConnectGuarded(Grid, &QTableWidget::cellDoubleClicked, this, &TFmPathItemList::ActionEditExecute);
-    resize(640, 420);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.45);
     UpdateMsg();
     UpdateActions();
 }

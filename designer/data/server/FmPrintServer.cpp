@@ -66,7 +66,8 @@ TFmPrintServer::TFmPrintServer(QWidget *mainWindow, bool hasFilePara, TGSET *set
     txtRec->setReadOnly(true);
     txtRec->setMaximumBlockCount(kMaxLogLines);
     layout->addWidget(txtRec);
-    resize(560, 400);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.4);
 
     // Starting can fail (port in use, below 1000) and writing the settings can fail (a
     // read-only folder): each handler reports and returns instead of throwing into Qt.

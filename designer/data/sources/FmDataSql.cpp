@@ -17,6 +17,7 @@
 
 #include "data/table/ControlsHeld.h"
 #include "designer/base/DesignEvents.h"
+#include "designer/base/MenuToolButton.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/sources/FmDataSqlModel.h"
@@ -55,7 +56,8 @@ TFmDataSql::TFmDataSql(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
 {
     CreateControls();
     ConnectEvents();
-    resize(900, 640);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.7);
     UpdateMsg();
 }
 
@@ -111,8 +113,7 @@ void TFmDataSql::CreateControls()
     btTest = new QPushButton(client);
     btGetData = new QPushButton(client);
     btTestWrite = new QPushButton(client);
-    btSaveTo = new QToolButton(client);
-    btSaveTo->setPopupMode(QToolButton::InstantPopup);
+    btSaveTo = new TMenuToolButton(client);
     btSaveTo->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *saveToMenu = new QMenu(btSaveTo);
     ActionSaveToTable1 = saveToMenu->addAction(QString());

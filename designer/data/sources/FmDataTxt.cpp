@@ -108,7 +108,8 @@ TFmDataTxt::TFmDataTxt(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
         if (FEvents)
             emit FEvents->TextsChanged();
     });
-    resize(760, 520);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.6);
     UpdateMsg();
 }
 

@@ -27,6 +27,7 @@
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/DocumentCommit.h"
+#include "designer/base/MenuToolButton.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/serial/FmBatchGenNoRepeat.h"
@@ -65,8 +66,7 @@ void TFmData::CreateControls()
     auto *column = new QVBoxLayout(client);
     auto *commands = new QHBoxLayout;
     const auto dropDown = [client, commands](QToolButton *&button, std::initializer_list<QAction **> actions) {
-        button = new QToolButton(client);
-        button->setPopupMode(QToolButton::InstantPopup);
+        button = new TMenuToolButton(client);
         auto *menu = new QMenu(button);
         for (QAction **action : actions)
             *action = menu->addAction(QString());
@@ -127,10 +127,20 @@ void TFmData::CreateControls()
     view1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view1->verticalHeader()->setDefaultSectionSize(view1->fontMetrics().height() + 6);
     view1->horizontalHeader()->setDefaultSectionSize(90);
+    // A column is at least as wide as its caption, whatever the language and the fields.
+    const auto fitCaptions = [header = view1->horizontalHeader()] {
+        for (int section = 0; section < header->count(); ++section)
+            header->resizeSection(section, std::max(header->sectionSize(section), header->sectionSizeHint(section)));
+    };
+    connect(FModel, &QAbstractItemModel::headerDataChanged, this, fitCaptions);
+    connect(FModel, &QAbstractItemModel::modelReset, this, fitCaptions);
+    connect(FModel, &QAbstractItemModel::columnsInserted, this, fitCaptions);
+    fitCaptions();
     column->addWidget(view1, 1);
     labFooter = new QLabel(client);
     column->addWidget(labFooter);
-    resize(900, 560);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.7);
 }
 
 void TFmData::ConnectEvents()

@@ -21,7 +21,6 @@ TFmSelectSheet::TFmSelectSheet(const QStringList &sheetNames, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lstSheets, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     setWindowTitle(TFmDataTexts::Text(&TFmDataTexts::SelectSheet));
-    resize(300, 260);
 }
 
 int TFmSelectSheet::SheetNumber() const

@@ -31,7 +31,6 @@ TFieldPicker::TFieldPicker(bool partRead, QWidget *parent) : TQuibForm(parent, T
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    resize(320, partRead ? 260 : 130);
 }
 
 void TFieldPicker::SetTexts(const QString &caption, const QString &fieldLabel, const QString &stem, const QString &ok,

@@ -32,7 +32,6 @@ TFmContent::TFmContent(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSize
     setObjectName(QStringLiteral("FmContent"));
     CreateControls();
     ConnectEvents();
-    resize(620, 380);
 }
 
 void TFmContent::CreateControls()

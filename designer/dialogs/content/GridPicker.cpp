@@ -21,7 +21,8 @@ TGridPicker::TGridPicker(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSi
     btnCancel = buttons.cancel;
     connect(btnOK, &QPushButton::clicked, this, &TGridPicker::Ok);
     connect(grid, &QTableWidget::cellDoubleClicked, this, &TGridPicker::Ok);
-    resize(560, 420);
+    // A view with no natural size of its own: the window opens at a share of the screen.
+    SetWorkAreaShare(0.4);
 }
 
 void TGridPicker::SetTexts(const QString &caption, const QStringList &headers, const QString &ok, const QString &cancel)

@@ -1,0 +1,189 @@
+// Every window in every language on a laptop screen (1366 × 768): each opened as the program
+// opens it, at the size it opens at, is at least its content's size hint and no larger than
+// the work area, and nothing written in it is cut; the main window shows every toolbar command
+// without the overflow button. The run writes the fit table (window × language) and a
+// screenshot of every window in English and Portuguese into the build folder.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include "designer/base/DialogRunner.h"
+#include "designer/data/server/FmPathItemList.h"
+#include "designer/surface/LabelDesign.h"
+#include "engine/items/LabelItemFactory.h"
+#include "tests/designer/fit/WindowOpeners.h"
+#include "tests/designer/main/MainHarness.h"
+#include "tests/designer/main/PrintHarness.h"
+#include "tests/support/FitSupport.h"
+#include "tests/support/TestSupport.h"
+
+using namespace brxtest;
+
+namespace {
+
+struct TLanguageCase {
+    const char *setting; // as the settings name it
+    const char *tag;     // in the table and the screenshot names
+    bool screenshots;
+};
+
+const TLanguageCase kLanguages[] = {
+    {"CHINESE", "zh", false}, {"TRADITIONAL", "zh-tw", false}, {"ENGLISH", "en", true},
+    {"PORTUGAL", "pt", true}, {"KOREAN", "ko", false},
+};
+
+QString ShotFolder()
+{
+    const QString folder = QStringLiteral(BRX_BINARY_DIR "/fit");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    QCoreApplication::processEvents();
+}
+
+// One language: the main window and every window it opens, each measured once it shows.
+class TFitBench : public TDialogRunner {
+public:
+    explicit TFitBench(const TLanguageCase &language)
+        : FLanguage(language),
+          FGlobals(QStringLiteral("fit-") + QLatin1String(language.tag), QLatin1String(language.setting))
+    {
+        FServer.RunPathItemList = [](TFmPathItemList &list) { return DialogRunner().Exec(list); };
+        FWindow.SetPrintServerWindow(&FServer);
+        FWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));
+        EXPECT_TRUE(WaitFor([this] { return !FWindow.aDesigner()->IsSizing; }, 3000));
+        TLabelPrint &doc = *FWindow.aLabelPrint();
+        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+        text->SetLeft(TFixed::FromInt(10));
+        text->SetTop(TFixed::FromInt(10));
+        text->SetWidth(TFixed::FromInt(20));
+        text->SetHeight(TFixed::FromInt(5));
+        doc.IsModified = false;
+    }
+    ~TFitBench() override { FWindow.SetPrintServerWindow(nullptr); }
+
+    // What does not fit in the row's window; "not opened" when its way did not reach it.
+    QStringList Measure(const TWindowOpener &opener)
+    {
+        FOpener = &opener;
+        FProblems.clear();
+        FMeasured = false;
+        if (opener.is(FWindow)) {
+            FProblems = MeasureShown(FWindow);
+            FProblems << ToolbarCommandsHidden(*FWindow.findChild<QMainWindow *>());
+            FMeasured = true;
+        } else {
+            const TScopedDialogRunner scope(*this);
+            TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
+                                   [this](double x, double y) { DoubleClickAt(x, y); }};
+            opener.open(context);
+            // Windows that are shown, not run: the record table, the print server.
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (!FMeasured && top->isVisible() && opener.is(*top)) {
+                    FProblems = MeasureShown(*top);
+                    FMeasured = true;
+                    top->hide();
+                }
+        }
+        if (!FMeasured)
+            return {QStringLiteral("not opened")};
+        return FProblems;
+    }
+
+    int Exec(QDialog &dialog) override
+    {
+        if (!FMeasured && FOpener->is(dialog)) {
+            FMeasured = true;
+            dialog.show();
+            FProblems = MeasureShown(dialog);
+            dialog.hide();
+            return QDialog::Rejected;
+        }
+        for (const TStepThrough &step : FOpener->through)
+            if (step.is(dialog))
+                return step.act(dialog);
+        return QDialog::Rejected;
+    }
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+
+private:
+    QStringList MeasureShown(QWidget &window)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Settle();
+        const QStringList problems = EverythingThatDoesNotFit(window, Settle);
+        if (FLanguage.screenshots) {
+            QString name = FOpener->id;
+            name.replace(QLatin1Char(' '), QLatin1Char('-'));
+            window.grab().save(ShotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(FLanguage.tag)));
+        }
+        return problems;
+    }
+
+    void DoubleClickAt(double xMm, double yMm)
+    {
+        TLabelDesign &surface = *FWindow.aDesigner();
+        const TLabelPrint &doc = *FWindow.aLabelPrint();
+        const double p = doc.FDPI / 25.4 * surface.Zoom();
+        const QPoint at(static_cast<int>((xMm + doc.FLeft.ToDouble()) * p),
+                        static_cast<int>((yMm + doc.FTop.ToDouble()) * p));
+        QTest::mouseMove(&surface, at);
+        QTest::mouseClick(&surface, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(&surface, Qt::LeftButton, {}, at);
+    }
+
+    const TLanguageCase &FLanguage;
+    TProgramGlobals FGlobals;
+    TScopedPrintSystem FPrinters{RecordingPrinters(203)};
+    TFmMainDesign FWindow{QString()};
+    TFmPrintServer FServer{&FWindow, true};
+    const TWindowOpener *FOpener = nullptr;
+    QStringList FProblems;
+    bool FMeasured = false;
+};
+
+} // namespace
+
+TEST(WindowFit, EveryWindowFitsInEveryLanguage)
+{
+    const auto &openers = WindowOpeners();
+    // cells[window][language]
+    std::vector<std::vector<QStringList>> cells(openers.size());
+    for (const TLanguageCase &language : kLanguages) {
+        TFitBench bench(language);
+        for (std::size_t i = 0; i < openers.size(); ++i)
+            cells[i].push_back(bench.Measure(openers[i]));
+    }
+
+    QString table;
+    QTextStream out(&table);
+    out << QStringLiteral("%1").arg(QStringLiteral("window"), -26);
+    for (const TLanguageCase &language : kLanguages)
+        out << QStringLiteral("%1").arg(QLatin1String(language.tag), -7);
+    out << '\n';
+    QString details;
+    for (std::size_t i = 0; i < openers.size(); ++i) {
+        out << QStringLiteral("%1").arg(openers[i].id, -26);
+        for (std::size_t l = 0; l < cells[i].size(); ++l) {
+            out << QStringLiteral("%1").arg(cells[i][l].isEmpty() ? QStringLiteral("ok") : QStringLiteral("FAIL"), -7);
+            for (const QString &problem : cells[i][l])
+                details +=
+                    QStringLiteral("%1 [%2]: %3\n").arg(openers[i].id, QLatin1String(kLanguages[l].tag), problem);
+        }
+        out << '\n';
+    }
+    out.flush();
+    QFile file(ShotFolder() + QStringLiteral("/fit-table.txt"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write((table + QLatin1Char('\n') + details).toUtf8());
+    EXPECT_TRUE(details.isEmpty()) << table.toStdString() << '\n' << details.toStdString();
+}

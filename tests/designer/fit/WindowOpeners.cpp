@@ -1,0 +1,162 @@
+#include "tests/designer/fit/WindowOpeners.h"
+
+#include "designer/base/DialogRunner.h"
+#include "designer/data/output/FmSaveToPic.h"
+#include "designer/data/production/FmScanSet.h"
+#include "designer/data/production/FmScanWork.h"
+#include "designer/data/production/FmSearchSet.h"
+#include "designer/data/production/FmSearchWork.h"
+#include "designer/data/serial/FmBatchGenNoRepeat.h"
+#include "designer/data/server/FmPathItemEdit.h"
+#include "designer/data/server/FmPathItemList.h"
+#include "designer/data/sources/FmDataSql.h"
+#include "designer/data/sources/FmDataTxt.h"
+#include "designer/data/table/FmData.h"
+#include "designer/data/table/FmSelectSheet.h"
+#include "designer/dialogs/FmAbout.h"
+#include "designer/dialogs/FmFileLink.h"
+#include "designer/dialogs/FmImageStore.h"
+#include "designer/dialogs/FmInputSpace.h"
+#include "designer/dialogs/FmPaperProperty.h"
+#include "designer/dialogs/FmParas.h"
+#include "designer/dialogs/FmPrintCountData.h"
+#include "designer/dialogs/FmSNList.h"
+#include "designer/dialogs/content/ContentPickers.h"
+#include "designer/dialogs/content/FieldPicker.h"
+#include "designer/dialogs/content/FmCodePageSelect.h"
+#include "designer/dialogs/content/FmContent.h"
+#include "designer/dialogs/content/GridPicker.h"
+#include "designer/preview/FmPreview.h"
+
+namespace brxtest {
+
+namespace {
+
+TFmData &DataWindow(TOpenerContext &c)
+{
+    c.window.ActionDataExecute();
+    return *c.window.findChild<TFmData *>();
+}
+
+// The serial-number and parameter lists open their editor with Add.
+template <class TList> int AddInList(QDialog &dialog)
+{
+    static_cast<TList &>(dialog).Add();
+    return QDialog::Rejected;
+}
+
+} // namespace
+
+const std::vector<TWindowOpener> &WindowOpeners()
+{
+    static const std::vector<TWindowOpener> openers = {
+        {QStringLiteral("main window"), Is<TFmMainDesign>, [](TOpenerContext &) {}, {}},
+        {QStringLiteral("paper setup"), Is<TFmPaperProperty>, [](TOpenerContext &c) { c.doubleClickAt(2, 2); }, {}},
+        {QStringLiteral("content editor"), Is<TFmContent>, [](TOpenerContext &c) { c.doubleClickAt(12, 12); }, {}},
+        {QStringLiteral("picture store"),
+         Is<TFmImageStore>,
+         [](TOpenerContext &c) { c.window.ActionAddPicExecute(); },
+         {}},
+        {QStringLiteral("parameter list"), Is<TFmParas>, [](TOpenerContext &c) { c.window.ActionParasExecute(); }, {}},
+        {QStringLiteral("parameter editor"),
+         Is<TFmParaEdit>,
+         [](TOpenerContext &c) { c.window.ActionParasExecute(); },
+         {{Is<TFmParas>, AddInList<TFmParas>}}},
+        {QStringLiteral("serial-number list"),
+         Is<TFmSNList>,
+         [](TOpenerContext &c) { c.window.ActionSNsExecute(); },
+         {}},
+        {QStringLiteral("serial-number editor"),
+         Is<TFmSNEdit>,
+         [](TOpenerContext &c) { c.window.ActionSNsExecute(); },
+         {{Is<TFmSNList>, AddInList<TFmSNList>}}},
+        {QStringLiteral("record table"), Is<TFmData>, [](TOpenerContext &c) { DataWindow(c); }, {}},
+        {QStringLiteral("batch generation"),
+         Is<TFmBatchGenNoRepeat>,
+         [](TOpenerContext &c) { DataWindow(c).ActionBatchGenExecute(); },
+         {}},
+        {QStringLiteral("sheet choice"),
+         Is<TFmSelectSheet>,
+         [](TOpenerContext &c) {
+             TFmSelectSheet::SelectSheet({QStringLiteral("Sheet1"), QStringLiteral("Sheet2")}, &DataWindow(c));
+         },
+         {}},
+        {QStringLiteral("text-file source"),
+         Is<TFmDataTxt>,
+         [](TOpenerContext &c) { c.window.ActionTxtDataExecute(); },
+         {}},
+        {QStringLiteral("SQL source"), Is<TFmDataSql>, [](TOpenerContext &c) { c.window.ActionDBExecute(); }, {}},
+        {QStringLiteral("save as picture"),
+         Is<TFmSaveToPic>,
+         [](TOpenerContext &c) { c.window.ActionSaveToPicExecute(); },
+         {}},
+        {QStringLiteral("file association"),
+         Is<TFmFileLink>,
+         [](TOpenerContext &c) { c.window.ActionLinkExecute(); },
+         {}},
+        {QStringLiteral("about"), Is<TFmAbout>, [](TOpenerContext &c) { c.window.ActionAboutExecute(); }, {}},
+        {QStringLiteral("print quantity"),
+         Is<TFmPrintCountData>,
+         [](TOpenerContext &c) { c.window.ActionPrintExecute(); },
+         {}},
+        {QStringLiteral("preview"),
+         Is<TFmPreview>,
+         [](TOpenerContext &c) { c.window.ActionPreviewExecute(); },
+         {{Is<TFmPrintCountData>, [](QDialog &) { return int(QDialog::Accepted); }}}},
+        {QStringLiteral("spacing"), Is<TFmInputSpace>, [](TOpenerContext &c) { c.window.ActionSpaceHExecute(); }, {}},
+        {QStringLiteral("scan to print"),
+         Is<TFmScanWork>,
+         [](TOpenerContext &c) { c.window.ActionScanWorkExecute(); },
+         {}},
+        {QStringLiteral("scan settings"),
+         Is<TFmScanSet>,
+         [](TOpenerContext &c) { c.window.ActionScanWorkExecute(); },
+         {{Is<TFmScanWork>,
+           [](QDialog &d) {
+               static_cast<TFmScanWork &>(d).ActionSettingExecute();
+               return int(QDialog::Rejected);
+           }}}},
+        {QStringLiteral("search and print"),
+         Is<TFmSearchWork>,
+         [](TOpenerContext &c) { c.window.ActionSearchWorkExecute(); },
+         {}},
+        {QStringLiteral("search settings"),
+         Is<TFmSearchSet>,
+         [](TOpenerContext &c) { c.window.ActionSearchWorkExecute(); },
+         {{Is<TFmSearchWork>,
+           [](QDialog &d) {
+               static_cast<TFmSearchWork &>(d).ActionSettingExecute();
+               return int(QDialog::Rejected);
+           }}}},
+        {QStringLiteral("print server"),
+         Is<TFmPrintServer>,
+         [](TOpenerContext &c) { c.window.ActionPrintServiceExecute(); },
+         {}},
+        {QStringLiteral("short-name list"),
+         Is<TFmPathItemList>,
+         [](TOpenerContext &c) { c.server.ActSettingExecute(); },
+         {}},
+        {QStringLiteral("short-name editor"),
+         Is<TFmPathItemEdit>,
+         [](TOpenerContext &c) { c.server.ActSettingExecute(); },
+         {{Is<TFmPathItemList>,
+           [](QDialog &d) {
+               auto &list = static_cast<TFmPathItemList &>(d);
+               list.RunEditor = [](TFmPathItemEdit &editor) { return DialogRunner().Exec(editor); };
+               list.ActionAddExecute();
+               return int(QDialog::Rejected);
+           }}}},
+        {QStringLiteral("code-page picker"), Is<TFmCodePageSelect>, [](TOpenerContext &) { SelectCodePage(); }, {}},
+        {QStringLiteral("control-character picker"),
+         Is<TGridPicker>,
+         [](TOpenerContext &) { SelectControlCharExpr(); },
+         {}},
+        {QStringLiteral("date picker"), Is<TGridPicker>, [](TOpenerContext &) { SelectDateTimeExpr(); }, {}},
+        {QStringLiteral("system-value picker"), Is<TGridPicker>, [](TOpenerContext &) { SelectSysVarExpr(); }, {}},
+        {QStringLiteral("table-field picker"), Is<TFieldPicker>, [](TOpenerContext &) { SelectTableFieldExpr(); }, {}},
+        {QStringLiteral("parameter picker"), Is<TGridPicker>, [](TOpenerContext &c) { SelectParaName(c.doc); }, {}},
+    };
+    return openers;
+}
+
+} // namespace brxtest
