@@ -363,8 +363,10 @@ private:
     bool MovesPerRecord(TPrintSource source) const;
     // Makes the next record of a source current; false, moving nothing, on its last record.
     bool NextRecord(TPrintSource source);
-    // Per source, the record a run that moved on ended on; -1 when none did.
+    // Per source, the record a run that moved on ended on; -1 when none did. For the record
+    // table, also its rows then: replaced rows end the state.
     std::array<qsizetype, 3> FEndedOn{-1, -1, -1};
+    quint64 FEndedTableRows = 0;
 };
 
 // Undo keeps at most this many snapshots.

@@ -219,8 +219,11 @@ void TLabelPrint::MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData)
     const std::pair<bool, TPrintSource> used[] = {
         {IsData, TPrintSource::Table}, {IsSqlData, TPrintSource::Sql}, {IsTxtData, TPrintSource::TextFile}};
     for (const auto &[isUsed, source] : used) {
-        if (isUsed && MovesPerRecord(source) && !NextRecord(source))
+        if (isUsed && MovesPerRecord(source) && !NextRecord(source)) {
             FEndedOn[SourceIndex(source)] = CurrentRecordOf(source);
+            if (source == TPrintSource::Table)
+                FEndedTableRows = Table().RowSetSerial();
+        }
     }
 }
 
@@ -254,6 +257,8 @@ bool TLabelPrint::StartsAfterCurrent(TPrintSource source) const
 {
     const qsizetype ended = FEndedOn[SourceIndex(source)];
     if (ended < 0 || ended != CurrentRecordOf(source) || !MovesPerRecord(source))
+        return false;
+    if (source == TPrintSource::Table && FEndedTableRows != Table().RowSetSerial())
         return false;
     switch (source) {
     case TPrintSource::Table:

@@ -272,6 +272,20 @@ TEST(PrintLoop, GoingOnAfterTheLastRecordStartsAfterIt)
     EXPECT_EQ(print(1), QStringLiteral("1:r1"));
     d.doc.FDataPrintPos1 = 1;
     EXPECT_EQ(print(1), QStringLiteral("1:r2"));
+
+    // Rows replaced since (an import) are other records, even on the same row number.
+    EXPECT_EQ(print(9), QStringLiteral("1:r3 2:r4"));
+    TRecordTable fresh;
+    DefineRecordFields(fresh);
+    fresh.Open();
+    for (const char *name : {"n1", "n2", "n3", "n4"}) {
+        fresh.Append();
+        fresh.SetValue(QStringLiteral("field1"), QString::fromLatin1(name));
+        fresh.Post();
+    }
+    d.table.SwapRows(fresh);
+    d.table.Last();
+    EXPECT_EQ(print(9), QStringLiteral("1:n4"));
 }
 
 TEST(PrintLoop, SerialNumberPrintsItsLastValueOnceAndThenRefusesTheRun)
