@@ -92,6 +92,7 @@ bool TSearchPrint::SearchAndPrint(const QString &code)
         if (row < 0)
             return false;
         FDocument.Table().MoveTo(row);
+        FDocument.RecordPicked(TPrintSource::Table);
         // The matched record, not the first one the document's runs may start at.
         // Put back however the print ends: the search's own position must not reach the label file.
         const QScopedValueRollback fromCurrent(FDocument.FDataPrintPos1, 1);
@@ -103,6 +104,7 @@ bool TSearchPrint::SearchAndPrint(const QString &code)
         if (row == 0)
             return false;
         FDocument.SqlMoveTo(row);
+        FDocument.RecordPicked(TPrintSource::Sql);
         // A run from the current row starts at RecNo.
         FDocument.FLabelSql.RecNo = static_cast<int>(row);
         const QScopedValueRollback fromCurrent(FDocument.FLabelSql.BeginPos, 1);

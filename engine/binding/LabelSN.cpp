@@ -364,8 +364,12 @@ bool TLabelSN::IsEnd()
 {
     const TSNDigits digits(UseAlphabet());
     const int c = Sign(digits.Parse(ValueCur), digits.Parse(ValueLast));
-    if (ActionEnd != 0 || ValueStep == 0)
+    if (ActionEnd != 0)
         return false;
+    // A definition that does not step ends as one stepping down does, at or below its last
+    // value, so a run prints its value once instead of on every label.
+    if (ValueStep == 0)
+        return c <= 0;
     return ValueStep > 0 ? c > 0 : c < 0;
 }
 
@@ -375,8 +379,10 @@ quint64 TLabelSN::RecordsLeft()
     const TSNDigits digits(alphabet);
     const quint64 v = digits.Parse(ValueCur);
     const quint64 last = digits.Parse(ValueLast);
-    if (ActionEnd != 0 || ValueStep == 0)
+    if (ActionEnd != 0)
         return kMax;
+    if (ValueStep == 0)
+        return 1; // its one value, once a run
     const TSNStepper stepper(digits, ValueStep, LastJump4, last);
     // Counting up, a value must also fit in SNLen characters. The values are walked as the
     // run steps them: the skip-4 estimate of SNRemainCount would let the last record of a run

@@ -76,13 +76,16 @@ public:
     // nothing. Raises (leaving the definition as it was) when ValueCur, ValueLast or, for the
     // reset, ValueFirst is not a value of the alphabet.
     bool NextValue(qint64 nCnt);
-    // Nothing is left to print: ActionEnd is 0 and ValueCur lies beyond ValueLast in the
-    // direction of the step (above it for a positive step, below for a negative one).
+    // The run stops at this definition: ActionEnd is 0 and ValueCur lies beyond ValueLast in
+    // the direction of the step (above it for a positive step, below for a negative one), so
+    // nothing is left. A step of 0 (only a hand-edited file holds one) ends at or below
+    // ValueLast, as a step down does, so a run prints its one value once and stops.
     bool IsEnd();
-    // How many records the definition can still print in a run: 0 at its end; 2^64 - 1 when
-    // it never runs out (another end action, or a step of 0); otherwise the current value
-    // and every further step up to ValueLast, capped by the values that fit in SNLen digits
-    // (the skip-4 values count as an estimate, the run itself still stops at ValueLast).
+    // How many records the definition can still print in a run: 0 at its end; 1 for a step
+    // of 0; 2^64 - 1 when it never runs out (any end action but 0); otherwise the current
+    // value and every further step up to ValueLast, capped by the values that fit in SNLen
+    // digits (the skip-4 values count as an estimate, the run itself still stops at
+    // ValueLast).
     quint64 RecordsLeft();
     void SaveCur() { ValueCur_o = ValueCur; }
     void LoadCur() { ValueCur = ValueCur_o; }

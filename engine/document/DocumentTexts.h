@@ -1,6 +1,6 @@
 #pragma once
 // The label document's own messages, language section "LabelDocument": page settings a
-// file or a run cannot use, and pictures or PDF pages that cannot be printed. Each text is
+// file or a run cannot use, runs with nothing to print, and pictures or PDF pages that cannot be printed. Each text is
 // a pattern whose %n the caller fills; the built-in texts are Simplified Chinese.
 #include <QString>
 
@@ -14,6 +14,10 @@ struct TDocumentTexts {
     QString sMsgItemFileUnreadable = QStringLiteral("元素 %1 的文件无法读取：%2");
     // %1 the item's name.
     QString sMsgItemPdfDamaged = QStringLiteral("元素 %1 的PDF数据已损坏，无法打印");
+    // %1 the paper layout's rows, %2 its columns.
+    QString sMsgNoLabelOnPage = QStringLiteral("纸张布局没有标签：%1 行 %2 列");
+    // A run from the current record after a run that printed the last record.
+    QString sMsgAllRecordsPrinted = QStringLiteral("数据已全部打印完成");
 
     // In the language chosen now: all of them, or one.
     static TDocumentTexts Current();

@@ -33,6 +33,9 @@ enum TSizingDirection { sdNull, sdLeft, sdTop, sdRight, sdBottom, sdLeftTop, sdL
 // The mouse cursor a corner handle asks for; the design surface maps it to the platform's.
 enum class TSizingCursor { crDefault, crSizeNWSE, crSizeNESW };
 
+// The data sources a run can go on in from their current record.
+enum class TPrintSource { Table, Sql, TextFile };
+
 // The most pixels one preview page holds.
 constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
 
@@ -185,8 +188,24 @@ public:
     // False, naming the item and the encoder's message, when a barcode item's content does
     // not encode.
     bool CheckBarcodeErr(QString *itemName = nullptr, QString *error = nullptr) const;
-    // Moves the sources that step per record on to their next record.
+    // Moves the sources that step per record on to their next record. A source on its last
+    // record stays there, ended: a later run from the current record starts after it, so
+    // it has nothing left instead of printing that record again (see RecordPicked).
     void MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData);
+    // Where a run starts in each used source: the first record, or the current one (the one
+    // after it when a run ended there).
+    void PositionSources(bool IsData, bool IsSqlData, bool IsTxtData);
+    // The user picked the source's current record (a grid click, a search match, a row of
+    // the SQL dialog): a run from the current record prints it, even when a run ended there.
+    // The ended state lives only in the open document, never in its file; moving the source
+    // elsewhere and a run from the first record end it as well.
+    void RecordPicked(TPrintSource source);
+    // Whether a run from the current record of the source starts after it: the source moves
+    // per record, goes on from its current record, and a run ended on that record.
+    bool StartsAfterCurrent(TPrintSource source) const;
+    // How many records a source that moves per record has left for a run; none for a source
+    // that gives every label the same record.
+    std::optional<qsizetype> SourceRecordsLeft(TPrintSource source) const;
     // The SQL source of this document (LabelPrintSql.cpp).
     TSqlSource &Sql() const;
     void OpenSqlSource(bool positionAndCheck);
@@ -338,6 +357,16 @@ private:
     mutable std::unique_ptr<TRecordTable> FOwnTable;
     mutable std::unique_ptr<TSqlSource> FSql;
     bool NameInUse(const QString &name) const;
+    // The current record of a source (from 0; SQL rows from 1); -1 when it has none.
+    qsizetype CurrentRecordOf(TPrintSource source) const;
+    // Whether the source moves on after each record, rather than giving every label the same.
+    bool MovesPerRecord(TPrintSource source) const;
+    // Makes the next record of a source current; false, moving nothing, on its last record.
+    bool NextRecord(TPrintSource source);
+    // Per source, the record a run that moved on ended on; -1 when none did. For the record
+    // table, also its rows then: replaced rows end the state.
+    std::array<qsizetype, 3> FEndedOn{-1, -1, -1};
+    quint64 FEndedTableRows = 0;
 };
 
 // Undo keeps at most this many snapshots.

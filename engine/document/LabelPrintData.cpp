@@ -35,6 +35,11 @@ QStringList ReadTextLines(const QString &fileName)
 
 namespace {
 
+size_t SourceIndex(TPrintSource source)
+{
+    return static_cast<size_t>(source);
+}
+
 // A limit that is narrower than the one found so far replaces it.
 void Narrow(std::optional<quint64> &cap, quint64 count)
 {
@@ -73,24 +78,37 @@ void TLabelPrint::LoadAllData(bool &IsData, bool &IsSqlData, bool &IsTxtData)
 std::optional<quint64> TLabelPrint::GetMaxRecordCnt(bool IsData, bool IsSqlData, bool IsTxtData) const
 {
     std::optional<quint64> cap;
-    if (IsSqlData && FLabelSql.RecStep == 1) {
-        const qsizetype rows = SqlRowCount();
-        const qsizetype left = FLabelSql.BeginPos == 0 ? rows : rows - SqlRowNo() + 1;
-        Narrow(cap, static_cast<quint64>(std::max<qsizetype>(left, 0)));
-    }
-    if (IsData && FDataMoveStep1 == 1) {
-        const TRecordTable &table = Table();
-        const qsizetype left = FDataPrintPos1 == 0 ? table.RecordCount() : table.RecordCount() - table.RecNo();
-        Narrow(cap, static_cast<quint64>(std::max<qsizetype>(left, 0)));
-    }
-    if (IsTxtData && FLabelTxtData.RecStep == 1) {
-        const qsizetype lines = listTxtData.size();
-        const qsizetype left = FLabelTxtData.BeginPos == 0 ? lines : lines - FLabelTxtData.CurPos;
-        Narrow(cap, static_cast<quint64>(std::max<qsizetype>(left, 0)));
+    const std::pair<bool, TPrintSource> sources[] = {
+        {IsSqlData, TPrintSource::Sql}, {IsData, TPrintSource::Table}, {IsTxtData, TPrintSource::TextFile}};
+    for (const auto &[used, source] : sources) {
+        if (const std::optional<qsizetype> left = used ? SourceRecordsLeft(source) : std::nullopt)
+            Narrow(cap, static_cast<quint64>(std::max<qsizetype>(*left, 0)));
     }
     if (IsUseSNAny())
         Narrow(cap, SNGetLeftMin());
     return cap;
+}
+
+std::optional<qsizetype> TLabelPrint::SourceRecordsLeft(TPrintSource source) const
+{
+    if (!MovesPerRecord(source))
+        return std::nullopt;
+    const qsizetype after = StartsAfterCurrent(source) ? 1 : 0;
+    switch (source) {
+    case TPrintSource::Table: {
+        const TRecordTable &table = Table();
+        return FDataPrintPos1 == 0 ? table.RecordCount() : table.RecordCount() - table.RecNo() - after;
+    }
+    case TPrintSource::Sql: {
+        const qsizetype rows = SqlRowCount();
+        return FLabelSql.BeginPos == 0 ? rows : rows - SqlRowNo() + 1 - after;
+    }
+    case TPrintSource::TextFile: {
+        const qsizetype lines = listTxtData.size();
+        return FLabelTxtData.BeginPos == 0 ? lines : lines - FLabelTxtData.CurPos - after;
+    }
+    }
+    return std::nullopt;
 }
 
 quint64 TLabelPrint::SNGetLeftMin() const
@@ -198,12 +216,106 @@ bool TLabelPrint::CheckBarcodeErr(QString *itemName, QString *error) const
 
 void TLabelPrint::MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData)
 {
-    if (IsData && FDataMoveStep1 == 1)
-        Table().Next();
-    if (IsSqlData && FLabelSql.RecStep == 1)
-        SqlNext();
-    if (IsTxtData && FLabelTxtData.RecStep == 1 && FLabelTxtData.CurPos + 1 < listTxtData.size())
+    const std::pair<bool, TPrintSource> used[] = {
+        {IsData, TPrintSource::Table}, {IsSqlData, TPrintSource::Sql}, {IsTxtData, TPrintSource::TextFile}};
+    for (const auto &[isUsed, source] : used) {
+        if (isUsed && MovesPerRecord(source) && !NextRecord(source)) {
+            FEndedOn[SourceIndex(source)] = CurrentRecordOf(source);
+            if (source == TPrintSource::Table)
+                FEndedTableRows = Table().RowSetSerial();
+        }
+    }
+}
+
+void TLabelPrint::PositionSources(bool IsData, bool IsSqlData, bool IsTxtData)
+{
+    const std::pair<bool, TPrintSource> used[] = {
+        {IsData, TPrintSource::Table}, {IsSqlData, TPrintSource::Sql}, {IsTxtData, TPrintSource::TextFile}};
+    for (const auto &[isUsed, source] : used) {
+        // A source that gives every label the same record keeps its ended state for when it
+        // moves per record again; in one that moves, this run decides where it ends.
+        if (!isUsed || !MovesPerRecord(source))
+            continue;
+        if (StartsAfterCurrent(source))
+            NextRecord(source);
+        FEndedOn[SourceIndex(source)] = -1;
+    }
+    if (IsData && FDataPrintPos1 == 0 && !Table().IsEmpty())
+        Table().First();
+    if (IsSqlData && FLabelSql.BeginPos == 0)
+        SqlMoveTo(1);
+    if (IsTxtData && FLabelTxtData.BeginPos == 0)
+        FLabelTxtData.CurPos = 0;
+}
+
+void TLabelPrint::RecordPicked(TPrintSource source)
+{
+    FEndedOn[SourceIndex(source)] = -1;
+}
+
+bool TLabelPrint::StartsAfterCurrent(TPrintSource source) const
+{
+    const qsizetype ended = FEndedOn[SourceIndex(source)];
+    if (ended < 0 || ended != CurrentRecordOf(source) || !MovesPerRecord(source))
+        return false;
+    if (source == TPrintSource::Table && FEndedTableRows != Table().RowSetSerial())
+        return false;
+    switch (source) {
+    case TPrintSource::Table:
+        return FDataPrintPos1 != 0;
+    case TPrintSource::Sql:
+        return FLabelSql.BeginPos != 0;
+    case TPrintSource::TextFile:
+        return FLabelTxtData.BeginPos != 0;
+    }
+    return false;
+}
+
+bool TLabelPrint::MovesPerRecord(TPrintSource source) const
+{
+    switch (source) {
+    case TPrintSource::Table:
+        return FDataMoveStep1 == 1;
+    case TPrintSource::Sql:
+        return FLabelSql.RecStep == 1;
+    case TPrintSource::TextFile:
+        return FLabelTxtData.RecStep == 1;
+    }
+    return false;
+}
+
+qsizetype TLabelPrint::CurrentRecordOf(TPrintSource source) const
+{
+    switch (source) {
+    case TPrintSource::Table:
+        return Table().RecNo();
+    case TPrintSource::Sql:
+        return SqlRowNo() > 0 ? SqlRowNo() : -1;
+    case TPrintSource::TextFile:
+        return listTxtData.isEmpty() ? -1 : FLabelTxtData.CurPos;
+    }
+    return -1;
+}
+
+bool TLabelPrint::NextRecord(TPrintSource source)
+{
+    switch (source) {
+    case TPrintSource::Table: {
+        TRecordTable &table = Table();
+        if (table.RecNo() < 0 || table.RecNo() + 1 >= table.RecordCount())
+            return false;
+        table.Next();
+        return true;
+    }
+    case TPrintSource::Sql:
+        return SqlIsOpen() && FSql->Next();
+    case TPrintSource::TextFile:
+        if (FLabelTxtData.CurPos + 1 >= listTxtData.size())
+            return false;
         ++FLabelTxtData.CurPos;
+        return true;
+    }
+    return false;
 }
 
 TRecordTable &TLabelPrint::Table() const

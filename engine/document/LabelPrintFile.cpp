@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
@@ -24,7 +23,6 @@
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
-#include "platform/CodePage.h"
 
 namespace {
 
@@ -180,12 +178,9 @@ std::optional<QStringList> ReadTextSourceLines(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return std::nullopt;
-    QFile text(fileName);
-    if (!text.open(QIODevice::ReadOnly))
-        return std::nullopt;
     try {
-        const QString content = CodePageDecode(DetectFileEncoding(fileName), text.readAll());
-        return content.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        // The reader every print run uses, so the surface shows the lines a run prints.
+        return ReadTextLines(fileName);
     } catch (const EAppError &) {
         return std::nullopt;
     }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/document/DocumentTexts.h"
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/QuarterTurn.h"
@@ -41,12 +42,29 @@ qint64 CeilDiv(qint64 a, qint64 b)
     return (a + b - 1) / b;
 }
 
+// Why a run has nothing left: a used-up serial number, a source a run ended on going on
+// after its last record, or a source without records.
+QString NothingLeftMessage(const TLabelPrint &doc, const TRunSources &src)
+{
+    const TGLang &lang = CurrentLang();
+    if (doc.IsUseSNAny() && doc.SNGetLeftMin() == 0)
+        return lang.Msg(&TGLang::sMsgSnEnd);
+    const auto endedWithNothingAfter = [&doc](bool used, TPrintSource source) {
+        return used && doc.StartsAfterCurrent(source) && doc.SourceRecordsLeft(source).value_or(1) <= 0;
+    };
+    if (endedWithNothingAfter(src.IsData, TPrintSource::Table) ||
+        endedWithNothingAfter(src.IsSqlData, TPrintSource::Sql))
+        return TDocumentTexts::Current().sMsgAllRecordsPrinted;
+    if (endedWithNothingAfter(src.IsTxtData, TPrintSource::TextFile))
+        return lang.Msg(&TGLang::sMsgTextFilePrintComplete);
+    return lang.Msg(&TGLang::sMsgNoData);
+}
+
 // Opens the sources the texts use and sizes the run. Counts below 1 count as 1 (the
 // counts are whole ints, so labels and pages fit in 64 bits); a run the sources or the
 // serial numbers leave nothing for is refused rather than printed as an empty job.
 TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSources &src)
 {
-    const TGLang &lang = CurrentLang();
     // Values set since the load (the paper window, a print-server request) are held to the
     // same ranges as a file's.
     doc.CheckPageValues();
@@ -56,31 +74,18 @@ TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSource
         doc.ReplaceTableFieldChar(item->Text());
     doc.LoadAllData(src.IsData, src.IsSqlData, src.IsTxtData);
     if (doc.FRowCount < 1 || doc.FColumnCount < 1)
-        throw EAppError(lang.Msg(&TGLang::sMsgNoData));
+        throw EAppError(TDocumentTexts::Current().sMsgNoLabelOnPage.arg(doc.FRowCount).arg(doc.FColumnCount));
     TRunCounts counts;
     counts.Repeat = std::max(CntRepeat, 1);
     counts.Records = std::max(CntRecord, 1);
     counts.PerPage = static_cast<qint64>(doc.FRowCount) * doc.FColumnCount;
     if (const std::optional<quint64> cap = doc.GetMaxRecordCnt(src.IsData, src.IsSqlData, src.IsTxtData)) {
         if (*cap == 0)
-            throw EAppError(doc.IsUseSNAny() && doc.SNGetLeftMin() == 0 ? lang.Msg(&TGLang::sMsgSnEnd)
-                                                                        : lang.Msg(&TGLang::sMsgNoData));
+            throw EAppError(NothingLeftMessage(doc, src));
         if (static_cast<quint64>(counts.Records) > *cap)
             counts.Records = static_cast<qint64>(*cap);
     }
     return counts;
-}
-
-// Sources whose begin position is 0 start at their first record; the others stay where
-// the last run left them.
-void PositionSources(TLabelPrint &doc, const TRunSources &src)
-{
-    if (src.IsData && doc.FDataPrintPos1 == 0 && !doc.Table().IsEmpty())
-        doc.Table().First();
-    if (src.IsSqlData && doc.FLabelSql.BeginPos == 0)
-        doc.SqlMoveTo(1);
-    if (src.IsTxtData && doc.FLabelTxtData.BeginPos == 0)
-        doc.FLabelTxtData.CurPos = 0;
 }
 
 // The checks every record passes before its first label: a record already printed (when
@@ -286,7 +291,7 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
 {
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
-    PositionSources(*this, src);
+    PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);
     // However the run ends, once the print document has ended: the next run from the current
     // row goes on where this one stopped, and the texts show what the write-back wrote.
     TFinally endSql([this, &src] {
@@ -378,17 +383,19 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
     qsizetype posData = -1;
     qsizetype posDataSql = 0;
     SaveCurPrintPos(posData, posDataSql);
-    TFinally restore([this, posData, posDataSql] {
+    const std::array<qsizetype, 3> endedOn = FEndedOn;
+    TFinally restore([this, posData, posDataSql, endedOn] {
         if (posData >= 0 && posData < Table().RecordCount())
             Table().MoveTo(posData);
         if (posDataSql > 0)
             SqlMoveTo(posDataSql);
         FLabelTxtData.LoadPos();
         LoadSNs();
+        FEndedOn = endedOn;
         // The design surface shows the current record again, not the previewed one.
         UpdateTextValue();
     });
-    PositionSources(*this, src);
+    PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);
 
     const qint64 total = counts.Total();
     gDataCnt = counts.Records;

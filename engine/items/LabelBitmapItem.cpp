@@ -130,9 +130,14 @@ std::optional<QString> TLabelBitmapItem::ChangedPathValue() const
 void TLabelBitmapItem::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zoom, bool IsDrawSelected)
 {
     TLabelItem::DrawSelf(Canvas, xOff, yOff, zoom, IsDrawSelected);
-    if (const auto value = ChangedPathValue(); value && IsExistingFile(*value)) {
-        FPathParaValue = *value;
-        LoadPathFile(*value);
+    // Only a file that loaded counts as loaded: the print run tries a value the surface
+    // could not read again and stops on it, rather than printing the previous file. The
+    // surface itself does not read a file that failed again on every repaint.
+    if (const auto value = ChangedPathValue(); value && *value != FPathUnreadable && IsExistingFile(*value)) {
+        const bool loaded = LoadPathFile(*value);
+        if (loaded)
+            FPathParaValue = *value;
+        FPathUnreadable = loaded ? QString() : *value;
     }
     const double p = ScreenScale();
     // While a sizing drag goes on the kept bitmap is only stretched; StopSizing renders it.

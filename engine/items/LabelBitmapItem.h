@@ -99,6 +99,8 @@ private:
     // The parameter's value when it changed since the source was last loaded from it.
     std::optional<QString> ChangedPathValue() const;
 
+    // The path value the design surface last failed to load.
+    QString FPathUnreadable;
     quint64 FSourceSerial = 1;
     std::optional<TBitsKey> FBitsKey;
     std::optional<TBitsKey> FBitsPKey;

@@ -256,6 +256,7 @@ void TRecordTable::Close()
     FPoolWaste = 0;
     FRowCount = 0;
     FCurrent = -1;
+    ++FRowSetSerial;
     FBof = FEof = true;
     FSavedRow.clear();
     FState = TTableState::Inactive;
@@ -434,6 +435,7 @@ void TRecordTable::Delete()
     const qsizetype row = CurrentForRead();
     ReleaseRow(row);
     RemoveRowCells(row);
+    ++FRowSetSerial;
     Changed(TTableChange::RowDeleted, row);
     if (FRowCount == 0) {
         FCurrent = -1;
@@ -464,6 +466,7 @@ qsizetype TRecordTable::DeleteWhere(const std::function<bool(qsizetype row)> &re
     if (removed == 0)
         return 0;
     FRowCount = kept;
+    ++FRowSetSerial;
     FCells.resize(static_cast<size_t>(kept * stride));
     FCurrent = kept > 0 ? 0 : -1;
     FBof = true;
@@ -773,6 +776,7 @@ void TRecordTable::SwapRows(TRecordTable &other)
     std::swap(FRowCount, other.FRowCount);
     for (TRecordTable *t : {this, &other}) {
         t->FSavedRow.clear();
+        ++t->FRowSetSerial;
         if (t->Active())
             t->FState = TTableState::Browse;
         t->FCurrent = -1;

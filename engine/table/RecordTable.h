@@ -84,6 +84,9 @@ public:
     qsizetype RecordCount() const { return FRowCount; }
     bool IsEmpty() const { return FRowCount == 0; }
     qsizetype RecNo() const { return FCurrent; } // from 0; -1 without a current record
+    // Changes whenever rows are removed or replaced, never when rows are added or edited:
+    // while it stays, a row number still names the same record.
+    quint64 RowSetSerial() const { return FRowSetSerial; }
     bool Bof() const { return FBof; }
     bool Eof() const { return FEof; }
     void First();
@@ -174,6 +177,7 @@ private:
     qsizetype FPoolWaste = 0;
     qsizetype FRowCount = 0;
     qsizetype FCurrent = -1;
+    quint64 FRowSetSerial = 0;
     bool FBof = true;
     bool FEof = true;
     TTableState FState = TTableState::Inactive;

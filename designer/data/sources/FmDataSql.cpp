@@ -351,6 +351,7 @@ void TFmDataSql::RowPicked(const QModelIndex &index)
 {
     if (FDocument == nullptr || !index.isValid() || !Source().MoveTo(index.row() + 1))
         return;
+    FDocument->RecordPicked(TPrintSource::Sql);
     if (FEvents)
         emit FEvents->TextsChanged();
 }

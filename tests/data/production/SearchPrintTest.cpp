@@ -4,6 +4,7 @@
 
 #include "data/production/SearchPrint.h"
 #include "engine/binding/LabelBinding.h"
+#include "engine/document/DocumentTexts.h"
 #include "engine/table/DmBar.h"
 #include "tests/data/production/SearchTestSupport.h"
 #include "tests/support/LanguageSupport.h"
@@ -118,6 +119,20 @@ TEST_F(SearchPrint, TheFirstWholeValueMatchPrintsWhateverThePrintPosition)
         // The document keeps its own print position for its interactive runs.
         EXPECT_EQ(doc.FDataPrintPos1, c.printPos) << c.id;
     }
+}
+
+TEST_F(SearchPrint, TheLastRecordPrintsEachTimeItIsFound)
+{
+    // A match is a record picked: it prints even when a run ended on it, while a run of the
+    // document's own that goes on after it has nothing left.
+    brxtest::AddKeyedRows(table, {{"fifth", "Z-9"}});
+    for (const int printPos : {1, 0}) {
+        doc.FDataPrintPos1 = printPos;
+        EXPECT_EQ(Search(QStringLiteral("Z-9")), QStringList({"fifth"})) << printPos;
+        EXPECT_EQ(Search(QStringLiteral("Z-9")), QStringList({"fifth"})) << printPos;
+    }
+    doc.FDataPrintPos1 = 1;
+    EXPECT_EQ(ErrorOf([&] { doc.Print(1, 1, false, runs.printers); }), TDocumentTexts::Current().sMsgAllRecordsPrinted);
 }
 
 TEST_F(SearchPrint, CopiesAndLayoutFollowTheSettings)

@@ -179,8 +179,13 @@ TEST(SerialDefinition, EndTestAndRecordsLeft)
         {4, Definition("5", -1, "5"), 5, false, 1},
         {5, Definition("4", -1, "5"), 5, true, 0},
         {6, Definition("6", -1, "5"), 5, false, 2},
-        {7, Definition("7", 0, "5"), 5, false, all},
-        {8, Definition("990", 5, "999"), 3, false, 2}, // 990 and 995
+        // A step of 0 (only a hand-edited file holds one) ends at or below the last value,
+        // as a step downwards does; either way a run prints its one value and stops.
+        {7, Definition("7", 0, "5"), 5, false, 1},
+        {15, Definition("5", 0, "5"), 5, true, 1},
+        {16, Definition("3", 0, "5"), 5, true, 1},
+        {17, Definition("5", 0, "5", 1), 5, false, all}, // starting again never ends
+        {8, Definition("990", 5, "999"), 3, false, 2},   // 990 and 995
         {9, Definition("99998", 1, "99999"), 5, false, 2},
         {10, Definition("1", 1, "99999"), 3, false, 999}, // the width caps before the last value
         {11, Definition("1000", 1, "99999"), 3, false, 0},

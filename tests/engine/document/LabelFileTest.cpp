@@ -287,6 +287,27 @@ TEST(LabelFile, TextFileSourceIsReadAgainOnLoad)
     ASSERT_TRUE(d.doc.LoadFromString(saved));
     EXPECT_EQ(d.doc.listTxtData, QStringList({"a,条码", "b,2", "c,3"}));
 
+    // Read as a print run reads it: a last line break makes no empty last line, so a stored
+    // position past the last line shows that line, as printing does.
+    const struct {
+        QByteArray content;
+        QStringList lines;
+    } cases[] = {
+        {"a,1\r\nb,2\r\n", {"a,1", "b,2"}},
+        {"a,1\nb,2\n", {"a,1", "b,2"}},
+        {"\xEF\xBB\xBF"
+         "a,1\r\n\r\nb,2\r",
+         {"a,1", "", "b,2"}},
+    };
+    for (const auto &c : cases) {
+        brxtest::WriteAll(source, c.content);
+        written.doc.FLabelTxtData.CurPos = 5;
+        ASSERT_TRUE(d.doc.LoadFromString(written.doc.SaveToString()));
+        EXPECT_EQ(d.doc.listTxtData, c.lines) << c.content.toStdString();
+        EXPECT_EQ(d.doc.listTxtData, ReadTextLines(source)) << c.content.toStdString();
+        EXPECT_EQ(d.doc.GetTxtDataFieldValue(0), QString(c.lines.last()).section(QLatin1Char(','), 0, 0));
+    }
+
     // A source file that is gone leaves the lines as they were.
     QFile::remove(source);
     d.doc.listTxtData = {QStringLiteral("kept")};

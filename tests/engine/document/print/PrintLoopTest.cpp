@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GLang.h"
@@ -179,11 +180,17 @@ TEST(PrintLoop, CountsAreCappedAndValidated)
 TEST(PrintLoop, RunsThatWouldPrintNothingAreRefused)
 {
     const TGLang &lang = CurrentLang();
-    {
+    // A paper layout without rows or columns holds no label: the message names the layout,
+    // not the data.
+    for (const auto &[rows, columns] : {std::pair{0, 1}, std::pair{3, 0}}) {
         TPrintDoc d;
-        d.doc.FRowCount = 0;
+        d.doc.FRowCount = rows;
+        d.doc.FColumnCount = columns;
         d.AddText(QStringLiteral("x"));
-        EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 1, false, d.printers); }), lang.sMsgNoData);
+        QImage page;
+        const QString expected = TDocumentTexts::Current().sMsgNoLabelOnPage.arg(rows).arg(columns);
+        EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 1, false, d.printers); }), expected);
+        EXPECT_EQ(ErrorOf([&] { d.doc.Preview(1, 1, page, 0, d.printers); }), expected);
         EXPECT_TRUE(d.printers.Jobs().empty()); // refused before a printer was opened
     }
     {
@@ -194,16 +201,91 @@ TEST(PrintLoop, RunsThatWouldPrintNothingAreRefused)
         EXPECT_TRUE(d.printers.Jobs().empty());
     }
     {
+        // Going on from the current record after a run that printed the last one and moved
+        // on: nothing is left, and the last record is not printed a second time.
         TPrintDoc d;
         d.AddRecords(3);
-        d.table.Last();
-        d.table.Next(); // stays on the last record
+        d.table.MoveTo(1);
         d.doc.FDataPrintPos1 = 1;
         d.AddText(QStringLiteral("[#(Field1)#]"));
         d.doc.Print(1, 5, false, d.printers);
-        EXPECT_EQ(d.Printed(), QStringList({"1:r3"}));
+        EXPECT_EQ(d.Printed(), QStringList({"1:r2", "2:r3"}));
+        d.log.clear();
+        const QString nothingLeft = TDocumentTexts::Current().sMsgAllRecordsPrinted;
+        EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 5, false, d.printers); }), nothingLeft);
+        QImage page;
+        EXPECT_EQ(ErrorOf([&] { d.doc.Preview(1, 5, page, 0, d.printers); }), nothingLeft);
+        EXPECT_TRUE(d.Printed().isEmpty());
         EXPECT_EQ(d.printers.Jobs().size(), 1u);
+        EXPECT_EQ(d.PrintCount(2), 1);
+        EXPECT_EQ(d.table.RecNo(), 2);
     }
+}
+
+TEST(PrintLoop, GoingOnAfterTheLastRecordStartsAfterIt)
+{
+    TPrintDoc d;
+    d.AddRecords(3);
+    d.doc.FDataPrintPos1 = 1;
+    d.AddText(QStringLiteral("[#(Field1)#]"));
+    const auto print = [&d](int records) {
+        d.log.clear();
+        const QString error = ErrorOf([&] { d.doc.Print(1, records, false, d.printers); });
+        return error.isEmpty() ? d.Printed().join(' ') : QStringLiteral("refused");
+    };
+    EXPECT_EQ(print(9), QStringLiteral("1:r1 2:r2 3:r3"));
+    EXPECT_EQ(print(1), QStringLiteral("refused"));
+
+    // A run that does not move on prints the current record every time.
+    d.doc.FDataMoveStep1 = 0;
+    EXPECT_EQ(print(2), QStringLiteral("1:r3 2:r3"));
+    d.doc.FDataMoveStep1 = 1;
+    EXPECT_EQ(print(1), QStringLiteral("refused"));
+
+    // A record added after the end is what the next run prints.
+    d.table.Append();
+    d.table.SetValue(QStringLiteral("field1"), QStringLiteral("r4"));
+    d.table.Post();
+    d.table.MoveTo(2);
+    EXPECT_EQ(print(9), QStringLiteral("1:r4"));
+    EXPECT_EQ(print(9), QStringLiteral("refused"));
+
+    // The table moved elsewhere: the run starts at the record it is on.
+    d.table.MoveTo(1);
+    EXPECT_EQ(print(9), QStringLiteral("1:r2 2:r3 3:r4"));
+
+    // Picking the record the run ended on (a grid click, a search match) prints it again.
+    EXPECT_EQ(print(1), QStringLiteral("refused"));
+    d.doc.RecordPicked(TPrintSource::Table);
+    EXPECT_EQ(print(1), QStringLiteral("1:r4"));
+    EXPECT_EQ(print(1), QStringLiteral("refused"));
+    // Picking another source's record changes nothing here.
+    d.doc.RecordPicked(TPrintSource::Sql);
+    EXPECT_EQ(print(1), QStringLiteral("refused"));
+
+    // A run from the first record ends the state too.
+    d.doc.FDataPrintPos1 = 0;
+    EXPECT_EQ(print(4), QStringLiteral("1:r1 2:r2 3:r3 4:r4"));
+    d.doc.FDataPrintPos1 = 1;
+    EXPECT_EQ(print(1), QStringLiteral("refused"));
+    d.doc.FDataPrintPos1 = 0;
+    EXPECT_EQ(print(1), QStringLiteral("1:r1"));
+    d.doc.FDataPrintPos1 = 1;
+    EXPECT_EQ(print(1), QStringLiteral("1:r2"));
+
+    // Rows replaced since (an import) are other records, even on the same row number.
+    EXPECT_EQ(print(9), QStringLiteral("1:r3 2:r4"));
+    TRecordTable fresh;
+    DefineRecordFields(fresh);
+    fresh.Open();
+    for (const char *name : {"n1", "n2", "n3", "n4"}) {
+        fresh.Append();
+        fresh.SetValue(QStringLiteral("field1"), QString::fromLatin1(name));
+        fresh.Post();
+    }
+    d.table.SwapRows(fresh);
+    d.table.Last();
+    EXPECT_EQ(print(9), QStringLiteral("1:n4"));
 }
 
 TEST(PrintLoop, SerialNumberPrintsItsLastValueOnceAndThenRefusesTheRun)
@@ -241,6 +323,9 @@ TEST(PrintLoop, SerialNumberCloseToItsEndCapsTheRun)
         {"7", -3, "1", 1, false, "7 4 1"},
         {"2", -3, "0", 1, false, "2"},
         {"99999998", 1, "99999999", 8, false, "99999998 99999999"},
+        {"5", 0, "9", 1, false, "5"}, // a step of 0 prints its value once
+        {"5", 0, "5", 1, false, "5"},
+        {"7", 0, "5", 1, false, "7"},
     };
     for (const auto &c : cases) {
         TPrintDoc d;

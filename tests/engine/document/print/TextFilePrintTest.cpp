@@ -3,6 +3,7 @@
 // behind.
 #include <gtest/gtest.h>
 
+#include "engine/foundation/GLang.h"
 #include "tests/engine/document/print/PrintRunSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -86,4 +87,29 @@ TEST(TextFilePrint, PreviewShowsItsPageAndPutsTheLineBack)
     EXPECT_EQ(d.doc.FLabelTxtData.CurPos, 2);
     EXPECT_EQ(d.Shown(), QStringLiteral("L2c"));
     EXPECT_EQ(d.Print(1), QStringList({"L2c"}));
+}
+
+TEST(TextFilePrint, GoingOnAfterTheLastLineStartsAfterIt)
+{
+    TTextFileDoc d;
+    d.doc.FLabelTxtData.BeginPos = 1;
+    d.doc.FLabelTxtData.CurPos = 3;
+    const auto print = [&d](int records) {
+        const QString error = ErrorOf([&] { d.Print(records); });
+        return error.isEmpty() ? d.runs.Labels().join(' ') : QStringLiteral("refused");
+    };
+    EXPECT_EQ(print(9), QStringLiteral("L3d L4e"));
+    EXPECT_EQ(ErrorOf([&] { d.Print(1); }), CurrentLang().sMsgTextFilePrintComplete);
+    EXPECT_EQ(ErrorOf([&] { d.Preview(1, 0); }), CurrentLang().sMsgTextFilePrintComplete);
+
+    // Lines written to the file since are what the next run prints.
+    d.Write({"L0;a", "L1;b", "L2;c", "L3;d", "L4;e", "L5;f"});
+    EXPECT_EQ(print(9), QStringLiteral("L5f"));
+    EXPECT_EQ(print(9), QStringLiteral("refused"));
+
+    // From the first line, and then on from where that run stopped.
+    d.doc.FLabelTxtData.BeginPos = 0;
+    EXPECT_EQ(print(2), QStringLiteral("L0a L1b"));
+    d.doc.FLabelTxtData.BeginPos = 1;
+    EXPECT_EQ(print(1), QStringLiteral("L2c"));
 }

@@ -3,6 +3,7 @@
 // in the database and in the document's texts, and what a preview leaves behind.
 #include <gtest/gtest.h>
 
+#include "engine/document/DocumentTexts.h"
 #include "engine/foundation/GLang.h"
 #include "tests/engine/document/print/PrintRunSupport.h"
 #include "tests/engine/document/sql/SqlBackends.h"
@@ -161,6 +162,38 @@ TEST_P(SqlPrintRun, WriteBackThatFailsStopsTheRunAfterItsRecord)
     // The run stopped on the row whose write-back failed; that is where the next one starts.
     EXPECT_EQ(Shown(), kC);
     EXPECT_EQ(FDoc.FLabelSql.RecNo, 3);
+}
+
+TEST_P(SqlPrintRun, GoingOnAfterTheLastRowStartsAfterIt)
+{
+    AddText(QStringLiteral("[#$code$#]/[#$printed$#]"));
+    WriteBack();
+    FDoc.FLabelSql.BeginPos = 1;
+    const auto print = [this](int records) {
+        const QString error = ErrorOf([&] { Print(records); });
+        return error.isEmpty() ? Labels().join(' ') : QStringLiteral("refused");
+    };
+    EXPECT_EQ(print(3), kA + "/0 " + kB + "/0 " + kC + "/0");
+    EXPECT_EQ(print(9), kD + "/0 " + kE + "/0");
+    // Read again after the write-back, the last row is still where the run ended.
+    EXPECT_EQ(ErrorOf([&] { Print(1); }), TDocumentTexts::Current().sMsgAllRecordsPrinted);
+    EXPECT_EQ(ErrorOf([&] { Preview(1, 0); }), TDocumentTexts::Current().sMsgAllRecordsPrinted);
+    EXPECT_EQ(FBackend->Column(QStringLiteral("printed")), QStringList({"1", "1", "1", "1", "1"}));
+
+    // A row added since is what the next run prints.
+    ASSERT_TRUE(FBackend->Exec(QStringLiteral("insert into %1 (id, code) values (6, 'F-6')").arg(Table())));
+    EXPECT_EQ(print(9), QStringLiteral("F-6/0"));
+    EXPECT_EQ(print(9), QStringLiteral("refused"));
+
+    // A row picked in the SQL dialog or by a search: the run prints it.
+    FDoc.RecordPicked(TPrintSource::Sql);
+    EXPECT_EQ(print(1), QStringLiteral("F-6/1"));
+
+    // From the first row, and then on from where that run stopped.
+    FDoc.FLabelSql.BeginPos = 0;
+    EXPECT_EQ(print(1), kA + "/1");
+    FDoc.FLabelSql.BeginPos = 1;
+    EXPECT_EQ(print(1), kB + "/1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SqlPrintRun, ::testing::Values(TBackendKind::MariaDb, TBackendKind::Firebird),

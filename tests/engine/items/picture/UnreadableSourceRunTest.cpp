@@ -3,6 +3,7 @@
 // printing the previous record's picture and reporting success.
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,42 @@ TEST_F(UnreadableSourceRun, PathsThatCannotBeReadStopTheRunNamingItemAndPath)
         EXPECT_EQ(RunErrors(), QStringList({QString(), QString()})) << c.path.toStdString();
         const size_t jobs = printers.Jobs().size();
         doc.SetParaValue(QStringLiteral("file"), c.path);
+        for (const QString &error : RunErrors()) {
+            EXPECT_TRUE(error.contains(item.Name()) && error.contains(c.path)) << error.toStdString();
+        }
+        EXPECT_EQ(printers.Jobs().size(), jobs) << c.path.toStdString();
+    }
+}
+
+TEST_F(UnreadableSourceRun, DrawnFirstAnUnreadablePathStillStopsTheRun)
+{
+    // The design surface draws the new record before it prints: a path it could not read
+    // must not count as loaded, or the run would print the previous record's file.
+    const QByteArray png = pictest::Encode(pictest::HalfBlack(20, 20), "png");
+    const QByteArray pdf = pictest::MakePdf({Qt::red}, QPageSize(QSizeF(60, 80), QPageSize::Millimeter));
+    struct TCase {
+        bool pdfItem;
+        QString path;
+    };
+    const TCase cases[] = {
+        {false, Write(QStringLiteral("notapicture.png"), "plain text")},
+        {true, Write(QStringLiteral("notapdf.pdf"), "%PDF-1.4 cut short")},
+        {false, dir + QStringLiteral("/gone.png")},
+    };
+    for (const TCase &c : cases) {
+        doc.FItems.clear();
+        TLabelBitmapItem &item = c.pdfItem ? static_cast<TLabelBitmapItem &>(AddItem<TLabelPdf>(QStringLiteral("Pdf2")))
+                                           : AddItem<TLabelPic>(QStringLiteral("Picture2"));
+        doc.SetParaValue(QStringLiteral("file"),
+                         Write(c.pdfItem ? QStringLiteral("ok.pdf") : QStringLiteral("ok.png"), c.pdfItem ? pdf : png));
+        EXPECT_EQ(RunErrors(), QStringList({QString(), QString()})) << c.path.toStdString();
+        const size_t jobs = printers.Jobs().size();
+        doc.SetParaValue(QStringLiteral("file"), c.path);
+        QImage surface(400, 300, QImage::Format_RGB32);
+        for (int redraw = 0; redraw < 2; ++redraw) {
+            QPainter painter(&surface);
+            doc.DrawSelf(painter, 1, 0, 0);
+        }
         for (const QString &error : RunErrors()) {
             EXPECT_TRUE(error.contains(item.Name()) && error.contains(c.path)) << error.toStdString();
         }
