@@ -248,8 +248,13 @@ void TFmData::ShowRecord(qsizetype row)
 
 void TFmData::PickRecord(int row)
 {
-    if (row >= 0 && row < FTable.RecordCount())
-        FTable.MoveTo(row);
+    if (row < 0 || row >= FTable.RecordCount())
+        return;
+    FTable.MoveTo(row);
+    // Picking the record, the highlighted one included, is how a user asks to print it again
+    // after a run that ended on it.
+    if (FDocument != nullptr)
+        FDocument->RecordPicked(TPrintSource::Table);
 }
 
 void TFmData::ReadSetting()

@@ -242,6 +242,28 @@ TEST_F(FmDataTest, AClickOnAnyRowMakesItCurrent)
     EXPECT_EQ(window.view1->currentIndex().row(), 1);
 }
 
+// A run that printed the last record and moved on leaves nothing for the next run from the
+// current record; clicking that record, although it is the highlighted one, asks to print it again.
+TEST_F(FmDataTest, AClickOnTheHighlightedLastRecordPrintsItAgain)
+{
+    Fill({0, 0, 0});
+    document.SetTable(&table);
+    document.FDataPrintPos1 = 1;
+    document.FDataMoveStep1 = 1;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    table.MoveTo(2);
+    document.MoveSourcesNext(true, false, false);
+    ASSERT_TRUE(document.StartsAfterCurrent(TPrintSource::Table));
+    QCoreApplication::processEvents();
+    const QRect cell = window.view1->visualRect(window.view1->model()->index(2, 3));
+    QTest::mouseMove(window.view1->viewport(), cell.center());
+    QTest::mouseClick(window.view1->viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.RecNo(), 2);
+    EXPECT_FALSE(document.StartsAfterCurrent(TPrintSource::Table));
+}
+
 // Automatic import watches the file imported last: a manual import of another file is not
 // replaced by the file watched before.
 TEST_F(FmDataTest, AManualImportBecomesTheWatchedFile)
