@@ -55,7 +55,6 @@ public:
         : FLanguage(language),
           FGlobals(QStringLiteral("fit-") + QLatin1String(language.tag), QLatin1String(language.setting))
     {
-        FServer.RunPathItemList = [](TFmPathItemList &list) { return DialogRunner().Exec(list); };
         FWindow.SetPrintServerWindow(&FServer);
         FWindow.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));

@@ -142,7 +142,6 @@ const std::vector<TWindowOpener> &WindowOpeners()
          {{Is<TFmPathItemList>,
            [](QDialog &d) {
                auto &list = static_cast<TFmPathItemList &>(d);
-               list.RunEditor = [](TFmPathItemEdit &editor) { return DialogRunner().Exec(editor); };
                list.ActionAddExecute();
                return int(QDialog::Rejected);
            }}}},
