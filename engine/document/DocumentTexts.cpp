@@ -4,6 +4,7 @@ namespace {
 
 const TTextKey<TDocumentTexts> kKeys[] = {
     BRX_TEXT_KEY(TDocumentTexts, sMsgPageValueUnusable),
+    BRX_TEXT_KEY(TDocumentTexts, sMsgFileValueUnusable),
     BRX_TEXT_KEY(TDocumentTexts, sMsgItemFileUnreadable),
     BRX_TEXT_KEY(TDocumentTexts, sMsgItemPdfDamaged),
 };

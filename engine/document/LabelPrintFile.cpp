@@ -275,6 +275,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
         page = ReadPageValues(global);
         ::CheckPageValues(*page);
     }
+    CheckItemAndSerialValues(root);
     TLabelTxtData textSource = FLabelTxtData;
     if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelTxtData")))
         textSource.Load4Node(node);

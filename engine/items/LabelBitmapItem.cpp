@@ -15,10 +15,12 @@
 namespace {
 
 constexpr double kDefaultDpi = 300;
-// Largest bitmap rendered at full scale (256 MiB at four bytes a pixel). A larger one is
-// rendered smaller with the same proportions and stretched when drawn, so a huge item
-// prints a little coarser instead of exhausting memory.
+// Largest bitmap rendered at full scale (256 MiB at four bytes a pixel), and its longest
+// side. A larger one is rendered smaller with the same proportions and stretched when
+// drawn, so a huge item prints a little coarser instead of exhausting memory, and a long
+// thin one does not ask a renderer for a strip of millions of pixels.
 constexpr qint64 kMaxBitmapPixels = qint64(1) << 26;
+constexpr int kMaxBitmapSide = 1 << 15;
 
 const QString kMissingFileLog = QStringLiteral("该图像文件不存在");
 
@@ -29,10 +31,11 @@ bool IsExistingFile(const QString &fileName)
 
 QSize LimitedSize(QSize size)
 {
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels <= kMaxBitmapPixels)
+    const double pixels = double(size.width()) * size.height();
+    const double longest = std::max(size.width(), size.height());
+    const double factor = std::min({1.0, std::sqrt(double(kMaxBitmapPixels) / pixels), kMaxBitmapSide / longest});
+    if (factor >= 1)
         return size;
-    const double factor = std::sqrt(static_cast<double>(kMaxBitmapPixels) / static_cast<double>(pixels));
     return QSize(std::max(1, static_cast<int>(size.width() * factor)),
                  std::max(1, static_cast<int>(size.height() * factor)));
 }
