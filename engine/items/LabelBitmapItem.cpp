@@ -15,11 +15,12 @@
 namespace {
 
 constexpr double kDefaultDpi = 300;
-// Largest bitmap rendered at full scale (256 MiB at four bytes a pixel), and its longest
-// side. A larger one is rendered smaller with the same proportions and stretched when
-// drawn, so a huge item prints a little coarser instead of exhausting memory, and a long
-// thin one does not ask a renderer for a strip of millions of pixels.
-constexpr qint64 kMaxBitmapPixels = qint64(1) << 26;
+// Largest bitmap rendered at full scale (64 MiB at four bytes a pixel; an A4 page at 300
+// dpi fits whole), and its longest side. A larger one is rendered smaller with the same
+// proportions and stretched when drawn, so a huge item prints a little coarser instead of
+// taking seconds and hundreds of megabytes on every load, and a long thin one does not ask
+// a renderer for a strip of millions of pixels.
+constexpr qint64 kMaxBitmapPixels = qint64(1) << 24;
 constexpr int kMaxBitmapSide = 1 << 15;
 
 const QString kMissingFileLog = QStringLiteral("该图像文件不存在");

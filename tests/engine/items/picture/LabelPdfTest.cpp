@@ -137,6 +137,20 @@ TEST_F(LabelPdfTest, AVeryLongItemIsRenderedWithEachSideCapped)
     EXPECT_LE(item->bits.width(), 4);
 }
 
+TEST_F(LabelPdfTest, AHugeItemIsRenderedWithinTheAreaCap)
+{
+    // A metre square at 10 pixels a millimetre: rendered whole it would take seconds and
+    // hundreds of megabytes on every load; an A4 page at 300 dpi still renders whole.
+    auto item = PageItem();
+    item->SetRight(item->Left() + Mm(1000));
+    item->SetBottom(item->Top() + Mm(1000));
+    item->GenScreenBits();
+    ASSERT_FALSE(item->bits.isNull());
+    EXPECT_LE(qint64(item->bits.width()) * item->bits.height(), qint64(1) << 24);
+    EXPECT_EQ(item->bits.width(), item->bits.height());
+    EXPECT_GT(qint64(item->bits.width()) * item->bits.height(), (qint64(1) << 24) * 99 / 100);
+}
+
 TEST_F(LabelPdfTest, RenderingAgreesWithPoppler)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
