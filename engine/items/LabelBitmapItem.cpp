@@ -15,12 +15,14 @@
 namespace {
 
 constexpr double kDefaultDpi = 300;
-// Largest bitmap rendered at full scale (64 MiB at four bytes a pixel; an A4 page at 300
-// dpi fits whole), and its longest side. A larger one is rendered smaller with the same
-// proportions and stretched when drawn, so a huge item prints a little coarser instead of
-// taking seconds and hundreds of megabytes on every load, and a long thin one does not ask
-// a renderer for a strip of millions of pixels.
-constexpr qint64 kMaxBitmapPixels = qint64(1) << 24;
+// Largest bitmap rendered at full scale for printing (256 MiB at four bytes a pixel; an A4
+// page at 600 dpi fits whole), for the screen (64 MiB: what a load renders), and the
+// longest side of either. A larger one is rendered smaller with the same proportions and
+// stretched when drawn, so a huge item prints a little coarser instead of exhausting
+// memory, opening it does not take seconds and hundreds of megabytes, and a long thin one
+// does not ask a renderer for a strip of millions of pixels.
+constexpr qint64 kMaxPrintBitmapPixels = qint64(1) << 26;
+constexpr qint64 kMaxScreenBitmapPixels = qint64(1) << 24;
 constexpr int kMaxBitmapSide = 1 << 15;
 
 const QString kMissingFileLog = QStringLiteral("该图像文件不存在");
@@ -30,11 +32,11 @@ bool IsExistingFile(const QString &fileName)
     return !fileName.isEmpty() && QFileInfo(fileName).isFile();
 }
 
-QSize LimitedSize(QSize size)
+QSize LimitedSize(QSize size, qint64 maxPixels)
 {
     const double pixels = double(size.width()) * size.height();
     const double longest = std::max(size.width(), size.height());
-    const double factor = std::min({1.0, std::sqrt(double(kMaxBitmapPixels) / pixels), kMaxBitmapSide / longest});
+    const double factor = std::min({1.0, std::sqrt(double(maxPixels) / pixels), kMaxBitmapSide / longest});
     if (factor >= 1)
         return size;
     return QSize(std::max(1, static_cast<int>(size.width() * factor)),
@@ -91,7 +93,8 @@ void TLabelBitmapItem::GenBits(int n, QImage &target, double dx)
     const bool exchanged = AddQuarterTurns(FAngle, 0) % 2 != 0;
     QImage image;
     if (w > 0 && h > 0) {
-        const QSize size = LimitedSize(exchanged ? QSize(h, w) : QSize(w, h));
+        const QSize size = LimitedSize(exchanged ? QSize(h, w) : QSize(w, h),
+                                       &target == &bits ? kMaxScreenBitmapPixels : kMaxPrintBitmapPixels);
         image = QImage(size, QImage::Format_ARGB32);
         if (!image.isNull()) {
             image.fill(Qt::white);
