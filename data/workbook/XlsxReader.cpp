@@ -79,14 +79,15 @@ QString StringItemText(const pugi::xml_node &si)
 // "C3" as row 2, column 2.
 bool ParseCellRef(const char *ref, int *row, int *column)
 {
+    // The loops stop at the longest reference a sheet has ("XFD1048576"), before the numbers
+    // could overflow; a longer run of letters or digits is then left over and refused.
     int col = 0, r = 0, letters = 0, digits = 0;
     const char *p = ref;
-    for (; *p >= 'A' && *p <= 'Z'; ++p, ++letters)
+    for (; *p >= 'A' && *p <= 'Z' && letters < 3; ++p, ++letters)
         col = col * 26 + (*p - 'A' + 1);
-    for (; *p >= '0' && *p <= '9'; ++p, ++digits)
+    for (; *p >= '0' && *p <= '9' && digits < 7; ++p, ++digits)
         r = r * 10 + (*p - '0');
-    // Lengths are checked before the numbers could overflow.
-    if (*p || letters == 0 || letters > 3 || digits == 0 || digits > 7 || col > kMaxColumns || r < 1 || r > kMaxRows)
+    if (*p || letters == 0 || digits == 0 || col > kMaxColumns || r < 1 || r > kMaxRows)
         return false;
     *row = r - 1;
     *column = col - 1;
@@ -197,10 +198,12 @@ void TXlsxReader::SelectSheet(int index)
     for (pugi::xml_node rowNode = data.first_child(); rowNode; rowNode = rowNode.next_sibling()) {
         if (rowNode.type() != pugi::node_element || !Is(rowNode, "row"))
             continue;
+        // Row numbers are counted from 1; any number an attribute holds is compared wide.
         const pugi::xml_attribute r = Attr(rowNode, "r");
-        row = r ? r.as_int() - 1 : row + 1;
-        if (row < 0 || row >= kMaxRows)
+        const long long number = r ? r.as_llong() : row + 2LL;
+        if (number < 1 || number > kMaxRows)
             throw EAppError(TWorkbookTexts::Current().sMsgRowOutOfRange);
+        row = static_cast<int>(number - 1);
         int column = -1;
         for (pugi::xml_node c = rowNode.first_child(); c; c = c.next_sibling()) {
             if (c.type() != pugi::node_element || !Is(c, "c"))

@@ -7,7 +7,12 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "engine/binding/LabelBinding.h"
 #include "engine/foundation/EngineTexts.h"
@@ -23,7 +28,60 @@ namespace {
 // then costs this once, and the remembered failure spares every later attempt.
 constexpr int kConnectTimeoutSeconds = 5;
 
+// How long the value readers (the texts of a document being opened or drawn) wait for a
+// server to take a connection. A server that accepts and never answers then holds an open,
+// and the window, this long once instead of the driver's own timeout.
+constexpr std::chrono::milliseconds kValueReaderWait{2000};
+
 std::atomic<quint64> gConnectionSerial{0};
+
+// Opens a connection under `name`; the driver's text when it fails (the name is then
+// still registered).
+QString OpenConnection(const TSqlConnectSpec &target, const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, name);
+    if (!db.isValid())
+        return QStringLiteral("%1: %2").arg(target.Driver, db.lastError().text());
+    db.setDatabaseName(target.Database);
+    db.setHostName(target.Host);
+    db.setPort(target.Port);
+    db.setUserName(target.UserName);
+    db.setPassword(target.Password);
+    db.setConnectOptions(target.Options);
+    if (!db.open())
+        return db.lastError().text();
+    return {};
+}
+
+// A connection attempt on a thread of its own, which the caller stops waiting for after a
+// bound. The thread keeps its connection to itself and removes it when the driver is done,
+// answered or not; the state is shared, so a caller that stopped waiting owes it nothing.
+struct TConnectProbe {
+    std::mutex Mutex;
+    std::condition_variable Finished;
+    bool Done = false;
+    QString Error;
+};
+
+// The driver's text, empty when the server took the connection; nothing when it did not
+// answer within `wait`.
+std::optional<QString> ProbeWithin(const TSqlConnectSpec &target, std::chrono::milliseconds wait)
+{
+    auto probe = std::make_shared<TConnectProbe>();
+    std::thread([probe, target] {
+        const QString name = QStringLiteral("brx_probe_%1").arg(++gConnectionSerial);
+        const QString error = OpenConnection(target, name);
+        QSqlDatabase::removeDatabase(name);
+        const std::lock_guard lock(probe->Mutex);
+        probe->Done = true;
+        probe->Error = error;
+        probe->Finished.notify_all();
+    }).detach();
+    std::unique_lock lock(probe->Mutex);
+    if (!probe->Finished.wait_for(lock, wait, [&] { return probe->Done; }))
+        return std::nullopt;
+    return probe->Error;
+}
 
 bool IsMySqlDriver(const QString &driver)
 {
@@ -333,7 +391,7 @@ void TSqlSource::Close()
     FRowNo = 0;
 }
 
-void TSqlSource::ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText)
+void TSqlSource::ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText, bool boundedWait)
 {
     CheckThread();
     if (FFailed && FFailedSpec == target && (FFailedConnecting || FFailedSqlText == sqlText))
@@ -343,23 +401,19 @@ void TSqlSource::ConnectImpl(const TSqlConnectSpec &target, const QString &sqlTe
     FSqlText = sqlText;
     FDialect = IsMySqlDriver(target.Driver) ? TSqlDialect::MySql : TSqlDialect::Standard;
 
-    const QString name = QStringLiteral("brx_sql_%1").arg(++gConnectionSerial);
-    QString error;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, name);
-        if (!db.isValid()) {
-            error = QStringLiteral("%1: %2").arg(target.Driver, db.lastError().text());
-        } else {
-            db.setDatabaseName(target.Database);
-            db.setHostName(target.Host);
-            db.setPort(target.Port);
-            db.setUserName(target.UserName);
-            db.setPassword(target.Password);
-            db.setConnectOptions(target.Options);
-            if (!db.open())
-                error = db.lastError().text();
+    // A server is first asked on a thread of its own; only one that answered in time is
+    // connected to here. SQLite reads a local file and has nothing to wait for.
+    if (boundedWait && target.Driver != QLatin1String("QSQLITE")) {
+        const std::optional<QString> probed = ProbeWithin(target, kValueReaderWait);
+        if (!probed || !probed->isEmpty()) {
+            FFailedConnecting = true;
+            Fail(probed ? *probed
+                        : TEngineTexts::Current().sMsgSqlNoAnswer.arg(
+                              QString::number(std::chrono::duration<double>(kValueReaderWait).count())));
         }
     }
+    const QString name = QStringLiteral("brx_sql_%1").arg(++gConnectionSerial);
+    const QString error = OpenConnection(target, name);
     if (!error.isEmpty()) {
         QSqlDatabase::removeDatabase(name);
         FFailedConnecting = true;
@@ -372,7 +426,7 @@ void TSqlSource::ConnectImpl(const TSqlConnectSpec &target, const QString &sqlTe
 
 void TSqlSource::Connect(const TSqlConnectSpec &target)
 {
-    ConnectImpl(target, QString());
+    ConnectImpl(target, QString(), false);
 }
 
 void TSqlSource::Connect(const TLabelSql &sql)
@@ -432,8 +486,13 @@ void TSqlSource::RunRead()
 
 void TSqlSource::Open(const TSqlConnectSpec &target, const QStringList &sqlRead)
 {
+    OpenImpl(target, sqlRead, false);
+}
+
+void TSqlSource::OpenImpl(const TSqlConnectSpec &target, const QStringList &sqlRead, bool boundedWait)
+{
     const QString sqlText = sqlRead.join(QLatin1Char('\n'));
-    ConnectImpl(target, sqlText);
+    ConnectImpl(target, sqlText, boundedWait);
     RunRead();
     FRowNo = FRows.isEmpty() ? 0 : 1;
 }
@@ -448,7 +507,7 @@ bool TSqlSource::TryOpen(const TLabelSql &sql) noexcept
     if (FOpen)
         return true;
     try {
-        Open(sql);
+        OpenImpl(SqlConnectSpec(sql), sql.SqlRead, true);
         return true;
     } catch (...) {
         return false;

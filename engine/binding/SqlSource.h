@@ -88,7 +88,9 @@ public:
     // row becomes 1, or 0 when there is none. Raises as Connect.
     void Open(const TLabelSql &sql);
     void Open(const TSqlConnectSpec &target, const QStringList &sqlRead);
-    // Open, but false instead of an error (the value readers of label texts).
+    // Open, but false instead of an error (the value readers of label texts), and waiting
+    // a bounded time for the server to answer: opening or drawing a label never hangs on a
+    // database. The failure is remembered as Open's is.
     bool TryOpen(const TLabelSql &sql) noexcept;
     // Runs the read query again on the same connection; the current row stays current: the
     // row with its values nearest to its old number, else the same number when the new result
@@ -145,7 +147,9 @@ public:
     QString ConnectionName() const { return FConnName; }
 
 private:
-    void ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText);
+    // `boundedWait`: the value readers' short wait, in place of the driver's timeout.
+    void ConnectImpl(const TSqlConnectSpec &target, const QString &sqlText, bool boundedWait);
+    void OpenImpl(const TSqlConnectSpec &target, const QStringList &sqlRead, bool boundedWait);
     void RunRead();
     // The current row after the rows were read again: see Refresh.
     qsizetype RowAfterRefresh(qsizetype row, const QVariantList &values) const;

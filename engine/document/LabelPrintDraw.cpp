@@ -19,7 +19,7 @@ const QColor kSelectionColor(0, 106, 182);
 
 int Round(double value)
 {
-    return static_cast<int>(RoundHalfEven(value));
+    return SaturatedPixels(value);
 }
 
 // A Windows-style rectangle (edges, right and bottom outside) as Qt's outline rectangle,

@@ -15,8 +15,10 @@
 #include <optional>
 #include <variant>
 
+#include "engine/binding/SqlSource.h"
 #include "engine/document/PageValues.h"
 #include "engine/foundation/EngineTexts.h"
+#include "engine/foundation/GLang.h"
 #include "engine/foundation/Utils.h"
 #include "engine/items/LabelItemFactory.h"
 #include "engine/table/PackedTable.h"
@@ -270,6 +272,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
         page = ReadPageValues(global);
         ::CheckPageValues(*page);
     }
+    CheckItemAndSerialValues(root);
     TLabelTxtData textSource = FLabelTxtData;
     if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelTxtData")))
         textSource.Load4Node(node);
@@ -294,6 +297,9 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     }
     ReOrder();
     LoadTextError = RefreshTextValues();
+    // The texts show SQL values as empty when the source failed; say why, once, here.
+    if (LoadTextError.isEmpty() && FSql && FSql->HasFailed())
+        LoadTextError = CurrentLang().Msg(&TGLang::sMsgConnectToSqlError) + QLatin1Char('\n') + FSql->LastErrorDetail();
     ClearUnDoList();
     SaveCurState();
     IsModified = false;

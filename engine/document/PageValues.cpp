@@ -1,6 +1,8 @@
 #include "engine/document/PageValues.h"
 
 #include "engine/document/DocumentTexts.h"
+#include "engine/foundation/Utils.h"
+#include "engine/foundation/XmlNode.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -20,6 +22,33 @@ void CheckLength(const char *name, TFixed value, TFixed low, TFixed high)
 {
     if (value < low || value > high)
         Refuse(name, FixedToStr(value), FixedToStr(low), FixedToStr(high));
+}
+
+// A value of an item or serial number: `owner` is its name, or its element's when unnamed.
+[[noreturn]] void RefuseFileValue(const TXmlNode &owner, const QString &name, const QString &value, const QString &low,
+                                  const QString &high)
+{
+    QString ownerName = owner.vecGetSonValue(QStringLiteral("Name"), QString());
+    if (ownerName.isEmpty())
+        ownerName = owner.Name();
+    throw EAppError(TDocumentTexts::Current().sMsgFileValueUnusable.arg(ownerName, name, value, low, high));
+}
+
+// Read as the item reads it: text that does not parse is 0.
+void CheckItemLength(const TXmlNode &item, const QString &name)
+{
+    const TFixed value = StrToFixed(item.vecGetSonValue(name, QStringLiteral("0")));
+    if (value < -kMaxPageLength || value > kMaxPageLength)
+        RefuseFileValue(item, name, FixedToStr(value), FixedToStr(-kMaxPageLength), FixedToStr(kMaxPageLength));
+}
+
+// Read as the serial number reads it: text that does not parse is the default length.
+void CheckSerialLength(const TXmlNode &sn)
+{
+    const QString name = QStringLiteral("SNLen");
+    const int length = StrToIntDef(sn.vecGetSonValue(name, QString()), 0);
+    if (length < 0 || length > kMaxSerialLength)
+        RefuseFileValue(sn, name, QString::number(length), QString::number(0), QString::number(kMaxSerialLength));
 }
 
 } // namespace
@@ -44,4 +73,18 @@ void CheckPageValues(const TPageValues &values)
         CheckLength(offset.Name, offset.Value, -kMaxPageLength, kMaxPageLength);
     CheckCount("RowCount", values.RowCount, 0, kMaxPageLabels);
     CheckCount("ColumnCount", values.ColumnCount, 0, kMaxPageLabels);
+}
+
+void CheckItemAndSerialValues(const TXmlNode &root)
+{
+    if (const TXmlNode items = root.FindDescendant(QStringLiteral("Items"))) {
+        for (TXmlNode item = items.FirstElement(); item; item = item.NextElement()) {
+            for (const char *name : {"Left", "Top", "Width", "Height"})
+                CheckItemLength(item, QLatin1String(name));
+        }
+    }
+    if (const TXmlNode sns = root.FindDescendant(QStringLiteral("SNs"))) {
+        for (TXmlNode sn = sns.FirstElement(); sn; sn = sn.NextElement())
+            CheckSerialLength(sn);
+    }
 }

@@ -5,6 +5,8 @@
 // no print, preview or text fitting divides by zero or overflows.
 #include "engine/foundation/Fixed.h"
 
+class TXmlNode;
+
 // Finer than any label printer or screen; a label at this resolution still fits pixel
 // coordinates in an int.
 constexpr int kMaxPageDpi = 2400;
@@ -12,6 +14,8 @@ constexpr int kMaxPageDpi = 2400;
 constexpr TFixed kMaxPageLength = TFixed::FromInt(10000);
 // Labels across or down one page.
 constexpr int kMaxPageLabels = 1000;
+// Characters a serial number is padded to, as the serial number editor allows.
+constexpr int kMaxSerialLength = 999;
 
 struct TPageValues {
     int DPI = 300;
@@ -22,3 +26,9 @@ struct TPageValues {
 
 // Raises EAppError naming the first value outside its range, with the range.
 void CheckPageValues(const TPageValues &values);
+
+// The values of a label file's items and serial numbers that size what a load builds: an
+// item's place and size within the paper's bound either way (items may be drawn from
+// right to left), a serial number's length within the editor's range. Raises EAppError
+// naming the first value outside its range; `root` is the file's root element.
+void CheckItemAndSerialValues(const TXmlNode &root);

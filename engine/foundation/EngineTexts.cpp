@@ -3,17 +3,17 @@
 namespace {
 
 const TTextKey<TEngineTexts> kKeys[] = {
-    BRX_TEXT_KEY(TEngineTexts, sMsgUnknownEncoding),     BRX_TEXT_KEY(TEngineTexts, sMsgXmlNotWellFormed),
-    BRX_TEXT_KEY(TEngineTexts, sMsgNotDateTime),         BRX_TEXT_KEY(TEngineTexts, sMsgNotInteger),
-    BRX_TEXT_KEY(TEngineTexts, sMsgPdfDataNotOpened),    BRX_TEXT_KEY(TEngineTexts, sMsgPdfFileNotOpened),
-    BRX_TEXT_KEY(TEngineTexts, sMsgPdfUnreadable),       BRX_TEXT_KEY(TEngineTexts, sMsgPdfProtected),
-    BRX_TEXT_KEY(TEngineTexts, sMsgPdfNoPage),           BRX_TEXT_KEY(TEngineTexts, sMsgPdfPageNotFound),
-    BRX_TEXT_KEY(TEngineTexts, sMsgPdfPageNoSize),       BRX_TEXT_KEY(TEngineTexts, sMsgExpandedTooLong),
-    BRX_TEXT_KEY(TEngineTexts, sMsgSNIllegalChar),       BRX_TEXT_KEY(TEngineTexts, sMsgSNOutOfRange),
-    BRX_TEXT_KEY(TEngineTexts, sMsgSNBadAlphabet),       BRX_TEXT_KEY(TEngineTexts, sMsgContentError),
-    BRX_TEXT_KEY(TEngineTexts, sMsgCannotEncode),        BRX_TEXT_KEY(TEngineTexts, sMsgSqlOtherThread),
-    BRX_TEXT_KEY(TEngineTexts, sMsgSqlQueryNotOpen),     BRX_TEXT_KEY(TEngineTexts, sMsgSqlNotConnected),
-    BRX_TEXT_KEY(TEngineTexts, sMsgSqlWriteNotPrepared),
+    BRX_TEXT_KEY(TEngineTexts, sMsgUnknownEncoding),  BRX_TEXT_KEY(TEngineTexts, sMsgXmlNotWellFormed),
+    BRX_TEXT_KEY(TEngineTexts, sMsgNotDateTime),      BRX_TEXT_KEY(TEngineTexts, sMsgNotInteger),
+    BRX_TEXT_KEY(TEngineTexts, sMsgPdfDataNotOpened), BRX_TEXT_KEY(TEngineTexts, sMsgPdfFileNotOpened),
+    BRX_TEXT_KEY(TEngineTexts, sMsgPdfUnreadable),    BRX_TEXT_KEY(TEngineTexts, sMsgPdfProtected),
+    BRX_TEXT_KEY(TEngineTexts, sMsgPdfNoPage),        BRX_TEXT_KEY(TEngineTexts, sMsgPdfPageNotFound),
+    BRX_TEXT_KEY(TEngineTexts, sMsgPdfPageNoSize),    BRX_TEXT_KEY(TEngineTexts, sMsgExpandedTooLong),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSNIllegalChar),    BRX_TEXT_KEY(TEngineTexts, sMsgSNOutOfRange),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSNBadAlphabet),    BRX_TEXT_KEY(TEngineTexts, sMsgContentError),
+    BRX_TEXT_KEY(TEngineTexts, sMsgCannotEncode),     BRX_TEXT_KEY(TEngineTexts, sMsgSqlOtherThread),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSqlQueryNotOpen),  BRX_TEXT_KEY(TEngineTexts, sMsgSqlNotConnected),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSqlNoAnswer),      BRX_TEXT_KEY(TEngineTexts, sMsgSqlWriteNotPrepared),
 };
 
 } // namespace

@@ -28,6 +28,8 @@ struct TEngineTexts {
     QString sMsgSqlOtherThread = QStringLiteral("该数据库连接属于另一个线程");
     QString sMsgSqlQueryNotOpen = QStringLiteral("数据库查询没有打开");
     QString sMsgSqlNotConnected = QStringLiteral("数据源没有连接数据库");
+    // %1 the seconds waited.
+    QString sMsgSqlNoAnswer = QStringLiteral("数据库服务器在 %1 秒内没有应答");
     QString sMsgSqlWriteNotPrepared = QStringLiteral("回写数据库的命令没有准备好");
 
     // In the language chosen now: all of them, or one.

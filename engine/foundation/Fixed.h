@@ -39,13 +39,29 @@ inline qint64 RoundHalfEven(double value)
     return static_cast<qint64>(std::nearbyint(value));
 }
 
+// Pixel coordinates saturate here: far past any page a printer or screen shows, and with
+// room to add two of them in an int, so a length no print can use draws off the page
+// instead of wrapping to a small or opposite value.
+constexpr int kMaxPixelCoordinate = 1 << 30;
+
+inline int SaturatedPixels(double pixels)
+{
+    if (std::isnan(pixels))
+        return 0;
+    if (pixels > kMaxPixelCoordinate)
+        return kMaxPixelCoordinate;
+    if (pixels < -kMaxPixelCoordinate)
+        return -kMaxPixelCoordinate;
+    return static_cast<int>(RoundHalfEven(pixels));
+}
+
 // Millimetres (plus an offset, also in millimetres) to device pixels at `dpi`.
 inline int MmToPixels(TFixed mm, double dpi)
 {
-    return static_cast<int>(RoundHalfEven(mm.ToDouble() * dpi / 25.4));
+    return SaturatedPixels(mm.ToDouble() * dpi / 25.4);
 }
 // Millimetres to device pixels with a factor in pixels per millimetre (the printer's dx, dy).
 inline int MmToPixelsF(TFixed mm, double pixelsPerMm)
 {
-    return static_cast<int>(RoundHalfEven(mm.ToDouble() * pixelsPerMm));
+    return SaturatedPixels(mm.ToDouble() * pixelsPerMm);
 }

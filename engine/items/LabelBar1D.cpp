@@ -117,7 +117,7 @@ constexpr TBoxSpec kUpcEBoxes[] = {{0, 6, TBoxPlace::Span, 3, 45, 51}, {6, 1, TB
 
 int RoundToInt(double value)
 {
-    return static_cast<int>(RoundHalfEven(value));
+    return SaturatedPixels(value);
 }
 
 // The box from `from` to `to` pixels along the band, counted from the symbol's start.

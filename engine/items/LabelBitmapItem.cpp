@@ -15,10 +15,15 @@
 namespace {
 
 constexpr double kDefaultDpi = 300;
-// Largest bitmap rendered at full scale (256 MiB at four bytes a pixel). A larger one is
-// rendered smaller with the same proportions and stretched when drawn, so a huge item
-// prints a little coarser instead of exhausting memory.
-constexpr qint64 kMaxBitmapPixels = qint64(1) << 26;
+// Largest bitmap rendered at full scale for printing (256 MiB at four bytes a pixel; an A4
+// page at 600 dpi fits whole), for the screen (64 MiB: what a load renders), and the
+// longest side of either. A larger one is rendered smaller with the same proportions and
+// stretched when drawn, so a huge item prints a little coarser instead of exhausting
+// memory, opening it does not take seconds and hundreds of megabytes, and a long thin one
+// does not ask a renderer for a strip of millions of pixels.
+constexpr qint64 kMaxPrintBitmapPixels = qint64(1) << 26;
+constexpr qint64 kMaxScreenBitmapPixels = qint64(1) << 24;
+constexpr int kMaxBitmapSide = 1 << 15;
 
 const QString kMissingFileLog = QStringLiteral("该图像文件不存在");
 
@@ -27,12 +32,13 @@ bool IsExistingFile(const QString &fileName)
     return !fileName.isEmpty() && QFileInfo(fileName).isFile();
 }
 
-QSize LimitedSize(QSize size)
+QSize LimitedSize(QSize size, qint64 maxPixels)
 {
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels <= kMaxBitmapPixels)
+    const double pixels = double(size.width()) * size.height();
+    const double longest = std::max(size.width(), size.height());
+    const double factor = std::min({1.0, std::sqrt(double(maxPixels) / pixels), kMaxBitmapSide / longest});
+    if (factor >= 1)
         return size;
-    const double factor = std::sqrt(static_cast<double>(kMaxBitmapPixels) / static_cast<double>(pixels));
     return QSize(std::max(1, static_cast<int>(size.width() * factor)),
                  std::max(1, static_cast<int>(size.height() * factor)));
 }
@@ -87,7 +93,8 @@ void TLabelBitmapItem::GenBits(int n, QImage &target, double dx)
     const bool exchanged = AddQuarterTurns(FAngle, 0) % 2 != 0;
     QImage image;
     if (w > 0 && h > 0) {
-        const QSize size = LimitedSize(exchanged ? QSize(h, w) : QSize(w, h));
+        const QSize size = LimitedSize(exchanged ? QSize(h, w) : QSize(w, h),
+                                       &target == &bits ? kMaxScreenBitmapPixels : kMaxPrintBitmapPixels);
         image = QImage(size, QImage::Format_ARGB32);
         if (!image.isNull()) {
             image.fill(Qt::white);

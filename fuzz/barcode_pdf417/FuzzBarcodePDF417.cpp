@@ -9,9 +9,13 @@
 #include <QString>
 #include <cstdlib>
 
+// Texts a little longer than the most bytes a symbol holds (1108 in byte compaction), so
+// the refusal stays reachable; longer texts only slow every run down.
+constexpr std::size_t kMaxText = 1200;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 4)
+    if (size < 4 || size - 4 > kMaxText)
         return 0;
     const int flags = data[0];
     const int level = data[1] % 10;

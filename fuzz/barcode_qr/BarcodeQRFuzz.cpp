@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Texts a little longer than the fewest bytes a symbol holds (version 40 at level H holds
+// 1273), so the refusal stays reachable; longer texts only slow every run down.
+constexpr std::size_t kMaxText = 1300;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 3)
+    if (size < 3 || size - 3 > kMaxText)
         return 0;
     const auto encoding = static_cast<TQRCodeEncoding>(data[0] % 7);
     const auto level = static_cast<TQRErrorLevels>(data[1] % 4);

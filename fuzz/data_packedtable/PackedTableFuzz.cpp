@@ -7,6 +7,7 @@
 #include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
+#include "fuzz/support/InnerMutation.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -21,6 +22,12 @@ QStringList Dump(const TRecordTable &t)
 }
 
 } // namespace
+
+// Mutations reach the packed stream's contents; see InnerMutation.h.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    return fuzzmutation::MutateInside(data, size, maxSize, seed, fuzzmutation::MutatePacked);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -34,12 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // Qt's reader drops U+FEFF from some strings but not from others, so names holding
         // it are not compared with its object.
         if (!decoded.contains(QChar(0xFEFF))) {
+            // Compared with the object's keys, not through contains(): Qt 6.4's lookup misses
+            // some keys of its own object (a key of "\u00c3" then many "\u4e2d" is one).
             const QJsonObject object = QJsonDocument::fromJson(decoded.toUtf8()).object();
-            for (const QString &name : names) {
-                if (!object.contains(name))
-                    std::abort();
-            }
-            if (names.size() != object.size())
+            const QStringList keys = object.keys();
+            if (names != QSet<QString>(keys.cbegin(), keys.cend()) || names.size() != object.size())
                 std::abort();
         }
     }

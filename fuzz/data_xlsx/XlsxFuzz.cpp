@@ -4,7 +4,14 @@
 #include <cstdint>
 
 #include "data/workbook/XlsxReader.h"
+#include "fuzz/support/InnerMutation.h"
 #include "platform/AppError.h"
+
+// Mutations reach the workbook's parts; see InnerMutation.h.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    return fuzzmutation::MutateInside(data, size, maxSize, seed, fuzzmutation::MutateZipPart);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -6,11 +6,18 @@
 
 #include "FuzzApp.h"
 #include "engine/items/LabelPic.h"
+#include "fuzz/support/InnerMutation.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     StartFuzzApp(argc, argv);
     return 0;
+}
+
+// Mutations reach the packed stream's contents; see InnerMutation.h.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    return fuzzmutation::MutateInside(data, size, maxSize, seed, fuzzmutation::MutatePacked);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

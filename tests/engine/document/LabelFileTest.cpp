@@ -218,6 +218,47 @@ TEST(LabelFile, UnusablePageValuesAreRefusedAndChangeNothing)
         EXPECT_TRUE(d.doc.LoadFromString(QString::fromUtf8(Global(children)))) << children;
 }
 
+TEST(LabelFile, ItemSizesAndSerialLengthsOutsideTheirRangesAreRefused)
+{
+    // Each of these made a load allocate gigabytes or work for a minute.
+    struct TCase {
+        const char *part;  // inside <LablePrint>
+        const char *named; // what the message names
+    };
+    const TCase refused[] = {
+        {"<Items><TLabelPdf><Height>-2147483649</Height></TLabelPdf></Items>", "Height"},
+        {"<Items><TLabelPdf><Height>100000</Height></TLabelPdf></Items>", "Height"},
+        {"<Items><TLabelPdf><Width>16777216</Width></TLabelPdf></Items>", "Width"},
+        {"<Items><TLabelRect><Left>10000.0001</Left></TLabelRect></Items>", "Left"},
+        {"<Items><TLabelText><Top>-20000</Top></TLabelText></Items>", "Top"},
+        {"<SNs><SN><Name>S</Name><SNLen>2147483647</SNLen></SN></SNs>", "SNLen"},
+        {"<SNs><SN><SNLen>1000</SNLen></SN></SNs>", "SNLen"},
+        {"<SNs><SN><SNLen>-1</SNLen></SN></SNs>", "SNLen"},
+    };
+    TFileDoc d;
+    d.doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Keep"), QStringLiteral("me")));
+    const QString before = d.doc.SaveToString();
+    for (const TCase &c : refused) {
+        const QByteArray file = "<LablePrint>" + QByteArray(c.part) + "</LablePrint>";
+        try {
+            d.doc.LoadFromString(QString::fromUtf8(file));
+            ADD_FAILURE() << c.part << " was loaded";
+        } catch (const EAppError &e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.named))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(d.doc.SaveToString(), before) << c.part;
+    }
+
+    // The edges of the ranges load; an item may be drawn from right to left.
+    const char *usable[] = {
+        "<Items><TLabelPdf><Left>-10000</Left><Width>10000</Width><Height>-10000</Height></TLabelPdf></Items>",
+        "<SNs><SN><SNLen>999</SNLen></SN><SN><SNLen>0</SNLen></SN><SN><SNLen>x</SNLen></SN></SNs>",
+    };
+    for (const char *part : usable)
+        EXPECT_TRUE(d.doc.LoadFromString(QString::fromUtf8("<LablePrint>" + QByteArray(part) + "</LablePrint>")))
+            << part;
+}
+
 TEST(LabelFile, PageValuesSetAfterTheLoadAreRefusedAtPrint)
 {
     TFileDoc d;

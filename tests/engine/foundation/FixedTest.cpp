@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "engine/foundation/Fixed.h"
 
@@ -49,4 +50,25 @@ TEST(Fixed, WritesTheShortestForm)
               QStringLiteral("-922337203685477.5808"));
     EXPECT_EQ(TFixed::FromDouble(1.5).raw, 15000);
     EXPECT_EQ(TFixed::FromDouble(-0.25).raw, -2500);
+}
+
+TEST(Fixed, PixelConversionsSaturateInsteadOfWrapping)
+{
+    const int most = 1 << 30; // far past any page, with room to add two
+    struct {
+        const char *why;
+        TFixed mm;
+        double perMm;
+        int pixels;
+    } cases[] = {
+        {"an ordinary length", TFixed::FromInt(10), 12, 120},
+        {"a height that wraps an int at 300 dpi", TFixed::FromInt(-2147483649LL), 300 / 25.4, -most},
+        {"a width far past any int", TFixed::FromInt(16777216LL * 1000), 12, most},
+        {"the largest fixed value", TFixed::FromRaw(std::numeric_limits<qint64>::max()), 100, most},
+        {"the smallest fixed value", TFixed::FromRaw(std::numeric_limits<qint64>::min()), 100, -most},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(MmToPixelsF(c.mm, c.perMm), c.pixels) << c.why;
+        EXPECT_EQ(MmToPixels(c.mm, c.perMm * 25.4), c.pixels) << c.why;
+    }
 }

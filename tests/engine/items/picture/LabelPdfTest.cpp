@@ -122,6 +122,35 @@ TEST_F(LabelPdfTest, OnlyTheFirstPageIsShownAndPrinted)
     EXPECT_GT(DarkPixels(paper, QRect(20, 20, 6, 16)), 80);
 }
 
+TEST_F(LabelPdfTest, AVeryLongItemIsRenderedWithEachSideCapped)
+{
+    // 1 mm by ten metres at 10 pixels a millimetre: few pixels in all, but a strip far
+    // longer than anything the renderer should be asked for. It keeps its proportions.
+    auto item = PageItem();
+    item->SetRight(item->Left() + Mm(1));
+    item->SetBottom(item->Top() + Mm(10000));
+    item->GenScreenBits();
+    ASSERT_FALSE(item->bits.isNull());
+    EXPECT_LE(item->bits.height(), 32768);
+    EXPECT_GE(item->bits.height(), 16384);
+    EXPECT_GE(item->bits.width(), 1);
+    EXPECT_LE(item->bits.width(), 4);
+}
+
+TEST_F(LabelPdfTest, AHugeItemIsRenderedWithinTheAreaCap)
+{
+    // A metre square at 10 pixels a millimetre: rendered whole it would take seconds and
+    // hundreds of megabytes on every load; an A4 page at 300 dpi still renders whole.
+    auto item = PageItem();
+    item->SetRight(item->Left() + Mm(1000));
+    item->SetBottom(item->Top() + Mm(1000));
+    item->GenScreenBits();
+    ASSERT_FALSE(item->bits.isNull());
+    EXPECT_LE(qint64(item->bits.width()) * item->bits.height(), qint64(1) << 24);
+    EXPECT_EQ(item->bits.width(), item->bits.height());
+    EXPECT_GT(qint64(item->bits.width()) * item->bits.height(), (qint64(1) << 24) * 99 / 100);
+}
+
 TEST_F(LabelPdfTest, RenderingAgreesWithPoppler)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
