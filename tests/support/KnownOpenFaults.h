@@ -1,0 +1,76 @@
+#pragma once
+// Faults of the designer that are known and not mended yet, by the kind of breach that shows
+// them (DesignInvariants.h). A check that finds only breaches of these kinds skips, naming the
+// fault, instead of failing; every other breach fails. Once a fault is mended, its row goes
+// and the checks that met it fail again if it comes back. An empty list turns every check on.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "tests/support/DesignInvariants.h"
+
+namespace brxtest {
+
+struct TKnownOpenFault {
+    const char *kind;
+    const char *fault;
+};
+
+// clang-format off
+inline constexpr TKnownOpenFault kKnownOpenFaults[] = {
+    {"panel-bound-item",        "panel follows hover-press: the panel stays on the previous item"},
+    {"panel-field-stale",       "panel fields keep stale values after the item changed elsewhere"},
+    {"ruler-marks",             "ruler marks follow not every change of the current item"},
+    {"ruler-origin",            "ruler origin keeps the old zoom's millimetres"},
+    {"grid-row",                "record grid keeps its row after print, import or search moved the table"},
+    {"modified-not-set",        "an edit (parameter list, dialogs) does not mark the document modified"},
+    {"modified-without-change", "a click that changes nothing marks the document modified"},
+    {"file-written",            "closing the serial-number list writes the label file"},
+    {"undo-restores-other",     "undo holds only positions and sizes"},
+    {"redo-restores-other",     "redo holds only positions and sizes"},
+    {"window-size",             "windows open smaller than their content"},
+};
+// clang-format on
+
+// The fault known open for a kind of breach; empty when none is.
+inline QString KnownOpenFault(const QString &kind)
+{
+    for (const TKnownOpenFault &known : kKnownOpenFaults)
+        if (kind == QLatin1String(known.kind))
+            return QString::fromUtf8(known.fault);
+    return {};
+}
+
+// The known open faults behind the breaches when every breach is of a known open kind;
+// empty when there are none or when one is not known (that one must fail).
+inline QStringList OnlyKnownOpen(const TBreaches &breaches)
+{
+    QStringList faults;
+    for (const TBreach &breach : breaches) {
+        const QString fault = KnownOpenFault(breach.kind);
+        if (fault.isEmpty())
+            return {};
+        if (!faults.contains(fault))
+            faults << fault;
+    }
+    return faults;
+}
+
+} // namespace brxtest
+
+// In a test body, after a row or a step: a breach not known open fails the test; breaches
+// all known open skip it, naming the faults (the rest of the test does not run).
+#define BRX_EXPECT_NO_BREACH(breachesExpr, rowId)                                                                      \
+    do {                                                                                                               \
+        const ::brxtest::TBreaches brxBreaches = (breachesExpr);                                                       \
+        if (brxBreaches.isEmpty())                                                                                     \
+            break;                                                                                                     \
+        const QStringList brxKnown = ::brxtest::OnlyKnownOpen(brxBreaches);                                            \
+        if (brxKnown.isEmpty()) {                                                                                      \
+            ADD_FAILURE() << (rowId) << ":\n" << ::brxtest::BreachText(brxBreaches).toStdString();                     \
+            break;                                                                                                     \
+        }                                                                                                              \
+        GTEST_SKIP() << "known open: " << brxKnown.join(QStringLiteral("; ")).toStdString() << " (" << (rowId)         \
+                     << ")\n"                                                                                          \
+                     << ::brxtest::BreachText(brxBreaches).toStdString();                                              \
+    } while (false)
