@@ -2,9 +2,9 @@
 // number of steps on a fresh main window offscreen. A failing seed prints its breaches and
 // the shortest sequence that still fails (a row for the regression table in
 // tests/designer/journey). Breaches of faults known open are counted and the run goes on,
-// unless --strict.
+// unless --strict. --log prints every step of every seed and the breaches met.
 //
-//   bench_designer_journey [seeds=50] [steps=200] [first=1] [--strict]
+//   bench_designer_journey [seeds=50] [steps=200] [first=1] [--strict] [--log]
 //   bench_designer_journey --run "click-item 1 0; command 19 4"   (one sequence, each step's breaches of known open
 //   kinds shown)
 #include <QApplication>
@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     const qsizetype runAt = numbers.indexOf(QStringLiteral("--run"));
     const QString sequence = runAt >= 0 ? numbers.value(runAt + 1) : QString();
     const bool strict = numbers.removeAll(QStringLiteral("--strict")) > 0;
+    const bool log = numbers.removeAll(QStringLiteral("--log")) > 0;
     const int seeds = numbers.value(0, QStringLiteral("50")).toInt();
     const int steps = numbers.value(1, QStringLiteral("200")).toInt();
     const int first = numbers.value(2, QStringLiteral("1")).toInt();
@@ -57,6 +58,9 @@ int main(int argc, char **argv)
         const brxtest::TJourneyResult result = brxtest::RunJourney(journey, strict);
         for (const brxtest::TBreach &breach : result.knownOpen)
             ++known[breach.kind];
+        if (log)
+            std::printf("seed %d: \"%s\"\n%s\n\n", seed, qPrintable(brxtest::JourneyText(journey)),
+                        qPrintable(result.log.join(u'\n')));
         if (!result.Failed())
             continue;
         ++failed;

@@ -145,13 +145,19 @@ TBreaches PanelInStep(const TFmMainDesign &window)
                 .arg(Describe(item), shown ? Describe(shown->BoundItem()) : QStringLiteral("no frame"))};
         return breaches;
     }
-    for (const TPropertyFrame::TEntryView &entry : shown->EntryViews()) {
-        if (entry.Edit->window()->focusWidget() == entry.Edit && entry.Edit->hasFocus())
+    const std::vector<TPropertyFrame::TEntryView> entries = shown->EntryViews();
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        const TPropertyFrame::TEntryView &entry = entries[row];
+        if (entry.Edit->hasFocus())
             continue; // being typed in
         if (entry.Edit->text() != entry.Value)
-            breaches << TBreach{QStringLiteral("panel-field-stale"),
-                                QStringLiteral("%1 of %2 shows \"%3\", the item holds \"%4\"")
-                                    .arg(entry.Edit->objectName(), Describe(item), entry.Edit->text(), entry.Value)};
+            breaches << TBreach{
+                QStringLiteral("panel-field-stale"),
+                QStringLiteral("entry %1 %2of %3's frame shows \"%4\", the %5 holds \"%6\"")
+                    .arg(row)
+                    .arg(entry.Edit->objectName().isEmpty() ? QString() : entry.Edit->objectName() + u' ')
+                    .arg(item ? Describe(item) : QStringLiteral("the label"), entry.Edit->text(),
+                         item ? QStringLiteral("item") : QStringLiteral("label"), entry.Value)};
     }
     return breaches;
 }

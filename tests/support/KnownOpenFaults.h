@@ -18,16 +18,16 @@ struct TKnownOpenFault {
 
 // clang-format off
 inline constexpr TKnownOpenFault kKnownOpenFaults[] = {
-    {"panel-bound-item",        "panel follows hover-press: the panel stays on the previous item"},
-    {"panel-field-stale",       "panel fields keep stale values after the item changed elsewhere"},
-    {"ruler-marks",             "ruler marks follow not every change of the current item"},
+    {"panel-bound-item",        "the panel stays on the previous item (hover-then-press, a selection made elsewhere)"},
+    {"panel-field-stale",       "panel entries keep stale values (a re-measured text's size, a refused entry)"},
+    {"ruler-marks",             "the ruler marks stay on the previous item"},
     {"ruler-origin",            "ruler origin keeps the old zoom's millimetres"},
     {"grid-row",                "record grid keeps its row after print, import or search moved the table"},
-    {"modified-not-set",        "an edit (parameter list, dialogs) does not mark the document modified"},
-    {"modified-without-change", "a click that changes nothing marks the document modified"},
+    {"modified-not-set",        "an edit in the parameter list does not mark the document modified"},
+    {"modified-without-change", "a step that changes nothing marks the document modified"},
     {"file-written",            "closing the serial-number list writes the label file"},
-    {"undo-restores-other",     "undo holds only positions and sizes"},
-    {"redo-restores-other",     "redo holds only positions and sizes"},
+    {"undo-restores-other",     "undo gives back other sizes than the label had (snapshots of positions only)"},
+    {"redo-restores-other",     "redo gives back other sizes than the label had (snapshots of positions only)"},
     {"window-size",             "windows open smaller than their content"},
 };
 // clang-format on

@@ -314,6 +314,7 @@ public:
         FWindow->show();
         (void)QTest::qWaitForWindowExposed(FWindow.get());
         FWindow->aDesigner()->IsSizing = false;
+        ReleaseModifiers(*FWindow);
         Settle();
         FWatch = std::make_unique<TDocumentWatch>(*FWindow);
         // A bare modal run would wait for a user forever: it is closed and reported.
@@ -439,6 +440,7 @@ private:
         case skKey: {
             const TKeyRow &key = kKeys[step.a % Count(kKeys)];
             QTest::keyClick(&Surface(), key.key, key.modifiers);
+            ReleaseModifiers(Surface());
             return key.licence;
         }
         case skPanelEdit:
@@ -470,6 +472,16 @@ private:
     {
         QTest::mouseMove(&Surface(), at);
         QTest::mouseClick(&Surface(), Qt::LeftButton, {}, at);
+    }
+
+    // QTest's key click leaves the application believing its last modifier still held (the
+    // modifier's own release carries it): a later pointer step would then toggle instead of
+    // select. The user's hands leave the keys.
+    static void ReleaseModifiers(QWidget &target)
+    {
+        if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
+            return;
+        QTest::keyRelease(&target, Qt::Key_Control, Qt::NoModifier);
     }
 
     // Qt's order for a double click: press, release, double click, release. (QTest's own

@@ -76,9 +76,40 @@ TEST_P(JourneyRegression, KeepsTheInvariants)
                   << BreachText(result.breaches).toStdString();
 }
 
+// The journey opens on the rectangle as current item; the command, key and answer numbers
+// are read as Journey.cpp's tables say (StepDescription tells them).
 // clang-format off
 const TRegressionRow kRegressionRows[] = {
-    {"placeholder", "click-item 0 0", "a click on an item"},
+    {"hover_press_another_item",
+     "click-item 0 0",
+     "the pointer moves onto the text and presses: the panel and the rulers show the text, not the rectangle"},
+    {"selection_made_by_adding",
+     "command 360 776; click-item 788 948",
+     "after adding a text, a press on the first text puts the panel on it"},
+    {"record_window_opens_on_the_current_record",
+     "command 23 0",
+     "the record window opens with the table's current record as its row"},
+    {"print_moving_on_moves_the_grid",
+     "command 23 0; grid-row 2 0; command 19 3",
+     "a print that moves on to the next record moves the grid's row with the table"},
+    {"parameter_added_marks_modified",
+     "command 21 36",
+     "a parameter added in the list (Add, Enter, then Esc on the list) marks the document modified"},
+    {"serial_list_closed_writes_nothing",
+     "command 22 0",
+     "Esc on the serial-number list writes no label file"},
+    {"remeasured_text_shows_its_size",
+     "command 672 494; panel-edit 820 848",
+     "a text that re-measures itself after an entry shows its new width and height"},
+    {"refused_entry_shows_the_value",
+     "panel-edit 882 791",
+     "an entry left empty with Tab shows the item's value again, not the refused text"},
+    {"undo_after_adding_a_line",
+     "command 4 11; key 8 267",
+     "undo after adding a line gives back the label as it was, the texts' measured sizes included"},
+    {"paper_setup_by_double_click_fits",
+     "double-click 0 0",
+     "the paper setup opened by a double click on the empty label is as large as its content"},
 };
 // clang-format on
 

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/NumericEdits.h"
 #include "designer/data/server/FmPrintServer.h"
 #include "designer/data/sources/FmDataTxt.h"
@@ -71,17 +72,19 @@ QStringList Placed(const QList<QAction *> &actions)
 // enabled as the selection says.
 void ThreeSelected(TCommandWindow &w)
 {
-    TLabelPrint &doc = w.Doc();
-    for (int i = 0; i < 3; ++i) {
-        TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
-        item->SetLeft(TFixed::FromInt(5 + 20 * i));
-        item->SetTop(TFixed::FromInt(4 + 3 * i));
-        item->SetWidth(TFixed::FromInt(10 + i));
-        item->SetHeight(TFixed::FromInt(5 + i));
-    }
-    for (const auto &item : doc.FItems)
-        item->SetSelected(true);
-    doc.CurPrintItem = doc.FItems[1].get();
+    // Through the commit path, so the views hear of it as they would of a user's edit.
+    CommitChange(w.Doc(), &w.window.Events(), cfItems | cfSelection, [](TLabelPrint &doc) {
+        for (int i = 0; i < 3; ++i) {
+            TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+            item->SetLeft(TFixed::FromInt(5 + 20 * i));
+            item->SetTop(TFixed::FromInt(4 + 3 * i));
+            item->SetWidth(TFixed::FromInt(10 + i));
+            item->SetHeight(TFixed::FromInt(5 + i));
+        }
+        for (const auto &item : doc.FItems)
+            item->SetSelected(true);
+        doc.CurPrintItem = doc.FItems[1].get();
+    });
     w.window.UpdateState();
 }
 
