@@ -71,8 +71,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     for (const auto &[kind, count] : known)
-        std::printf("known open, met %d times: %s (%s)\n", count, qPrintable(kind),
-                    qPrintable(brxtest::KnownOpenFault(kind)));
+        std::printf("known open, met %d times: %s\n", count, qPrintable(kind));
     std::printf("%d seeds x %d steps: %d failed, %.1f s\n", seeds, steps, failed, clock.elapsed() / 1000.0);
     return failed ? 1 : 0;
 }

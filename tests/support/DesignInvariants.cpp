@@ -90,6 +90,7 @@ QString BreachText(const TBreaches &breaches)
     QStringList lines;
     for (const TBreach &breach : breaches)
         lines << breach.kind + QStringLiteral(": ") + breach.detail;
+    lines.removeDuplicates();
     return lines.join(u'\n');
 }
 

@@ -25,7 +25,7 @@ struct TBreach {
     QString detail;
 };
 using TBreaches = QList<TBreach>;
-// One breach a line: "kind: detail".
+// One breach a line: "kind: detail", each line once.
 QString BreachText(const TBreaches &breaches);
 
 // What the label file writes for the document, less where the user stands (the zoom, the

@@ -355,8 +355,13 @@ public:
                                        ? QString()
                                        : QStringLiteral(" -> ") + FRunner.answers.join(QStringLiteral("; ")));
             TBreaches known;
-            if (!FStrict && !breaches.isEmpty() && !OnlyKnownOpen(breaches).isEmpty())
+            const QStringList faults = OnlyKnownOpen(breaches, StepDescription(steps[i]));
+            if (!FStrict && !faults.isEmpty()) {
                 std::swap(known, breaches);
+                for (const QString &fault : faults)
+                    if (!result.knownFaults.contains(fault))
+                        result.knownFaults << fault;
+            }
             result.knownOpen += known;
             if (!known.isEmpty())
                 result.log.last() += QStringLiteral("\n     known open: ") +
@@ -710,7 +715,9 @@ TJourneySteps ShrinkJourney(TJourneySteps steps, const TJourneyResult &failure, 
 QString FailureReport(std::uint64_t seed, const TJourneySteps &shortest, const TJourneyResult &result)
 {
     QStringList lines;
-    lines << QStringLiteral("journey seed %1 failed at step %2:").arg(seed).arg(result.failedStep);
+    lines << QStringLiteral("journey seed %1 failed at step %2 of its shortest sequence:")
+                 .arg(seed)
+                 .arg(result.failedStep + 1);
     lines << BreachText(result.breaches);
     lines << QStringLiteral("shortest sequence that still fails (%1 steps):").arg(shortest.size());
     for (const QString &line : result.log)

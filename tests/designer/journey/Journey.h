@@ -40,6 +40,7 @@ struct TJourneyResult {
     int failedStep = -1;
     TBreaches breaches;
     TBreaches knownOpen;
+    QStringList knownFaults; // the faults those show, each once
     // Each step played, with how its dialogs were answered.
     QStringList log;
     bool Failed() const { return failedStep >= 0; }

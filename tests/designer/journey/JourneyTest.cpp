@@ -44,8 +44,7 @@ TEST_P(JourneySeed, KeepsTheInvariantsAfterEveryStep)
     const TJourneyResult result = RunJourney(steps, false);
     Judge(seed, steps, result, false);
     if (!result.Failed() && !result.knownOpen.isEmpty())
-        GTEST_SKIP() << "known open: " << OnlyKnownOpen(result.knownOpen).join(QStringLiteral("; ")).toStdString()
-                     << "\n"
+        GTEST_SKIP() << "known open: " << result.knownFaults.join(QStringLiteral("; ")).toStdString() << "\n"
                      << BreachText(result.knownOpen).toStdString();
 }
 
@@ -68,7 +67,7 @@ TEST_P(JourneyRegression, KeepsTheInvariants)
     const TJourneyResult result = RunJourney(steps, true);
     if (!result.Failed())
         return;
-    const QStringList known = OnlyKnownOpen(result.breaches);
+    const QStringList known = OnlyKnownOpen(result.breaches, StepDescription(steps[std::size_t(result.failedStep)]));
     if (!known.isEmpty())
         GTEST_SKIP() << "known open: " << known.join(QStringLiteral("; ")).toStdString() << "\n"
                      << BreachText(result.breaches).toStdString();
