@@ -57,6 +57,12 @@ struct TRegressionRow {
     const char *why;
 };
 
+// The row's id in the test's output, not its bytes.
+void PrintTo(const TRegressionRow &row, std::ostream *out)
+{
+    *out << row.id;
+}
+
 class JourneyRegression : public ::testing::TestWithParam<TRegressionRow> {};
 
 TEST_P(JourneyRegression, KeepsTheInvariants)
