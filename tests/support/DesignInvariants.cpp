@@ -58,7 +58,8 @@ QString FirstDifference(const QString &before, const QString &after)
     while (at < before.size() && at < after.size() && before[at] == after[at])
         ++at;
     const qsizetype from = std::max<qsizetype>(0, before.lastIndexOf(u'<', std::max<qsizetype>(0, at - 1)) - 1);
-    return QStringLiteral("before \"%1\", after \"%2\"").arg(before.mid(from, 90), after.mid(from, 90));
+    return QStringLiteral("before \"%1\", after \"%2\"")
+        .arg(before.mid(from, 90).simplified(), after.mid(from, 90).simplified());
 }
 
 // Where the window's controls reach, each where it is placed and at least as large as it asks,
@@ -109,19 +110,19 @@ QString SavedForm(TLabelPrint &document)
 QString UndoForm(TLabelPrint &document)
 {
     const QString form = SavedForm(document);
+    static const QRegularExpression global(QStringLiteral("<Global>.*</Global>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression items(QStringLiteral("<Items>.*</Items>|<Items/>"),
                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList pageValues{QStringLiteral("PaperWidth"),   QStringLiteral("PaperHeight"), QStringLiteral("DPI"),
+                           QStringLiteral("Width"),        QStringLiteral("Height"),      QStringLiteral("RowCount"),
+                           QStringLiteral("ColumnCount"),  QStringLiteral("Left"),        QStringLiteral("Top"),
+                           QStringLiteral("ColumnMargin"), QStringLiteral("RowMargin")};
     static const QRegularExpression page(
-        QStringList{QStringLiteral("PaperWidth"), QStringLiteral("PaperHeight"), QStringLiteral("DPI"),
-                    QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("RowCount"),
-                    QStringLiteral("ColumnCount"), QStringLiteral("Left"), QStringLiteral("Top"),
-                    QStringLiteral("ColumnMargin"), QStringLiteral("RowMargin")}
-            .replaceInStrings(QRegularExpression(QStringLiteral("^(.*)$")), QStringLiteral("<\\1>[^<]*</\\1>"))
+        pageValues.replaceInStrings(QRegularExpression(QStringLiteral("^(.*)$")), QStringLiteral("<\\1>[^<]*</\\1>"))
             .join(u'|'));
-    // The page values are the first of their names in the file: they lead its Global part.
-    const int itemsAt = form.indexOf(QStringLiteral("<Items"));
     QString result;
-    for (auto it = page.globalMatch(form.left(itemsAt < 0 ? form.size() : itemsAt)); it.hasNext();)
+    for (auto it = page.globalMatch(global.match(form).captured()); it.hasNext();)
         result += it.next().captured();
     return result + items.match(form).captured();
 }
@@ -344,7 +345,8 @@ void TDocumentWatch::Begin()
 TBreaches TDocumentWatch::End(unsigned licence)
 {
     TBreaches breaches;
-    if (!(licence & slSave) && FileState(FFileName) != FFile)
+    const bool written = FileState(FFileName) != FFile;
+    if (written && !(licence & slSave))
         breaches << TBreach{QStringLiteral("file-written"),
                             QStringLiteral("%1 was written by a step that does not save").arg(FFileName)};
     TLabelPrint *document = FWindow.aLabelPrint();
@@ -354,7 +356,6 @@ TBreaches TDocumentWatch::End(unsigned licence)
         Restart();
         return breaches;
     }
-    const bool written = FileState(FFileName) != FFile;
     const QString form = SavedForm(*document);
     const bool changed = form != FForm;
     if (written) {
@@ -388,12 +389,13 @@ TBreaches TDocumentWatch::CheckUndo(TLabelPrint &document)
         // Undo or redo walks the list: the form is the one recorded where it now stands.
         if (pos != FUndoPos && pos >= 0 && pos < int(FUndoForms.size()) && !FUndoForms[std::size_t(pos)].isEmpty() &&
             FUndoForms[std::size_t(pos)] != form)
-            breaches << TBreach{pos < FUndoPos ? QStringLiteral("undo-restores-other")
-                                               : QStringLiteral("redo-restores-other"),
-                                QStringLiteral("%1 to step %2 of %3 did not give back the saved form recorded there")
-                                    .arg(pos < FUndoPos ? QStringLiteral("undo") : QStringLiteral("redo"))
-                                    .arg(pos)
-                                    .arg(list.size())};
+            breaches << TBreach{
+                pos < FUndoPos ? QStringLiteral("undo-restores-other") : QStringLiteral("redo-restores-other"),
+                QStringLiteral("%1 to step %2 of %3 did not give back the saved form recorded there: %4")
+                    .arg(pos < FUndoPos ? QStringLiteral("undo") : QStringLiteral("redo"))
+                    .arg(pos)
+                    .arg(list.size())
+                    .arg(FirstDifference(FUndoForms[std::size_t(pos)], form))};
     } else {
         // New steps: the oldest may have been dropped to keep the list short.
         if (!FUndoList.isEmpty() && !list.isEmpty() && FUndoList.size() > 1 && list.first() != FUndoList.first() &&
