@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -186,6 +187,7 @@ private:
             return clicked ? int(box->standardButton(clicked)) : int(QMessageBox::Cancel);
         }
         dialog.setResult(QDialog::Rejected);
+        FillEmptyContent(dialog);
         if (FDepth < 2 && FRandom.bounded(3) == 0) {
             ++FDepth;
             ClickSomeButton(dialog, name);
@@ -215,6 +217,15 @@ private:
             dialog.reject();
         return dialog.result();
     }
+    // A user types the content a dialog asks for before pressing OK (the content editor shows
+    // a new item's placeholder as empty, and OK refuses empty content with a message).
+    static void FillEmptyContent(QDialog &dialog)
+    {
+        for (QPlainTextEdit *edit : dialog.findChildren<QPlainTextEdit *>())
+            if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && edit->toPlainText().isEmpty())
+                QTest::keyClicks(edit, QStringLiteral("A1"));
+    }
+
     static void Click(QAbstractButton *button)
     {
         const QPoint centre = button->rect().center();
