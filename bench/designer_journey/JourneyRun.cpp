@@ -64,10 +64,7 @@ int main(int argc, char **argv)
         if (!result.Failed())
             continue;
         ++failed;
-        const brxtest::TJourneySteps shortest = brxtest::ShrinkJourney(journey, result, strict);
-        const brxtest::TJourneyResult again = brxtest::RunJourney(shortest, strict);
-        std::printf("%s\n\n",
-                    qPrintable(brxtest::FailureReport(std::uint64_t(seed), shortest, again.Failed() ? again : result)));
+        std::printf("%s\n\n", qPrintable(brxtest::ShrinkAndReport(std::uint64_t(seed), journey, result, strict)));
         std::fflush(stdout);
     }
     for (const auto &[kind, count] : known)

@@ -723,8 +723,11 @@ TJourneySteps ShrinkJourney(TJourneySteps steps, const TJourneyResult &failure, 
     return steps;
 }
 
-QString FailureReport(std::uint64_t seed, const TJourneySteps &shortest, const TJourneyResult &result)
+QString ShrinkAndReport(std::uint64_t seed, const TJourneySteps &steps, const TJourneyResult &failure, bool strict)
 {
+    const TJourneySteps shortest = ShrinkJourney(steps, failure, strict);
+    const TJourneyResult again = RunJourney(shortest, strict);
+    const TJourneyResult &result = again.Failed() ? again : failure;
     QStringList lines;
     lines << QStringLiteral("journey seed %1 failed at step %2 of its shortest sequence:")
                  .arg(seed)

@@ -54,8 +54,8 @@ TJourneyResult RunJourney(const TJourneySteps &steps, bool strict);
 // the same kind as `failure`'s first.
 TJourneySteps ShrinkJourney(TJourneySteps steps, const TJourneyResult &failure, bool strict);
 
-// The report of a failure: the seed, the breaches and the shortest sequence (`result` is its
-// run), one step a line with how its dialogs were answered.
-QString FailureReport(std::uint64_t seed, const TJourneySteps &shortest, const TJourneyResult &result);
+// Shrinks a failed run's steps and reports: the seed, the breaches and the shortest sequence
+// that still fails, one step a line with how its dialogs were answered, and the regression row.
+QString ShrinkAndReport(std::uint64_t seed, const TJourneySteps &steps, const TJourneyResult &failure, bool strict);
 
 } // namespace brxtest

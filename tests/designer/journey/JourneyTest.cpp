@@ -23,16 +23,6 @@ constexpr int kStepsPerSeed = 40;
 constexpr int kStepsPerSeed = 40;
 #endif
 
-// Skips naming the known open faults met, or fails with the shortest sequence.
-void Judge(std::uint64_t seed, const TJourneySteps &steps, const TJourneyResult &result, bool strict)
-{
-    if (result.Failed()) {
-        const TJourneySteps shortest = ShrinkJourney(steps, result, strict);
-        const TJourneyResult again = RunJourney(shortest, strict);
-        ADD_FAILURE() << FailureReport(seed, shortest, again.Failed() ? again : result).toStdString();
-    }
-}
-
 } // namespace
 
 class JourneySeed : public ::testing::TestWithParam<int> {};
@@ -42,12 +32,14 @@ TEST_P(JourneySeed, KeepsTheInvariantsAfterEveryStep)
     const std::uint64_t seed = std::uint64_t(GetParam());
     const TJourneySteps steps = RandomJourney(seed, kStepsPerSeed);
     const TJourneyResult result = RunJourney(steps, false);
-    Judge(seed, steps, result, false);
-    if (!result.Failed() && !result.knownOpen.isEmpty())
+    if (result.Failed())
+        ADD_FAILURE() << ShrinkAndReport(seed, steps, result, false).toStdString();
+    else if (!result.knownOpen.isEmpty())
         GTEST_SKIP() << "known open: " << result.knownFaults.join(QStringLiteral("; ")).toStdString() << "\n"
                      << BreachText(result.knownOpen).toStdString();
 }
 
+// 8 seeds of 40 steps (12 under the address sanitizer): about a second a seed.
 INSTANTIATE_TEST_SUITE_P(FixedSeeds, JourneySeed, ::testing::Range(1, 9));
 
 // Sequences the driver found, shrunk; each keeps the invariants once its fault is mended.
