@@ -42,10 +42,14 @@ int main(int argc, char **argv)
 
     if (runAt >= 0) {
         const brxtest::TJourneyResult result = brxtest::RunJourney(brxtest::ParseJourney(sequence), strict);
-        std::printf("%s\n%s\n", qPrintable(result.log.join(u'\n')),
-                    result.Failed() ? qPrintable(QStringLiteral("failed at step %1:\n").arg(result.failedStep + 1) +
-                                                 brxtest::BreachText(result.breaches))
-                                    : "kept the invariants");
+        QString ending = QStringLiteral("kept the invariants");
+        if (result.Failed())
+            ending = QStringLiteral("failed at step %1:\n").arg(result.failedStep + 1) +
+                     brxtest::BreachText(result.breaches);
+        else if (!result.knownFaults.isEmpty())
+            ending =
+                QStringLiteral("no breach but of faults known open: ") + result.knownFaults.join(QStringLiteral("; "));
+        std::printf("%s\n%s\n", qPrintable(result.log.join(u'\n')), qPrintable(ending));
         return result.Failed() ? 1 : 0;
     }
 

@@ -177,7 +177,9 @@ public:
 private:
     int Answer(QDialog &dialog)
     {
-        const QString name = QString::fromLatin1(dialog.metaObject()->className());
+        // The lists share one class: their object names tell them apart.
+        const QString name =
+            dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : dialog.objectName();
         if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
             const bool enter = FRandom.bounded(2);
             answers << QStringLiteral("message \"%1\": %2")
