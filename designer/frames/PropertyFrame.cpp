@@ -73,6 +73,16 @@ void TPropertyFrame::AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigne
     edit->installEventFilter(this);
 }
 
+std::vector<TPropertyFrame::TEntryView> TPropertyFrame::EntryViews() const
+{
+    std::vector<TEntryView> views;
+    if (!IsBound())
+        return views;
+    for (const TEntryRow &row : FEntries)
+        views.push_back({row.Edit, row.Show()});
+    return views;
+}
+
 const TPropertyFrame::TEntryRow *TPropertyFrame::RowOf(const QObject *edit) const
 {
     for (const TEntryRow &row : FEntries)

@@ -35,6 +35,13 @@ public:
     TLabelPrint *Document() const { return FDocument; }
     TLabelItem *BoundItem() const { return FItem; }
     bool IsBound() const { return FDocument != nullptr; }
+    // Each entry with the text the bound object's value shows now (what loading would put
+    // there); empty while unbound. Read only: checks compare it with what the entries show.
+    struct TEntryView {
+        QLineEdit *Edit;
+        QString Value;
+    };
+    std::vector<TEntryView> EntryViews() const;
 
     // Loads every control from the bound object (nothing when unbound), then UpdateState.
     // Loading writes nothing back: the controls' signals are blocked meanwhile.

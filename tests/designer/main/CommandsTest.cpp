@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/NumericEdits.h"
 #include "designer/data/server/FmPrintServer.h"
 #include "designer/data/sources/FmDataTxt.h"
@@ -37,6 +38,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelPic.h"
 #include "tests/designer/main/MainHarness.h"
+#include "tests/support/KnownOpenFaults.h"
 #include "tests/support/LanguageSupport.h"
 
 using namespace brxtest;
@@ -70,17 +72,19 @@ QStringList Placed(const QList<QAction *> &actions)
 // enabled as the selection says.
 void ThreeSelected(TCommandWindow &w)
 {
-    TLabelPrint &doc = w.Doc();
-    for (int i = 0; i < 3; ++i) {
-        TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
-        item->SetLeft(TFixed::FromInt(5 + 20 * i));
-        item->SetTop(TFixed::FromInt(4 + 3 * i));
-        item->SetWidth(TFixed::FromInt(10 + i));
-        item->SetHeight(TFixed::FromInt(5 + i));
-    }
-    for (const auto &item : doc.FItems)
-        item->SetSelected(true);
-    doc.CurPrintItem = doc.FItems[1].get();
+    // Through the commit path, so the views hear of it as they would of a user's edit.
+    CommitChange(w.Doc(), &w.window.Events(), cfItems | cfSelection, [](TLabelPrint &doc) {
+        for (int i = 0; i < 3; ++i) {
+            TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+            item->SetLeft(TFixed::FromInt(5 + 20 * i));
+            item->SetTop(TFixed::FromInt(4 + 3 * i));
+            item->SetWidth(TFixed::FromInt(10 + i));
+            item->SetHeight(TFixed::FromInt(5 + i));
+        }
+        for (const auto &item : doc.FItems)
+            item->SetSelected(true);
+        doc.CurPrintItem = doc.FItems[1].get();
+    });
     w.window.UpdateState();
 }
 
@@ -199,13 +203,17 @@ TEST(MainCommands, AddingPutsEachKindWithItsDefaultsUnlessLocked)
         {&TFmMainDesign::ActionAddGrid, "TLabelGrid", nullptr},
         {&TFmMainDesign::ActionAddCovert, "TLabelConvert", nullptr},
     };
+    TBreaches breaches;
     for (const auto &c : cases) {
         TCommandWindow w(QStringLiteral("cmd-add"));
         TLabelPrint &doc = w.Doc();
         ThreeSelected(w);
         doc.IsModified = false;
         const int undoBefore = doc.listPos;
+        TDocumentWatch watch(w.window);
+        watch.Begin();
         (w.window.*c.action)->trigger();
+        breaches += watch.EndAll();
         ASSERT_EQ(doc.FItems.size(), 4u) << c.className;
         TLabelItem *added = doc.FItems.back().get();
         EXPECT_EQ(added->ClassName(), QLatin1String(c.className));
@@ -228,6 +236,7 @@ TEST(MainCommands, AddingPutsEachKindWithItsDefaultsUnlessLocked)
     w.window.ActionAdd2D->trigger();
     EXPECT_EQ(static_cast<TLabelBar1D &>(*w.Doc().FItems[0]).BarcodeType(), bcCode128);
     EXPECT_EQ(static_cast<TLabelBar2D &>(*w.Doc().FItems[1]).FBarcodeType, bcCodeQR);
+    BRX_EXPECT_NO_BREACH(breaches, "after adding");
 }
 
 TEST(MainCommands, ArrangingFollowsTheLockRules)
@@ -259,6 +268,7 @@ TEST(MainCommands, ArrangingFollowsTheLockRules)
         {"left", &TFmMainDesign::ActionLeft, false},
         {"right", &TFmMainDesign::ActionRight, false},
     };
+    TBreaches breaches;
     for (const auto &c : cases) {
         for (const bool locked : {false, true}) {
             TCommandWindow w(QStringLiteral("cmd-lock"));
@@ -268,12 +278,16 @@ TEST(MainCommands, ArrangingFollowsTheLockRules)
             doc.FIsLock = locked;
             w.runner.onExec = AnswerSpace(QStringLiteral("2"));
             const QStringList before = Layout(doc);
+            TDocumentWatch watch(w.window);
+            watch.Begin();
             (w.window.*c.action)->trigger();
+            breaches += watch.EndAll();
             const bool changed = Layout(doc) != before;
             EXPECT_EQ(changed, !(locked && c.locks)) << c.id << (locked ? ", locked" : ", unlocked");
             EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id;
         }
     }
+    BRX_EXPECT_NO_BREACH(breaches, "after arranging");
 }
 
 TEST(MainCommands, ArrangingResults)
@@ -318,15 +332,20 @@ TEST(MainCommands, ArrangingResults)
          "",
          {"Text1 5,4 10x5", "Text3 45,10 12x7", "Text2 25,7 11x6"}},
     };
+    TBreaches breaches;
     for (const auto &c : cases) {
         TCommandWindow w(QStringLiteral("cmd-arrange"));
         TLabelPrint &doc = w.Doc();
         doc.FWidth = doc.FPaperWidth = TFixed::FromInt(100);
         ThreeSelected(w);
         w.runner.onExec = AnswerSpace(QLatin1String(c.space));
+        TDocumentWatch watch(w.window);
+        watch.Begin();
         (w.window.*c.action)->trigger();
+        breaches += watch.EndAll();
         EXPECT_EQ(Layout(doc), c.expected) << c.id;
     }
+    BRX_EXPECT_NO_BREACH(breaches, "after arranging");
 }
 
 TEST(MainCommands, SmallMovesRecordNoUndoStateButMarkTheDocumentModified)

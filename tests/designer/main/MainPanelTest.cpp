@@ -11,6 +11,7 @@
 #include "designer/frames/TextFrame.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/main/PanelHarness.h"
+#include "tests/support/KnownOpenFaults.h"
 
 using namespace brxtest;
 
@@ -30,8 +31,12 @@ TEST(MainPanel, ClickedItemShowsItsFrameAndAnEditThereChangesTheItem)
     EXPECT_EQ(m.Dock().windowTitle(), m.Panel().Caption());
     EXPECT_NE(m.Panel().Caption(), QString());
 
+    TBreaches breaches = m.Invariants();
+    TDocumentWatch watch(m.window);
+    watch.Begin();
     frame->txtLeft->setText(QStringLiteral("12.5"));
     QTest::keyClick(frame->txtLeft, Qt::Key_Return);
+    breaches += watch.EndAll();
     EXPECT_EQ(text->Left(), TFixed::FromDouble(12.5));
     EXPECT_EQ(text->Width(), TFixed::FromInt(30));
     EXPECT_TRUE(m.doc.IsModified);
@@ -41,6 +46,7 @@ TEST(MainPanel, ClickedItemShowsItsFrameAndAnEditThereChangesTheItem)
     // The two-dimensional barcode has its frame too.
     m.ClickAt(57, 17);
     EXPECT_NE(qobject_cast<TFrmBar2DProp *>(m.Panel().Current()), nullptr);
+    BRX_EXPECT_NO_BREACH(breaches + m.Invariants(), "clicked and edited");
 }
 
 TEST(MainPanel, EmptyClickShowsThePaperFrameWithThePrinters)
@@ -65,6 +71,7 @@ TEST(MainPanel, EmptyClickShowsThePaperFrameWithThePrinters)
     for (int row = 0; row < paper->cbPrinter->count(); ++row)
         printers << paper->cbPrinter->itemText(row);
     EXPECT_TRUE(printers.join(u'|').contains(QStringLiteral("Recorder"))) << printers.join(u'|').toStdString();
+    BRX_EXPECT_NO_BREACH(m.Invariants(), "empty click");
 }
 
 TEST(MainPanel, ReplacingTheDocumentUnbindsTheFrames)

@@ -14,6 +14,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
+#include "tests/support/DesignInvariants.h"
 #include "tests/support/TestSupport.h"
 
 namespace brxtest {
@@ -52,6 +53,8 @@ struct TMainWithItems {
         QTest::mouseClick(&surface, Qt::LeftButton, {}, at);
     }
     TFramePanel &Panel() const { return window.PropertyPanel(); }
+    // The views in step and every window as large as its content.
+    TBreaches Invariants() const { return ViewsInStep(window) + WindowsFitTheirContent(); }
     QDockWidget &Dock() const { return *window.findChild<QDockWidget *>(QStringLiteral("panelHoder")); }
     const TVecRuler &Ruler(Qt::Orientation orientation) const
     {
