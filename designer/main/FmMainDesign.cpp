@@ -268,14 +268,6 @@ void TFmMainDesign::ConnectEvents()
 {
     connect(Label1, &QLabel::customContextMenuRequested, this,
             [this](const QPoint &pos) { MenuZoom->popup(Label1->mapToGlobal(pos)); });
-    connect(pnl3, &TVecScrollBox::HScrolled, this, [this](int v) {
-        if (FLabelPrint && FDesigner->Zoom() > 0)
-            vcrlr1->SetStart(v / (FLabelPrint->FDPI / 25.4 * FDesigner->Zoom()));
-    });
-    connect(pnl3, &TVecScrollBox::VScrolled, this, [this](int v) {
-        if (FLabelPrint && FDesigner->Zoom() > 0)
-            vcrlr2->SetStart(v / (FLabelPrint->FDPI / 25.4 * FDesigner->Zoom()));
-    });
     // Worker threads ask for a refresh; it runs here, on the main thread.
     connect(this, &TFmMainDesign::TextsRefreshRequested, this, Guarded([this] {
                 if (!FLabelPrint)
@@ -285,9 +277,12 @@ void TFmMainDesign::ConnectEvents()
                 FDesigner->update();
             }),
             Qt::QueuedConnection);
+    // Command enabling, the status bar and the zoom label follow the notifier.
     for (auto signal : {&TDesignEvents::ItemsChanged, &TDesignEvents::SelectionChanged})
         connect(FEvents, signal, this, Guarded(this, &TFmMainDesign::UpdateState));
+    connect(FEvents, &TDesignEvents::ModifiedChanged, this, Guarded(this, &TFmMainDesign::UpdateState));
     connect(FEvents, &TDesignEvents::ZoomChanged, this, Guarded(this, &TFmMainDesign::UpdateState));
+    connect(FEvents, &TDesignEvents::DocumentReplaced, this, Guarded(this, &TFmMainDesign::UpdateState));
 }
 
 void TFmMainDesign::FormCreate(const QString &fileParameter)
@@ -411,9 +406,8 @@ void TFmMainDesign::UpdateMsg()
         action->setText(CommandCaption(row, FTexts));
         action->setIconText(CommandButtonCaption(row, FTexts));
     }
-    FDesigner->UpdateMsg();
     FPanel->UpdateMsg();
-    FDesigner->UpdateEditor();
+    FDesigner->UpdateMsg();
     if (FFmData)
         FFmData->UpdateMsg();
     if (FPrintServer)

@@ -250,7 +250,6 @@ private:
     void Space(void (TLabelPrint::*operation)(TFixed));
     void MoveCurrent(double dx, double dy);
     void UndoOrRedo(void (TLabelPrint::*step)());
-    void ShowArranged();
     // After a data source or value list changed: the texts' values (and sizes, when asked)
     // recomputed and announced, and the surface redrawn.
     void RecomputeTexts(bool withSizes);

@@ -78,9 +78,7 @@ void TFmMainDesign::ShowNewDocument(bool fitAlways)
         SetZoom(FLabelPrint->FzoomRate / 100.0);
     else
         CacuZoomByLabel();
-    ShowArranged();
     FDesigner->UpdateSize();
-    UpdateState();
 }
 
 void TFmMainDesign::SetFileName(const QString &path)

@@ -9,7 +9,6 @@
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
 #include "designer/surface/SurfaceGeometry.h"
-#include "designer/surface/VecRuler.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
 
@@ -22,12 +21,7 @@ void TFmMainDesign::SetZoom(double z)
     const QSize wanted = SurfaceSizeRequest(d.FLeft, d.FWidth, d.FTop, d.FHeight, d.FDPI, z);
     const QSize visible = pnl3->viewport()->size();
     FDesigner->resize(std::max(wanted.width(), visible.width()), std::max(wanted.height(), visible.height()));
-    for (TVecRuler *ruler : {vcrlr1, vcrlr2}) {
-        ruler->SetDPI(d.FDPI);
-        ruler->SetScale(z);
-    }
-    vcrlr1->SetOffset(RulerOffset(z, d.FLeft, d.FDPI));
-    vcrlr2->SetOffset(RulerOffset(z, d.FTop, d.FDPI));
+    // The rulers follow the signal with the surface.
     emit FEvents->ZoomChanged(z);
 }
 

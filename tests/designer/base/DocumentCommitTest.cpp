@@ -36,7 +36,7 @@ struct TSpies {
 
 TEST(DocumentCommit, DecidesFromWhatChanged)
 {
-    using TChange = std::function<void(TLabelPrint &, TLabelRect &first, TLabelRect &second)>;
+    using TChange = std::function<void(TLabelPrint &, TLabelRect & first, TLabelRect & second)>;
     struct {
         const char *id;
         unsigned hints; // what callers used to pass: ignored but for cfTexts
