@@ -66,6 +66,9 @@ public:
     void Finish(bool failed)
     {
         TLabelPrint &d = FDocument;
+        // A change may mark the document itself for what the saved form leaves out (rows
+        // added to the record table).
+        const bool markedByChange = d.IsModified && !FWasModified;
         const bool dragging = Dragging(d);
         const TShownState shown(d);
         bool savedChanged = shown.LayoutDiffers(FShown);
@@ -78,7 +81,7 @@ public:
             if (!failed && (savedChanged || FWasDragging))
                 d.SaveCurState();
         }
-        d.IsModified = FWasModified || savedChanged;
+        d.IsModified = FWasModified || savedChanged || markedByChange;
         if (!FEvents)
             return;
         // A page value moves every item on the surface: an items change for the views too.

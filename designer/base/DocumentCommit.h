@@ -3,7 +3,8 @@
 // compares the document with what it was before (the current item, the selection, the
 // items' rectangles and shown texts, the saved form) and from that alone decides: the undo
 // step is recorded when the saved form changed, the modified flag is set exactly then (and
-// never cleared), and the signals go out for what changed, also when the change failed
+// never cleared; a change may also set it for what the saved form leaves out, such as rows
+// of the record table), and the signals go out for what changed, also when the change failed
 // half-way (what it did is shown) before the exception travels on.
 //
 // While a drag is under way (the document moving items, an item being sized) only the cheap

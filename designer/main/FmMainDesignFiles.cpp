@@ -158,8 +158,7 @@ QString TFmMainDesign::LabelFileFilter() const
 void TFmMainDesign::WriteFile(const QString &path)
 {
     FLabelPrint->Sort();
-    FLabelPrint->SaveToFile(path);
-    FLabelPrint->IsModified = false;
+    FLabelPrint->SaveToFile(path); // clears the modified flag: the file holds the document
     emit FEvents->ModifiedChanged(false);
 }
 

@@ -70,10 +70,10 @@ QString TLabelPrint::SavePosToString() const
 
 void TLabelPrint::SaveCurState()
 {
-    IsModified = true;
     QString state = SavePosToString();
     if (listPos >= 0 && listPos < listContent.size() && listContent.at(listPos) == state)
         return;
+    IsModified = true;
     if (listPos < 0)
         listContent.clear();
     else

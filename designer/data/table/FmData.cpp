@@ -23,6 +23,7 @@
 #include "data/table/RecordTableModel.h"
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/serial/FmBatchGenNoRepeat.h"
@@ -220,13 +221,15 @@ void TFmData::WriteSetting()
 {
     if (FDocument == nullptr)
         return;
-    FDocument->FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
-    FDocument->FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
-    FDocument->FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
-    FDocument->FdataAutoImport1 = Check_AutoImport1->isChecked();
-    FDocument->FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
-    FDocument->FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
-    FDocument->FSettingChanged = true;
+    CommitChange(*FDocument, FEvents, [this](TLabelPrint &d) {
+        d.FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
+        d.FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
+        d.FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
+        d.FdataAutoImport1 = Check_AutoImport1->isChecked();
+        d.FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
+        d.FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
+        d.FSettingChanged = true;
+    });
 }
 
 QString TFmData::ImportFile(const char *chineseFilter, const char *otherFilter)
