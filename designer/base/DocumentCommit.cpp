@@ -57,8 +57,11 @@ public:
         : FDocument(document), FEvents(events), FFlags(flags), FWasModified(document.IsModified),
           FWasDragging(Dragging(document)), FShown(document)
     {
+        // What the last commit left, unless something changed the document since without
+        // a commit: that change is then found and recorded by this one.
         if (!FWasDragging)
-            FSaved = SavedForm(document);
+            FSaved = document.CommittedForm ? std::move(document.CommittedForm) : SavedForm(document);
+        document.CommittedForm.reset();
     }
 
     // Compares, records, marks and announces. A change that failed half-way is shown and
@@ -73,8 +76,11 @@ public:
         const TShownState shown(d);
         bool savedChanged = shown.LayoutDiffers(FShown);
         if (!dragging) {
+            TSavedForm saved = SavedForm(d);
             if (FSaved)
-                savedChanged = savedChanged || SavedForm(d) != *FSaved;
+                savedChanged = savedChanged || saved != *FSaved;
+            if (!failed)
+                d.CommittedForm = std::move(saved);
             // A drag's last commit records the whole drag as one step; SaveCurState
             // records nothing when the state is the one in force (an undo, a redo, an
             // operation that recorded its own step).

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPrintServer.h"
@@ -270,11 +271,11 @@ void TFmMainDesign::ConnectEvents()
             [this](const QPoint &pos) { MenuZoom->popup(Label1->mapToGlobal(pos)); });
     // Worker threads ask for a refresh; it runs here, on the main thread.
     connect(this, &TFmMainDesign::TextsRefreshRequested, this, Guarded([this] {
-                if (!FLabelPrint)
-                    return;
-                FLabelPrint->UpdateTextValue();
-                FLabelPrint->UpdateTextSize();
-                FDesigner->update();
+                if (FLabelPrint)
+                    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) {
+                        d.UpdateTextValue();
+                        d.UpdateTextSize();
+                    });
             }),
             Qt::QueuedConnection);
     // Command enabling, the status bar and the zoom label follow the notifier.

@@ -36,6 +36,15 @@ enum class TSizingCursor { crDefault, crSizeNWSE, crSizeNESW };
 // The most pixels one preview page holds.
 constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
 
+// The saved form of a document: what its label file says about it, split so that a change
+// can be found cheaply. Left out are the selection, the zoom the file remembers (a view
+// setting: zooming is no edit) and the record table (records move while printing).
+struct TSavedForm {
+    QString Page;               // the "Global" values, the settings records, parameters, serial numbers
+    std::vector<QString> Items; // one entry per item, in drawing order
+    bool operator==(const TSavedForm &other) const = default;
+};
+
 class TLabelPrint {
 public:
     TLabelPrint();
@@ -239,6 +248,10 @@ public:
     // but the zoom and the record-table import state, which an undo leaves alone.
     void SaveGlobalValues(TXmlNode node) const;
     void LoadPageValues(const TXmlNode &node);
+    // The saved form as the last commit left it (designer/base/DocumentCommit.cpp), so the
+    // next one need not compute it again; empty when unknown (a new or loaded document,
+    // a drag under way).
+    std::optional<TSavedForm> CommittedForm;
 
     // ---- printing and drawing ----
     // (LabelPrintPrint.cpp: the print loop and the preview; LabelPrintDraw.cpp: drawing.)
@@ -352,14 +365,6 @@ private:
 // Undo keeps at most this many snapshots.
 constexpr int kMaxUndoSnapshots = 50;
 
-// The saved form of a document: what its label file says about it, split so that a change
-// can be found cheaply. Left out are the selection, the zoom the file remembers (a view
-// setting: zooming is no edit) and the record table (records move while printing).
-struct TSavedForm {
-    QString Page;               // the "Global" values, the settings records, parameters, serial numbers
-    std::vector<QString> Items; // one entry per item, in drawing order
-    bool operator==(const TSavedForm &other) const = default;
-};
 TSavedForm SavedForm(const TLabelPrint &document);
 // One item's entry of the saved form.
 QString SavedItemForm(const TLabelItem &item);
