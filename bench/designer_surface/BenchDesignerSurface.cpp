@@ -101,6 +101,23 @@ void BM_DragStepAllItems(benchmark::State &state)
 }
 BENCHMARK(BM_DragStepAllItems)->Unit(benchmark::kMillisecond);
 
+// A click on an item that selects it without moving: each commit compares the saved form
+// of all 200 items before and after.
+void BM_ClickSelect(benchmark::State &state)
+{
+    auto h = MakeSurface();
+    const QRectF a = h->document.FItems[3]->ItemRect(), b = h->document.FItems[4]->ItemRect();
+    const QPoint at[] = {h->At(a.center().x(), a.center().y()), h->At(b.center().x(), b.center().y())};
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint p = at[i++ % 2];
+        Send(h->surface, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        Send(h->surface, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Send(h->surface, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+}
+BENCHMARK(BM_ClickSelect)->Unit(benchmark::kMillisecond);
+
 // Drawing a rubber band: only the band's old and new area is painted again.
 void BM_BandStep(benchmark::State &state)
 {

@@ -67,16 +67,17 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
             },
             measure);
     }
-    QObject::connect(c.txtFontName, &QComboBox::currentTextChanged, &frame,
-                     Guarded([&frame, item, measure](const QString &name) {
-                         frame.Apply(
-                             [&] {
-                                 const bool changed = item().FontName() != name;
-                                 item().SetFontName(name);
-                                 return changed;
-                             },
-                             measure);
-                     }));
+    // The font name is an entry: typed, it is committed once (Enter, leaving it), not per
+    // keystroke; a name chosen from the list is committed at once.
+    frame.AddEntry(
+        c.txtFontName->lineEdit(), [item] { return item().FontName(); },
+        [item](const QString &name) {
+            item().SetFontName(name);
+            return true;
+        },
+        measure, c.txtFontName);
+    QObject::connect(c.txtFontName, &QComboBox::activated, &frame,
+                     Guarded([&frame, c] { frame.CommitEntryOf(c.txtFontName->lineEdit()); }));
     QObject::connect(c.ckFontSize, &QComboBox::activated, &frame, Guarded([&frame, c, item, measure](int row) {
                          // An index outside the list (from a file) has no height to set.
                          if (!frame.IsBound() || !FontSizeRowOf(row))

@@ -77,6 +77,18 @@ TPropertyFrame *TFramePanel::Current() const
     return qobject_cast<TPropertyFrame *>(FStack->currentWidget());
 }
 
+TLabelItem *TFramePanel::BoundItem() const
+{
+    const TPropertyFrame *frame = Current();
+    return frame ? frame->BoundItem() : nullptr;
+}
+
+TLabelPrint *TFramePanel::BoundDocument() const
+{
+    const TPropertyFrame *frame = Current();
+    return frame ? frame->Document() : nullptr;
+}
+
 void TFramePanel::ShowFrame(const QString &frameKey, TLabelPrint &document, TLabelItem *item, const QString &caption)
 {
     TPropertyFrame *frame = FFrames.value(frameKey);

@@ -28,6 +28,11 @@ public:
     TPropertyFrame *Frame(const QString &frameKey) const { return FFrames.value(frameKey); }
     // The frame in front, null while none is (a kind without a frame of its own yet).
     TPropertyFrame *Current() const;
+    // What the frame in front is bound to: the item (null for the paper frame or none) and
+    // the document (null while nothing is bound). Tests ask these to check the panel
+    // follows the current item.
+    TLabelItem *BoundItem() const;
+    TLabelPrint *BoundDocument() const;
     QString Caption() const { return FCaption; }
     // The scrolling area around the frames (tests look at it).
     QScrollArea *ScrollArea() const { return FScroll; }

@@ -94,11 +94,9 @@ void TFrmPaperProp::ConnectEvents()
                 Document()->*row.field = *value;
                 if (row.after == aSize && FHost.UpdateSize)
                     FHost.UpdateSize();
-                if (row.after == aOffset) {
-                    if (FHost.UpdateRulerPos)
-                        FHost.UpdateRulerPos();
+                // The rulers' origin follows the commit's ItemsChanged.
+                if (row.after == aOffset)
                     ApplyZoomLater();
-                }
                 return true;
             });
     }
@@ -142,7 +140,8 @@ void TFrmPaperProp::ApplyDpi(const QString &text)
     // value would only make page bitmaps no memory holds.
     const int dpi = std::clamp(LenientCount(text, kDefaultDocumentDpi), kMinDocumentDpi, kMaxPageDpi);
     txtDPI->setText(QString::number(dpi));
-    Document()->FDPI = dpi;
+    TLabelPrint &document = *Document();
+    document.FDPI = dpi;
     ApplyZoomLater();
 }
 
@@ -174,12 +173,11 @@ void TFrmPaperProp::Setup()
 {
     if (!IsBound() || !FHost.EditPaper)
         return;
-    TLabelPrint &document = *Document();
-    if (!FHost.EditPaper(document))
-        return;
-    // The dialog changed the document itself; this marks it and tells the surface.
-    Apply([] { return true; }, fuReload);
-    if (FHost.Link)
+    // The dialog runs inside the commit, which compares the document from before it with
+    // what its OK left.
+    bool accepted = false;
+    Apply([&] { return accepted = FHost.EditPaper(*Document()); }, fuReload);
+    if (accepted && FHost.Link)
         FHost.Link->ApplyZoom();
 }
 

@@ -17,8 +17,7 @@ class TPrintSystem;
 
 // What the paper frame asks of the surface and the main window, which it cannot include.
 struct TPaperFrameHost {
-    std::function<void()> UpdateSize;     // the surface follows a new label size
-    std::function<void()> UpdateRulerPos; // the rulers' origin follows a new offset
+    std::function<void()> UpdateSize; // the surface's pause after a new label size
     // Runs the paper setup dialog over the document; true on OK.
     std::function<bool(TLabelPrint &document)> EditPaper;
     TMainDesignLink *Link = nullptr;

@@ -37,7 +37,21 @@ void TPropertyFrame::UpdateShow()
         std::vector<std::unique_ptr<QSignalBlocker>> blockers;
         for (QWidget *child : findChildren<QWidget *>())
             blockers.push_back(std::make_unique<QSignalBlocker>(child));
+        struct TTyped {
+            QLineEdit *edit;
+            QString text;
+            int cursor;
+        };
+        std::vector<TTyped> typed;
+        for (const TEntryRow &row : FEntries)
+            if (IsBeingTyped(row))
+                typed.push_back({row.Edit, row.Edit->text(), row.Edit->cursorPosition()});
         LoadControls();
+        for (const TTyped &entry : typed) {
+            entry.edit->setText(entry.text);
+            entry.edit->setModified(true);
+            entry.edit->setCursorPosition(entry.cursor);
+        }
     }
     UpdateState();
 }
@@ -61,9 +75,16 @@ void TPropertyFrame::AddLocked(std::initializer_list<QWidget *> controls)
         FLocked.emplace_back(control);
 }
 
-void TPropertyFrame::AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp)
+bool TPropertyFrame::IsBeingTyped(const TEntryRow &row)
 {
-    FEntries.push_back({edit, std::move(show), std::move(apply), followUp});
+    return row.Edit->isModified() && (row.Edit->hasFocus() || (row.FocusOwner && row.FocusOwner->hasFocus()));
+}
+
+void TPropertyFrame::AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp, QWidget *focusOwner)
+{
+    FEntries.push_back({edit, focusOwner, std::move(show), std::move(apply), followUp});
+    if (focusOwner)
+        focusOwner->installEventFilter(this);
     // Enter commits through returnPressed; leaving through the filter, because
     // editingFinished stays silent when the text did not change.
     connect(edit, &QLineEdit::returnPressed, this, Guarded([this, edit] {
@@ -86,9 +107,15 @@ std::vector<TPropertyFrame::TEntryView> TPropertyFrame::EntryViews() const
 const TPropertyFrame::TEntryRow *TPropertyFrame::RowOf(const QObject *edit) const
 {
     for (const TEntryRow &row : FEntries)
-        if (row.Edit == edit)
+        if (row.Edit == edit || (row.FocusOwner && row.FocusOwner == edit))
             return &row;
     return nullptr;
+}
+
+void TPropertyFrame::CommitEntryOf(const QLineEdit *edit)
+{
+    if (const TEntryRow *row = RowOf(edit))
+        CommitEntry(*row);
 }
 
 bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
@@ -103,7 +130,7 @@ bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
 void TPropertyFrame::CommitFocusedEntry()
 {
     for (const TEntryRow &row : FEntries) {
-        if (row.Edit->hasFocus()) {
+        if (row.Edit->hasFocus() || (row.FocusOwner && row.FocusOwner->hasFocus())) {
             CommitEntry(row);
             return;
         }
@@ -112,17 +139,12 @@ void TPropertyFrame::CommitFocusedEntry()
 
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
-    Apply(
-        [this, &row] {
-            const QString before = row.Show();
-            // An entry may also move or size the item on another side (a re-fit to its
-            // content): that is an edit even when the entry's own value stays.
-            const QRectF rectBefore = FItem ? FItem->ItemRect() : QRectF();
-            if (!row.Apply(row.Edit->text()))
-                return false;
-            return row.Show() != before || (FItem && FItem->ItemRect() != rectBefore);
-        },
-        row.FollowUp);
+    bool accepted = false;
+    Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
+    // The document now holds what was typed: the entry shows it as typed until the next
+    // reload, which may then replace it (a refused text stays for the user to mend).
+    if (accepted)
+        row.Edit->setModified(false);
 }
 
 void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followUp)

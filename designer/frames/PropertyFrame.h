@@ -44,7 +44,9 @@ public:
     std::vector<TEntryView> EntryViews() const;
 
     // Loads every control from the bound object (nothing when unbound), then UpdateState.
-    // Loading writes nothing back: the controls' signals are blocked meanwhile.
+    // Loading writes nothing back: the controls' signals are blocked meanwhile. The entry
+    // the user is typing in (focused, its text edited since it was loaded) keeps the text
+    // typed: the document changing elsewhere must not take it away.
     void UpdateShow();
     // Enables the controls the lock covers exactly when the document is not locked.
     void UpdateState();
@@ -60,7 +62,11 @@ public:
     // the entry keeps the typed text).
     using TShow = std::function<QString()>;
     using TApply = std::function<bool(const QString &text)>;
-    void AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp = fuNone);
+    // `focusOwner`, when given, is the control whose focus the entry shares (the editable
+    // combo box around it): leaving it commits too.
+    void AddEntry(QLineEdit *edit, TShow show, TApply apply, unsigned followUp = fuNone, QWidget *focusOwner = nullptr);
+    // Commits the entry row of `edit` as leaving it would (a choice from a combo's list).
+    void CommitEntryOf(const QLineEdit *edit);
     // The position and size rows every item frame has: Left and Top move the item, Width
     // and Height size it from its left and top edges. With psSpread the item then spreads
     // the new extent over its parts (WidthChange, HeightChange) and the frame reloads.
@@ -91,11 +97,13 @@ protected:
 private:
     struct TEntryRow {
         QLineEdit *Edit;
+        QWidget *FocusOwner;
         TShow Show;
         TApply Apply;
         unsigned FollowUp;
     };
     void CommitEntry(const TEntryRow &row);
+    static bool IsBeingTyped(const TEntryRow &row);
     const TEntryRow *RowOf(const QObject *edit) const;
     bool IsLocked() const;
 

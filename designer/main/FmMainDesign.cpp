@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/ErrorReport.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPrintServer.h"
@@ -270,26 +271,21 @@ void TFmMainDesign::ConnectEvents()
 {
     connect(Label1, &QLabel::customContextMenuRequested, this,
             [this](const QPoint &pos) { MenuZoom->popup(Label1->mapToGlobal(pos)); });
-    connect(pnl3, &TVecScrollBox::HScrolled, this, [this](int v) {
-        if (FLabelPrint && FDesigner->Zoom() > 0)
-            vcrlr1->SetStart(v / (FLabelPrint->FDPI / 25.4 * FDesigner->Zoom()));
-    });
-    connect(pnl3, &TVecScrollBox::VScrolled, this, [this](int v) {
-        if (FLabelPrint && FDesigner->Zoom() > 0)
-            vcrlr2->SetStart(v / (FLabelPrint->FDPI / 25.4 * FDesigner->Zoom()));
-    });
     // Worker threads ask for a refresh; it runs here, on the main thread.
     connect(this, &TFmMainDesign::TextsRefreshRequested, this, Guarded([this] {
-                if (!FLabelPrint)
-                    return;
-                FLabelPrint->UpdateTextValue();
-                FLabelPrint->UpdateTextSize();
-                FDesigner->update();
+                if (FLabelPrint)
+                    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) {
+                        d.UpdateTextValue();
+                        d.UpdateTextSize();
+                    });
             }),
             Qt::QueuedConnection);
+    // Command enabling, the status bar and the zoom label follow the notifier.
     for (auto signal : {&TDesignEvents::ItemsChanged, &TDesignEvents::SelectionChanged})
         connect(FEvents, signal, this, Guarded(this, &TFmMainDesign::UpdateState));
+    connect(FEvents, &TDesignEvents::ModifiedChanged, this, Guarded(this, &TFmMainDesign::UpdateState));
     connect(FEvents, &TDesignEvents::ZoomChanged, this, Guarded(this, &TFmMainDesign::UpdateState));
+    connect(FEvents, &TDesignEvents::DocumentReplaced, this, Guarded(this, &TFmMainDesign::UpdateState));
 }
 
 void TFmMainDesign::FormCreate(const QString &fileParameter)
@@ -416,9 +412,8 @@ void TFmMainDesign::UpdateMsg()
     const TTrayTexts tray = TTrayTexts::Current();
     TrayMenu->actions().at(0)->setText(tray.ShowMain);
     TrayMenu->actions().at(1)->setText(tray.Exit);
-    FDesigner->UpdateMsg();
     FPanel->UpdateMsg();
-    FDesigner->UpdateEditor();
+    FDesigner->UpdateMsg();
     if (FFmData)
         FFmData->UpdateMsg();
     if (FPrintServer)

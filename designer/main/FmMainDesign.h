@@ -252,7 +252,6 @@ private:
     void Space(void (TLabelPrint::*operation)(TFixed));
     void MoveCurrent(double dx, double dy);
     void UndoOrRedo(void (TLabelPrint::*step)());
-    void ShowArranged();
     // After a data source or value list changed: the texts' values (and sizes, when asked)
     // recomputed and announced, and the surface redrawn.
     void RecomputeTexts(bool withSizes);
@@ -273,8 +272,12 @@ private:
     QString FFileName;
     bool FHasFilePara = false;
     bool FExiting = false;
-    // A fit asked for before the window had its size: done again when it is first shown.
+    // A fit asked for before the window had its size: done again when it is first shown,
+    // and again whenever the design area's size changes while the window's layout settles,
+    // until the user chooses a zoom (FSettlingFit watches the area meanwhile).
     bool FFitOnShow = false;
+    QPointer<QObject> FSettlingFit;
+    bool FSettleFitting = false;
     // Kept between uses: the picture store reopens where it was left, the record table
     // window stays open beside this one.
     QPointer<TFmImageStore> FImageStore;

@@ -52,7 +52,6 @@ void TFmMainDesign::InsertItem(std::unique_ptr<TLabelItem> item)
     TLabelPrint &document = RequireDocument();
     // AddItem records the one undo state itself.
     CommitChange(document, FEvents, cfItems | cfSelection, [&item](TLabelPrint &d) { d.AddItem(std::move(item)); });
-    ShowArranged();
 }
 
 void TFmMainDesign::AddNewItem(const QString &className)
@@ -135,19 +134,11 @@ void TFmMainDesign::ActionAddPdfExecute()
     InsertItem(std::move(item));
 }
 
-void TFmMainDesign::ShowArranged()
-{
-    FDesigner->update();
-    FDesigner->UpdateRuler();
-    FDesigner->UpdateEditor();
-}
-
 void TFmMainDesign::Arrange(void (TLabelPrint::*operation)())
 {
     if (!FLabelPrint)
         return;
     CommitChange(*FLabelPrint, FEvents, cfItems, [operation](TLabelPrint &d) { (d.*operation)(); });
-    ShowArranged();
 }
 
 void TFmMainDesign::ActionAlignLeftExecute()
@@ -230,7 +221,6 @@ void TFmMainDesign::Space(void (TLabelPrint::*operation)(TFixed))
     if (!ok)
         space = TFixed();
     CommitChange(*FLabelPrint, FEvents, cfItems, [operation, space](TLabelPrint &d) { (d.*operation)(space); });
-    ShowArranged();
 }
 
 void TFmMainDesign::ActionSpaceHExecute()
@@ -251,7 +241,6 @@ void TFmMainDesign::MoveCurrent(double dx, double dy)
     TLabelItem *item = FLabelPrint->CurPrintItem;
     CommitChange(*FLabelPrint, FEvents, cfItems,
                  [item, dx, dy](TLabelPrint &) { item->Offset(TFixed::FromDouble(dx), TFixed::FromDouble(dy)); });
-    ShowArranged();
 }
 
 void TFmMainDesign::ActionUpExecute()
@@ -286,7 +275,6 @@ void TFmMainDesign::ActionDeleteExecute()
             d.CurPrintItem->SetSelected(true);
         DropItemsNoLongerShown(d);
     });
-    ShowArranged();
 }
 
 void TFmMainDesign::UndoOrRedo(void (TLabelPrint::*step)())
@@ -297,7 +285,6 @@ void TFmMainDesign::UndoOrRedo(void (TLabelPrint::*step)())
         (d.*step)();
         DropItemsNoLongerShown(d);
     });
-    ShowArranged();
 }
 
 void TFmMainDesign::ActionUndoExecute()

@@ -80,9 +80,7 @@ void TFmMainDesign::ShowNewDocument(bool fitAlways)
         SetZoom(FLabelPrint->FzoomRate / 100.0);
     else
         CacuZoomByLabel();
-    ShowArranged();
     FDesigner->UpdateSize();
-    UpdateState();
 }
 
 void TFmMainDesign::SetFileName(const QString &path)
@@ -167,8 +165,7 @@ QString TFmMainDesign::LabelFileFilter() const
 void TFmMainDesign::WriteFile(const QString &path)
 {
     FLabelPrint->Sort();
-    FLabelPrint->SaveToFile(path);
-    FLabelPrint->IsModified = false;
+    FLabelPrint->SaveToFile(path); // clears the modified flag: the file holds the document
     emit FEvents->ModifiedChanged(false);
 }
 

@@ -1,33 +1,67 @@
 // The main window's zoom: applying a factor to the surface and the rulers, the fit, the
 // steps and presets, and the zoom calls of the surface and the data windows.
+#include <QEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
 #include "designer/surface/SurfaceGeometry.h"
-#include "designer/surface/VecRuler.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
+
+namespace {
+
+// The zoom the file remembers: a view setting, committed like any other value (it does not
+// mark the document modified; see SavedForm).
+void StoreZoomRate(TLabelPrint *document, TDesignEvents *events, int percent)
+{
+    if (document)
+        CommitChange(*document, events, [percent](TLabelPrint &d) { d.FzoomRate = percent; });
+}
+
+// Calls `resized` after each resize of the watched widget.
+class TResizeWatch : public QObject {
+public:
+    TResizeWatch(QWidget *watched, std::function<void()> resized) : QObject(watched), FResized(std::move(resized))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            RunGuarded(FResized);
+        return false;
+    }
+
+private:
+    std::function<void()> FResized;
+};
+
+} // namespace
 
 void TFmMainDesign::SetZoom(double z)
 {
     if (!FDesigner || !FLabelPrint || !(z > 0))
         return;
+    // A zoom chosen by the user (or a document of its own) ends the fitting while the
+    // window settles.
+    if (!FSettleFitting && FSettlingFit)
+        delete FSettlingFit;
     const TLabelPrint &d = *FLabelPrint;
     FDesigner->SetZoom(z);
     const QSize wanted = SurfaceSizeRequest(d.FLeft, d.FWidth, d.FTop, d.FHeight, d.FDPI, z);
     const QSize visible = pnl3->viewport()->size();
     FDesigner->resize(std::max(wanted.width(), visible.width()), std::max(wanted.height(), visible.height()));
-    for (TVecRuler *ruler : {vcrlr1, vcrlr2}) {
-        ruler->SetDPI(d.FDPI);
-        ruler->SetScale(z);
-    }
-    vcrlr1->SetOffset(RulerOffset(z, d.FLeft, d.FDPI));
-    vcrlr2->SetOffset(RulerOffset(z, d.FTop, d.FDPI));
+    // The rulers follow the signal with the surface.
     emit FEvents->ZoomChanged(z);
 }
 
@@ -42,14 +76,24 @@ void TFmMainDesign::CacuZoomByLabel()
     if (!z)
         return;
     SetZoom(*z);
-    FLabelPrint->FzoomRate = ZoomPercent(FDesigner->Zoom());
+    StoreZoomRate(FLabelPrint.get(), FEvents, ZoomPercent(FDesigner->Zoom()));
 }
 
 void TFmMainDesign::showEvent(QShowEvent *event)
 {
     TQuibForm::showEvent(event);
-    if (std::exchange(FFitOnShow, false))
-        RunGuarded([this] { CacuZoomByLabel(); });
+    // The layout of a window being shown settles after its show event (the dock, the
+    // toolbars and the window manager's size arrive later): the label is fitted to the
+    // design area now and again as it changes size, until the user chooses a zoom.
+    if (!std::exchange(FFitOnShow, false))
+        return;
+    const auto fit = [this] {
+        const QScopedValueRollback fitting(FSettleFitting, true);
+        CacuZoomByLabel();
+    };
+    if (!FSettlingFit)
+        FSettlingFit = new TResizeWatch(pnl3, fit);
+    RunGuarded(fit);
 }
 
 void TFmMainDesign::ActionLargerExecute()
@@ -57,8 +101,7 @@ void TFmMainDesign::ActionLargerExecute()
     const auto z = ZoomInStep(FDesigner->Zoom());
     if (!z)
         return;
-    if (FLabelPrint)
-        FLabelPrint->FzoomRate = ZoomPercent(*z);
+    StoreZoomRate(FLabelPrint.get(), FEvents, ZoomPercent(*z));
     SetZoom(*z);
 }
 
@@ -74,8 +117,7 @@ void TFmMainDesign::ZoomPreset(const QString &caption)
     const int percent = PresetZoomPercent(caption);
     if (percent <= 0)
         return;
-    if (FLabelPrint)
-        FLabelPrint->FzoomRate = percent;
+    StoreZoomRate(FLabelPrint.get(), FEvents, percent);
     SetZoom(percent / 100.0);
 }
 
@@ -91,8 +133,7 @@ void TFmMainDesign::ZoomOut()
 
 void TFmMainDesign::ZoomActual()
 {
-    if (FLabelPrint)
-        FLabelPrint->FzoomRate = 100;
+    StoreZoomRate(FLabelPrint.get(), FEvents, 100);
     SetZoom(1);
 }
 
@@ -103,8 +144,7 @@ void TFmMainDesign::ZoomFit()
 
 void TFmMainDesign::StoreAndApplyZoom()
 {
-    if (FLabelPrint)
-        FLabelPrint->FzoomRate = ZoomPercent(FDesigner->Zoom());
+    StoreZoomRate(FLabelPrint.get(), FEvents, ZoomPercent(FDesigner->Zoom()));
     SetZoom(FDesigner->Zoom());
 }
 

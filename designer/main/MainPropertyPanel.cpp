@@ -40,13 +40,8 @@ TFramePanel *DockPropertyPanel(QDockWidget &dock, TDesignEvents *events, TLabelD
     frames.Bar2D->SetCodePagePicker([] { return PickedText(SelectCodePage()); });
 
     auto *paper = new TFrmPaperProp(events);
-    paper->SetHost(
-        {[&surface] { surface.UpdateSize(); }, [&surface] { surface.UpdateRulerPos(); }, RunPaperSetup, link});
+    paper->SetHost({[&surface] { surface.UpdateSize(); }, RunPaperSetup, link});
     paper->FillPrinters(printers);
     panel->Register(TPropertyPanel::PaperFrameKey(), paper);
-
-    // An edit in a frame can move or size the current item: its marks on the rulers follow.
-    if (events)
-        QObject::connect(events, &TDesignEvents::ItemsChanged, &surface, [&surface] { surface.UpdateRuler(); });
     return panel;
 }

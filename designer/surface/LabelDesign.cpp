@@ -2,6 +2,7 @@
 // files of their own.
 #include "designer/surface/LabelDesign.h"
 
+#include <QScrollBar>
 #include <QTimer>
 
 #include "designer/base/DesignEvents.h"
@@ -25,16 +26,27 @@ TLabelDesign::TLabelDesign(TVecScrollBox *scrollBox, TDesignEvents *events, QWid
         FScrollBox->setWidget(this);
     SetPauseTimer(std::make_unique<TQtPauseTimer>());
     if (FEvents) {
+        // The surface, the rulers and the property panel follow the document through these
+        // connections and nothing else.
         connect(FEvents, &TDesignEvents::DocumentReplacing, this, [this](TLabelPrint *old) {
             if (old == FLabelPrint)
                 SetLabelPrint(nullptr);
         });
-        connect(FEvents, &TDesignEvents::DocumentReplaced, this,
-                Guarded([this](TLabelPrint *document) { SetLabelPrint(document); }));
-        connect(FEvents, &TDesignEvents::ItemsChanged, this, qOverload<>(&QWidget::update));
-        connect(FEvents, &TDesignEvents::SelectionChanged, this, qOverload<>(&QWidget::update));
+        connect(FEvents, &TDesignEvents::DocumentReplaced, this, Guarded([this](TLabelPrint *document) {
+                    SetLabelPrint(document);
+                    FollowDocument();
+                }));
+        for (auto signal : {&TDesignEvents::ItemsChanged, &TDesignEvents::SelectionChanged})
+            connect(FEvents, signal, this, Guarded(this, &TLabelDesign::FollowDocument));
         connect(FEvents, &TDesignEvents::TextsChanged, this, &TLabelDesign::RecomputeTextsWhenIdle);
-        connect(FEvents, &TDesignEvents::ZoomChanged, this, &TLabelDesign::SetZoom);
+        connect(FEvents, &TDesignEvents::ZoomChanged, this, Guarded([this](double zoom) {
+                    SetZoom(zoom);
+                    UpdateRuler();
+                }));
+    }
+    if (FScrollBox) {
+        connect(FScrollBox, &TVecScrollBox::HScrolled, this, Guarded(this, &TLabelDesign::UpdateRuler));
+        connect(FScrollBox, &TVecScrollBox::VScrolled, this, Guarded(this, &TLabelDesign::UpdateRuler));
     }
     UpdateMsg();
 }
@@ -94,16 +106,9 @@ void TLabelDesign::Commit(unsigned flags, const std::function<void(TLabelPrint &
         CommitChange(*FLabelPrint, FEvents, flags, change);
 }
 
-void TLabelDesign::Refresh()
+void TLabelDesign::FollowDocument()
 {
     update();
-    UpdateRuler();
-    UpdateEditor();
-}
-
-void TLabelDesign::RepaintNow()
-{
-    repaint();
     UpdateRuler();
     UpdateEditor();
 }
@@ -116,21 +121,35 @@ void TLabelDesign::UpdateSize()
     timer1->Start();
 }
 
-void TLabelDesign::UpdateRulerPos()
-{
-    if (!FLabelPrint)
-        return;
-    if (ruX)
-        ruX->SetOffset(RulerOffset(FZoom, FLabelPrint->FLeft, FLabelPrint->FDPI));
-    if (ruY)
-        ruY->SetOffset(RulerOffset(FZoom, FLabelPrint->FTop, FLabelPrint->FDPI));
-}
-
 void TLabelDesign::UpdateRuler()
 {
     if (!ruX || !ruY)
         return;
-    const TLabelItem *item = FLabelPrint ? FLabelPrint->CurPrintItem : nullptr;
+    if (!FLabelPrint) {
+        ruX->SetBlackArea(false, 0, 0);
+        ruY->SetBlackArea(false, 0, 0);
+        return;
+    }
+    // Where the label starts and the millimetre at the scrolled-to edge, at this zoom.
+    const TLabelPrint &d = *FLabelPrint;
+    const double perMm = PixelsPerMm();
+    const struct {
+        TVecRuler *ruler;
+        TFixed labelOffset;
+        int scroll;
+    } rulers[] = {
+        {ruX, d.FLeft, FScrollBox ? FScrollBox->horizontalScrollBar()->value() : 0},
+        {ruY, d.FTop, FScrollBox ? FScrollBox->verticalScrollBar()->value() : 0},
+    };
+    for (const auto &r : rulers) {
+        if (!(perMm > 0))
+            break;
+        r.ruler->SetDPI(d.FDPI);
+        r.ruler->SetScale(FZoom);
+        r.ruler->SetOffset(RulerOffset(FZoom, r.labelOffset, d.FDPI));
+        r.ruler->SetStart(r.scroll / perMm);
+    }
+    const TLabelItem *item = d.CurPrintItem;
     if (!item) {
         ruX->SetBlackArea(false, 0, 0);
         ruY->SetBlackArea(false, 0, 0);
@@ -176,6 +195,8 @@ void TLabelDesign::UpdateTextSize()
 void TLabelDesign::UpdateMsg()
 {
     FTexts = TSurfaceTexts::FromCurrentLang();
+    // The panel's caption comes from these texts.
+    UpdateEditor();
 }
 
 // A record walk may announce thousands of changes; the texts are recomputed once, when the

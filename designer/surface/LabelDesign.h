@@ -3,7 +3,7 @@
 // rulers marking the current item, and mouse and keyboard turned into the document's own
 // operations (select, band select, toggle, move, size by the corners, nudge, undo, redo).
 // The document does the geometry; the surface converts pixels to millimetres, keeps the
-// state of a drag and refreshes itself, the rulers and the property panel after each step.
+// state of a drag; it, the rulers and the property panel follow the notifier's signals.
 //
 // Painting lives in LabelDesignPaint.cpp, input in LabelDesignInput.cpp. Every change goes
 // through the one commit path, so the frames and data windows hear of it.
@@ -61,11 +61,8 @@ public:
     // 0 until the main window sets the first zoom; input is ignored until then.
     void SetZoom(double value);
 
-    // Refresh parts (each also called by the main window and the frames).
+    // The pause after the window's size changed (mouse input is held back for a moment).
     void UpdateSize();
-    void UpdateRuler();
-    void UpdateRulerPos();
-    void UpdateEditor();
     void UpdateTextSize();
     void UpdateMsg();
 
@@ -102,8 +99,12 @@ private:
     bool InputReady() const;
     // Every change of the document goes through here (see DocumentCommit.h).
     void Commit(unsigned flags, const std::function<void(TLabelPrint &)> &change);
-    void Refresh();
-    void RepaintNow();
+    // The views this surface keeps in step (itself, the rulers' placement and marks, the
+    // property panel's frame) follow the notifier's signals through FollowDocument and are
+    // refreshed nowhere else: scripts/check-views rejects calls from other files.
+    void FollowDocument();
+    void UpdateRuler();
+    void UpdateEditor();
     void SetPointerCursor(Qt::CursorShape shape);
     Qt::CursorShape IdleCursor() const;
 

@@ -127,7 +127,7 @@ void TLabelDesign::Press(QMouseEvent &event)
     switch (OPeratingType) {
     case SELECTING:
         Commit(cfSelection, [X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
-        RepaintNow();
+        repaint();
         FBandShown = true;
         update();
         break;
@@ -157,7 +157,6 @@ void TLabelDesign::BeginSize(QPointF pos)
         return;
     const TFixed X = ModelX(pos.x());
     const TFixed Y = ModelY(pos.y());
-    item->StartSizing(X, Y);
     const struct {
         bool allowed;
         TFixed x, y;
@@ -171,6 +170,8 @@ void TLabelDesign::BeginSize(QPointF pos)
     };
     for (const auto &corner : corners) {
         if (corner.allowed && Near(X, corner.x) && Near(Y, corner.y)) {
+            // The item is sized from here until the release's StopSizing.
+            Commit(0, [item, X, Y](TLabelPrint &) { item->StartSizing(X, Y); });
             SetPointerCursor(corner.cursor);
             SizingDerection = corner.direction;
             OPeratingType = MS_SIZING;
@@ -233,7 +234,6 @@ void TLabelDesign::DragMove(QPointF pos)
         }
         MovingLastPos = pos;
     }
-    Refresh();
 }
 
 void TLabelDesign::DragSize(QPointF pos)
@@ -256,7 +256,6 @@ void TLabelDesign::DragSize(QPointF pos)
         break;
     }
     Commit(cfItems, [sizing, X, Y](TLabelPrint &document) { (document.*sizing)(X, Y); });
-    Refresh();
 }
 
 // ---- release ----------------------------------------------------------------------------
@@ -290,9 +289,6 @@ void TLabelDesign::Release(QPointF pos)
         break;
     case MS_SIZING:
         Commit(cfItems, [](TLabelPrint &document) { document.StopSizing(); });
-        update();
-        UpdateEditor();
-        UpdateRuler();
         break;
     default:
         break;
@@ -310,7 +306,7 @@ void TLabelDesign::SelectInBand(bool toggle)
         else
             document.SelectObj(area);
     });
-    RepaintNow();
+    repaint();
 }
 
 // ---- double click -----------------------------------------------------------------------
@@ -337,12 +333,11 @@ void TLabelDesign::DblClick()
     if (!FDialogs)
         return;
     if (!item) {
-        if (FDialogs->EditPaper(*FLabelPrint)) {
-            Commit(cfItems, [](TLabelPrint &) {}); // the dialog changed the document
-            UpdateEditor();
-            update();
+        // The commit compares the document from before the dialog with what its OK left.
+        bool accepted = false;
+        Commit(0, [this, &accepted](TLabelPrint &document) { accepted = FDialogs->EditPaper(document); });
+        if (accepted)
             PostToMain(&TMainDesignLink::ApplyZoom);
-        }
         return;
     }
     const QString kind = item->ClassName();
@@ -353,7 +348,6 @@ void TLabelDesign::DblClick()
                 if (kind == QLatin1String("TLabelText"))
                     item->ChangeSizeByFontSize();
             });
-            Refresh();
         }
     } else if (kind == QLatin1String("TLabelPic")) {
         EditPicture(*item);

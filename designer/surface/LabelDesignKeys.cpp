@@ -34,23 +34,18 @@ struct TSurfaceKeys {
     static void Offset(TLabelDesign &s, double dx, double dy)
     {
         s.Commit(cfItems, [dx, dy](TLabelPrint &d) { d.Offset(Mm(dx), Mm(dy)); });
-        s.Refresh();
     }
     static void SizeRight(TLabelDesign &s, double dx)
     {
         s.Commit(cfItems, [dx](TLabelPrint &d) { d.SizingRight_d(Mm(dx), TFixed()); });
-        s.Refresh();
     }
     static void SizeBottom(TLabelDesign &s, double dy)
     {
         s.Commit(cfItems, [dy](TLabelPrint &d) { d.SizingBottom_d(TFixed(), Mm(dy)); });
-        s.Refresh();
     }
     static void Font(TLabelDesign &s, double dy)
     {
         s.Commit(cfItems, [dy](TLabelPrint &d) { d.SizingBottomFont_d(TFixed(), Mm(dy)); });
-        s.update();
-        s.UpdateEditor();
     }
     static void UndoOrRedo(TLabelDesign &s, bool undo)
     {
@@ -61,12 +56,10 @@ struct TSurfaceKeys {
                 d.ReDo();
             DropItemsNoLongerShown(d);
         });
-        s.Refresh();
     }
     static void Select(TLabelDesign &s, void (TLabelPrint::*step)())
     {
         s.Commit(cfSelection, [step](TLabelPrint &d) { (d.*step)(); });
-        s.Refresh();
     }
 
     static const TRow *Find(TKeyMods mods, int key, bool keypad);
@@ -107,7 +100,6 @@ const TSurfaceKeys::TRow TSurfaceKeys::kKeys[] = {
         s.Commit(cfItems | cfSelection, [](TLabelPrint &d) { d.DelSelectedItem(); });
         s.OPeratingType = SELECTING;
         s.SetPointerCursor(Qt::ArrowCursor);
-        s.Refresh();
     }},
     {TKeyMods::Plain, {Qt::Key_M}, false, [](TLabelDesign &s) { TSurfaceKeys::Select(s, &TLabelPrint::SelectLast); }},
     {TKeyMods::Plain, {Qt::Key_N}, false, [](TLabelDesign &s) { TSurfaceKeys::Select(s, &TLabelPrint::SelectNext); }},

@@ -39,6 +39,15 @@ enum class TPrintSource { Table, Sql, TextFile };
 // The most pixels one preview page holds.
 constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
 
+// The saved form of a document: what its label file says about it, split so that a change
+// can be found cheaply. Left out are the selection, the zoom the file remembers (a view
+// setting: zooming is no edit) and the record table (records move while printing).
+struct TSavedForm {
+    QString Page;               // the "Global" values, the settings records, parameters, serial numbers
+    std::vector<QString> Items; // one entry per item, in drawing order
+    bool operator==(const TSavedForm &other) const = default;
+};
+
 class TLabelPrint {
 public:
     TLabelPrint();
@@ -237,7 +246,10 @@ public:
     bool LoadFromFile(const QString &_sFIleName);
     bool LoadFromString(const QString &sContent);
 
-    // ---- undo and redo ----------------------------------------------------------------
+    // ---- undo and redo (LabelPrintUndo.cpp) --------------------------------------------
+    // A snapshot holds the whole state of the items (what the label file writes for them,
+    // the selection aside) and the page values, so an undo gives back any edit exactly. A
+    // snapshot equal to the one in force is not recorded again.
     void SaveCurState();
     void UnDo();
     void ReDo();
@@ -248,7 +260,17 @@ public:
     void ClearUnDoList();
     void SavePosToXml(TXmlDocument &xml) const;
     QString SavePosToString() const;
+    // Restores a snapshot; the selection and the current item stay as they are (items it
+    // takes away are deselected).
     void LoadPosFromString(const QString &sContent);
+    // The "Global" values as the label file writes them; LoadPageValues reads them back
+    // but the zoom and the record-table import state, which an undo leaves alone.
+    void SaveGlobalValues(TXmlNode node) const;
+    void LoadPageValues(const TXmlNode &node);
+    // The saved form as the last commit left it (designer/base/DocumentCommit.cpp), so the
+    // next one need not compute it again; empty when unknown (a new or loaded document,
+    // a drag under way).
+    std::optional<TSavedForm> CommittedForm;
 
     // ---- printing and drawing ----
     // (LabelPrintPrint.cpp: the print loop and the preview; LabelPrintDraw.cpp: drawing.)
@@ -371,6 +393,10 @@ private:
 
 // Undo keeps at most this many snapshots.
 constexpr int kMaxUndoSnapshots = 50;
+
+TSavedForm SavedForm(const TLabelPrint &document);
+// One item's entry of the saved form.
+QString SavedItemForm(const TLabelItem &item);
 
 // The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
 // break does not make an empty last line. Raises EAppError when the file cannot be read.

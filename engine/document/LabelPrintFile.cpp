@@ -306,6 +306,24 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     return true;
 }
 
+void TLabelPrint::SaveGlobalValues(TXmlNode node) const
+{
+    SaveGlobal(node, *this);
+}
+
+void TLabelPrint::LoadPageValues(const TXmlNode &node)
+{
+    static const char *const kNotPage[] = {"dataAutoImport1", "dataImportFile1", "dataIgnoreFirsLine1",
+                                           "dataLastModiDate1", "zoomRate"};
+    for (const TGlobalField &field : kGlobalFields) {
+        const bool page = std::none_of(std::begin(kNotPage), std::end(kNotPage),
+                                       [&field](const char *name) { return qstrcmp(field.Name, name) == 0; });
+        if (page)
+            std::visit([&](auto TLabelPrint::*m) { ReadValue(GlobalText(node, field), field, this->*m); },
+                       field.Member);
+    }
+}
+
 void TLabelPrint::CheckPageValues() const
 {
     ::CheckPageValues(TPageValues{FDPI, FPaperWidth, FPaperHeight, FWidth, FHeight, FLeft, FTop, FColumnMargin,

@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <tuple>
 
 #include "data/output/MetafileNames.h"
 #include "data/table/RecordExport.h"
@@ -274,18 +273,14 @@ void TFmData::WriteSetting()
 {
     if (FDocument == nullptr)
         return;
-    const auto shown =
-        std::make_tuple(rbPrintPosCur->isChecked() ? 1 : 0, rbMoveStep1->isChecked() ? 1 : 0,
-                        cbPrintOnce1->isChecked() ? 1 : 0, Check_AutoImport1->isChecked(),
-                        Check_IgnoreFirstLine1->isChecked(), Trim(Edit_ImportFileName1->text()).toString());
-    // A setting the user changed marks the document modified, as any other edit does.
-    CommitEdit(*FDocument, FEvents, cfItems, [&shown](TLabelPrint &d) {
-        auto stored = std::tie(d.FDataPrintPos1, d.FDataMoveStep1, d.FDataPrintOnce1, d.FdataAutoImport1,
-                               d.FdataIgnoreFirsLine1, d.FdataImportFile1);
-        const bool changed = stored != shown;
-        stored = shown;
+    CommitChange(*FDocument, FEvents, [this](TLabelPrint &d) {
+        d.FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
+        d.FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
+        d.FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
+        d.FdataAutoImport1 = Check_AutoImport1->isChecked();
+        d.FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
+        d.FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
         d.FSettingChanged = true;
-        return changed;
     });
 }
 

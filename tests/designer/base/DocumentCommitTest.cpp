@@ -1,6 +1,8 @@
-// The one commit path: what it records, marks and announces for each kind of change, and
-// that a failed change still announces what it did before the exception travels on.
+// The one commit path: what it records, marks and announces is found by comparing the
+// document before and after the change, whatever the caller passes as hints; and a failed
+// change still announces what it did before the exception travels on.
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/base/DesignEvents.h"
@@ -11,71 +13,126 @@
 
 namespace {
 
-TLabelItem *AddRect(TLabelPrint &doc)
+TFixed Mm(double mm)
 {
-    return doc.AddItem(std::make_unique<TLabelRect>(&doc));
+    return TFixed::FromDouble(mm);
 }
+
+TLabelRect *AddRect(TLabelPrint &doc)
+{
+    return static_cast<TLabelRect *>(doc.AddItem(std::make_unique<TLabelRect>(&doc)));
+}
+
+struct TSpies {
+    explicit TSpies(TDesignEvents &events)
+        : items(&events, &TDesignEvents::ItemsChanged), selection(&events, &TDesignEvents::SelectionChanged),
+          texts(&events, &TDesignEvents::TextsChanged), modified(&events, &TDesignEvents::ModifiedChanged)
+    {
+    }
+    QSignalSpy items, selection, texts, modified;
+};
 
 } // namespace
 
-TEST(DocumentCommit, RecordsMarksAndAnnounces)
+TEST(DocumentCommit, DecidesFromWhatChanged)
 {
+    using TChange = std::function<void(TLabelPrint &, TLabelRect & first, TLabelRect & second)>;
     struct {
         const char *id;
-        unsigned flags;
+        unsigned hints; // what callers used to pass: ignored but for cfTexts
+        TChange change;
         bool modified;
-        int snapshotsAdded, items, selection, texts;
+        int steps, items, selection, texts;
     } cases[] = {
-        {"move by mouse: undo state", cfItems | cfSnapshot, true, 1, 1, 0, 0},
-        {"keyboard nudge: no undo state", cfItems, true, 0, 1, 0, 0},
-        {"selection only: not an edit", cfSelection, false, 0, 0, 1, 0},
-        {"undo: items change, not an edit", cfItems | cfUnmodified | cfSelection, false, 0, 1, 1, 0},
-        {"texts recomputed", cfTexts, false, 0, 0, 0, 1},
+        {"move by keys", 0, [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.Offset(Mm(1), Mm(0)); }, true, 1, 1, 0,
+         0},
+        {"select the other item", cfItems | cfSnapshot,
+         [](TLabelPrint &d, TLabelRect &f, TLabelRect &) {
+             d.SelectNo();
+             f.SetSelected(true);
+             d.CurPrintItem = &f;
+         },
+         false, 0, 0, 1, 0},
+        {"line width from a frame", cfSelection,
+         [](TLabelPrint &, TLabelRect &, TLabelRect &s) { s.SetLineWidth(Mm(2)); }, true, 1, 1, 0, 0},
+        {"a value re-applied as it was", cfItems | cfSnapshot,
+         [](TLabelPrint &, TLabelRect &, TLabelRect &s) { s.SetLineWidth(s.LineWidth()); }, false, 0, 0, 0, 0},
+        {"page width", cfItems, [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.FWidth = Mm(80); }, true, 1, 1, 0,
+         0},
+        {"zoom the file remembers: a view setting", cfItems,
+         [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.FzoomRate = 250; }, false, 0, 0, 0, 0},
+        {"undo of the second item's addition", cfUnmodified,
+         [](TLabelPrint &d, TLabelRect &, TLabelRect &) {
+             d.UnDo();
+             DropItemsNoLongerShown(d);
+         },
+         true, 0, 1, 1, 0},
+        {"texts hint", cfTexts, [](TLabelPrint &, TLabelRect &, TLabelRect &) {}, false, 0, 0, 0, 1},
     };
     for (const auto &c : cases) {
         TLabelPrint doc;
-        AddRect(doc);
+        TLabelRect &first = *AddRect(doc);
+        TLabelRect &second = *AddRect(doc);
         doc.IsModified = false;
         const qsizetype before = doc.listContent.size();
         TDesignEvents events;
-        QSignalSpy items(&events, &TDesignEvents::ItemsChanged), selection(&events, &TDesignEvents::SelectionChanged),
-            texts(&events, &TDesignEvents::TextsChanged), modified(&events, &TDesignEvents::ModifiedChanged);
-        bool ran = false;
-        CommitChange(doc, &events, c.flags, [&ran](TLabelPrint &) { ran = true; });
-        EXPECT_TRUE(ran) << c.id;
+        TSpies spies(events);
+        CommitChange(doc, &events, c.hints, [&](TLabelPrint &d) { c.change(d, first, second); });
         EXPECT_EQ(doc.IsModified, c.modified) << c.id;
-        EXPECT_EQ(doc.listContent.size() - before, c.snapshotsAdded) << c.id;
-        EXPECT_EQ(items.size(), c.items) << c.id;
-        EXPECT_EQ(selection.size(), c.selection) << c.id;
-        EXPECT_EQ(texts.size(), c.texts) << c.id;
-        EXPECT_EQ(modified.size(), c.modified ? 1 : 0) << c.id;
+        EXPECT_EQ(doc.listContent.size() - before, c.steps) << c.id;
+        EXPECT_EQ(spies.items.size(), c.items) << c.id;
+        EXPECT_EQ(spies.selection.size(), c.selection) << c.id;
+        EXPECT_EQ(spies.texts.size(), c.texts) << c.id;
+        EXPECT_EQ(spies.modified.size(), c.modified ? 1 : 0) << c.id;
     }
 }
 
-TEST(DocumentCommit, AnEditThatChangedNothingIsShownButNotRecorded)
+TEST(DocumentCommit, ANoOpNeverClearsTheModifiedFlag)
 {
-    struct {
-        const char *id;
-        bool changed;
-        bool modified;
-        int snapshotsAdded;
-    } cases[] = {
-        {"a value re-applied as it was", false, false, 0},
-        {"a new value", true, true, 1},
-    };
-    for (const auto &c : cases) {
-        TLabelPrint doc;
-        AddRect(doc);
-        doc.IsModified = false;
-        const qsizetype before = doc.listContent.size();
-        TDesignEvents events;
-        QSignalSpy items(&events, &TDesignEvents::ItemsChanged);
-        CommitEdit(doc, &events, cfItems | cfSnapshot, [&c](TLabelPrint &) { return c.changed; });
-        EXPECT_EQ(doc.IsModified, c.modified) << c.id;
-        EXPECT_EQ(doc.listContent.size() - before, c.snapshotsAdded) << c.id;
-        // The follow-ups of a re-applied value (a re-measured box) still reach the surface.
-        EXPECT_EQ(items.size(), 1) << c.id;
-    }
+    TLabelPrint doc;
+    AddRect(doc);
+    doc.IsModified = true;
+    TDesignEvents events;
+    TSpies spies(events);
+    CommitEdit(doc, &events, cfItems | cfSnapshot, [](TLabelPrint &) { return false; });
+    EXPECT_TRUE(doc.IsModified);
+    EXPECT_EQ(spies.modified.size(), 0);
+}
+
+// A drag commits on every pointer move; it is one undo step, and undo brings back the start.
+TEST(DocumentCommit, ADragIsOneStep)
+{
+    TLabelPrint doc;
+    TLabelItem *item = AddRect(doc);
+    const TFixed left = item->Left();
+    doc.IsModified = false;
+    const qsizetype before = doc.listContent.size();
+    TDesignEvents events;
+    TSpies spies(events);
+    const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
+    CommitChange(doc, &events, [&](TLabelPrint &d) { d.StartMoving(x, y); });
+    for (int step = 1; step <= 3; ++step)
+        CommitChange(doc, &events, [&](TLabelPrint &d) { d.DoingMoving(x + Mm(step), y); });
+    EXPECT_TRUE(doc.IsModified) << "modified as soon as something moved";
+    CommitChange(doc, &events, [&](TLabelPrint &d) { d.StopMoving(x + Mm(3), y); });
+    EXPECT_EQ(doc.listContent.size() - before, 1);
+    EXPECT_EQ(spies.modified.size(), 1);
+    CommitChange(doc, &events, [](TLabelPrint &d) { d.UnDo(); });
+    EXPECT_EQ(item->Left(), left);
+}
+
+// A press on a selected item that does not move it records nothing.
+TEST(DocumentCommit, AClickWithoutMovingIsNoStep)
+{
+    TLabelPrint doc;
+    TLabelItem *item = AddRect(doc);
+    doc.IsModified = false;
+    const qsizetype before = doc.listContent.size();
+    const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
+    CommitChange(doc, nullptr, [&](TLabelPrint &d) { d.StartMoving(x, y); });
+    CommitChange(doc, nullptr, [&](TLabelPrint &d) { d.StopMoving(x, y); });
+    EXPECT_EQ(doc.listContent.size(), before);
+    EXPECT_FALSE(doc.IsModified);
 }
 
 TEST(DocumentCommit, AFailedChangeIsShownAndRethrownWithoutUndoState)

@@ -26,6 +26,7 @@ TEST(Bar1DFrame, RotationExchangesTheBoxOnlyAcrossOrientations)
         {"270 to 180 turns it back", 2, 30, 10},
         {"180 again keeps it", 2, 30, 10},
     };
+    int previous = h.item->Rotation();
     for (const auto &s : steps) {
         h.itemsChanged.clear();
         h.frame.cbRotate->setCurrentIndex(s.row);
@@ -34,8 +35,9 @@ TEST(Bar1DFrame, RotationExchangesTheBoxOnlyAcrossOrientations)
         EXPECT_EQ(h.item->Width(), Mm(s.width)) << s.id;
         EXPECT_EQ(h.item->Height(), Mm(s.height)) << s.id;
         EXPECT_EQ(h.item->Left(), Mm(10)) << s.id;
-        // Choosing the row in force still repaints.
-        EXPECT_EQ(h.itemsChanged.count(), 1) << s.id;
+        // Announced when the turn changed the item; the row in force again changes nothing.
+        EXPECT_EQ(h.itemsChanged.count(), s.row != previous ? 1 : 0) << s.id;
+        previous = s.row;
     }
 }
 

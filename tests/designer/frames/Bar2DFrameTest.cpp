@@ -176,13 +176,16 @@ TEST(Bar2DFrame, RotationNeverExchangesWidthAndHeight)
     TBar2DFrameHarness h;
     h.Place(10, 5, 30, 10);
     h.frame.UpdateShow();
+    int previous = h.item->FRotation;
     for (int row : {1, 3, 2, 0, 0}) {
         h.itemsChanged.clear();
         Choose(h.frame.cbRotate, row);
         EXPECT_EQ(h.item->FRotation, row);
         EXPECT_EQ(h.item->Width(), Mm(30)) << row;
         EXPECT_EQ(h.item->Height(), Mm(10)) << row;
-        EXPECT_EQ(h.itemsChanged.count(), 1) << row;
+        // Announced when the turn changed the item; the row in force again changes nothing.
+        EXPECT_EQ(h.itemsChanged.count(), row != previous ? 1 : 0) << row;
+        previous = row;
     }
 }
 

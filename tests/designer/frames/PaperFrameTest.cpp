@@ -1,5 +1,6 @@
 // The paper frame offscreen: sizes, offsets, counts and dots per inch with their limits,
 // the printer rows over a recording print system, the setup dialog, the lock and the texts.
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "designer/base/MainDesignLink.h"
@@ -43,9 +44,11 @@ struct TPaper {
         printers->SetDefault(QStringLiteral("Office"));
         SetCurrentPrintSystem(printers);
         frame.FillPrinters(*printers);
-        frame.SetHost({[this] { surface << QStringLiteral("size"); }, [this] { surface << QStringLiteral("rulers"); },
+        frame.SetHost({[this] { surface << QStringLiteral("size"); },
                        [this](TLabelPrint &document) {
-                           document.FPaperWidth = Mm(100);
+                           // As the dialog: its OK writes the values, Cancel nothing.
+                           if (setupOk)
+                               document.FPaperWidth = Mm(100);
                            return setupOk;
                        },
                        &link});
@@ -113,14 +116,18 @@ TEST(PaperFrame, DotsPerInchAreKeptBetweenTheLimits)
     }
 }
 
-TEST(PaperFrame, OffsetsMoveTheRulersAndSizesTheSurface)
+// The rulers follow the offset through the notifier's ItemsChanged (the surface's own
+// connection); the surface's size is asked for directly.
+TEST(PaperFrame, OffsetsAnnounceTheChangeAndSizesTheSurface)
 {
     TPaper h;
+    QSignalSpy items(&h.events, &TDesignEvents::ItemsChanged);
     TTextFrameHarness::Enter(h.frame.txtLeft, "3");
+    EXPECT_EQ(items.size(), 1);
     TTextFrameHarness::Enter(h.frame.txtWidth, "60");
     EXPECT_EQ(h.doc.FLeft, Mm(3));
     EXPECT_EQ(h.doc.FWidth, Mm(60));
-    EXPECT_EQ(h.surface, (QStringList{QStringLiteral("rulers"), QStringLiteral("size")}));
+    EXPECT_EQ(h.surface, (QStringList{QStringLiteral("size")}));
     EXPECT_TRUE(h.doc.IsModified);
 }
 

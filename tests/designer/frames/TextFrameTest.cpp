@@ -276,8 +276,10 @@ TEST(TextFrame, LoadingWritesNothingBackAndKeepsAFontNotInstalled)
     EXPECT_EQ(h.itemsChanged.count(), 0);
     EXPECT_FALSE(h.doc.IsModified);
 
-    // Typing a name is an edit of its own.
+    // Typing a name is an edit of its own, committed as an entry is, not per keystroke.
     h.frame.txtFontName->setEditText(QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(h.item->FontName(), missingFont);
+    QTest::keyClick(h.frame.txtFontName->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(h.item->FontName(), QStringLiteral("DejaVu Sans"));
     EXPECT_TRUE(h.doc.IsModified);
 }

@@ -348,7 +348,8 @@ TEST(MainCommands, ArrangingResults)
     BRX_EXPECT_NO_BREACH(breaches, "after arranging");
 }
 
-TEST(MainCommands, SmallMovesRecordNoUndoStateButMarkTheDocumentModified)
+// Every change is one undo step, so that an undo gives back the label from just before it.
+TEST(MainCommands, SmallMovesRecordOneUndoStepAndMarkTheDocumentModified)
 {
     for (QAction *TFmMainDesign::*action : {&TFmMainDesign::ActionUp, &TFmMainDesign::ActionDown,
                                             &TFmMainDesign::ActionLeft, &TFmMainDesign::ActionRight}) {
@@ -358,7 +359,7 @@ TEST(MainCommands, SmallMovesRecordNoUndoStateButMarkTheDocumentModified)
         doc.IsModified = false;
         const int snapshots = doc.listPos;
         (w.window.*action)->trigger();
-        EXPECT_EQ(doc.listPos, snapshots) << (w.window.*action)->objectName().toStdString();
+        EXPECT_EQ(doc.listPos, snapshots + 1) << (w.window.*action)->objectName().toStdString();
         EXPECT_TRUE(doc.IsModified) << (w.window.*action)->objectName().toStdString();
     }
 }

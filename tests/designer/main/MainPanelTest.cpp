@@ -123,7 +123,7 @@ TEST(MainPanel, ClosingTheWindowWithAnEntryBeingTypedWritesNothing)
     TLabelPrint &doc = *window->aLabelPrint();
     TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
     doc.CurPrintItem = text;
-    window->aDesigner()->UpdateEditor();
+    emit window->Events().SelectionChanged();
     auto *frame = qobject_cast<TFrmTextProp *>(window->PropertyPanel().Current());
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->BoundItem(), text);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "designer/base/DocumentCommit.h"
 #include "designer/frames/FramePanel.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
@@ -34,14 +35,17 @@ struct TMainWithItems {
         // Clicks right after a resize are held back for a moment.
         EXPECT_TRUE(WaitFor([this] { return !surface.IsSizing; }, 3000));
     }
+    // Added through the commit path, as the window's commands add items: the views hear of it.
     TLabelItem *Add(const QString &className, double left, double top, double width, double height)
     {
-        TLabelItem *item = doc.AddItem(CreateLabelItem(className, &doc));
-        item->SetLeft(TFixed::FromDouble(left));
-        item->SetTop(TFixed::FromDouble(top));
-        item->SetWidth(TFixed::FromDouble(width));
-        item->SetHeight(TFixed::FromDouble(height));
-        surface.update();
+        TLabelItem *item = nullptr;
+        CommitChange(doc, &window.Events(), cfItems | cfSelection | cfSnapshot, [&](TLabelPrint &d) {
+            item = d.AddItem(CreateLabelItem(className, &d));
+            item->SetLeft(TFixed::FromDouble(left));
+            item->SetTop(TFixed::FromDouble(top));
+            item->SetWidth(TFixed::FromDouble(width));
+            item->SetHeight(TFixed::FromDouble(height));
+        });
         return item;
     }
     // Clicks the surface at a point of the label, in millimetres from its origin.

@@ -115,8 +115,6 @@ public:
         grid->addWidget(rulerX, 0, 1);
         grid->addWidget(rulerY, 1, 0);
         grid->addWidget(box, 1, 1);
-        connect(box, &TVecScrollBox::HScrolled, this, [this](int v) { rulerX->SetStart(v / PixelsPerMm()); });
-        connect(box, &TVecScrollBox::VScrolled, this, [this](int v) { rulerY->SetStart(v / PixelsPerMm()); });
         resize(viewport + QSize(rulerY->width(), rulerX->height()));
         document.FDPI = 300;
         surface->SetLabelPrint(&document);
@@ -134,11 +132,7 @@ public:
                      static_cast<int>(RoundHalfEven(p * (document.FLeft + document.FWidth).ToDouble() + 50 * p))),
             std::max(box->viewport()->height(),
                      static_cast<int>(RoundHalfEven(p * (document.FTop + document.FHeight).ToDouble() + 50 * p))));
-        for (TVecRuler *ruler : {rulerX, rulerY}) {
-            ruler->SetDPI(document.FDPI);
-            ruler->SetScale(zoom);
-        }
-        surface->UpdateRulerPos();
+        emit events.ZoomChanged(zoom);
     }
 
     // An item of that class at (left, top) mm, width x height mm; selected and current.

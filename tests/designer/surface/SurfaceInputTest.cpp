@@ -477,10 +477,9 @@ TEST(SurfaceInput, KeyTable)
         EXPECT_EQ(f.Selection(), QString::fromLatin1(c.selection)) << c.id;
         EXPECT_EQ(f.h.link.calls.join(QLatin1Char(',')), QString::fromLatin1(c.sent)) << c.id;
         EXPECT_EQ(f.h.document.FItems.size(), static_cast<size_t>(c.itemsAfter)) << c.id;
-        const bool snapshotByOperation = c.key == Qt::Key_Delete || c.key == Qt::Key_C;
-        if (!snapshotByOperation) {
-            EXPECT_EQ(f.h.document.listContent.size(), snapshots) << c.id << ": keyboard edits record no undo state";
-        }
+        // One undo step for a key that changed the label, none for one that did not.
+        const bool changed = c.left != 5 || c.top != 5 || c.width != 10 || c.height != 5 || c.itemsAfter != 2;
+        EXPECT_EQ(f.h.document.listContent.size() - snapshots, changed ? 1 : 0) << c.id;
     }
 }
 
@@ -520,7 +519,7 @@ TEST(SurfaceInput, UndoLetsGoOfAnItemThatLeftTheList)
 {
     TTwoItems f;
     TLabelItem *c = f.h.Add(QStringLiteral("TLabelText"), 40, 5, 10, 5); // current and selected
-    f.h.surface->UpdateEditor();
+    emit f.h.events.SelectionChanged();
     ASSERT_EQ(f.h.panel.item, c);
     QTest::keyClick(f.h.surface, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_LT(f.h.document.IndexOf(c), 0);

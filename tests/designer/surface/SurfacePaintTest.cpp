@@ -105,7 +105,7 @@ TEST(SurfacePaint, RulersMarkTheCurrentItem)
                 item->SetHeight(TFixed::FromInt(5));
             }
         }
-        h.surface->UpdateRuler();
+        emit h.events.ItemsChanged();
         EXPECT_EQ(h.rulerX->BlackAreaShown(), c.shown) << c.id;
         EXPECT_NEAR(h.rulerX->BlackAreaStart(), c.xStart, 1e-4) << c.id;
         EXPECT_NEAR(h.rulerX->BlackAreaLength(), c.xLength, 1e-4) << c.id;
@@ -141,7 +141,7 @@ TEST(SurfacePaint, PropertyPanelShowsTheFrameOfTheCurrentItem)
     for (const auto &c : cases) {
         TSurfaceHarness h;
         TLabelItem *item = c.className ? h.Add(QString::fromLatin1(c.className), 5, 5, 10, 10) : nullptr;
-        h.surface->UpdateEditor();
+        emit h.events.SelectionChanged();
         EXPECT_EQ(h.panel.frameKey, QString::fromLatin1(c.frameKey));
         EXPECT_EQ(h.panel.caption, QString::fromUtf8(c.caption)) << c.frameKey;
         EXPECT_EQ(h.panel.item, c.bindsItem ? item : nullptr) << c.frameKey;
@@ -162,7 +162,7 @@ TEST(SurfacePaint, CaptionsFollowTheLanguageSection)
     gLang = &lang;
     TSurfaceHarness h;
     h.Add(QStringLiteral("TLabelText"), 5, 5, 10, 10);
-    h.surface->UpdateEditor();
+    emit h.events.SelectionChanged();
     EXPECT_EQ(h.panel.caption, QStringLiteral("Property - Text"));
     EXPECT_EQ(h.surface->Texts().sMsgPropShape, QStringLiteral("属性-形状")); // a missing key
     gLang = saved;

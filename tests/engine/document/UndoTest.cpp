@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
 #include "tests/engine/document/TestItem.h"
 
 namespace {
@@ -95,14 +96,34 @@ TEST(Undo, NewEditDropsTheRedoTail)
     EXPECT_EQ(item->Left(), Mm(11));
 }
 
-TEST(Undo, TextsAreNotPartOfASnapshot)
+// A step holds the whole item and the page values: undo gives back what any edit changed,
+// and leaves the selection alone.
+TEST(Undo, GivesBackTheWholeItemAndThePage)
 {
     TLabelPrint doc;
-    TLabelItem *item = Add(doc);
-    MoveWithMouse(doc, item, 1, 0);
+    TLabelItem *item = doc.AddItem(std::make_unique<TLabelText>(&doc));
+    const QString text = item->Text();
+    const TFixed width = doc.FWidth;
     item->SetText(QStringLiteral("changed"));
+    doc.FWidth = Mm(99);
+    doc.SaveCurState();
+    doc.SelectNo();
     doc.UnDo();
+    EXPECT_EQ(item->Text(), text);
+    EXPECT_EQ(doc.FWidth, width);
+    EXPECT_FALSE(item->Selected());
+    doc.ReDo();
     EXPECT_EQ(item->Text(), QStringLiteral("changed"));
+    EXPECT_EQ(doc.FWidth, Mm(99));
+}
+
+TEST(Undo, TheStateInForceIsNotRecordedTwice)
+{
+    TLabelPrint doc;
+    Add(doc);
+    const qsizetype steps = doc.listContent.size();
+    doc.SaveCurState();
+    EXPECT_EQ(doc.listContent.size(), steps);
 }
 
 TEST(Undo, CopiesAreRestoredAsThemselves)

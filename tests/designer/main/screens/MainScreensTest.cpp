@@ -117,8 +117,9 @@ TEST(MainWindowEndToEnd, ZoomPreviewAndPrintThroughCups)
     window.activateWindow();
     EXPECT_TRUE(window.HasFilePara());
     EXPECT_EQ(window.FileName(), file);
-    const double fitted = window.aDesigner()->Zoom();
     const QImage started = Shot(window, QStringLiteral("01-started-fitted.png"));
+    // Fitted to the design area the shown window settled on.
+    const double fitted = window.aDesigner()->Zoom();
     // The menu bar in the theme colour, right of its last entry.
     const auto *bar = window.findChild<QMenuBar *>();
     ASSERT_NE(bar, nullptr);

@@ -29,7 +29,7 @@ TEST(SurfaceScreens, GoldenLabelWithRulers)
         h.document.UpdateTextValue();
         h.document.UpdatePicBits();
         h.SetZoom(c.zoom);
-        h.surface->UpdateRuler();
+        emit h.events.ItemsChanged();
         brxtest::ExpectLikeKeptScreenshot(h, QString::fromLatin1(c.name));
     }
 }
