@@ -121,8 +121,18 @@ void TPropertyFrame::CommitEntryOf(const QLineEdit *edit)
 bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (const TEntryRow *row = RowOf(watched))
+        if (const TEntryRow *row = RowOf(watched)) {
             RunGuarded([&] { CommitEntry(*row); });
+            // Once left, the entry shows what the item holds: the value refused, or taken in
+            // its own form ("" as 0), so that a field the user is no longer in never shows
+            // other than the document.
+            if (IsBound()) {
+                const QSignalBlocker blocker(row->Edit);
+                if (const QString shown = row->Show(); row->Edit->text() != shown)
+                    row->Edit->setText(shown);
+                row->Edit->setModified(false);
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -142,7 +152,8 @@ void TPropertyFrame::CommitEntry(const TEntryRow &row)
     bool accepted = false;
     Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
     // The document now holds what was typed: the entry shows it as typed until the next
-    // reload, which may then replace it (a refused text stays for the user to mend).
+    // reload, which may then replace it. A refused text stays while the user is in the
+    // entry to mend it, and gives way to the item's value when the user leaves.
     if (accepted)
         row.Edit->setModified(false);
 }

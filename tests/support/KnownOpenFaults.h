@@ -7,6 +7,7 @@
 // that met it fail again if it comes back. An empty list turns every check on.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "tests/support/DesignInvariants.h"
@@ -19,21 +20,8 @@ struct TKnownOpenFault {
     const char *fault;
 };
 
-// clang-format off
-inline constexpr TKnownOpenFault kKnownOpenFaults[] = {
-    {"panel-bound-item",        nullptr, "the panel stays on the previous item (hover-then-press, a selection made elsewhere)"},
-    {"panel-field-stale",       nullptr, "panel entries keep stale values (a re-measured text's size, a refused entry)"},
-    {"ruler-marks",             nullptr, "the ruler marks stay on the previous item"},
-    {"ruler-origin",            nullptr, "ruler origin keeps the old zoom's millimetres"},
-    {"grid-row",                nullptr, "record grid keeps its row after print, import or search moved the table"},
-    {"modified-not-set",        "Paras", "an edit in the parameter list does not mark the document modified"},
-    {"modified-without-change", nullptr, "a step that changes nothing marks the document modified"},
-    {"file-written",            "SNs",   "closing the serial-number list writes the label file"},
-    {"undo-restores-other",     nullptr, "undo gives back other sizes than the label had (snapshots of positions only)"},
-    {"redo-restores-other",     nullptr, "redo gives back other sizes than the label had (snapshots of positions only)"},
-    {"window-size",             nullptr, "windows open smaller than their content"},
-};
-// clang-format on
+// Empty while every fault the checks have met is mended; a row is {kind, step, fault}.
+inline constexpr std::array<TKnownOpenFault, 0> kKnownOpenFaults{};
 
 // The fault known open for a kind of breach met in a step (its description or row id); empty
 // when none is.

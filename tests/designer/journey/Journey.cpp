@@ -39,6 +39,19 @@ namespace brxtest {
 
 namespace {
 
+// The pointer onto a widget to press it. A press on a window that is not the active one makes
+// it active, as the window manager does for a user; the offscreen platform leaves that to the
+// caller, and a window left inactive sends no focus events when its focus moves.
+void PointOnto(QWidget *widget, QPoint at)
+{
+    QWidget *top = widget->window();
+    if (QApplication::activeWindow() != top && !QApplication::activeModalWidget()) {
+        top->activateWindow();
+        (void)QTest::qWaitForWindowActive(top, 200);
+    }
+    QTest::mouseMove(widget, at);
+}
+
 // ---- the tables the steps pick from --------------------------------------------------------
 
 struct TCommandRow {
@@ -473,7 +486,7 @@ private:
             // On an item (its editor) or, for an even `a`, on the empty label (paper setup).
             const TLabelItem *item = step.a % 2 ? PickItem(step.a / 2) : nullptr;
             const QPoint at = item ? ItemCentre(*item) : EmptySpot(step.a / 2);
-            QTest::mouseMove(&Surface(), at);
+            PointOnto(&Surface(), at);
             DoubleClick(Surface(), at);
             return slNone;
         }
@@ -488,7 +501,7 @@ private:
 
     void Click(QPoint at)
     {
-        QTest::mouseMove(&Surface(), at);
+        PointOnto(&Surface(), at);
         QTest::mouseClick(&Surface(), Qt::LeftButton, {}, at);
     }
 
@@ -521,7 +534,7 @@ private:
     {
         const double p = Doc().FDPI / 25.4 * Surface().Zoom();
         const QPoint to = from + QPoint(int(dxMm * p), int(dyMm * p));
-        QTest::mouseMove(&Surface(), from);
+        PointOnto(&Surface(), from);
         QTest::mousePress(&Surface(), Qt::LeftButton, {}, from);
         for (int i = 1; i <= 3; ++i)
             QTest::mouseMove(&Surface(), from + (to - from) * i / 3);
@@ -557,7 +570,7 @@ private:
             return;
         QLineEdit *edit = entries.at(int(a % quint32(entries.size())));
         const QPoint centre = edit->rect().center();
-        QTest::mouseMove(edit, centre);
+        PointOnto(edit, centre);
         QTest::mouseClick(edit, Qt::LeftButton, {}, centre);
         edit->setFocus(Qt::MouseFocusReason);
         // Typed over: the platform's key bindings (Ctrl+A) are not the same everywhere.
@@ -582,7 +595,7 @@ private:
             auto *button = bar ? qobject_cast<QToolButton *>(bar->widgetForAction(action)) : nullptr;
             if (button && button->isVisible()) {
                 const QPoint centre = button->rect().center();
-                QTest::mouseMove(button, centre);
+                PointOnto(button, centre);
                 QTest::mouseClick(button, Qt::LeftButton, {}, centre);
                 return row.licence;
             }
@@ -601,7 +614,7 @@ private:
             model->index(int(a % quint32(model->rowCount())), std::min(1, model->columnCount() - 1));
         data->view1->scrollTo(index);
         const QPoint centre = data->view1->visualRect(index).center();
-        QTest::mouseMove(data->view1->viewport(), centre);
+        PointOnto(data->view1->viewport(), centre);
         QTest::mouseClick(data->view1->viewport(), Qt::LeftButton, {}, centre);
     }
 

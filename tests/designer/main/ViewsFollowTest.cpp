@@ -58,22 +58,23 @@ double ScrollOrigin(const TMainWithItems &m, int scroll)
 TEST(ViewsFollow, HoverThenPressBindsThePanelToTheClickedItem)
 {
     TMainWithItems m("views-hover-press");
-    TLabelItem *first = m.Add(QStringLiteral("TLabelRect"), 10, 10, 20, 10);
-    TLabelItem *second = m.Add(QStringLiteral("TLabelRect"), 40, 10, 20, 10);
-    PointAndClick(m, 20, 15);
+    // Both within the part of the label the offscreen window shows.
+    TLabelItem *first = m.Add(QStringLiteral("TLabelRect"), 5, 10, 12, 10);
+    TLabelItem *second = m.Add(QStringLiteral("TLabelRect"), 25, 10, 12, 10);
+    PointAndClick(m, 10, 15);
     ASSERT_EQ(m.doc.CurPrintItem, first);
-    PointAndClick(m, 50, 15);
+    PointAndClick(m, 30, 15);
     ASSERT_EQ(m.doc.CurPrintItem, second);
     auto *frame = qobject_cast<TFrmRectProp *>(m.Panel().Current());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->BoundItem(), second);
-    EXPECT_EQ(frame->txtLeft->text().toDouble(), 40.0);
-    EXPECT_DOUBLE_EQ(m.Ruler(Qt::Horizontal).BlackAreaStart(), 40.0);
+    EXPECT_EQ(frame->txtLeft->text().toDouble(), 25.0);
+    EXPECT_DOUBLE_EQ(m.Ruler(Qt::Horizontal).BlackAreaStart(), 25.0);
     frame->txtLeft->setFocus();
     frame->txtLeft->setText(QStringLiteral("30"));
     QTest::keyClick(frame->txtLeft, Qt::Key_Return);
     EXPECT_EQ(second->Left(), TFixed::FromInt(30));
-    EXPECT_EQ(first->Left(), TFixed::FromInt(10));
+    EXPECT_EQ(first->Left(), TFixed::FromInt(5));
 }
 
 // After the item changed its own size (a turn of a linear barcode, a text re-measured), a
