@@ -192,6 +192,9 @@ std::optional<QStringList> ReadTextSourceLines(const QString &fileName)
 
 void TLabelPrint::SaveToXml(TXmlDocument &xml)
 {
+    // Saving writes the document's own state back (serial numbers, the record position), so
+    // the saved form the last commit left is no longer the document's.
+    CommittedForm.reset();
     TXmlNode root = xml.Root();
     SaveGlobal(root.AppendChild(QStringLiteral("Global")), *this);
 

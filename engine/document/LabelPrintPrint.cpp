@@ -289,6 +289,8 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy)
 
 void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers)
 {
+    // A run moves serial numbers and sources: the saved form the last commit left is stale.
+    CommittedForm.reset();
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
     PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);
@@ -377,6 +379,8 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
 
 void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers)
 {
+    // A run moves serial numbers and sources: the saved form the last commit left is stale.
+    CommittedForm.reset();
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
 

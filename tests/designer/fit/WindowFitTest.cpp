@@ -5,6 +5,7 @@
 // screenshot of every window in English and Portuguese into the build folder.
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -114,13 +115,27 @@ public:
     QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 
+    // The tray's menu as the tray shows it, in the bench's language.
+    void ShootTrayMenu()
+    {
+        QMenu &menu = *FWindow.TrayMenu;
+        menu.popup(FWindow.geometry().center());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        Settle();
+        for (QAction *action : menu.actions())
+            EXPECT_FALSE(action->text().isEmpty());
+        menu.grab().save(ShotFolder() + QStringLiteral("/tray-menu-%1.png").arg(QLatin1String(FLanguage.tag)));
+        menu.hide();
+    }
+
 private:
     QStringList MeasureShown(QWidget &window)
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         Settle();
         const QStringList problems = EverythingThatDoesNotFit(window, Settle);
-        if (FLanguage.screenshots) {
+        // Every window in the languages that take pictures; the main window in all of them.
+        if (FLanguage.screenshots || FOpener->id == QLatin1String("main window")) {
             QString name = FOpener->id;
             name.replace(QLatin1Char(' '), QLatin1Char('-'));
             window.grab().save(ShotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(FLanguage.tag)));
@@ -161,6 +176,8 @@ TEST(WindowFit, EveryWindowFitsInEveryLanguage)
         TFitBench bench(language);
         for (std::size_t i = 0; i < openers.size(); ++i)
             cells[i].push_back(bench.Measure(openers[i]));
+        if (language.screenshots)
+            bench.ShootTrayMenu();
     }
 
     QString table;
