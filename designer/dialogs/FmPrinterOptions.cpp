@@ -47,11 +47,10 @@ void TFmPrinterOptions::SetPrinter(const TPrintSystem &system, const QString &pr
         FLists.push_back({option, list});
     }
     FNone->setVisible(FLists.isEmpty());
-    // The window takes its content's size (the frame and caption around the client's hint),
-    // and is wide enough for its caption beside the icon and the caption buttons.
+    // The base window opens at its content's size; the content is kept wide enough for the
+    // caption beside the icon and the caption buttons.
     constexpr int kCaptionExtras = 120;
     Client()->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kCaptionExtras);
-    resize(Client()->sizeHint().expandedTo(Client()->minimumSize()) + size() - Client()->size());
 }
 
 QMap<QString, QString> TFmPrinterOptions::Changed() const
