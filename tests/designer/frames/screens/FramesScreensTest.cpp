@@ -98,3 +98,17 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
         }
     }
 }
+
+// The text frame has the longest captions of the frames; in Portuguese they must fit too.
+TEST(FramesScreens, TextFrameInPortuguese)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    brxtest::TLanguageScope scope(QStringLiteral("portugal.txt"));
+    brxtest::TInterfaceLanguage settings(QStringLiteral("PORTUGAL"));
+    brxtest::TTextFrameHarness h;
+    h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+    h.item->SetFontSizeIndex(6);
+    h.item->SetHAlign(1);
+    h.item->SetFontWeight(800);
+    ShootFrame(h, "text", "portugal");
+}
