@@ -39,15 +39,9 @@ std::atomic<quint64> gConnectionSerial{0};
 // still registered).
 QString OpenConnection(const TSqlConnectSpec &target, const QString &name)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, name);
+    QSqlDatabase db = AddConnection(target, name);
     if (!db.isValid())
         return QStringLiteral("%1: %2").arg(target.Driver, db.lastError().text());
-    db.setDatabaseName(target.Database);
-    db.setHostName(target.Host);
-    db.setPort(target.Port);
-    db.setUserName(target.UserName);
-    db.setPassword(target.Password);
-    db.setConnectOptions(target.Options);
     if (!db.open())
         return db.lastError().text();
     return {};
@@ -666,4 +660,18 @@ void TSqlSource::ExecuteWrite()
         throw EAppError(error);
     }
     FWrite->finish();
+}
+
+QSqlDatabase AddConnection(const TSqlConnectSpec &target, const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, name);
+    if (!db.isValid())
+        return db;
+    db.setDatabaseName(target.Database);
+    db.setHostName(target.Host);
+    db.setPort(target.Port);
+    db.setUserName(target.UserName);
+    db.setPassword(target.Password);
+    db.setConnectOptions(target.Options);
+    return db;
 }

@@ -18,6 +18,7 @@
 // its data) or until different settings are opened.
 #include <QList>
 #include <QMetaType>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,6 +41,10 @@ struct TSqlConnectSpec {
 
     bool operator==(const TSqlConnectSpec &) const = default;
 };
+
+// A connection registered under `name` with the target's settings, not opened yet (invalid
+// when the driver is missing).
+QSqlDatabase AddConnection(const TSqlConnectSpec &target, const QString &name);
 
 // Host and port of a server text: "host", "host:port", "host,port", "host/port" or
 // "[v6-address]:port". A text with several colons and no brackets is an IPv6 address

@@ -33,14 +33,7 @@ inline TLabelSql MariaDbSettings()
 // not opened yet.
 inline QSqlDatabase AddTestDatabase(const TSqlConnectSpec &target, const QString &connection)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(target.Driver, connection);
-    db.setDatabaseName(target.Database);
-    db.setHostName(target.Host);
-    db.setPort(target.Port);
-    db.setUserName(target.UserName);
-    db.setPassword(target.Password);
-    db.setConnectOptions(target.Options);
-    return db;
+    return AddConnection(target, connection);
 }
 
 } // namespace brxtest
