@@ -56,8 +56,11 @@ const QPoint kNewItemMiddle{272, 411};
 // clang-format on
 const QPoint kDataButton{728, 114};
 // The paper frame's button beside the paper size, which opens the paper and label setup,
-// with nothing selected.
-const QPoint kPaperSetupButton{1034, 225};
+// with nothing selected; the property panel keeps to the window's right edge.
+const QPoint kPaperSetupButtonFromTopRight{80, 225};
+// The caption's maximise button: a program started with the print server on comes up small,
+// and the user makes room for the whole label and its table.
+const QPoint kMaximiseFromTopRight{60, 15};
 // A point on the linear barcode once the items above have been added.
 const QPoint kOnTheBarcode{300, 320};
 // The items whose content the user binds to the record table, by a double click on them
@@ -106,13 +109,14 @@ const TMenuPlace kPrintService{3, 2};
 const struct {
     QPoint start, stop, settings, close;
 } kScanButtons{{30, 41}, {76, 41}, {132, 41}, {190, 41}}, kSearchButtons{{40, 50}, {86, 50}, {141, 50}, {200, 50}};
-// In the scan-to-print settings: the fields the user fills in and Save.
+// In the scan-to-print settings: the fields the user fills in and Save; in the search-and-print
+// settings Cancel. Both buttons sit in their window's bottom right corner.
 const QPoint kScanParameter{235, 45};
 const QPoint kScanLength{185, 131};
 const QPoint kScanBatch{420, 131};
 const QPoint kScanDevice{300, 213};
-const QPoint kScanSave{381, 536};
-const QPoint kSearchCancel{427, 416};
+const QPoint kScanSaveFromBottomRight{139, 24};
+const QPoint kSearchCancelFromBottomRight{53, 24};
 const QString kScanTitle = QStringLiteral("^Scan to print$");
 const QString kScanSetTitle = QStringLiteral("^Scan-to-print settings$");
 const QString kSearchTitle = QStringLiteral("^Search and print$");
@@ -256,8 +260,11 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     TUserSession user(folder, {.ServerAutoRun = true, .ServerPort = port, .Arguments = {}});
     ASSERT_TRUE(user.Start()) << user.Output().toStdString();
     const qulonglong main = user.WaitForWindow(kMainTitle);
+    const QPoint maximise = user.FromTopRight(main, kMaximiseFromTopRight);
+    user.Click(main, maximise.x(), maximise.y());
     user.Shot(QStringLiteral("start"), main);
-    user.Click(main, kPaperSetupButton.x(), kPaperSetupButton.y());
+    const QPoint paperSetup = user.FromTopRight(main, kPaperSetupButtonFromTopRight);
+    user.Click(main, paperSetup.x(), paperSetup.y());
     const qulonglong paper = user.WaitForWindow(kPaperSetupTitle);
     ASSERT_NE(paper, 0u) << "no paper and label setup";
     user.Focus(paper);
@@ -315,10 +322,8 @@ TEST(EndToEnd, DesignsEveryItemKindOnARecordTableAndPrintsWhileTheServerPrintsTh
     const QString bound = folder + QStringLiteral("/bound-label.png");
     ASSERT_TRUE(user.Shot(QStringLiteral("bound-label"), main).save(bound));
     EXPECT_EQ(e2e::ReadSymbols(bound), QStringList({"CODE-128:1234567890", "QR-Code:plum-3.20"}));
-    // The property panel shows the barcode's own fields once the barcode is current: a
-    // click selects it, a step right and back brings its frame to the front.
+    // The property panel shows the barcode's own fields once a click makes it current.
     user.Click(main, kOnTheBarcode.x(), kOnTheBarcode.y());
-    user.Keys({QStringLiteral("Right"), QStringLiteral("Left")});
     user.Shot(QStringLiteral("property-panel"), main);
 
     user.Focus(main);
@@ -439,7 +444,8 @@ TEST(EndToEnd, ProductionModesAndThePrintServerAsTheGuideDescribesThem)
         user.Type(entry.text);
     }
     user.Shot(QStringLiteral("scan-settings"), scanSet);
-    user.Click(scanSet, kScanSave.x(), kScanSave.y());
+    const QPoint save = user.FromBottomRight(scanSet, kScanSaveFromBottomRight);
+    user.Click(scanSet, save.x(), save.y());
     // The settings are saved with the label, which says so.
     ASSERT_NE(user.WaitForWindow(kQuestionTitle), 0u) << "no message that the label was saved";
     user.Key(QStringLiteral("Return"));
@@ -470,7 +476,8 @@ TEST(EndToEnd, ProductionModesAndThePrintServerAsTheGuideDescribesThem)
     const qulonglong searchSet = user.WaitForWindow(kSearchSetTitle);
     ASSERT_NE(searchSet, 0u) << "no search-and-print settings";
     user.Shot(QStringLiteral("search-settings"), searchSet);
-    user.Click(searchSet, kSearchCancel.x(), kSearchCancel.y());
+    const QPoint cancel = user.FromBottomRight(searchSet, kSearchCancelFromBottomRight);
+    user.Click(searchSet, cancel.x(), cancel.y());
     ASSERT_TRUE(user.WaitForWindowGone(kSearchSetTitle));
     user.Click(search, kSearchButtons.close.x(), kSearchButtons.close.y());
     ASSERT_TRUE(user.WaitForWindowGone(kSearchTitle));

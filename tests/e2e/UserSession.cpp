@@ -211,13 +211,29 @@ void TUserSession::Focus(qulonglong window)
 QSize TUserSession::WindowSize(qulonglong window) const
 {
     Settle(200);
-    return QGuiApplication::primaryScreen()->grabWindow(WId(window)).size();
+    // As the X server has it, without taking a picture of the window.
+    QSize size;
+    const QStringList lines =
+        XdoTool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)})
+            .split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
 }
 
 QPoint TUserSession::FromBottomRight(qulonglong window, QPoint offset) const
 {
     const QSize size = WindowSize(window);
     return {size.width() - offset.x(), size.height() - offset.y()};
+}
+
+QPoint TUserSession::FromTopRight(qulonglong window, QPoint offset) const
+{
+    return {WindowSize(window).width() - offset.x(), offset.y()};
 }
 
 QImage TUserSession::Shot(const QString &name, qulonglong window)

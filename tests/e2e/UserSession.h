@@ -67,6 +67,9 @@ public:
     QSize WindowSize(qulonglong window) const;
     // A point given from the window's bottom right corner, in the window's own pixels.
     QPoint FromBottomRight(qulonglong window, QPoint offset) const;
+    // A point given from the window's top right corner: across from the right edge, down
+    // from the top.
+    QPoint FromTopRight(qulonglong window, QPoint offset) const;
 
 private:
     // The ids of this program's shown X windows whose title matches the regular expression.
