@@ -137,5 +137,8 @@ TEST(DialogScreens, ContentEditorAndADatePicker)
                     {QStringLiteral("格式"), QStringLiteral("当前值"), QStringLiteral("说明")}, QStringLiteral("确定"),
                     QStringLiteral("取消"));
     picker.SetRows(DateCodeRows(QDateTime(QDate(2025, 12, 31), QTime(8, 30, 5))));
+    // It opens at a share of the screen, which differs between X servers: the kept picture is
+    // taken at one size.
+    picker.resize(560, 420);
     Compare(picker, "dialogs-date-picker.png");
 }
