@@ -46,9 +46,10 @@ void TabThroughPosition(QLineEdit *left)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
+// At the resolution of the document open now: File › New replaces the one the harness began with.
 double ScrollOrigin(const TMainWithItems &m, int scroll)
 {
-    return scroll / (m.doc.FDPI / 25.4 * m.surface.Zoom());
+    return scroll / (m.window.aLabelPrint()->FDPI / 25.4 * m.surface.Zoom());
 }
 
 } // namespace
