@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "designer/base/DesignEvents.h"
@@ -41,27 +42,35 @@ struct TShownState {
     bool TextsDiffer(const TShownState &other) const { return Items == other.Items && Texts != other.Texts; }
 };
 
-bool Dragging(const TLabelPrint &document)
-{
-    if (document.IsMoving)
-        return true;
-    for (const auto &item : document.FItems)
-        if (item->IsSizing)
-            return true;
-    return false;
-}
+// What a commit is.
+enum class TCommitKind {
+    Edit,       // a change of the user's: one undo step when the saved form changed
+    Adjustment, // the program's own: no step, not modified, the state in force takes it
+    DragStep,   // a pointer move of a drag: what is shown, nothing recorded
+    DragEnd,    // the drag's last change: one step for the whole drag
+};
 
 class TCommit {
 public:
-    TCommit(TLabelPrint &document, TDesignEvents *events, unsigned flags)
-        : FDocument(document), FEvents(events), FFlags(flags), FWasModified(document.IsModified),
-          FWasDragging(Dragging(document)), FShown(document)
+    // `before`, for the end of a drag: the saved form from when the drag began.
+    TCommit(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
+            const TSavedForm *before = nullptr)
+        : FDocument(document), FEvents(events), FFlags(flags), FKind(kind)
     {
-        // What the last commit left, unless something changed the document since without
-        // a commit: that change is then found and recorded by this one.
-        if (!FWasDragging)
-            FSaved = document.CommittedForm ? std::move(document.CommittedForm) : SavedForm(document);
-        document.CommittedForm.reset();
+        // What changed since the last commit is the program's own doing (a drawing fitted
+        // the label to its items, a print run fitted the texts to a record): the state in
+        // force takes it, and the user's change is measured from there.
+        if (kind == TCommitKind::Edit || kind == TCommitKind::Adjustment)
+            FAdjusted = document.AmendCurState();
+        if (before)
+            FSaved = *before;
+        else if (kind != TCommitKind::DragStep)
+            FSaved = SavedForm(document);
+        FWasModified = document.IsModified;
+        FPosBefore = document.listPos;
+        FShown.emplace(document);
+        // The operations inside the change leave recording to this commit: one step.
+        document.BeginStep();
     }
 
     // Compares, records, marks and announces. A change that failed half-way is shown and
@@ -69,33 +78,36 @@ public:
     void Finish(bool failed)
     {
         TLabelPrint &d = FDocument;
+        d.EndStep(false);
         // A change may mark the document itself for what the saved form leaves out (rows
         // added to the record table).
         const bool markedByChange = d.IsModified && !FWasModified;
-        const bool dragging = Dragging(d);
+        // An auto-sized label follows the items in the same step, not at the next drawing.
+        if (FKind != TCommitKind::DragStep && !failed)
+            d.FitLabelToItems();
         const TShownState shown(d);
-        bool savedChanged = shown.LayoutDiffers(FShown);
-        if (!dragging) {
-            TSavedForm saved = SavedForm(d);
-            if (FSaved)
-                savedChanged = savedChanged || saved != *FSaved;
-            if (!failed)
-                d.CommittedForm = std::move(saved);
-            // A drag's last commit records the whole drag as one step; SaveCurState
-            // records nothing when the state is the one in force (an undo, a redo, an
-            // operation that recorded its own step).
-            if (!failed && (savedChanged || FWasDragging))
+        bool savedChanged = shown.LayoutDiffers(*FShown);
+        if (FSaved)
+            savedChanged = savedChanged || !(SavedForm(d) == *FSaved);
+        const bool walked = d.listPos != FPosBefore;
+        if (!failed && FKind != TCommitKind::DragStep && savedChanged) {
+            // An undo or redo went to a recorded state: what differs from it now is the fit.
+            if (walked || FKind == TCommitKind::Adjustment)
+                d.AmendCurState();
+            else
                 d.SaveCurState();
         }
-        d.IsModified = FWasModified || savedChanged || markedByChange;
+        if (FKind == TCommitKind::Adjustment)
+            d.IsModified = FWasModified;
+        else
+            d.IsModified = FWasModified || savedChanged || markedByChange;
         if (!FEvents)
             return;
-        // A page value moves every item on the surface: an items change for the views too.
-        if (savedChanged || (FWasDragging && !dragging))
+        if (savedChanged || FAdjusted || FKind == TCommitKind::DragEnd)
             emit FEvents->ItemsChanged();
-        if (shown.SelectionDiffers(FShown))
+        if (shown.SelectionDiffers(*FShown))
             emit FEvents->SelectionChanged();
-        if (shown.TextsDiffer(FShown) || (FFlags & cfTexts))
+        if (shown.TextsDiffer(*FShown) || (FFlags & cfTexts))
             emit FEvents->TextsChanged();
         if (d.IsModified != FWasModified)
             emit FEvents->ModifiedChanged(d.IsModified);
@@ -105,18 +117,18 @@ private:
     TLabelPrint &FDocument;
     TDesignEvents *FEvents;
     unsigned FFlags;
-    bool FWasModified;
-    bool FWasDragging;
-    TShownState FShown;
+    TCommitKind FKind;
+    bool FAdjusted = false;
+    bool FWasModified = false;
+    int FPosBefore = -1;
+    std::optional<TShownState> FShown;
     std::optional<TSavedForm> FSaved;
 };
 
-} // namespace
-
-void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
-                  const std::function<void(TLabelPrint &)> &change)
+void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
+         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
 {
-    TCommit commit(document, events, flags);
+    TCommit commit(document, events, flags, kind, before);
     try {
         change(document);
     } catch (...) {
@@ -124,6 +136,14 @@ void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
         throw;
     }
     commit.Finish(false);
+}
+
+} // namespace
+
+void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                  const std::function<void(TLabelPrint &)> &change)
+{
+    Run(document, events, flags, TCommitKind::Edit, change);
 }
 
 void CommitChange(TLabelPrint &document, TDesignEvents *events, const std::function<void(TLabelPrint &)> &change)
@@ -135,6 +155,37 @@ void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                 const std::function<bool(TLabelPrint &)> &change)
 {
     CommitChange(document, events, flags, [&change](TLabelPrint &d) { change(d); });
+}
+
+void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                      const std::function<void(TLabelPrint &)> &change)
+{
+    Run(document, events, flags, TCommitKind::Adjustment, change);
+}
+
+TDragCommit::TDragCommit(TLabelPrint &document, TDesignEvents *events, const std::function<void(TLabelPrint &)> &start)
+    : FDocument(document), FEvents(events)
+{
+    // The press is a change like any other (a fit due meanwhile is taken in first); the
+    // drag is measured from what it left.
+    Run(document, events, 0, TCommitKind::Edit, start);
+    FBefore = std::make_unique<TSavedForm>(SavedForm(document));
+}
+
+// Dropped without End only when the document is being replaced: it is left alone.
+TDragCommit::~TDragCommit() = default;
+
+void TDragCommit::Step(const std::function<void(TLabelPrint &)> &change)
+{
+    if (!FEnded)
+        Run(FDocument, FEvents, 0, TCommitKind::DragStep, change);
+}
+
+void TDragCommit::End(const std::function<void(TLabelPrint &)> &end)
+{
+    if (std::exchange(FEnded, true))
+        return;
+    Run(FDocument, FEvents, 0, TCommitKind::DragEnd, end, FBefore.get());
 }
 
 bool DropItemsNoLongerShown(TLabelPrint &document)

@@ -1,30 +1,30 @@
 #pragma once
 // The one way a window changes the open document. The change runs; the commit path then
 // compares the document with what it was before (the current item, the selection, the
-// items' rectangles and shown texts, the saved form) and from that alone decides: the undo
-// step is recorded when the saved form changed, the modified flag is set exactly then (and
-// never cleared; a change may also set it for what the saved form leaves out, such as rows
-// of the record table), and the signals go out for what changed, also when the change failed
-// half-way (what it did is shown) before the exception travels on.
+// items' rectangles and shown texts, the saved form) and from that alone decides: one undo
+// step is recorded when the saved form changed, however many items the change touched; the
+// modified flag is set exactly then (and never cleared; a change may also set it for what
+// the saved form leaves out, such as rows of the record table); and the signals go out for
+// what changed, also when the change failed half-way (what it did is shown) before the
+// exception travels on. An undo or a redo moves through the recorded steps and records none.
 //
-// While a drag is under way (the document moving items, an item being sized) only the cheap
-// part is compared, for every pointer move; the drag's last commit compares all and records
-// one step for the whole drag.
+// The program's own adjustments are no edit. What changed since the last commit without
+// one (a drawing fitted an auto-sized label to its items, a print run fitted the texts to
+// a record) goes into the undo state in force before the change, without marking anything,
+// so that the change is measured from what the user saw and an undo comes back to it. An
+// auto-sized label follows the items in the step that moved them. CommitAdjustment commits
+// a change of the program's own (texts fitted again) the same way.
 #include <functional>
+#include <memory>
 
 class TDesignEvents;
 class TLabelPrint;
+struct TSavedForm;
 
-// Hints a caller may still pass. Only cfTexts acts: TextsChanged goes out even when no shown
-// text differs yet (a record, a parameter or a serial number moved, and the texts are
-// recomputed by whoever follows the signal). The others are what callers used to choose;
-// the comparison decides them now.
 enum TCommitFlag : unsigned {
-    cfItems = 1,
-    cfSelection = 2,
-    cfTexts = 4,
-    cfSnapshot = 8,
-    cfUnmodified = 16,
+    // TextsChanged goes out even when no shown text differs yet (a record, a parameter or a
+    // serial number moved, and the texts are recomputed by whoever follows the signal).
+    cfTexts = 1,
 };
 
 // `events` may be null (a document nobody shows).
@@ -32,10 +32,43 @@ void CommitChange(TLabelPrint &document, TDesignEvents *events, const std::funct
 void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                   const std::function<void(TLabelPrint &)> &change);
 
-// As CommitChange; what `change` returns is no longer needed (the comparison tells whether
+// As CommitChange; what `change` returns is not needed (the comparison tells whether
 // anything changed) and is ignored.
 void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                 const std::function<bool(TLabelPrint &)> &change);
+
+// A change the program makes of its own accord (fitting texts again when the window comes
+// back, texts following a record): the views follow it, the modified flag stays as it was,
+// no undo step is recorded, and the undo state in force takes it.
+void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                      const std::function<void(TLabelPrint &)> &change);
+
+// A drag on the design surface as one user step. The drag state is this object: it begins
+// with the press and lasts until End, and the surface ends it on whatever ends the gesture
+// (the release, Esc, the focus leaving, a dialog, another document), so no commit ever
+// takes the document for being dragged because a flag was left set. Each pointer move is a
+// Step: only what the views show is compared, cheaply, and nothing is recorded. End makes
+// the last change and records one step when the document differs from what it was when the
+// drag began.
+class TDragCommit {
+public:
+    // `start` begins the drag in the document (StartMoving, an item's StartSizing).
+    TDragCommit(TLabelPrint &document, TDesignEvents *events, const std::function<void(TLabelPrint &)> &start);
+    ~TDragCommit();
+    TDragCommit(const TDragCommit &) = delete;
+    TDragCommit &operator=(const TDragCommit &) = delete;
+
+    TLabelPrint &Document() const { return FDocument; }
+    void Step(const std::function<void(TLabelPrint &)> &change);
+    // `end` ends the drag in the document (StopMoving, StopSizing). Once only.
+    void End(const std::function<void(TLabelPrint &)> &end);
+
+private:
+    TLabelPrint &FDocument;
+    TDesignEvents *FEvents;
+    std::unique_ptr<TSavedForm> FBefore;
+    bool FEnded = false;
+};
 
 // Undo and redo move items between Items and ItemsRemoved. Afterwards nothing may stay
 // current or selected that is no longer in Items: a later delete would hand the same item

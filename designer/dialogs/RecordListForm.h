@@ -99,7 +99,7 @@ template <class TList> bool RunRowsList(TLabelPrint &doc, TDesignEvents *events,
     DialogRunner().Exec(list);
     bool changed = false;
     // The texts show the rows' new values.
-    CommitEdit(doc, events, cfItems | cfTexts, [&list, &changed](TLabelPrint &d) {
+    CommitEdit(doc, events, cfTexts, [&list, &changed](TLabelPrint &d) {
         changed = list.Rows().WriteBack(d);
         return changed;
     });

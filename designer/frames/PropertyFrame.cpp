@@ -167,7 +167,7 @@ void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followU
 {
     if (!IsBound())
         return;
-    CommitEdit(*FDocument, FEvents, cfItems | cfSnapshot, [&](TLabelPrint &) {
+    CommitEdit(*FDocument, FEvents, 0, [&](TLabelPrint &) {
         const bool changed = change();
         if (followUp & fuRemeasure)
             Remeasure();

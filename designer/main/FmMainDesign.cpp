@@ -177,8 +177,12 @@ void TFmMainDesign::CreateActions()
         connect(action, &QAction::triggered, this, Guarded([this, &row] {
                     // Menus and toolbars never take the focus, so an entry being typed in the
                     // property panel is committed first: Save and Print see what is shown.
+                    // A drag on the surface ends as its release would: no command lands
+                    // inside it.
                     if (FPanel)
                         FPanel->CommitFocusedEntry();
+                    if (FDesigner)
+                        FDesigner->EndGesture();
                     if (!CommandLocked(row, FLabelPrint.get()))
                         (this->*row.execute)();
                 }));
@@ -273,8 +277,9 @@ void TFmMainDesign::ConnectEvents()
             [this](const QPoint &pos) { MenuZoom->popup(Label1->mapToGlobal(pos)); });
     // Worker threads ask for a refresh; it runs here, on the main thread.
     connect(this, &TFmMainDesign::TextsRefreshRequested, this, Guarded([this] {
+                // The texts follow the data: the program's own change, no edit.
                 if (FLabelPrint)
-                    CommitChange(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) {
+                    CommitAdjustment(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) {
                         d.UpdateTextValue();
                         d.UpdateTextSize();
                     });

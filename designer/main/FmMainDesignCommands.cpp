@@ -50,8 +50,8 @@ TLabelPrint &TFmMainDesign::RequireDocument() const
 void TFmMainDesign::InsertItem(std::unique_ptr<TLabelItem> item)
 {
     TLabelPrint &document = RequireDocument();
-    // AddItem records the one undo state itself.
-    CommitChange(document, FEvents, cfItems | cfSelection, [&item](TLabelPrint &d) { d.AddItem(std::move(item)); });
+    // One step: the item, fitted to its content.
+    CommitChange(document, FEvents, [&item](TLabelPrint &d) { d.AddItem(std::move(item)); });
 }
 
 void TFmMainDesign::AddNewItem(const QString &className)
@@ -138,7 +138,7 @@ void TFmMainDesign::Arrange(void (TLabelPrint::*operation)())
 {
     if (!FLabelPrint)
         return;
-    CommitChange(*FLabelPrint, FEvents, cfItems, [operation](TLabelPrint &d) { (d.*operation)(); });
+    CommitChange(*FLabelPrint, FEvents, [operation](TLabelPrint &d) { (d.*operation)(); });
 }
 
 void TFmMainDesign::ActionAlignLeftExecute()
@@ -220,7 +220,7 @@ void TFmMainDesign::Space(void (TLabelPrint::*operation)(TFixed))
     TFixed space = StrToFixed(dialog.txtSpace->text(), &ok);
     if (!ok)
         space = TFixed();
-    CommitChange(*FLabelPrint, FEvents, cfItems, [operation, space](TLabelPrint &d) { (d.*operation)(space); });
+    CommitChange(*FLabelPrint, FEvents, [operation, space](TLabelPrint &d) { (d.*operation)(space); });
 }
 
 void TFmMainDesign::ActionSpaceHExecute()
@@ -239,7 +239,7 @@ void TFmMainDesign::MoveCurrent(double dx, double dy)
         return;
     // Only the current item, whatever else is selected, and no undo state.
     TLabelItem *item = FLabelPrint->CurPrintItem;
-    CommitChange(*FLabelPrint, FEvents, cfItems,
+    CommitChange(*FLabelPrint, FEvents,
                  [item, dx, dy](TLabelPrint &) { item->Offset(TFixed::FromDouble(dx), TFixed::FromDouble(dy)); });
 }
 
@@ -267,7 +267,7 @@ void TFmMainDesign::ActionDeleteExecute()
 {
     if (!FLabelPrint || !FLabelPrint->CurPrintItem)
         return;
-    CommitChange(*FLabelPrint, FEvents, cfItems | cfSelection, [](TLabelPrint &d) {
+    CommitChange(*FLabelPrint, FEvents, [](TLabelPrint &d) {
         d.DelItem(d.CurPrintItem);
         // The last item becomes current; the other selected items stay selected.
         d.CurPrintItem = d.FItems.empty() ? nullptr : d.FItems.back().get();
@@ -281,7 +281,7 @@ void TFmMainDesign::UndoOrRedo(void (TLabelPrint::*step)())
 {
     if (!FLabelPrint)
         return;
-    CommitChange(*FLabelPrint, FEvents, cfItems | cfSelection, [step](TLabelPrint &d) {
+    CommitChange(*FLabelPrint, FEvents, [step](TLabelPrint &d) {
         (d.*step)();
         DropItemsNoLongerShown(d);
     });

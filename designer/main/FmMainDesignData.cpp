@@ -92,7 +92,7 @@ void TFmMainDesign::ActionTxtDataExecute()
     dialog.SetData(document.FLabelTxtData, FEvents);
     const bool accepted = DialogRunner().Exec(dialog) == QDialog::Accepted;
     // What Get data wrote stays after a Cancel too.
-    CommitEdit(document, FEvents, cfItems, [&dialog](TLabelPrint &d) {
+    CommitEdit(document, FEvents, 0, [&dialog](TLabelPrint &d) {
         if (SameTxtSource(d.FLabelTxtData, dialog.Record()))
             return false;
         d.FLabelTxtData = dialog.Record();
@@ -112,7 +112,8 @@ void TFmMainDesign::ActionTxtDataExecute()
 
 void TFmMainDesign::RecomputeTexts(bool withSizes)
 {
-    CommitChange(RequireDocument(), FEvents, cfTexts, [withSizes](TLabelPrint &d) {
+    // The texts follow the data: the program's own change, no edit.
+    CommitAdjustment(RequireDocument(), FEvents, cfTexts, [withSizes](TLabelPrint &d) {
         d.UpdateTextValue();
         if (withSizes)
             d.UpdateTextSize();

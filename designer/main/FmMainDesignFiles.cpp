@@ -120,6 +120,9 @@ void TFmMainDesign::ActionNewExecute()
     // first document of the run.
     if (FLabelPrint)
         CarryPage(*FLabelPrint, *document);
+    // Handed to the user now: the first undo state holds the page, printer and resolution
+    // New carried over, not the defaults the document was created with.
+    document->StartHistory();
     if (dmBar) {
         dmBar->qrData.Close();
         dmBar->qrData.Open();
@@ -138,6 +141,12 @@ void TFmMainDesign::OpenFile(const QString &path)
     if (!document->LoadFromFile(path))
         throw EAppError(JoinedWords(
             {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotLabelFile)}));
+    // Fitted as the program fits (this machine's fonts may measure a text otherwise than
+    // the one that wrote the file) before it is handed to the user: the first undo state
+    // holds the fitted document, which is not modified, and the file keeps its bytes until
+    // the user saves.
+    document->FitToContent();
+    document->StartHistory();
     const QString textError = document->LoadTextError;
     ReplaceDocument(std::move(document), path);
     ShowNewDocument(false);

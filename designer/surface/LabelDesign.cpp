@@ -55,6 +55,8 @@ TLabelDesign::~TLabelDesign() = default;
 
 void TLabelDesign::SetLabelPrint(TLabelPrint *document)
 {
+    // A drag of the document being replaced goes with it, unrecorded.
+    FDrag.reset();
     FLabelPrint = document;
     FDragging = false;
     FBandShown = false;
@@ -100,10 +102,10 @@ TFixed TLabelDesign::ModelY(double y) const
     return PixelToModel(y, PixelsPerMm(), FLabelPrint ? FLabelPrint->FTop : TFixed());
 }
 
-void TLabelDesign::Commit(unsigned flags, const std::function<void(TLabelPrint &)> &change)
+void TLabelDesign::Commit(const std::function<void(TLabelPrint &)> &change)
 {
     if (FLabelPrint)
-        CommitChange(*FLabelPrint, FEvents, flags, change);
+        CommitChange(*FLabelPrint, FEvents, change);
 }
 
 void TLabelDesign::FollowDocument()
@@ -179,17 +181,9 @@ void TLabelDesign::UpdateEditor()
 
 void TLabelDesign::UpdateTextSize()
 {
-    if (!FLabelPrint)
-        return;
-    Commit(cfItems | cfUnmodified, [](TLabelPrint &document) {
-        for (const auto &item : document.FItems) {
-            if (item->ClassName() != QLatin1String("TLabelText"))
-                continue;
-            const auto &text = static_cast<const TLabelText &>(*item);
-            if (text.AutoWidth() || text.AutoHeight())
-                item->ChangeSizeByFontSize();
-        }
-    });
+    // Not under a drag: the fit waits for the drag's end, which takes it into its step.
+    if (FLabelPrint && !FDrag)
+        CommitAdjustment(*FLabelPrint, FEvents, 0, [](TLabelPrint &document) { document.FitToContent(); });
 }
 
 void TLabelDesign::UpdateMsg()

@@ -18,6 +18,7 @@
 #include "engine/foundation/Fixed.h"
 
 class TDesignEvents;
+class TDragCommit;
 class TLabelItem;
 class TLabelPrint;
 class TMainDesignLink;
@@ -63,7 +64,12 @@ public:
 
     // The pause after the window's size changed (mouse input is held back for a moment).
     void UpdateSize();
+    // Fits the auto-sized texts again, as the program's own adjustment: no edit.
     void UpdateTextSize();
+    // Ends the gesture under way as its release would: a drag ends and records its one
+    // step, a rubber band goes without selecting. Whatever ends a gesture besides the
+    // release calls it (Esc, the focus leaving, a dialog, a command of the main window).
+    void EndGesture();
     void UpdateMsg();
 
     // The document point under a surface pixel.
@@ -91,6 +97,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
@@ -98,7 +105,7 @@ private:
     double PixelsPerMm() const;
     bool InputReady() const;
     // Every change of the document goes through here (see DocumentCommit.h).
-    void Commit(unsigned flags, const std::function<void(TLabelPrint &)> &change);
+    void Commit(const std::function<void(TLabelPrint &)> &change);
     // The views this surface keeps in step (itself, the rulers' placement and marks, the
     // property panel's frame) follow the notifier's signals through FollowDocument and are
     // refreshed nowhere else: scripts/check-views rejects calls from other files.
@@ -113,7 +120,10 @@ private:
     void BeginSize(QPointF pos);
     void DragMove(QPointF pos);
     void DragSize(QPointF pos);
-    void Release(QPointF pos);
+    void Release();
+    // Begins a drag of the document (a move or a corner), ends it: one undo step.
+    void BeginDrag(bool sizing, const std::function<void(TLabelPrint &)> &start);
+    void EndDrag();
     void SelectInBand(bool toggle);
     void DblClick();
     void EditPicture(TLabelItem &item);
@@ -131,8 +141,12 @@ private:
     std::unique_ptr<TPauseTimer> timer1;
     double FZoom = 0;
     TSurfaceTexts FTexts;
-    // A left press started a drag that its release has not ended yet.
+    // A left press started a gesture that its release has not ended yet.
     bool FDragging = false;
+    // The document's drag under way (a move or a corner), null when none; its end records
+    // the one step. The only drag state the commit path knows of.
+    std::unique_ptr<TDragCommit> FDrag;
+    bool FDragSizes = false;
     bool FBandShown = false;
     bool FTextsPending = false;
     // Wheel travel short of a whole notch (120 eighths of a degree), kept for the next event.

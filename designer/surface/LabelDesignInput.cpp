@@ -2,8 +2,9 @@
 // focus moves before the press arrives (so a frame edit commits to the item it was bound
 // to first, which is wanted), a double click comes as press, release, double click,
 // release, and a modal dialog opened by a double click swallows the release. The handlers
-// below keep the behaviour, not Qt's defaults: the drag state lives in FDragging and a
-// dialog ends it.
+// below keep the behaviour, not Qt's defaults: the gesture lives in FDragging and the
+// document's drag in FDrag, and whatever ends the gesture (the release, Esc, the focus
+// leaving, a dialog, a move with the button up) ends both.
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -126,7 +127,7 @@ void TLabelDesign::Press(QMouseEvent &event)
     const TFixed Y = ModelY(pos.y());
     switch (OPeratingType) {
     case SELECTING:
-        Commit(cfSelection, [X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
+        Commit([X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
         repaint();
         FBandShown = true;
         update();
@@ -135,11 +136,13 @@ void TLabelDesign::Press(QMouseEvent &event)
         BeginSize(pos);
         break;
     case MS_SELECT_MOVING:
-        Commit(cfSelection, [X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
+        Commit([X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
         OPeratingType = MS_MOVING;
         [[fallthrough]];
     case MS_MOVING:
-        Commit(0, [X, Y](TLabelPrint &document) { document.StartMoving(X, Y); });
+        // The lock forbids moving: no drag starts.
+        if (!FLabelPrint->FIsLock)
+            BeginDrag(false, [X, Y](TLabelPrint &document) { document.StartMoving(X, Y); });
         break;
     case MS_SELECT_CTRL:
         FBandShown = true;
@@ -170,8 +173,9 @@ void TLabelDesign::BeginSize(QPointF pos)
     };
     for (const auto &corner : corners) {
         if (corner.allowed && Near(X, corner.x) && Near(Y, corner.y)) {
-            // The item is sized from here until the release's StopSizing.
-            Commit(0, [item, X, Y](TLabelPrint &) { item->StartSizing(X, Y); });
+            // The item is sized from here until the drag ends; the lock forbids sizing.
+            if (!FLabelPrint->FIsLock)
+                BeginDrag(true, [item, X, Y](TLabelPrint &) { item->StartSizing(X, Y); });
             SetPointerCursor(corner.cursor);
             SizingDerection = corner.direction;
             OPeratingType = MS_SIZING;
@@ -193,6 +197,9 @@ void TLabelDesign::mouseMoveEvent(QMouseEvent *event)
             return;
         const QPointF pos = event->position();
         if (!(event->buttons() & Qt::LeftButton)) {
+            // The button is up: a release that never reached us ended the gesture.
+            if (FDragging || FDrag)
+                EndGesture();
             UpdateOperatingType(pos, event->modifiers());
             return;
         }
@@ -221,9 +228,11 @@ void TLabelDesign::mouseMoveEvent(QMouseEvent *event)
 
 void TLabelDesign::DragMove(QPointF pos)
 {
+    if (!FDrag)
+        return;
     const TFixed X = ModelX(pos.x());
     const TFixed Y = ModelY(pos.y());
-    Commit(cfItems, [X, Y](TLabelPrint &document) { document.DoingMoving(X, Y); });
+    FDrag->Step([X, Y](TLabelPrint &document) { document.DoingMoving(X, Y); });
     const QRectF selection = FLabelPrint->SelectedRect();
     if (!selection.isEmpty()) {
         if (FScrollBox) {
@@ -238,6 +247,8 @@ void TLabelDesign::DragMove(QPointF pos)
 
 void TLabelDesign::DragSize(QPointF pos)
 {
+    if (!FDrag)
+        return;
     const TFixed X = ModelX(pos.x());
     const TFixed Y = ModelY(pos.y());
     using TSizing = void (TLabelPrint::*)(TFixed, TFixed);
@@ -255,7 +266,7 @@ void TLabelDesign::DragSize(QPointF pos)
     default:
         break;
     }
-    Commit(cfItems, [sizing, X, Y](TLabelPrint &document) { (document.*sizing)(X, Y); });
+    FDrag->Step([sizing, X, Y](TLabelPrint &document) { (document.*sizing)(X, Y); });
 }
 
 // ---- release ----------------------------------------------------------------------------
@@ -266,19 +277,16 @@ void TLabelDesign::mouseReleaseEvent(QMouseEvent *event)
     event->accept(); // the surface handles it; the scroll box behind it must not
     if (event->button() != Qt::LeftButton)
         return;
-    RunGuarded([&] { Release(event->position()); });
+    RunGuarded([&] { Release(); });
 }
 
-void TLabelDesign::Release(QPointF pos)
+void TLabelDesign::Release()
 {
-    if (IsBusy || IsSizing || !InputReady() || !FDragging)
+    // The release ends the document's drag whatever else holds input back.
+    EndDrag();
+    if (!std::exchange(FDragging, false) || IsBusy || IsSizing || !InputReady()) {
+        FBandShown = false;
         return;
-    FDragging = false;
-    const TFixed X = ModelX(pos.x());
-    const TFixed Y = ModelY(pos.y());
-    if (FLabelPrint->IsMoving) {
-        Commit(cfItems, [X, Y](TLabelPrint &document) { document.StopMoving(X, Y); });
-        PostToMain(&TMainDesignLink::StoreAndApplyZoom);
     }
     switch (OPeratingType) {
     case SELECTING:
@@ -287,12 +295,51 @@ void TLabelDesign::Release(QPointF pos)
     case MS_SELECT_CTRL:
         SelectInBand(true);
         break;
-    case MS_SIZING:
-        Commit(cfItems, [](TLabelPrint &document) { document.StopSizing(); });
-        break;
     default:
         break;
     }
+}
+
+void TLabelDesign::BeginDrag(bool sizing, const std::function<void(TLabelPrint &)> &start)
+{
+    FDrag.reset();
+    FDragSizes = sizing;
+    FDrag = std::make_unique<TDragCommit>(*FLabelPrint, FEvents, start);
+}
+
+void TLabelDesign::EndDrag()
+{
+    const std::unique_ptr<TDragCommit> drag = std::move(FDrag);
+    if (!drag)
+        return;
+    const bool sizing = FDragSizes;
+    // Only a move that really happened ends with StopMoving and has the surface follow
+    // the moved items.
+    const bool moved = drag->Document().IsMoving;
+    const TFixed X = ModelX(MovingLastPos.x());
+    const TFixed Y = ModelY(MovingLastPos.y());
+    drag->End([sizing, X, Y](TLabelPrint &document) {
+        if (sizing)
+            document.StopSizing();
+        else if (document.IsMoving)
+            document.StopMoving(X, Y);
+    });
+    if (moved)
+        PostToMain(&TMainDesignLink::StoreAndApplyZoom);
+}
+
+void TLabelDesign::EndGesture()
+{
+    EndDrag();
+    FDragging = false;
+    if (std::exchange(FBandShown, false))
+        update();
+}
+
+void TLabelDesign::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    RunGuarded([this] { EndGesture(); });
 }
 
 void TLabelDesign::SelectInBand(bool toggle)
@@ -300,7 +347,7 @@ void TLabelDesign::SelectInBand(bool toggle)
     const QRect band = RubberBand();
     FBandShown = false;
     const QRectF area = BandToModel(band, PixelsPerMm(), FLabelPrint->FLeft, FLabelPrint->FTop);
-    Commit(cfSelection, [area, toggle](TLabelPrint &document) {
+    Commit([area, toggle](TLabelPrint &document) {
         if (toggle)
             document.SelectObj_ctrl(area);
         else
@@ -321,8 +368,7 @@ void TLabelDesign::mouseDoubleClickEvent(QMouseEvent *event)
             return;
         // The first click's press and release have happened; this click starts no drag,
         // and a modal dialog below would swallow its release anyway.
-        FDragging = false;
-        FBandShown = false;
+        EndGesture();
         DblClick();
     });
 }
@@ -335,7 +381,7 @@ void TLabelDesign::DblClick()
     if (!item) {
         // The commit compares the document from before the dialog with what its OK left.
         bool accepted = false;
-        Commit(0, [this, &accepted](TLabelPrint &document) { accepted = FDialogs->EditPaper(document); });
+        Commit([this, &accepted](TLabelPrint &document) { accepted = FDialogs->EditPaper(document); });
         if (accepted)
             PostToMain(&TMainDesignLink::ApplyZoom);
         return;
@@ -343,12 +389,8 @@ void TLabelDesign::DblClick()
     const QString kind = item->ClassName();
     if (kind == QLatin1String("TLabelBar1D") || kind == QLatin1String("TLabelBar2D") ||
         kind == QLatin1String("TLabelText")) {
-        if (FDialogs->EditContent(*item)) {
-            Commit(cfItems | cfTexts, [item, kind](TLabelPrint &) {
-                if (kind == QLatin1String("TLabelText"))
-                    item->ChangeSizeByFontSize();
-            });
-        }
+        // The editor's OK is one step: the new text and, for a text, the box it takes.
+        FDialogs->EditContent(*item);
     } else if (kind == QLatin1String("TLabelPic")) {
         EditPicture(*item);
     }
@@ -356,6 +398,7 @@ void TLabelDesign::DblClick()
 
 void TLabelDesign::EditPicture(TLabelItem &item)
 {
+    EndGesture();
     OPeratingType = SELECTING;
     IsBusy = true;
     // IsBusy is cleared on every path, an exception from the store or the file included.
@@ -368,7 +411,7 @@ void TLabelDesign::EditPicture(TLabelItem &item)
     QString svgText;
     switch (FDialogs->ChoosePicture(svgText)) {
     case TSurfaceDialogs::TPictureChoice::StoredSvg:
-        Commit(cfItems, [&](TLabelPrint &) {
+        Commit([&](TLabelPrint &) {
             picture.SetSvgText(svgText);
             regenerate();
         });
@@ -380,7 +423,7 @@ void TLabelDesign::EditPicture(TLabelItem &item)
             QtFileFilter(FTexts.sMsgPictureFile + QStringLiteral(" |*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg")));
         if (file.isEmpty())
             break;
-        Commit(cfItems, [&](TLabelPrint &) {
+        Commit([&](TLabelPrint &) {
             picture.LoadImageFromFile(file);
             regenerate();
         });

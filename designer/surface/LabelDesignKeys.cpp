@@ -33,23 +33,23 @@ struct TSurfaceKeys {
 
     static void Offset(TLabelDesign &s, double dx, double dy)
     {
-        s.Commit(cfItems, [dx, dy](TLabelPrint &d) { d.Offset(Mm(dx), Mm(dy)); });
+        s.Commit([dx, dy](TLabelPrint &d) { d.Offset(Mm(dx), Mm(dy)); });
     }
     static void SizeRight(TLabelDesign &s, double dx)
     {
-        s.Commit(cfItems, [dx](TLabelPrint &d) { d.SizingRight_d(Mm(dx), TFixed()); });
+        s.Commit([dx](TLabelPrint &d) { d.SizingRight_d(Mm(dx), TFixed()); });
     }
     static void SizeBottom(TLabelDesign &s, double dy)
     {
-        s.Commit(cfItems, [dy](TLabelPrint &d) { d.SizingBottom_d(TFixed(), Mm(dy)); });
+        s.Commit([dy](TLabelPrint &d) { d.SizingBottom_d(TFixed(), Mm(dy)); });
     }
     static void Font(TLabelDesign &s, double dy)
     {
-        s.Commit(cfItems, [dy](TLabelPrint &d) { d.SizingBottomFont_d(TFixed(), Mm(dy)); });
+        s.Commit([dy](TLabelPrint &d) { d.SizingBottomFont_d(TFixed(), Mm(dy)); });
     }
     static void UndoOrRedo(TLabelDesign &s, bool undo)
     {
-        s.Commit(cfItems | cfSelection, [undo](TLabelPrint &d) {
+        s.Commit([undo](TLabelPrint &d) {
             if (undo)
                 d.UnDo();
             else
@@ -59,7 +59,7 @@ struct TSurfaceKeys {
     }
     static void Select(TLabelDesign &s, void (TLabelPrint::*step)())
     {
-        s.Commit(cfSelection, [step](TLabelPrint &d) { (d.*step)(); });
+        s.Commit([step](TLabelPrint &d) { (d.*step)(); });
     }
 
     static const TRow *Find(TKeyMods mods, int key, bool keypad);
@@ -73,12 +73,12 @@ const TSurfaceKeys::TRow TSurfaceKeys::kKeys[] = {
     {TKeyMods::Ctrl, {Qt::Key_Up}, false, [](TLabelDesign &s) { TSurfaceKeys::SizeBottom(s, -0.25); }},
     {TKeyMods::Ctrl, {Qt::Key_Down}, false, [](TLabelDesign &s) { TSurfaceKeys::SizeBottom(s, 0.25); }},
     {TKeyMods::Ctrl, {Qt::Key_A}, false, [](TLabelDesign &s) {
-        s.Commit(cfSelection, [](TLabelPrint &d) { d.SelectAll(); });
+        s.Commit([](TLabelPrint &d) { d.SelectAll(); });
         s.update();
     }},
     {TKeyMods::Ctrl, {Qt::Key_C}, false, [](TLabelDesign &s) {
         if (TLabelItem *item = s.LabelPrint()->CurPrintItem)
-            s.Commit(cfItems, [item](TLabelPrint &d) { d.CopyItem(item); });
+            s.Commit([item](TLabelPrint &d) { d.CopyItem(item); });
         s.update();
     }},
     {TKeyMods::Ctrl, {Qt::Key_Z}, false, [](TLabelDesign &s) { TSurfaceKeys::UndoOrRedo(s, true); }},
@@ -97,7 +97,7 @@ const TSurfaceKeys::TRow TSurfaceKeys::kKeys[] = {
     {TKeyMods::Plain, {Qt::Key_Right}, false, [](TLabelDesign &s) { TSurfaceKeys::Offset(s, 1, 0); }},
     {TKeyMods::Plain, {Qt::Key_Down}, false, [](TLabelDesign &s) { TSurfaceKeys::Offset(s, 0, 1); }},
     {TKeyMods::Plain, {Qt::Key_Delete}, false, [](TLabelDesign &s) {
-        s.Commit(cfItems | cfSelection, [](TLabelPrint &d) { d.DelSelectedItem(); });
+        s.Commit([](TLabelPrint &d) { d.DelSelectedItem(); });
         s.OPeratingType = SELECTING;
         s.SetPointerCursor(Qt::ArrowCursor);
     }},
@@ -123,6 +123,13 @@ const TSurfaceKeys::TRow *TSurfaceKeys::Find(TKeyMods mods, int key, bool keypad
 
 void TLabelDesign::keyPressEvent(QKeyEvent *event)
 {
+    // Esc ends a gesture as its release would, and a key's own change never lands inside
+    // a drag: the drag ends first.
+    if (event->key() == Qt::Key_Escape && (FDragging || FDrag)) {
+        event->accept();
+        RunGuarded([this] { EndGesture(); });
+        return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const TKeyMods mods = modifiers & Qt::ControlModifier ? TKeyMods::Ctrl
                           : modifiers & Qt::AltModifier   ? TKeyMods::Alt
@@ -134,5 +141,8 @@ void TLabelDesign::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    RunGuarded([&] { row->action(*this); });
+    RunGuarded([&] {
+        EndGesture();
+        row->action(*this);
+    });
 }

@@ -375,7 +375,8 @@ bool TLabelSN::IsEnd()
 
 quint64 TLabelSN::RecordsLeft()
 {
-    const QString alphabet = UseAlphabet();
+    // Counting what is left changes nothing: the alphabet is only read.
+    const QString alphabet = SNAlphabet(Style, CharsUsed);
     const TSNDigits digits(alphabet);
     const quint64 v = digits.Parse(ValueCur);
     const quint64 last = digits.Parse(ValueLast);

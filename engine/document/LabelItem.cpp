@@ -8,6 +8,7 @@
 namespace {
 
 const TFixed kCopyShift = TFixed::FromInt(5);
+const QString kSelected = QStringLiteral("Selected");
 
 TFixed ReadLength(const TXmlNode &node, const QString &name)
 {
@@ -80,6 +81,9 @@ bool TLabelItem::IsMatch(TFixed X, TFixed Y) const
 
 void TLabelItem::StartSizing(TFixed X, TFixed Y)
 {
+    // The lock forbids sizing: no drag starts, so none can be left under way.
+    if (FOwner && FOwner->FIsLock)
+        return;
     StartMoving(X, Y);
     IsSizing = true;
 }
@@ -218,6 +222,61 @@ void TLabelItem::SetText(const QString &value)
 void TLabelItem::UpdateTextValue()
 {
     FTextValue = BuildTextValue();
+}
+
+bool TLabelItem::SaveChangeKey(TXmlNode node) const
+{
+    Save2Node(node);
+    return true;
+}
+
+QByteArray TLabelItem::ChangeKey(bool &whole) const
+{
+    TXmlDocument xml(ClassName());
+    whole = SaveChangeKey(xml.Root());
+    xml.Root().vecSetSonValue(kSelected, QStringLiteral("0"));
+    return xml.SaveToBytes();
+}
+
+const QString &TLabelItem::ItemForm() const
+{
+    bool whole = false;
+    QByteArray key = ChangeKey(whole);
+    if (!FFormKey.isEmpty() && key == FFormKey)
+        return FForm;
+    if (whole) {
+        FForm = QString::fromUtf8(key);
+    } else {
+        TXmlDocument xml(ClassName());
+        Save2Node(xml.Root());
+        xml.Root().vecSetSonValue(kSelected, QStringLiteral("0"));
+        FForm = QString::fromUtf8(xml.SaveToBytes());
+    }
+    FFormKey = std::move(key);
+    return FForm;
+}
+
+bool TLabelItem::LoadItemForm(const QString &form)
+{
+    if (SameForm(ItemForm(), form))
+        return false;
+    TXmlDocument xml;
+    if (!xml.LoadFromBytes(form.toUtf8()) || !xml.Root())
+        return false;
+    const bool selected = FSelected;
+    Load4Node(xml.Root());
+    FSelected = selected;
+    // A kind with a payload now writes that very form: it is kept as it is rather than
+    // packed again from what was just unpacked.
+    bool whole = false;
+    QByteArray key = ChangeKey(whole);
+    if (whole) {
+        FFormKey.clear();
+    } else {
+        FFormKey = std::move(key);
+        FForm = form;
+    }
+    return true;
 }
 
 QRectF TLabelItem::ItemRect() const

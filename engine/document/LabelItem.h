@@ -68,6 +68,15 @@ public:
     void Load4NodeRoot(TXmlNode node);
     void UpdateTextValue();
 
+    // The item's saved form: what Save2Node writes, the selection aside (selecting is no
+    // edit). It is written again only when the item changed, which SaveChangeKey tells
+    // cheaply, so the commit path and every undo state share one text per unchanged item: a
+    // picture's bytes are neither packed again nor held twice because another item moved.
+    const QString &ItemForm() const;
+    // Takes the values of a saved form (an undo state), unless the item has them already;
+    // the selection stays as it is. True when the item changed.
+    bool LoadItemForm(const QString &form);
+
     TLabelPrint *Owner() const { return FOwner; }
     void SetOwner(TLabelPrint *owner) { FOwner = owner; }
     int Order() const { return FOrder; }
@@ -99,11 +108,19 @@ public:
     bool CanSizingRightTop = true;
     bool CanSizingRightBottom = true;
     bool IsRegularRect = false;
+    // A sizing drag is under way: from StartSizing, which starts none on a locked document,
+    // to StopSizing, which always ends it.
     bool IsSizing = false;
     TFixed startX, startY;
     TFixed startLeft, startTop, startRight, startBottom;
 
 protected:
+    // Writes what tells whether the item changed: Save2Node's elements, except that a kind
+    // holding a payload too large to write on every commit (a picture's or a PDF's bytes)
+    // writes in its place a mark that changes whenever the payload does. True when what it
+    // wrote is the saved form itself, no payload left out.
+    virtual bool SaveChangeKey(TXmlNode node) const;
+
     // Copies what every kind shares into a copy being made; the copy's edges move 5 mm.
     void CopyBaseTo(TLabelItem &copy) const;
     QString BuildTextValue() const;
@@ -115,7 +132,21 @@ protected:
     bool FSelected = false;
     QString FTextValue;
     QString FText;
+
+private:
+    // The change key (see SaveChangeKey) and whether it is the saved form itself.
+    QByteArray ChangeKey(bool &whole) const;
+    // The saved form last written and the change key it was written at; empty: none yet.
+    mutable QByteArray FFormKey;
+    mutable QString FForm;
 };
+
+// Whether two saved forms are the same: forms an unchanged item shares are one text, told
+// at once without reading a picture's megabytes.
+inline bool SameForm(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
 
 // 1 mm, the smallest width and height of a regular item.
 constexpr TFixed kMinItemSize = TFixed::FromInt(1);

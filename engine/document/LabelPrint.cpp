@@ -50,8 +50,7 @@ QRectF BoundingBox(const TLabelItemList &items, bool selectedOnly)
 
 TLabelPrint::TLabelPrint()
 {
-    SaveCurState();
-    IsModified = false;
+    StartHistory();
 }
 
 TLabelPrint::~TLabelPrint()
@@ -138,6 +137,8 @@ TLabelItem *TLabelPrint::AddItem(std::unique_ptr<TLabelItem> item)
     GenItemPosition(added);
     for (const auto &other : FItems)
         other->SetSelected(false);
+    // A text comes in fitted to its glyphs: the box is what its step records.
+    added->ChangeSizeByFontSize();
     FItems.push_back(std::move(item));
     added->SetSelected(true);
     CurPrintItem = added;
@@ -154,6 +155,7 @@ TLabelItem *TLabelPrint::CopyItem(const TLabelItem *item)
     // A copy bearing its source's name would make undo move the wrong item.
     GenItemName(copy.get());
     TLabelItem *added = copy.get();
+    added->ChangeSizeByFontSize();
     FItems.push_back(std::move(copy));
     SaveCurState();
     return added;
@@ -184,11 +186,14 @@ void TLabelPrint::DelSelectedItem()
 {
     if (FIsLock)
         return;
+    // One action, one step, however many items it takes.
+    BeginStep();
     for (int i = static_cast<int>(FItems.size()) - 1; i >= 0; --i) {
         if (FItems[static_cast<size_t>(i)]->Selected())
             DelItem(FItems[static_cast<size_t>(i)].get());
     }
     CurPrintItem = nullptr;
+    EndStep();
 }
 
 void TLabelPrint::Sort()
@@ -268,6 +273,19 @@ void TLabelPrint::UpdateTextSize()
         if (item->ClassName() == QLatin1String("TLabelText"))
             item->ChangeSizeByFontSize();
     }
+}
+
+bool TLabelPrint::FitToContent()
+{
+    bool changed = false;
+    for (const auto &item : FItems) {
+        if (item->ClassName() != QLatin1String("TLabelText"))
+            continue;
+        const QRectF before = item->ItemRect();
+        item->ChangeSizeByFontSize();
+        changed = changed || item->ItemRect() != before;
+    }
+    return FitLabelToItems() || changed;
 }
 
 QRectF TLabelPrint::SelectedRect() const

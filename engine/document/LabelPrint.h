@@ -8,6 +8,7 @@
 // LabelPrintPlaceholders.cpp (placeholder expansion).
 #include <QDateTime>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,6 +19,7 @@
 #include "engine/binding/LabelBinding.h"
 #include "engine/binding/LabelSN.h"
 #include "engine/document/LabelItem.h"
+#include "engine/document/UndoStates.h"
 #include "engine/foundation/Fixed.h"
 #include "engine/foundation/XmlNode.h"
 #include "engine/table/RecordTable.h"
@@ -44,8 +46,8 @@ constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
 // setting: zooming is no edit) and the record table (records move while printing).
 struct TSavedForm {
     QString Page;               // the "Global" values, the settings records, parameters, serial numbers
-    std::vector<QString> Items; // one entry per item, in drawing order
-    bool operator==(const TSavedForm &other) const = default;
+    std::vector<QString> Items; // each item's ItemForm, in drawing order
+    bool operator==(const TSavedForm &other) const;
 };
 
 class TLabelPrint {
@@ -247,30 +249,56 @@ public:
     bool LoadFromString(const QString &sContent);
 
     // ---- undo and redo (LabelPrintUndo.cpp) --------------------------------------------
-    // A snapshot holds the whole state of the items (what the label file writes for them,
-    // the selection aside) and the page values, so an undo gives back any edit exactly. A
-    // snapshot equal to the one in force is not recorded again.
+    // A state holds the whole state of the items (what the label file writes for them, the
+    // selection aside) and the page values, so an undo gives back any edit exactly. The zoom
+    // and the selection are views and in no state: zooming records nothing, and an undo
+    // leaves them as they are. A state equal to the one in force is not recorded again.
     void SaveCurState();
     void UnDo();
     void ReDo();
     bool CanUnDo() const { return listPos >= 0; }
     bool CanReDo() const { return listPos + 1 < listContent.size(); }
-    // Drops every snapshot and the removed items waiting for an undo: nothing is left to
-    // undo or redo until the next snapshot.
+    // Drops every state and the removed items waiting for an undo: nothing is left to undo
+    // or redo until the next state.
     void ClearUnDoList();
-    void SavePosToXml(TXmlDocument &xml) const;
-    QString SavePosToString() const;
-    // Restores a snapshot; the selection and the current item stay as they are (items it
-    // takes away are deselected).
+    // The document is handed to the user as it is now: the history starts afresh with this
+    // one state, and the document is not modified. Creating and loading end with it; New
+    // runs it again once it has carried the page and the printer over.
+    void StartHistory();
+    // One user action is one step. Between BeginStep and its EndStep the operations that
+    // end an edit (AddItem, CopyItem, DelItem, StopMoving, StopSizing) only note that a
+    // state is wanted, and the outermost EndStep records it once, so deleting many items is
+    // one step. The designer's commit path compares the document itself and passes `record`
+    // off. Steps nest.
+    void BeginStep();
+    void EndStep(bool record = true);
+    // The program's own adjustment changed the document (a text fitted to its glyphs): the
+    // state in force takes it, so that undoing the next step comes back to the document as
+    // the user saw it. No step is recorded and the modified flag stays as it was. True when
+    // the document differed from the state in force.
+    bool AmendCurState();
+    // Restores a state written as text: the root "LablePrint_POS" with the page values in
+    // "Global" and the items in "Items" (a layout alone, Name, edges and order, restores just
+    // those). The selection and the current item stay as they are (items it takes away are
+    // deselected). Anything else changes nothing.
     void LoadPosFromString(const QString &sContent);
-    // The "Global" values as the label file writes them; LoadPageValues reads them back
-    // but the zoom and the record-table import state, which an undo leaves alone.
+    // The "Global" values as the label file writes them.
     void SaveGlobalValues(TXmlNode node) const;
+    // The page values a state holds (the "Global" values but the zoom and the record-table
+    // import state, which are no edit) and reading them back.
+    void SavePageValues(TXmlNode node) const;
     void LoadPageValues(const TXmlNode &node);
-    // The saved form as the last commit left it (designer/base/DocumentCommit.cpp), so the
-    // next one need not compute it again; empty when unknown (a new or loaded document,
-    // a drag under way).
-    std::optional<TSavedForm> CommittedForm;
+
+    // ---- the program's own adjustments ---------------------------------------------------
+    // Every auto-sized text fits its glyphs and an auto-sized label its items. True when a
+    // size changed. No edit of the user's: the designer runs it on a document it opens,
+    // before the first state, and again when its window comes back. Loading alone keeps the
+    // sizes the file holds.
+    bool FitToContent();
+    // An auto-sized label follows its items' extent; true when the label's size changed. The
+    // drawing runs it, and the designer's commit path after every change, so that the label
+    // takes its size in the step that moved the items.
+    bool FitLabelToItems();
 
     // ---- printing and drawing ----
     // (LabelPrintPrint.cpp: the print loop and the preview; LabelPrintDraw.cpp: drawing.)
@@ -354,7 +382,7 @@ public:
     bool IsMoving = false;
     TLabelItem *CurPrintItem = nullptr;
     int listPos = -1;
-    QStringList listContent;
+    TUndoList listContent;
     TLabelItemList ItemsRemoved;
     bool IsModified = false;
     // The message of a text the last load could not expand (a record field the table
@@ -374,6 +402,17 @@ private:
     // Every selected item takes the sizing and is told what changed.
     void SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int changes, TFixed X, TFixed Y);
     void LoadFromXml(const TXmlNode &root);
+    // The document as an undo state, and restoring one: only the items whose form differs
+    // are loaded again.
+    TUndoState CurrentState() const;
+    void ApplyState(const TUndoState &state);
+    // The item of that name, an item waiting in ItemsRemoved brought back to the end of
+    // Items; null when neither list has it. Then every item no name in `named` names leaves
+    // for ItemsRemoved, deselected, and the items take their restored order.
+    TLabelItem *ItemForState(const QString &name);
+    void KeepOnlyNamed(const QSet<QString> &named);
+    int FOpenSteps = 0;
+    bool FStepWanted = false;
     bool FReadingFile = false;
     TRecordTable *FTable = nullptr;
     mutable std::unique_ptr<TRecordTable> FOwnTable;
@@ -395,8 +434,6 @@ private:
 constexpr int kMaxUndoSnapshots = 50;
 
 TSavedForm SavedForm(const TLabelPrint &document);
-// One item's entry of the saved form.
-QString SavedItemForm(const TLabelItem &item);
 
 // The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
 // break does not make an empty last line. Raises EAppError when the file cannot be read.

@@ -89,13 +89,18 @@ void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yO
     }
     Canvas.restore();
 
-    if (FAutoWidth || FAutoHeight) {
-        const QRectF extent = MaxItemRect();
-        if (FAutoWidth && FitLabelSide(FWidth, FPaperWidth, extent.right(), FColumnCount, FColumnMargin))
-            IsNeedRedraw = true;
-        if (FAutoHeight && FitLabelSide(FHeight, FPaperHeight, extent.bottom(), FRowCount, FRowMargin))
-            IsNeedRedraw = true;
-    }
+    if (FitLabelToItems())
+        IsNeedRedraw = true;
+}
+
+bool TLabelPrint::FitLabelToItems()
+{
+    if (!FAutoWidth && !FAutoHeight)
+        return false;
+    const QRectF extent = MaxItemRect();
+    const bool width = FAutoWidth && FitLabelSide(FWidth, FPaperWidth, extent.right(), FColumnCount, FColumnMargin);
+    const bool height = FAutoHeight && FitLabelSide(FHeight, FPaperHeight, extent.bottom(), FRowCount, FRowMargin);
+    return width || height;
 }
 
 std::array<TPixelRect, 4> TLabelPrint::CornerHandleRects(const TPixelRect &rect, int a, int b)

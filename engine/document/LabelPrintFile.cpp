@@ -101,9 +101,26 @@ template <class... F> struct TOverload : F... {
 };
 template <class... F> TOverload(F...) -> TOverload<F...>;
 
-void SaveGlobal(TXmlNode node, const TLabelPrint &doc)
+// Whether undo gives the value back: the zoom is a view, and the record-table import state
+// follows the file being watched, not the user's edits.
+bool IsPageValue(const TGlobalField &field)
+{
+    static const char *const kNotPage[] = {"dataAutoImport1", "dataImportFile1", "dataIgnoreFirsLine1",
+                                           "dataLastModiDate1", "zoomRate"};
+    return std::none_of(std::begin(kNotPage), std::end(kNotPage),
+                        [&field](const char *name) { return qstrcmp(field.Name, name) == 0; });
+}
+
+bool AnyField(const TGlobalField &)
+{
+    return true;
+}
+
+void SaveGlobal(TXmlNode node, const TLabelPrint &doc, bool (*included)(const TGlobalField &) = AnyField)
 {
     for (const TGlobalField &field : kGlobalFields) {
+        if (!included(field))
+            continue;
         const QString text = std::visit(TOverload{
                                             [&](int TLabelPrint::*m) { return QString::number(doc.*m); },
                                             [&](bool TLabelPrint::*m) { return BoolToStr01(doc.*m); },
@@ -192,9 +209,6 @@ std::optional<QStringList> ReadTextSourceLines(const QString &fileName)
 
 void TLabelPrint::SaveToXml(TXmlDocument &xml)
 {
-    // Saving writes the document's own state back (serial numbers, the record position), so
-    // the saved form the last commit left is no longer the document's.
-    CommittedForm.reset();
     TXmlNode root = xml.Root();
     SaveGlobal(root.AppendChild(QStringLiteral("Global")), *this);
 
@@ -303,9 +317,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     // The texts show SQL values as empty when the source failed; say why, once, here.
     if (LoadTextError.isEmpty() && FSql && FSql->HasFailed())
         LoadTextError = CurrentLang().Msg(&TGLang::sMsgConnectToSqlError) + QLatin1Char('\n') + FSql->LastErrorDetail();
-    ClearUnDoList();
-    SaveCurState();
-    IsModified = false;
+    StartHistory();
     return true;
 }
 
@@ -314,14 +326,15 @@ void TLabelPrint::SaveGlobalValues(TXmlNode node) const
     SaveGlobal(node, *this);
 }
 
+void TLabelPrint::SavePageValues(TXmlNode node) const
+{
+    SaveGlobal(node, *this, IsPageValue);
+}
+
 void TLabelPrint::LoadPageValues(const TXmlNode &node)
 {
-    static const char *const kNotPage[] = {"dataAutoImport1", "dataImportFile1", "dataIgnoreFirsLine1",
-                                           "dataLastModiDate1", "zoomRate"};
     for (const TGlobalField &field : kGlobalFields) {
-        const bool page = std::none_of(std::begin(kNotPage), std::end(kNotPage),
-                                       [&field](const char *name) { return qstrcmp(field.Name, name) == 0; });
-        if (page)
+        if (IsPageValue(field))
             std::visit([&](auto TLabelPrint::*m) { ReadValue(GlobalText(node, field), field, this->*m); },
                        field.Member);
     }

@@ -193,9 +193,10 @@ void TLabelPrint::DoingMoving(TFixed X, TFixed Y)
 
 void TLabelPrint::StopMoving(TFixed, TFixed)
 {
+    // A move ends whatever happened meanwhile; only an unlocked one records.
+    IsMoving = false;
     if (FIsLock)
         return;
-    IsMoving = false;
     SaveCurState();
 }
 
@@ -281,12 +282,15 @@ void TLabelPrint::SizingBottomFont_d(TFixed X, TFixed Y)
 
 void TLabelPrint::StopSizing()
 {
+    // A sizing drag ends whatever happened meanwhile (the lock, another selection): no item
+    // is left sizing. Only an unlocked document has its items finish the sizing, and records.
+    for (const auto &item : FItems) {
+        if (!FIsLock && item->Selected())
+            item->StopSizing();
+        item->IsSizing = false;
+    }
     if (FIsLock)
         return;
-    for (const auto &item : FItems) {
-        if (item->Selected())
-            item->StopSizing();
-    }
     SaveCurState();
 }
 

@@ -289,8 +289,6 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy)
 
 void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers)
 {
-    // A run moves serial numbers and sources: the saved form the last commit left is stale.
-    CommittedForm.reset();
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
     PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);
@@ -379,8 +377,27 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
 
 void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage, TPrintSystem &printers)
 {
-    // A run moves serial numbers and sources: the saved form the last commit left is stale.
-    CommittedForm.reset();
+    // Looking is no edit: what the previewed records do to the document (the texts fitted
+    // to them, a serial number's alphabet filled in as it steps) is put back as it was.
+    struct TItemEdges {
+        TFixed left, top, right, bottom;
+    };
+    std::vector<TItemEdges> edges;
+    for (const auto &item : FItems)
+        edges.push_back({item->Left(), item->Top(), item->Right(), item->Bottom()});
+    std::vector<QString> alphabets;
+    for (const auto &sn : FSNs)
+        alphabets.push_back(sn->CharsUsed);
+    TFinally putBack([this, &edges, &alphabets] {
+        for (size_t i = 0; i < FItems.size() && i < edges.size(); ++i) {
+            FItems[i]->SetLeft(edges[i].left);
+            FItems[i]->SetTop(edges[i].top);
+            FItems[i]->SetRight(edges[i].right);
+            FItems[i]->SetBottom(edges[i].bottom);
+        }
+        for (size_t i = 0; i < FSNs.size() && i < alphabets.size(); ++i)
+            FSNs[i]->CharsUsed = alphabets[i];
+    });
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
 

@@ -1,30 +1,37 @@
-// Undo and redo over snapshots of the items and the page values, and the saved form a
-// change is measured against. A snapshot holds what the label file writes for every item
-// and the "Global" values, so undoing a font, a line width or a paper setup gives it back
-// exactly. Items are found by name; names are unique in a document, the removed items
-// included, so a snapshot always finds the object it was taken from.
+// Undo and redo over states of the items and the page values, and the saved form a change is
+// measured against. A state holds what the label file writes for every item and the page
+// values, so undoing a font, a line width or a paper setup gives it back exactly. Items are
+// found by name; names are unique in a document, the removed items included, so a state
+// always finds the object it was taken from.
+//
+// The forms are the items' own (TLabelItem::ItemForm): an item a step did not change adds
+// nothing to the state, and restoring a state loads again only the items whose form differs,
+// so a large picture is neither held per step nor decoded per undo.
 #include "engine/document/LabelPrint.h"
 
-#include <QSet>
+#include <utility>
 
 namespace {
 const QString kSnapshotRoot = QStringLiteral("LablePrint_POS");
 const QString kSelected = QStringLiteral("Selected");
 
-// What the label file writes for an item, the selection aside: selecting is no edit.
-void SaveItemState(const TLabelItem &item, TXmlNode node)
+QString PageText(const TLabelPrint &document)
 {
-    item.Save2Node(node);
-    node.vecSetSonValue(kSelected, QStringLiteral("0"));
+    TXmlDocument xml(QStringLiteral("Global"));
+    document.SavePageValues(xml.Root());
+    return QString::fromUtf8(xml.SaveToBytes());
 }
 
 } // namespace
 
-QString SavedItemForm(const TLabelItem &item)
+bool TSavedForm::operator==(const TSavedForm &other) const
 {
-    TXmlDocument xml(item.ClassName());
-    SaveItemState(item, xml.Root());
-    return QString::fromUtf8(xml.SaveToBytes());
+    if (Page != other.Page || Items.size() != other.Items.size())
+        return false;
+    for (size_t i = 0; i < Items.size(); ++i)
+        if (!SameForm(Items[i], other.Items[i]))
+            return false;
+    return true;
 }
 
 TSavedForm SavedForm(const TLabelPrint &document)
@@ -49,39 +56,62 @@ TSavedForm SavedForm(const TLabelPrint &document)
     form.Page = QString::fromUtf8(xml.SaveToBytes());
     form.Items.reserve(document.FItems.size());
     for (const auto &item : document.FItems)
-        form.Items.push_back(SavedItemForm(*item));
+        form.Items.push_back(item->ItemForm());
     return form;
 }
 
-void TLabelPrint::SavePosToXml(TXmlDocument &xml) const
+TUndoState TLabelPrint::CurrentState() const
 {
-    SaveGlobalValues(xml.Root().AppendChild(QStringLiteral("Global")));
-    TXmlNode items = xml.Root().AppendChild(QStringLiteral("Items"));
-    for (const auto &item : FItems)
-        SaveItemState(*item, items.AppendChild(item->ClassName()));
-}
-
-QString TLabelPrint::SavePosToString() const
-{
-    TXmlDocument xml(kSnapshotRoot);
-    SavePosToXml(xml);
-    return QString::fromUtf8(xml.SaveToBytes());
+    TUndoState state;
+    state.Page = PageText(*this);
+    state.Names.reserve(FItems.size());
+    state.Forms.reserve(FItems.size());
+    for (const auto &item : FItems) {
+        state.Names.push_back(item->Name());
+        state.Forms.push_back(item->ItemForm());
+    }
+    return state;
 }
 
 void TLabelPrint::SaveCurState()
 {
-    QString state = SavePosToString();
-    if (listPos >= 0 && listPos < listContent.size() && listContent.at(listPos) == state)
+    if (FOpenSteps > 0) {
+        FStepWanted = true;
+        return;
+    }
+    TUndoState state = CurrentState();
+    if (listPos >= 0 && listPos < listContent.size() && listContent.at(listPos).SameAs(state))
         return;
     IsModified = true;
-    if (listPos < 0)
-        listContent.clear();
-    else
-        listContent.erase(listContent.begin() + listPos + 1, listContent.end());
+    listContent.truncate(listPos + 1);
     listContent.append(std::move(state));
     while (listContent.size() > kMaxUndoSnapshots)
         listContent.removeFirst();
     listPos = static_cast<int>(listContent.size()) - 1;
+}
+
+void TLabelPrint::BeginStep()
+{
+    ++FOpenSteps;
+}
+
+void TLabelPrint::EndStep(bool record)
+{
+    if (FOpenSteps == 0 || --FOpenSteps > 0)
+        return;
+    if (std::exchange(FStepWanted, false) && record)
+        SaveCurState();
+}
+
+bool TLabelPrint::AmendCurState()
+{
+    if (listPos < 0 || listPos >= listContent.size())
+        return false;
+    TUndoState state = CurrentState();
+    if (listContent.at(listPos).SameAs(state))
+        return false;
+    listContent.replace(listPos, std::move(state));
+    return true;
 }
 
 void TLabelPrint::ClearUnDoList()
@@ -92,6 +122,15 @@ void TLabelPrint::ClearUnDoList()
     ItemsRemoved.clear();
 }
 
+void TLabelPrint::StartHistory()
+{
+    ClearUnDoList();
+    const int openSteps = std::exchange(FOpenSteps, 0);
+    SaveCurState();
+    FOpenSteps = openSteps;
+    IsModified = false;
+}
+
 void TLabelPrint::UnDo()
 {
     if (listPos < 0)
@@ -100,7 +139,7 @@ void TLabelPrint::UnDo()
         listPos = -1;
         return;
     }
-    LoadPosFromString(listContent.at(listPos - 1));
+    ApplyState(listContent.at(listPos - 1));
     --listPos;
 }
 
@@ -108,8 +147,52 @@ void TLabelPrint::ReDo()
 {
     if (listPos + 1 >= listContent.size())
         return;
-    LoadPosFromString(listContent.at(listPos + 1));
+    ApplyState(listContent.at(listPos + 1));
     ++listPos;
+}
+
+TLabelItem *TLabelPrint::ItemForState(const QString &name)
+{
+    auto byName = [&name](const std::unique_ptr<TLabelItem> &item) { return item->Name() == name; };
+    if (auto live = std::find_if(FItems.begin(), FItems.end(), byName); live != FItems.end())
+        return live->get();
+    auto removed = std::find_if(ItemsRemoved.begin(), ItemsRemoved.end(), byName);
+    if (removed == ItemsRemoved.end())
+        return nullptr;
+    TLabelItem *item = removed->get();
+    FItems.push_back(std::move(*removed));
+    ItemsRemoved.erase(removed);
+    return item;
+}
+
+void TLabelPrint::KeepOnlyNamed(const QSet<QString> &named)
+{
+    for (int i = static_cast<int>(FItems.size()) - 1; i >= 0; --i) {
+        TLabelItem *item = FItems[static_cast<size_t>(i)].get();
+        if (named.contains(item->Name()))
+            continue;
+        if (CurPrintItem == item)
+            CurPrintItem = nullptr;
+        item->SetSelected(false);
+        ItemsRemoved.push_back(std::move(FItems[static_cast<size_t>(i)]));
+        FItems.erase(FItems.begin() + i);
+    }
+    Sort();
+    ReOrder();
+}
+
+void TLabelPrint::ApplyState(const TUndoState &state)
+{
+    TXmlDocument page;
+    if (page.LoadFromBytes(state.Page.toUtf8()) && page.Root())
+        LoadPageValues(page.Root());
+    QSet<QString> named;
+    for (size_t i = 0; i < state.Names.size(); ++i) {
+        named.insert(state.Names[i]);
+        if (TLabelItem *item = ItemForState(state.Names[i]))
+            item->LoadItemForm(state.Forms[i]);
+    }
+    KeepOnlyNamed(named);
 }
 
 void TLabelPrint::LoadPosFromString(const QString &sContent)
@@ -124,21 +207,10 @@ void TLabelPrint::LoadPosFromString(const QString &sContent)
     for (TXmlNode entry = items.FirstElement(); entry; entry = entry.NextElement()) {
         const QString name = entry.vecGetSonValue(QStringLiteral("Name"), QString());
         named.insert(name);
-        auto byName = [&name](const std::unique_ptr<TLabelItem> &item) { return item->Name() == name; };
-        auto live = std::find_if(FItems.begin(), FItems.end(), byName);
-        TLabelItem *target = nullptr;
-        bool selected = false;
-        if (live != FItems.end()) {
-            target = live->get();
-            selected = target->Selected();
-        } else {
-            auto removed = std::find_if(ItemsRemoved.begin(), ItemsRemoved.end(), byName);
-            if (removed == ItemsRemoved.end())
-                continue;
-            target = removed->get();
-            FItems.push_back(std::move(*removed));
-            ItemsRemoved.erase(removed);
-        }
+        TLabelItem *target = ItemForState(name);
+        if (!target)
+            continue;
+        const bool selected = target->Selected();
         // A snapshot of the layout alone (Name, edges, order) restores just those.
         if (entry.vecFindNode(kSelected))
             target->Load4Node(entry);
@@ -146,16 +218,5 @@ void TLabelPrint::LoadPosFromString(const QString &sContent)
             target->Load4NodeRoot(entry);
         target->SetSelected(selected);
     }
-    for (int i = static_cast<int>(FItems.size()) - 1; i >= 0; --i) {
-        TLabelItem *item = FItems[static_cast<size_t>(i)].get();
-        if (named.contains(item->Name()))
-            continue;
-        if (CurPrintItem == item)
-            CurPrintItem = nullptr;
-        item->SetSelected(false);
-        ItemsRemoved.push_back(std::move(FItems[static_cast<size_t>(i)]));
-        FItems.erase(FItems.begin() + i);
-    }
-    Sort();
-    ReOrder();
+    KeepOnlyNamed(named);
 }

@@ -277,6 +277,17 @@ void TLabelBitmapItem::CopyBitmapItemTo(TLabelBitmapItem &copy) const
     copy.FBitsPKey = FBitsPKey;
 }
 
+void TLabelBitmapItem::Save2Node(TXmlNode node) const
+{
+    SaveWithSource(node, PackedSource());
+}
+
+bool TLabelBitmapItem::SaveChangeKey(TXmlNode node) const
+{
+    SaveWithSource(node, QStringLiteral("#source %1").arg(FSourceSerial));
+    return false;
+}
+
 void TLabelBitmapItem::SaveSettingsHead(TXmlNode node) const
 {
     node.vecSetSonValue(QStringLiteral("IsJustShow"), BoolToStr01(FIsJustShow));

@@ -28,6 +28,8 @@ public:
     void PrintSelf180(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
     void PrintSelf270(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
     void StopSizing() override;
+    // The kind's elements with its packed source (SaveWithSource, PackedSource).
+    void Save2Node(TXmlNode node) const override;
     // Loads the file the path parameter names when its value changed since the last load;
     // a file that cannot be read, or a stored PDF that does not open, raises EAppError
     // naming the item and the path, so a record never prints the previous one's picture.
@@ -74,6 +76,15 @@ protected:
     virtual bool LoadPathFile(const QString &fileName) = 0;
     // Whether the stored source is there but cannot be drawn (a damaged PDF).
     virtual bool SourceDamaged() const { return false; }
+
+    // Writes the kind's elements as the label file keeps them, `source` standing for the
+    // packed source: the source itself when saving, a mark of it when telling a change.
+    virtual void SaveWithSource(TXmlNode node, const QString &source) const = 0;
+    // The source packed as the label file keeps it; packing a large picture takes a while.
+    virtual QString PackedSource() const = 0;
+    // The source's place holds its load count, which every change of the source moves on
+    // (SourceChanged), so an item whose source stayed is not packed again to find out.
+    bool SaveChangeKey(TXmlNode node) const override;
 
     // Called whenever the source changes, so both bitmaps are rendered again.
     void SourceChanged() { ++FSourceSerial; }

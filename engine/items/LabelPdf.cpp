@@ -25,12 +25,17 @@ std::unique_ptr<TLabelItem> TLabelPdf::Copy() const
     return copy;
 }
 
-void TLabelPdf::Save2Node(TXmlNode node) const
+void TLabelPdf::SaveWithSource(TXmlNode node, const QString &source) const
 {
     TLabelItem::Save2Node(node);
     SaveSettingsHead(node);
-    node.vecSetSonValue(QStringLiteral("Data"), Base64Lines(bts));
+    node.vecSetSonValue(QStringLiteral("Data"), source);
     SaveSettingsTail(node);
+}
+
+QString TLabelPdf::PackedSource() const
+{
+    return Base64Lines(bts);
 }
 
 void TLabelPdf::Load4Node(TXmlNode node)

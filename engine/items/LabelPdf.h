@@ -21,7 +21,6 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TLabelPdf"); }
     std::unique_ptr<TLabelItem> Copy() const override;
-    void Save2Node(TXmlNode node) const override;
     void Load4Node(TXmlNode node) override;
 
     // Reads the whole file and opens it; raises EAppError, changing nothing, when the file
@@ -34,6 +33,8 @@ public:
     bool IsOpen() const { return Pdf.IsOpen(); }
 
 protected:
+    void SaveWithSource(TXmlNode node, const QString &source) const override;
+    QString PackedSource() const override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
     bool LoadPathFile(const QString &fileName) override;

@@ -60,13 +60,18 @@ std::unique_ptr<TLabelItem> TLabelPic::Copy() const
     return copy;
 }
 
-void TLabelPic::Save2Node(TXmlNode node) const
+void TLabelPic::SaveWithSource(TXmlNode node, const QString &source) const
 {
     TLabelItem::Save2Node(node);
     SaveSettingsHead(node);
     node.vecSetSonValue(QStringLiteral("FileType"), FFileType);
-    node.vecSetSonValue(QStringLiteral("Image"), IsSvg() ? SvgToText(fsvg) : PictureToBase64(img));
+    node.vecSetSonValue(QStringLiteral("Image"), source);
     SaveSettingsTail(node);
+}
+
+QString TLabelPic::PackedSource() const
+{
+    return IsSvg() ? SvgToText(fsvg) : PictureToBase64(img);
 }
 
 void TLabelPic::Load4Node(TXmlNode node)

@@ -32,7 +32,6 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TLabelPic"); }
     std::unique_ptr<TLabelItem> Copy() const override;
-    void Save2Node(TXmlNode node) const override;
     void Load4Node(TXmlNode node) override;
 
     // Loads a picture file: the content decides the decoder (an SVG drawing, JPEG, PNG,
@@ -51,6 +50,8 @@ public:
     QString FFileType;
 
 protected:
+    void SaveWithSource(TXmlNode node, const QString &source) const override;
+    QString PackedSource() const override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
     bool LoadPathFile(const QString &fileName) override;

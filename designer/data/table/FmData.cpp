@@ -306,7 +306,7 @@ void TFmData::WatchImported(const QString &file)
     Edit_ImportFileName1->setText(file);
     if (FDocument == nullptr)
         return;
-    CommitEdit(*FDocument, FEvents, cfItems, [&file](TLabelPrint &d) { return WatchFile(d, file); });
+    CommitEdit(*FDocument, FEvents, 0, [&file](TLabelPrint &d) { return WatchFile(d, file); });
 }
 
 void TFmData::ActionImportTxtExecute()

@@ -132,8 +132,11 @@ void TFmContent::Ok()
         throw EAppError(FTexts.sMsgContentCannotEmpty);
     if (FItem && FItem->Owner() && IsContentItem(*FItem)) {
         TLabelItem *item = FItem;
-        CommitChange(*FItem->Owner(), FEvents, cfItems | cfTexts | cfSnapshot,
-                     [item, &text](TLabelPrint &) { item->SetText(text); });
+        // One step: the new text and, for an auto-sized text, the box that fits it.
+        CommitChange(*FItem->Owner(), FEvents, cfTexts, [item, &text](TLabelPrint &) {
+            item->SetText(text);
+            item->ChangeSizeByFontSize();
+        });
     }
     accept();
 }

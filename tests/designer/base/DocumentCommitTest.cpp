@@ -1,6 +1,6 @@
 // The one commit path: what it records, marks and announces is found by comparing the
-// document before and after the change, whatever the caller passes as hints; and a failed
-// change still announces what it did before the exception travels on.
+// document before and after the change; and a failed change still announces what it did
+// before the exception travels on.
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
@@ -39,29 +39,28 @@ TEST(DocumentCommit, DecidesFromWhatChanged)
     using TChange = std::function<void(TLabelPrint &, TLabelRect & first, TLabelRect & second)>;
     struct {
         const char *id;
-        unsigned hints; // what callers used to pass: ignored but for cfTexts
+        unsigned flags;
         TChange change;
         bool modified;
         int steps, items, selection, texts;
     } cases[] = {
         {"move by keys", 0, [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.Offset(Mm(1), Mm(0)); }, true, 1, 1, 0,
          0},
-        {"select the other item", cfItems | cfSnapshot,
+        {"select the other item", 0,
          [](TLabelPrint &d, TLabelRect &f, TLabelRect &) {
              d.SelectNo();
              f.SetSelected(true);
              d.CurPrintItem = &f;
          },
          false, 0, 0, 1, 0},
-        {"line width from a frame", cfSelection,
-         [](TLabelPrint &, TLabelRect &, TLabelRect &s) { s.SetLineWidth(Mm(2)); }, true, 1, 1, 0, 0},
-        {"a value re-applied as it was", cfItems | cfSnapshot,
+        {"line width from a frame", 0, [](TLabelPrint &, TLabelRect &, TLabelRect &s) { s.SetLineWidth(Mm(2)); }, true,
+         1, 1, 0, 0},
+        {"a value re-applied as it was", 0,
          [](TLabelPrint &, TLabelRect &, TLabelRect &s) { s.SetLineWidth(s.LineWidth()); }, false, 0, 0, 0, 0},
-        {"page width", cfItems, [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.FWidth = Mm(80); }, true, 1, 1, 0,
-         0},
-        {"zoom the file remembers: a view setting", cfItems,
+        {"page width", 0, [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.FWidth = Mm(80); }, true, 1, 1, 0, 0},
+        {"zoom the file remembers: a view setting", 0,
          [](TLabelPrint &d, TLabelRect &, TLabelRect &) { d.FzoomRate = 250; }, false, 0, 0, 0, 0},
-        {"undo of the second item's addition", cfUnmodified,
+        {"undo of the second item's addition", 0,
          [](TLabelPrint &d, TLabelRect &, TLabelRect &) {
              d.UnDo();
              DropItemsNoLongerShown(d);
@@ -77,7 +76,7 @@ TEST(DocumentCommit, DecidesFromWhatChanged)
         const qsizetype before = doc.listContent.size();
         TDesignEvents events;
         TSpies spies(events);
-        CommitChange(doc, &events, c.hints, [&](TLabelPrint &d) { c.change(d, first, second); });
+        CommitChange(doc, &events, c.flags, [&](TLabelPrint &d) { c.change(d, first, second); });
         EXPECT_EQ(doc.IsModified, c.modified) << c.id;
         EXPECT_EQ(doc.listContent.size() - before, c.steps) << c.id;
         EXPECT_EQ(spies.items.size(), c.items) << c.id;
@@ -94,7 +93,7 @@ TEST(DocumentCommit, ANoOpNeverClearsTheModifiedFlag)
     doc.IsModified = true;
     TDesignEvents events;
     TSpies spies(events);
-    CommitEdit(doc, &events, cfItems | cfSnapshot, [](TLabelPrint &) { return false; });
+    CommitEdit(doc, &events, 0, [](TLabelPrint &) { return false; });
     EXPECT_TRUE(doc.IsModified);
     EXPECT_EQ(spies.modified.size(), 0);
 }
@@ -110,11 +109,12 @@ TEST(DocumentCommit, ADragIsOneStep)
     TDesignEvents events;
     TSpies spies(events);
     const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
-    CommitChange(doc, &events, [&](TLabelPrint &d) { d.StartMoving(x, y); });
+    TDragCommit drag(doc, &events, [&](TLabelPrint &d) { d.StartMoving(x, y); });
     for (int step = 1; step <= 3; ++step)
-        CommitChange(doc, &events, [&](TLabelPrint &d) { d.DoingMoving(x + Mm(step), y); });
+        drag.Step([&](TLabelPrint &d) { d.DoingMoving(x + Mm(step), y); });
     EXPECT_TRUE(doc.IsModified) << "modified as soon as something moved";
-    CommitChange(doc, &events, [&](TLabelPrint &d) { d.StopMoving(x + Mm(3), y); });
+    EXPECT_EQ(doc.listContent.size(), before) << "nothing recorded while the drag goes on";
+    drag.End([&](TLabelPrint &d) { d.StopMoving(x + Mm(3), y); });
     EXPECT_EQ(doc.listContent.size() - before, 1);
     EXPECT_EQ(spies.modified.size(), 1);
     CommitChange(doc, &events, [](TLabelPrint &d) { d.UnDo(); });
@@ -129,8 +129,8 @@ TEST(DocumentCommit, AClickWithoutMovingIsNoStep)
     doc.IsModified = false;
     const qsizetype before = doc.listContent.size();
     const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
-    CommitChange(doc, nullptr, [&](TLabelPrint &d) { d.StartMoving(x, y); });
-    CommitChange(doc, nullptr, [&](TLabelPrint &d) { d.StopMoving(x, y); });
+    TDragCommit drag(doc, nullptr, [&](TLabelPrint &d) { d.StartMoving(x, y); });
+    drag.End([&](TLabelPrint &d) { d.StopMoving(x, y); });
     EXPECT_EQ(doc.listContent.size(), before);
     EXPECT_FALSE(doc.IsModified);
 }
@@ -142,7 +142,7 @@ TEST(DocumentCommit, AFailedChangeIsShownAndRethrownWithoutUndoState)
     const qsizetype before = doc.listContent.size();
     TDesignEvents events;
     QSignalSpy items(&events, &TDesignEvents::ItemsChanged);
-    EXPECT_THROW(CommitChange(doc, &events, cfItems | cfSnapshot,
+    EXPECT_THROW(CommitChange(doc, &events,
                               [item](TLabelPrint &) {
                                   item->Offset(TFixed::FromInt(1), TFixed());
                                   throw EAppError(QStringLiteral("half-way"));

@@ -73,7 +73,7 @@ QStringList Placed(const QList<QAction *> &actions)
 void ThreeSelected(TCommandWindow &w)
 {
     // Through the commit path, so the views hear of it as they would of a user's edit.
-    CommitChange(w.Doc(), &w.window.Events(), cfItems | cfSelection, [](TLabelPrint &doc) {
+    CommitChange(w.Doc(), &w.window.Events(), [](TLabelPrint &doc) {
         for (int i = 0; i < 3; ++i) {
             TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
             item->SetLeft(TFixed::FromInt(5 + 20 * i));

@@ -39,7 +39,7 @@ struct TMainWithItems {
     TLabelItem *Add(const QString &className, double left, double top, double width, double height)
     {
         TLabelItem *item = nullptr;
-        CommitChange(doc, &window.Events(), cfItems | cfSelection | cfSnapshot, [&](TLabelPrint &d) {
+        CommitChange(doc, &window.Events(), [&](TLabelPrint &d) {
             item = d.AddItem(CreateLabelItem(className, &d));
             item->SetLeft(TFixed::FromDouble(left));
             item->SetTop(TFixed::FromDouble(top));

@@ -116,8 +116,12 @@ TEST(LabelPrint, DeletingSelectedItemsHonoursTheLock)
     doc.DelSelectedItem();
     EXPECT_TRUE(doc.FItems.empty());
     EXPECT_EQ(doc.ItemsRemoved.size(), 2u);
-    EXPECT_EQ(doc.listContent.size(), snapshots + 2); // one snapshot per item
+    // One action, one step: a single undo brings both back.
+    EXPECT_EQ(doc.listContent.size(), snapshots + 1);
     EXPECT_EQ(doc.CurPrintItem, nullptr);
+    doc.UnDo();
+    EXPECT_EQ(doc.FItems.size(), 2u);
+    EXPECT_TRUE(doc.ItemsRemoved.empty());
 }
 
 TEST(LabelPrint, LevelTopAndBottom)

@@ -226,3 +226,25 @@ TEST(Layout, SameFontCopiesTheFontButNotDirectionOrSizing)
     doc.SameFont();
     EXPECT_EQ(other->FontName(), QStringLiteral("Arial"));
 }
+
+// A locked label starts no sizing, and ending a sizing leaves no item sizing whatever the
+// lock says by then: a flag left on would make every later edit look like part of a drag.
+TEST(Layout, NoSizingStartsUnderTheLockAndEveryOneEnds)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Place(doc, 0, 0, 10, 10);
+    item->SetSelected(true);
+    doc.FIsLock = true;
+    item->StartSizing(Mm(10), Mm(10));
+    EXPECT_FALSE(item->IsSizing) << "locked: no sizing starts";
+    doc.StopSizing();
+    EXPECT_FALSE(item->IsSizing);
+
+    doc.FIsLock = false;
+    item->StartSizing(Mm(10), Mm(10));
+    ASSERT_TRUE(item->IsSizing);
+    doc.FIsLock = true; // locked while the drag went on
+    doc.StopSizing();
+    EXPECT_FALSE(item->IsSizing) << "a sizing always ends";
+    EXPECT_EQ(item->Width(), Mm(10));
+}

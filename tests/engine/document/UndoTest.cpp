@@ -1,8 +1,11 @@
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelPic.h"
 #include "engine/items/LabelText.h"
 #include "tests/engine/document/TestItem.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -181,4 +184,79 @@ TEST(Undo, ClearedListStartsAfresh)
     doc.UnDo(); // the one snapshot is the current layout
     EXPECT_EQ(item->Left(), Mm(21));
     EXPECT_EQ(doc.FItems.size(), 1u);
+}
+
+// The zoom is a view: changing it records nothing, and with a zoom other than the one the
+// steps were taken at, each undo gives back one step and redo still has the rest.
+TEST(Undo, ZoomIsNoStepAndLeavesTheHistoryWhole)
+{
+    TLabelPrint doc;
+    TLabelItem *item = Add(doc);
+    for (int i = 0; i < 3; ++i)
+        MoveWithMouse(doc, item, 1, 0); // 10 -> 11 -> 12 -> 13
+    const qsizetype steps = doc.listContent.size();
+    doc.FzoomRate = 250;
+    doc.SaveCurState();
+    EXPECT_EQ(doc.listContent.size(), steps) << "a zoom alone is no step";
+    for (const double left : {12, 11, 10}) {
+        doc.UnDo();
+        doc.SaveCurState(); // what the commit after an undo asks for: the state in force
+        EXPECT_EQ(item->Left(), Mm(left));
+        EXPECT_EQ(doc.FzoomRate, 250) << "undo leaves the zoom alone";
+    }
+    ASSERT_TRUE(doc.CanReDo());
+    doc.ReDo();
+    EXPECT_EQ(item->Left(), Mm(11));
+}
+
+// A text comes in fitted to its glyphs, whether added or pasted: the box its first step
+// records is the one a re-measure would give.
+TEST(Undo, TextsComeInFittedToTheirGlyphs)
+{
+    TLabelPrint doc;
+    TLabelItem *added = doc.AddItem(std::make_unique<TLabelText>(&doc));
+    TLabelItem *pasted = doc.CopyItem(added);
+    for (TLabelItem *text : {added, pasted}) {
+        const QRectF box = text->ItemRect();
+        text->ChangeSizeByFontSize();
+        EXPECT_EQ(text->ItemRect(), box) << text->Name().toStdString();
+    }
+    EXPECT_EQ(doc.FItems.size(), 2u);
+}
+
+// Undo stays light with a large picture on the label: every state shares the picture's one
+// saved form, and undoing or redoing steps that did not touch the picture loads nothing
+// again (its rendered bitmap stays).
+TEST(Undo, APictureNoStepChangedIsHeldOnceAndNotLoadedAgain)
+{
+    QImage noise(600, 600, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    const QString file = brxtest::FreshDir(QStringLiteral("undo-picture")) + QStringLiteral("/noise.png");
+    ASSERT_TRUE(noise.save(file, "PNG"));
+    TLabelPrint doc;
+    auto *picture = static_cast<TLabelPic *>(doc.AddItem(std::make_unique<TLabelPic>(&doc)));
+    ASSERT_TRUE(picture->LoadImageFromFile(file));
+    picture->GenScreenBits();
+    TLabelItem *text = Add(doc);
+    doc.SaveCurState();
+    const qsizetype first = doc.listContent.size() - 1;
+    for (int i = 0; i < 10; ++i)
+        MoveWithMouse(doc, text, 1, 0);
+    ASSERT_EQ(doc.listContent.size(), first + 11);
+    const QString &form = picture->ItemForm();
+    for (qsizetype i = first; i < doc.listContent.size(); ++i) {
+        const TUndoState &state = doc.listContent.at(i);
+        ASSERT_EQ(state.Names.front(), picture->Name());
+        EXPECT_EQ(state.Forms.front().constData(), form.constData()) << "state " << i << " holds its own copy";
+    }
+    for (int i = 0; i < 10; ++i)
+        doc.UnDo();
+    EXPECT_EQ(text->Left(), Mm(15));
+    for (int i = 0; i < 10; ++i)
+        doc.ReDo();
+    EXPECT_EQ(text->Left(), Mm(25));
+    EXPECT_FALSE(picture->bits.isNull()) << "the picture was loaded again";
+    EXPECT_EQ(picture->ItemForm().constData(), form.constData());
 }

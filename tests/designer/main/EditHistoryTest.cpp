@@ -1,0 +1,315 @@
+// The label changes only when the user changes it: looking (opening, the window coming
+// back, zooming, a preview closed without printing, Save as) marks nothing and records no
+// step; one user action is one undo step; the first state of a document is the one handed
+// to the user; zoom is no step, so every Undo gives back one step and Redo the rest; a new
+// text comes in fitted to its glyphs.
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "designer/dialogs/FmPrintCountData.h"
+#include "designer/dialogs/content/FmContent.h"
+#include "designer/frames/TextFrame.h"
+#include "designer/preview/FmPreview.h"
+#include "engine/items/LabelText.h"
+#include "tests/designer/main/PanelHarness.h"
+#include "tests/support/KnownOpenFaults.h"
+
+using namespace brxtest;
+
+namespace {
+
+TLabelPrint &Doc(const TFmMainDesign &window)
+{
+    return *window.aLabelPrint();
+}
+
+// The window comes back, as after a dialog or another program: another window takes the
+// activation, then the main window has it again.
+void ComeBack(TFmMainDesign &window)
+{
+    QWidget other;
+    other.resize(120, 80);
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other, 2000));
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 2000));
+}
+
+QPoint PixelOf(const TFmMainDesign &window, double xMm, double yMm)
+{
+    const TLabelPrint &d = Doc(window);
+    const double p = d.FDPI / 25.4 * window.aDesigner()->Zoom();
+    return QPoint(static_cast<int>(std::nearbyint((xMm + d.FLeft.ToDouble()) * p)),
+                  static_cast<int>(std::nearbyint((yMm + d.FTop.ToDouble()) * p)));
+}
+
+void Key(TFmMainDesign &window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(window.aDesigner(), key, modifiers);
+}
+
+// The print-count dialog accepted as it stands, the preview closed without printing.
+int PreviewWithoutPrinting(QDialog &dialog)
+{
+    if (qobject_cast<TFmPrintCountData *>(&dialog)) {
+        dialog.done(QDialog::Accepted);
+        return QDialog::Accepted;
+    }
+    return QDialog::Rejected;
+}
+
+} // namespace
+
+// A label whose auto-sized text is stored wider than its glyphs, opened and looked at: the
+// document stays unmodified with its one first state, the file keeps its bytes, and closing
+// the window asks nothing.
+TEST(EditHistory, LookingChangesNothing)
+{
+    TMainWithItems m("history-look");
+    TScriptedRunner runner;
+    TScopedDialogRunner scope(runner);
+    const QString path = m.globals.root + QStringLiteral("/golden.qzd");
+    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("engine/golden.qzd")), path));
+    const QByteArray bytes = ReadAll(path);
+    m.window.OpenFile(path);
+    ASSERT_FALSE(Doc(m.window).IsModified) << "opened";
+    const struct {
+        const char *id;
+        std::function<void()> look;
+        unsigned licence;
+    } looks[] = {
+        {"the window comes back", [&] { ComeBack(m.window); }, slNone},
+        {"a drawing of the label",
+         [&] {
+             m.surface.repaint();
+             ComeBack(m.window);
+         },
+         slNone},
+        {"zoom in", [&] { m.window.ActionLarger->trigger(); }, slNone},
+        {"a preview closed without printing",
+         [&] {
+             runner.onExec = PreviewWithoutPrinting;
+             m.window.ActionPreview->trigger();
+             ComeBack(m.window);
+         },
+         slNone},
+        {"save as, and the window comes back",
+         [&] {
+             runner.saveNames = {m.globals.root + QStringLiteral("/copy.qzd")};
+             m.window.ActionSaveAs->trigger();
+             ComeBack(m.window);
+         },
+         slSave},
+    };
+    TDocumentWatch watch(m.window);
+    for (const auto &look : looks) {
+        const TLabelPrint &d = Doc(m.window);
+        const QStringList history = d.listContent;
+        const int position = d.listPos;
+        watch.Begin();
+        look.look();
+        BRX_EXPECT_NO_BREACH(watch.EndAll(look.licence), look.id);
+        EXPECT_FALSE(d.IsModified) << look.id;
+        EXPECT_EQ(d.listContent.size(), history.size()) << look.id << ": no undo step";
+        EXPECT_EQ(d.listPos, position) << look.id;
+    }
+    EXPECT_EQ(ReadAll(path), bytes) << "the opened file keeps its bytes until the user saves";
+    runner.shown.clear();
+    EXPECT_TRUE(m.window.close()) << "File > Exit closes at once";
+    EXPECT_TRUE(runner.shown.isEmpty()) << runner.shown.join(u'|').toStdString();
+}
+
+// One user action is one undo step, and one Undo gives back what the action changed, all
+// of it and nothing else.
+TEST(EditHistory, OneActionIsOneUndoStep)
+{
+    using TAction = std::function<void(TMainWithItems &, TScriptedRunner &)>;
+    using TCheck = std::function<void(TMainWithItems &, const char *id)>;
+    const struct {
+        const char *id;
+        TAction setUp, action;
+        TCheck undone;
+    } cases[] = {
+        {"OK in the content editor: the new text in the box that fits it",
+         [](TMainWithItems &m, TScriptedRunner &) { m.window.ActionAddText->trigger(); },
+         [](TMainWithItems &m, TScriptedRunner &runner) {
+             runner.onExec = [](QDialog &dialog) {
+                 auto *editor = qobject_cast<TFmContent *>(&dialog);
+                 if (!editor)
+                     return int(QDialog::Rejected);
+                 editor->txtText->setPlainText(QStringLiteral("A much longer text than before"));
+                 QTest::mouseClick(editor->btOK, Qt::LeftButton);
+                 return editor->result();
+             };
+             const QRectF box = Doc(m.window).CurPrintItem->ItemRect();
+             const QPoint at = PixelOf(m.window, box.center().x(), box.center().y());
+             QTest::mouseMove(&m.surface, at);
+             QTest::mouseDClick(&m.surface, Qt::LeftButton, {}, at);
+             ASSERT_EQ(Doc(m.window).CurPrintItem->Text(), QStringLiteral("A much longer text than before"));
+             ASSERT_GT(Doc(m.window).CurPrintItem->ItemRect().width(), box.width() * 2);
+         },
+         [](TMainWithItems &m, const char *id) {
+             const TLabelItem &text = *Doc(m.window).FItems.front();
+             EXPECT_NE(text.Text(), QStringLiteral("A much longer text than before")) << id;
+             const QRectF box = text.ItemRect();
+             auto copy = text.Copy();
+             copy->ChangeSizeByFontSize();
+             EXPECT_EQ(copy->ItemRect().size(), box.size()) << id << ": the old text in its own box";
+         }},
+        {"Delete with three items selected",
+         [](TMainWithItems &m, TScriptedRunner &) {
+             for (double x : {5, 20, 35})
+                 m.Add(QStringLiteral("TLabelRect"), x, 5, 10, 5);
+             Key(m.window, Qt::Key_A, Qt::ControlModifier);
+         },
+         [](TMainWithItems &m, TScriptedRunner &) { Key(m.window, Qt::Key_Delete); },
+         [](TMainWithItems &m, const char *id) { EXPECT_EQ(Doc(m.window).FItems.size(), 3u) << id; }},
+        {"a paper setup that changes the resolution and the printer, the window coming back",
+         [](TMainWithItems &m, TScriptedRunner &) { m.window.ActionAddText->trigger(); },
+         [](TMainWithItems &m, TScriptedRunner &) {
+             // What the paper setup's OK hands the commit path.
+             CommitChange(Doc(m.window), &m.window.Events(), [](TLabelPrint &d) {
+                 d.FDPI = 203;
+                 d.FIsDefPrinter = false;
+                 d.FPrinterName = QStringLiteral("Recorder");
+             });
+             ComeBack(m.window);
+         },
+         [](TMainWithItems &m, const char *id) {
+             EXPECT_EQ(Doc(m.window).FDPI, 300) << id;
+             EXPECT_TRUE(Doc(m.window).FIsDefPrinter) << id;
+         }},
+    };
+    for (const auto &c : cases) {
+        TMainWithItems m("history-one-step");
+        TScriptedRunner runner;
+        TScopedDialogRunner scope(runner);
+        c.setUp(m, runner);
+        TLabelPrint &d = Doc(m.window);
+        const qsizetype steps = d.listContent.size();
+        const QString before = UndoForm(d);
+        TDocumentWatch watch(m.window);
+        watch.Begin();
+        c.action(m, runner);
+        BRX_EXPECT_NO_BREACH(watch.EndAll(), c.id);
+        EXPECT_EQ(d.listContent.size(), steps + 1) << c.id;
+        Key(m.window, Qt::Key_Z, Qt::ControlModifier);
+        c.undone(m, c.id);
+        EXPECT_EQ(UndoForm(d), before) << c.id << ": one Undo gives back the whole action";
+    }
+}
+
+// Undo after File > New gives back the document New handed over, with the page, the
+// printer and the resolution it carried from the one before.
+TEST(EditHistory, UndoAfterNewKeepsTheCarriedPage)
+{
+    TMainWithItems m("history-new");
+    TScriptedRunner runner;
+    TScopedDialogRunner scope(runner);
+    CommitChange(m.doc, &m.window.Events(), [](TLabelPrint &d) {
+        d.FWidth = d.FPaperWidth = TFixed::FromInt(100);
+        d.FHeight = d.FPaperHeight = TFixed::FromInt(70);
+        d.FDPI = 203;
+        d.FIsDefPrinter = false;
+        d.FPrinterName = QStringLiteral("Recorder");
+    });
+    runner.onExec = [](QDialog &) { return int(QMessageBox::No); }; // the save question
+    m.window.ActionNew->trigger();
+    TLabelPrint &d = Doc(m.window);
+    ASSERT_NE(&d, &m.doc);
+    ASSERT_EQ(d.FWidth, TFixed::FromInt(100));
+    const QString handedOver = UndoForm(d);
+    m.window.ActionAddText->trigger();
+    Key(m.window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(d.FItems.empty());
+    EXPECT_EQ(UndoForm(d), handedOver);
+    EXPECT_EQ(d.FWidth, TFixed::FromInt(100));
+    EXPECT_EQ(d.FDPI, 203);
+    EXPECT_EQ(d.FPrinterName, QStringLiteral("Recorder"));
+}
+
+// Zoom is a view: a text moved 10 -> 13 mm in three steps comes back 12, 11, 10 in three
+// presses of Ctrl+Z after a zoom change, and Ctrl+R goes forward again; the same for a
+// label file opened at another zoom than the one it was saved with.
+TEST(EditHistory, AfterAZoomChangeEachUndoIsOneStepAndRedoStays)
+{
+    const struct {
+        const char *id;
+        bool fromFile;
+    } cases[] = {{"zoom in after the moves", false}, {"a file opened at another zoom", true}};
+    for (const auto &c : cases) {
+        TProgramGlobals globals(QStringLiteral("history-zoom"));
+        TScopedPrintSystem printers{RecordingPrinters(203)};
+        QString path;
+        if (c.fromFile) {
+            path = globals.root + QStringLiteral("/zoom.qzd");
+            TLabelPrint label;
+            auto *text = static_cast<TLabelText *>(label.AddItem(std::make_unique<TLabelText>(&label)));
+            // A box of its own: nothing for the window to fit when it comes up.
+            text->SetAutoWidth(false);
+            text->SetAutoHeight(false);
+            text->SetSelected(true);
+            label.FzoomRate = 100;
+            label.SaveToFile(path);
+        }
+        // A file named at start is fitted to the window: another zoom than the file's.
+        TFmMainDesign window{path};
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(WaitFor([&] { return !window.aDesigner()->IsSizing; }, 3000));
+        if (!c.fromFile)
+            window.ActionAddText->trigger();
+        TLabelPrint &d = Doc(window);
+        ASSERT_EQ(d.FItems.size(), 1u) << c.id;
+        TLabelItem *text = d.FItems.front().get();
+        d.CurPrintItem = text;
+        ASSERT_TRUE(text->Selected()) << c.id;
+        ASSERT_EQ(text->Left(), TFixed::FromInt(10)) << c.id;
+        window.aDesigner()->setFocus();
+        for (int i = 0; i < 3; ++i)
+            Key(window, Qt::Key_Right);
+        ASSERT_EQ(text->Left(), TFixed::FromInt(13)) << c.id;
+        if (!c.fromFile)
+            window.ActionLarger->trigger();
+        else
+            EXPECT_NE(d.FzoomRate, 100) << c.id << ": the window fitted the label";
+        QList<double> lefts;
+        for (int i = 0; i < 3; ++i) {
+            Key(window, Qt::Key_Z, Qt::ControlModifier);
+            lefts << text->Left().ToDouble();
+        }
+        EXPECT_EQ(lefts, (QList<double>{12, 11, 10})) << c.id;
+        Key(window, Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(text->Left(), TFixed::FromInt(11)) << c.id << ": redo is still there";
+    }
+}
+
+// A new text comes in fitted to its glyphs; Enter in one of its entries left as it shows
+// and a Tab out of it then agree: nothing changed, so neither records a step.
+TEST(EditHistory, ANewTextIsFittedAndAnUntouchedEntryRecordsNothing)
+{
+    TMainWithItems m("history-new-text");
+    m.window.ActionAddText->trigger();
+    TLabelItem *text = m.doc.CurPrintItem;
+    ASSERT_NE(text, nullptr);
+    auto fitted = text->Copy();
+    fitted->ChangeSizeByFontSize();
+    EXPECT_EQ(text->ItemRect().size(), fitted->ItemRect().size()) << "the box is the text's own";
+    auto *frame = qobject_cast<TFrmTextProp *>(m.Panel().Current());
+    ASSERT_NE(frame, nullptr);
+    const qsizetype steps = m.doc.listContent.size();
+    const QRectF box = text->ItemRect();
+    // An entry whose Enter re-measures the text.
+    frame->txtLineSpace->setFocus();
+    QTest::keyClick(frame->txtLineSpace, Qt::Key_Return);
+    EXPECT_EQ(m.doc.listContent.size(), steps) << "Enter in an untouched entry";
+    QTest::keyClick(frame->txtLineSpace, Qt::Key_Tab);
+    EXPECT_EQ(m.doc.listContent.size(), steps) << "Tab out of it";
+    EXPECT_EQ(text->ItemRect(), box);
+}
