@@ -57,15 +57,15 @@ public:
             const TSavedForm *before = nullptr)
         : FDocument(document), FEvents(events), FFlags(flags), FKind(kind)
     {
-        // What changed since the last commit is the program's own doing (a drawing fitted
-        // the label to its items, a print run fitted the texts to a record): the state in
-        // force takes it, and the user's change is measured from there.
-        if (kind == TCommitKind::Edit || kind == TCommitKind::Adjustment)
-            FAdjusted = document.AmendCurState();
         if (before)
             FSaved = *before;
         else if (kind != TCommitKind::DragStep)
             FSaved = SavedForm(document);
+        // What changed since the last commit is the program's own doing (a drawing fitted
+        // the label to its items, a print run fitted the texts to a record): the state in
+        // force takes it, and the user's change is measured from there.
+        if (kind == TCommitKind::Edit || kind == TCommitKind::Adjustment)
+            FAdjusted = document.AmendCurState(*FSaved);
         FWasModified = document.IsModified;
         FPosBefore = document.listPos;
         FShown.emplace(document);
@@ -87,15 +87,17 @@ public:
             d.FitLabelToItems();
         const TShownState shown(d);
         bool savedChanged = shown.LayoutDiffers(*FShown);
-        if (FSaved)
-            savedChanged = savedChanged || !(SavedForm(d) == *FSaved);
+        if (FSaved) {
+            FAfter = SavedForm(d);
+            savedChanged = savedChanged || !(*FAfter == *FSaved);
+        }
         const bool walked = d.listPos != FPosBefore;
-        if (!failed && FKind != TCommitKind::DragStep && savedChanged) {
+        if (!failed && FAfter && savedChanged) {
             // An undo or redo went to a recorded state: what differs from it now is the fit.
             if (walked || FKind == TCommitKind::Adjustment)
-                d.AmendCurState();
+                d.AmendCurState(*FAfter);
             else
-                d.SaveCurState();
+                d.SaveCurState(*FAfter);
         }
         if (FKind == TCommitKind::Adjustment)
             d.IsModified = FWasModified;
@@ -103,7 +105,7 @@ public:
             d.IsModified = FWasModified || savedChanged || markedByChange;
         if (!FEvents)
             return;
-        if (savedChanged || FAdjusted || FKind == TCommitKind::DragEnd)
+        if (savedChanged || FAdjusted)
             emit FEvents->ItemsChanged();
         if (shown.SelectionDiffers(*FShown))
             emit FEvents->SelectionChanged();
@@ -112,6 +114,9 @@ public:
         if (d.IsModified != FWasModified)
             emit FEvents->ModifiedChanged(d.IsModified);
     }
+
+    // The saved form the change left; none for a pointer move of a drag.
+    std::optional<TSavedForm> &After() { return FAfter; }
 
 private:
     TLabelPrint &FDocument;
@@ -122,11 +127,12 @@ private:
     bool FWasModified = false;
     int FPosBefore = -1;
     std::optional<TShownState> FShown;
-    std::optional<TSavedForm> FSaved;
+    std::optional<TSavedForm> FSaved, FAfter;
 };
 
-void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
-         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
+// Returns the saved form the change left (see TCommit::After).
+std::optional<TSavedForm> Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
+                              const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
 {
     TCommit commit(document, events, flags, kind, before);
     try {
@@ -136,6 +142,7 @@ void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKi
         throw;
     }
     commit.Finish(false);
+    return std::move(commit.After());
 }
 
 } // namespace
@@ -166,10 +173,13 @@ void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned fla
 TDragCommit::TDragCommit(TLabelPrint &document, TDesignEvents *events, const std::function<void(TLabelPrint &)> &start)
     : FDocument(document), FEvents(events)
 {
-    // The press is a change like any other (a fit due meanwhile is taken in first); the
-    // drag is measured from what it left.
-    Run(document, events, 0, TCommitKind::Edit, start);
+    // The drag is measured from the document as the press found it; what changed since the
+    // last commit is the program's own and goes into the state in force, as for any change.
+    // Beginning a drag changes nothing a label file keeps (a press may select), so the press
+    // is compared as cheaply as a pointer move.
     FBefore = std::make_unique<TSavedForm>(SavedForm(document));
+    document.AmendCurState(*FBefore);
+    Run(document, events, 0, TCommitKind::DragStep, start);
 }
 
 // Dropped without End only when the document is being replaced: it is left alone.

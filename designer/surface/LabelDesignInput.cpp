@@ -136,14 +136,23 @@ void TLabelDesign::Press(QMouseEvent &event)
         BeginSize(pos);
         break;
     case MS_SELECT_MOVING:
-        Commit([X, Y](TLabelPrint &document) { document.SelectObj(X, Y); });
-        OPeratingType = MS_MOVING;
-        [[fallthrough]];
-    case MS_MOVING:
-        // The lock forbids moving: no drag starts.
-        if (!FLabelPrint->FIsLock)
-            BeginDrag(false, [X, Y](TLabelPrint &document) { document.StartMoving(X, Y); });
+    case MS_MOVING: {
+        // A press on an item that is not selected selects it, and the drag begins; the lock
+        // forbids moving, so then no drag starts.
+        const bool select = std::exchange(OPeratingType, MS_MOVING) == MS_SELECT_MOVING;
+        const auto selectAt = [X, Y](TLabelPrint &document) { document.SelectObj(X, Y); };
+        if (FLabelPrint->FIsLock) {
+            if (select)
+                Commit(selectAt);
+            break;
+        }
+        BeginDrag(false, [select, selectAt, X, Y](TLabelPrint &document) {
+            if (select)
+                selectAt(document);
+            document.StartMoving(X, Y);
+        });
         break;
+    }
     case MS_SELECT_CTRL:
         FBandShown = true;
         update();

@@ -254,6 +254,9 @@ public:
     // and the selection are views and in no state: zooming records nothing, and an undo
     // leaves them as they are. A state equal to the one in force is not recorded again.
     void SaveCurState();
+    // The same from the saved form the caller has just taken (SavedForm), so that the
+    // items' forms are not written again.
+    void SaveCurState(const TSavedForm &now);
     void UnDo();
     void ReDo();
     bool CanUnDo() const { return listPos >= 0; }
@@ -277,11 +280,14 @@ public:
     // the user saw it. No step is recorded and the modified flag stays as it was. True when
     // the document differed from the state in force.
     bool AmendCurState();
+    bool AmendCurState(const TSavedForm &now);
     // Restores a state written as text: the root "LablePrint_POS" with the page values in
     // "Global" and the items in "Items" (a layout alone, Name, edges and order, restores just
     // those). The selection and the current item stay as they are (items it takes away are
     // deselected). Anything else changes nothing.
     void LoadPosFromString(const QString &sContent);
+    // Each item's saved form (TLabelItem::ItemForm), in drawing order.
+    std::vector<QString> ItemForms() const;
     // The "Global" values as the label file writes them.
     void SaveGlobalValues(TXmlNode node) const;
     // The page values a state holds (the "Global" values but the zoom and the record-table
@@ -404,7 +410,10 @@ private:
     void LoadFromXml(const TXmlNode &root);
     // The document as an undo state, and restoring one: only the items whose form differs
     // are loaded again.
-    TUndoState CurrentState() const;
+    TUndoState CurrentState(const std::vector<QString> &forms) const;
+    void RecordState(TUndoState state);
+    // Puts the state in place of the one in force when they differ; true then.
+    bool ReplaceCurState(TUndoState state);
     void ApplyState(const TUndoState &state);
     // The item of that name, an item waiting in ItemsRemoved brought back to the end of
     // Items; null when neither list has it. Then every item no name in `named` names leaves

@@ -54,22 +54,27 @@ TSavedForm SavedForm(const TLabelPrint &document)
     for (const auto &sn : document.FSNs)
         sn->Save2Node(sns.AppendChild(QStringLiteral("TLabelSN")));
     form.Page = QString::fromUtf8(xml.SaveToBytes());
-    form.Items.reserve(document.FItems.size());
-    for (const auto &item : document.FItems)
-        form.Items.push_back(item->ItemForm());
+    form.Items = document.ItemForms();
     return form;
 }
 
-TUndoState TLabelPrint::CurrentState() const
+std::vector<QString> TLabelPrint::ItemForms() const
+{
+    std::vector<QString> forms;
+    forms.reserve(FItems.size());
+    for (const auto &item : FItems)
+        forms.push_back(item->ItemForm());
+    return forms;
+}
+
+TUndoState TLabelPrint::CurrentState(const std::vector<QString> &forms) const
 {
     TUndoState state;
     state.Page = PageText(*this);
     state.Names.reserve(FItems.size());
-    state.Forms.reserve(FItems.size());
-    for (const auto &item : FItems) {
+    for (const auto &item : FItems)
         state.Names.push_back(item->Name());
-        state.Forms.push_back(item->ItemForm());
-    }
+    state.Forms = forms;
     return state;
 }
 
@@ -79,7 +84,20 @@ void TLabelPrint::SaveCurState()
         FStepWanted = true;
         return;
     }
-    TUndoState state = CurrentState();
+    RecordState(CurrentState(ItemForms()));
+}
+
+void TLabelPrint::SaveCurState(const TSavedForm &now)
+{
+    if (FOpenSteps > 0) {
+        FStepWanted = true;
+        return;
+    }
+    RecordState(CurrentState(now.Items));
+}
+
+void TLabelPrint::RecordState(TUndoState state)
+{
     if (listPos >= 0 && listPos < listContent.size() && listContent.at(listPos).SameAs(state))
         return;
     IsModified = true;
@@ -105,10 +123,17 @@ void TLabelPrint::EndStep(bool record)
 
 bool TLabelPrint::AmendCurState()
 {
-    if (listPos < 0 || listPos >= listContent.size())
-        return false;
-    TUndoState state = CurrentState();
-    if (listContent.at(listPos).SameAs(state))
+    return listPos >= 0 && ReplaceCurState(CurrentState(ItemForms()));
+}
+
+bool TLabelPrint::AmendCurState(const TSavedForm &now)
+{
+    return listPos >= 0 && ReplaceCurState(CurrentState(now.Items));
+}
+
+bool TLabelPrint::ReplaceCurState(TUndoState state)
+{
+    if (listPos < 0 || listPos >= listContent.size() || listContent.at(listPos).SameAs(state))
         return false;
     listContent.replace(listPos, std::move(state));
     return true;

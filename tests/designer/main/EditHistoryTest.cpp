@@ -15,6 +15,7 @@
 #include "designer/dialogs/content/FmContent.h"
 #include "designer/frames/TextFrame.h"
 #include "designer/preview/FmPreview.h"
+#include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/main/PanelHarness.h"
 #include "tests/support/KnownOpenFaults.h"
@@ -66,63 +67,83 @@ int PreviewWithoutPrinting(QDialog &dialog)
 
 } // namespace
 
-// A label whose auto-sized text is stored wider than its glyphs, opened and looked at: the
-// document stays unmodified with its one first state, the file keeps its bytes, and closing
-// the window asks nothing.
+// A label that the program would size otherwise than its file says, opened and looked at:
+// the document stays unmodified with its one first state, the file keeps its bytes, and
+// closing the window asks nothing.
 TEST(EditHistory, LookingChangesNothing)
 {
-    TMainWithItems m("history-look");
-    TScriptedRunner runner;
-    TScopedDialogRunner scope(runner);
-    const QString path = m.globals.root + QStringLiteral("/golden.qzd");
-    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("engine/golden.qzd")), path));
-    const QByteArray bytes = ReadAll(path);
-    m.window.OpenFile(path);
-    ASSERT_FALSE(Doc(m.window).IsModified) << "opened";
     const struct {
         const char *id;
-        std::function<void()> look;
-        unsigned licence;
-    } looks[] = {
-        {"the window comes back", [&] { ComeBack(m.window); }, slNone},
-        {"a drawing of the label",
-         [&] {
-             m.surface.repaint();
-             ComeBack(m.window);
-         },
-         slNone},
-        {"zoom in", [&] { m.window.ActionLarger->trigger(); }, slNone},
-        {"a preview closed without printing",
-         [&] {
-             runner.onExec = PreviewWithoutPrinting;
-             m.window.ActionPreview->trigger();
-             ComeBack(m.window);
-         },
-         slNone},
-        {"save as, and the window comes back",
-         [&] {
-             runner.saveNames = {m.globals.root + QStringLiteral("/copy.qzd")};
-             m.window.ActionSaveAs->trigger();
-             ComeBack(m.window);
-         },
-         slSave},
+        std::function<void(const QString &path)> write;
+    } files[] = {
+        {"an auto-sized text stored wider than its glyphs",
+         [](const QString &path) { ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("engine/golden.qzd")), path)); }},
+        {"a label sized to its items, stored at another width",
+         [](const QString &path) {
+             TLabelPrint label;
+             TLabelItem *shape = label.AddItem(CreateLabelItem(QStringLiteral("TLabelRect"), &label));
+             shape->SetLeft(TFixed::FromInt(5));
+             shape->SetWidth(TFixed::FromInt(20));
+             label.FAutoWidth = true;
+             label.FWidth = label.FPaperWidth = TFixed::FromInt(80);
+             label.SaveToFile(path);
+         }},
     };
-    TDocumentWatch watch(m.window);
-    for (const auto &look : looks) {
-        const TLabelPrint &d = Doc(m.window);
-        const QStringList history = d.listContent;
-        const int position = d.listPos;
-        watch.Begin();
-        look.look();
-        BRX_EXPECT_NO_BREACH(watch.EndAll(look.licence), look.id);
-        EXPECT_FALSE(d.IsModified) << look.id;
-        EXPECT_EQ(d.listContent.size(), history.size()) << look.id << ": no undo step";
-        EXPECT_EQ(d.listPos, position) << look.id;
+    for (const auto &file : files) {
+        TMainWithItems m("history-look");
+        TScriptedRunner runner;
+        TScopedDialogRunner scope(runner);
+        const QString path = m.globals.root + QStringLiteral("/looked-at.qzd");
+        file.write(path);
+        const QByteArray bytes = ReadAll(path);
+        m.window.OpenFile(path);
+        ASSERT_FALSE(Doc(m.window).IsModified) << file.id;
+        const struct {
+            const char *id;
+            std::function<void()> look;
+            unsigned licence;
+        } looks[] = {
+            {"the window comes back", [&] { ComeBack(m.window); }, slNone},
+            {"a drawing of the label",
+             [&] {
+                 m.surface.repaint();
+                 ComeBack(m.window);
+             },
+             slNone},
+            {"zoom in", [&] { m.window.ActionLarger->trigger(); }, slNone},
+            {"a preview closed without printing",
+             [&] {
+                 runner.onExec = PreviewWithoutPrinting;
+                 m.window.ActionPreview->trigger();
+                 ComeBack(m.window);
+             },
+             slNone},
+            {"save as, and the window comes back",
+             [&] {
+                 runner.saveNames = {m.globals.root + QStringLiteral("/copy.qzd")};
+                 m.window.ActionSaveAs->trigger();
+                 ComeBack(m.window);
+             },
+             slSave},
+        };
+        TDocumentWatch watch(m.window);
+        for (const auto &look : looks) {
+            const QString id = QStringLiteral("%1, %2").arg(QLatin1String(file.id), QLatin1String(look.id));
+            const TLabelPrint &d = Doc(m.window);
+            const qsizetype steps = d.listContent.size();
+            const int position = d.listPos;
+            watch.Begin();
+            look.look();
+            BRX_EXPECT_NO_BREACH(watch.EndAll(look.licence), id.toUtf8().constData());
+            EXPECT_FALSE(d.IsModified) << id.toStdString();
+            EXPECT_EQ(d.listContent.size(), steps) << id.toStdString() << ": no undo step";
+            EXPECT_EQ(d.listPos, position) << id.toStdString();
+        }
+        EXPECT_EQ(ReadAll(path), bytes) << file.id << ": the file keeps its bytes until the user saves";
+        runner.shown.clear();
+        EXPECT_TRUE(m.window.close()) << file.id << ": File > Exit closes at once";
+        EXPECT_TRUE(runner.shown.isEmpty()) << file.id << ": " << runner.shown.join(u'|').toStdString();
     }
-    EXPECT_EQ(ReadAll(path), bytes) << "the opened file keeps its bytes until the user saves";
-    runner.shown.clear();
-    EXPECT_TRUE(m.window.close()) << "File > Exit closes at once";
-    EXPECT_TRUE(runner.shown.isEmpty()) << runner.shown.join(u'|').toStdString();
 }
 
 // One user action is one undo step, and one Undo gives back what the action changed, all
