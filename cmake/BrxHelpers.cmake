@@ -67,16 +67,25 @@ function(brx_add_gtest)
 endfunction()
 
 # brx_add_fuzzer(NAME fuzz_x SOURCE x.cpp LIBS ... CORPUS dir)
-# The suite replays the seed corpus once; a crash or sanitizer report fails it.
+# The suite replays the seed corpus once; a crash or sanitizer report, a leak included, fails
+# it. Every target carries the tests' leak suppressions (tests/support/lsan.supp) built in.
 function(brx_add_fuzzer)
   cmake_parse_arguments(A "" "NAME;SOURCE;CORPUS" "LIBS" ${ARGN})
-  add_executable(${A_NAME} ${A_SOURCE})
+  set(suppressions "${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+  set(generated "${PROJECT_BINARY_DIR}/fuzz/LeakSuppressions.cpp")
+  if(NOT TARGET brx_fuzz_leak_suppressions)
+    file(READ "${suppressions}" BRX_LSAN_SUPPRESSIONS)
+    configure_file("${PROJECT_SOURCE_DIR}/fuzz/support/LeakSuppressions.cpp.in" "${generated}" @ONLY)
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${suppressions}")
+    add_library(brx_fuzz_leak_suppressions OBJECT "${generated}")
+  endif()
+  add_executable(${A_NAME} ${A_SOURCE} $<TARGET_OBJECTS:brx_fuzz_leak_suppressions>)
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS})
   target_link_options(${A_NAME} PRIVATE -fsanitize=fuzzer)
   add_test(NAME ${A_NAME}_replay
     COMMAND ${A_NAME} -runs=0 -rss_limit_mb=4096 ${A_CORPUS})
   set_tests_properties(${A_NAME}_replay PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # brx_add_bench(NAME bench_x SOURCES ... LIBS ...)
