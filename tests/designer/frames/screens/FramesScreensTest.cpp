@@ -14,15 +14,13 @@
 
 namespace {
 
-// The width the main window's dock gives the panel.
-constexpr int kDockWidth = 300;
-
-// Shows the frame at the dock's width, checks its captions and compares it with the kept one.
+// Shows the frame at its least width, the narrowest the dock gives it (the dock is as wide as
+// the widest frame needs), checks its captions and entries and compares it with the kept one.
 template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
 {
     h.frame.UpdateMsg();
     h.frame.UpdateShow();
-    h.frame.setFixedWidth(kDockWidth);
+    h.frame.setFixedWidth(h.frame.minimumSizeHint().width());
     h.frame.adjustSize();
     const QImage shot = brxtest::Screenshot(h.frame);
     brxtest::ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
