@@ -16,6 +16,19 @@ namespace {
 
 // Shows the frame at its least width, the narrowest the dock gives it (the dock is as wide as
 // the widest frame needs), checks its captions and entries and compares it with the kept one.
+// The paper frame over a document of its own, with one label printer to choose.
+struct TPaperFrameHarness {
+    TPaperFrameHarness()
+    {
+        printers.AddPrinter({QStringLiteral("Label203"), {}, 203});
+        frame.FillPrinters(printers);
+    }
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFrmPaperProp frame{&events};
+    TRecordingPrintSystem printers;
+};
+
 template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
 {
     h.frame.UpdateMsg();
@@ -83,14 +96,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             ShootFrame(h, "reverse", language);
         }
         {
-            struct {
-                TLabelPrint doc;
-                TDesignEvents events;
-                TFrmPaperProp frame{&events};
-            } h;
-            TRecordingPrintSystem printers;
-            printers.AddPrinter({QStringLiteral("Label203"), {}, 203});
-            h.frame.FillPrinters(printers);
+            TPaperFrameHarness h;
             h.frame.Bind(h.doc, nullptr);
             ShootFrame(h, "paper", language);
         }
@@ -109,4 +115,24 @@ TEST(FramesScreens, TextFrameInPortuguese)
     h.item->SetHAlign(1);
     h.item->SetFontWeight(800);
     ShootFrame(h, "text", "portugal");
+}
+
+// The grid and paper frames have the next longest Portuguese captions ("Contorno inferior",
+// "Igualar colunas", "Largura do papel" beside a size entry).
+TEST(FramesScreens, GridAndPaperFramesInPortuguese)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    brxtest::TLanguageScope scope(QStringLiteral("portugal.txt"));
+    brxtest::TInterfaceLanguage settings(QStringLiteral("PORTUGAL"));
+    {
+        brxtest::TGridFrameHarness h;
+        h.item->SetRowHeights(QStringLiteral("5,7.5"));
+        h.item->SetColumnWidths(QStringLiteral("10,30"));
+        ShootFrame(h, "grid", "portugal");
+    }
+    {
+        TPaperFrameHarness h;
+        h.frame.Bind(h.doc, nullptr);
+        ShootFrame(h, "paper", "portugal");
+    }
 }
