@@ -41,6 +41,32 @@ template <class THarness> void ShootFrame(THarness &h, const char *frameName, co
         shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
 }
 
+// The frames with the longest captions, each over an item that shows all its rows.
+void ShootTextFrame(const char *language)
+{
+    brxtest::TTextFrameHarness h;
+    h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+    h.item->SetFontSizeIndex(6);
+    h.item->SetHAlign(1);
+    h.item->SetFontWeight(800);
+    ShootFrame(h, "text", language);
+}
+
+void ShootGridFrame(const char *language)
+{
+    brxtest::TGridFrameHarness h;
+    h.item->SetRowHeights(QStringLiteral("5,7.5"));
+    h.item->SetColumnWidths(QStringLiteral("10,30"));
+    ShootFrame(h, "grid", language);
+}
+
+void ShootPaperFrame(const char *language)
+{
+    TPaperFrameHarness h;
+    h.frame.Bind(h.doc, nullptr);
+    ShootFrame(h, "paper", language);
+}
+
 } // namespace
 
 TEST(FramesScreens, EachFrameInChineseAndEnglish)
@@ -49,14 +75,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
     for (const char *language : {"chinese", "english"}) {
         brxtest::TLanguageScope scope(QLatin1String(language) + QStringLiteral(".txt"));
         brxtest::TInterfaceLanguage settings(QLatin1String(language).toString().toUpper());
-        {
-            brxtest::TTextFrameHarness h;
-            h.item->SetFontName(QStringLiteral("DejaVu Sans"));
-            h.item->SetFontSizeIndex(6);
-            h.item->SetHAlign(1);
-            h.item->SetFontWeight(800);
-            ShootFrame(h, "text", language);
-        }
+        ShootTextFrame(language);
         {
             brxtest::TBar1DFrameHarness h;
             h.item->SetFontName(QStringLiteral("DejaVu Sans"));
@@ -80,12 +99,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             h.item->SetIsFill(true);
             ShootFrame(h, "shape", language);
         }
-        {
-            brxtest::TGridFrameHarness h;
-            h.item->SetRowHeights(QStringLiteral("5,7.5"));
-            h.item->SetColumnWidths(QStringLiteral("10,30"));
-            ShootFrame(h, "grid", language);
-        }
+        ShootGridFrame(language);
         {
             brxtest::TPicFrameHarness h;
             h.item->SetPathPara(QStringLiteral("LogoFile"));
@@ -95,11 +109,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             brxtest::TConvertFrameHarness h;
             ShootFrame(h, "reverse", language);
         }
-        {
-            TPaperFrameHarness h;
-            h.frame.Bind(h.doc, nullptr);
-            ShootFrame(h, "paper", language);
-        }
+        ShootPaperFrame(language);
     }
 }
 
@@ -109,12 +119,7 @@ TEST(FramesScreens, TextFrameInPortuguese)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
     brxtest::TLanguageScope scope(QStringLiteral("portugal.txt"));
     brxtest::TInterfaceLanguage settings(QStringLiteral("PORTUGAL"));
-    brxtest::TTextFrameHarness h;
-    h.item->SetFontName(QStringLiteral("DejaVu Sans"));
-    h.item->SetFontSizeIndex(6);
-    h.item->SetHAlign(1);
-    h.item->SetFontWeight(800);
-    ShootFrame(h, "text", "portugal");
+    ShootTextFrame("portugal");
 }
 
 // The grid and paper frames have the next longest Portuguese captions ("Contorno inferior",
@@ -124,15 +129,6 @@ TEST(FramesScreens, GridAndPaperFramesInPortuguese)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
     brxtest::TLanguageScope scope(QStringLiteral("portugal.txt"));
     brxtest::TInterfaceLanguage settings(QStringLiteral("PORTUGAL"));
-    {
-        brxtest::TGridFrameHarness h;
-        h.item->SetRowHeights(QStringLiteral("5,7.5"));
-        h.item->SetColumnWidths(QStringLiteral("10,30"));
-        ShootFrame(h, "grid", "portugal");
-    }
-    {
-        TPaperFrameHarness h;
-        h.frame.Bind(h.doc, nullptr);
-        ShootFrame(h, "paper", "portugal");
-    }
+    ShootGridFrame("portugal");
+    ShootPaperFrame("portugal");
 }
