@@ -384,8 +384,8 @@ void TFmData::ActionExportExcelExecute()
 bool TFmData::SureToClear()
 {
     const TFmDataTexts t = TFmDataTexts::Current();
-    QMessageBox box(QMessageBox::Question, t.sMsgClear, t.sMsgSureClear, QMessageBox::Yes | QMessageBox::No, this);
-    return DialogRunner().Exec(box) == QMessageBox::Yes;
+    return AskMsgLang(t.sMsgSureClear, t.sMsgClear, QMessageBox::Yes | QMessageBox::No, UiLanguageID()) ==
+           QMessageBox::Yes;
 }
 
 void TFmData::Clear(TClearKind kind)
