@@ -77,7 +77,24 @@ void TLabelDesign::SetPauseTimer(std::unique_ptr<TPauseTimer> timer)
 void TLabelDesign::SetZoom(double value)
 {
     FZoom = value;
+    LayOut();
     update();
+}
+
+void TLabelDesign::LayOut()
+{
+    if (!FScrollBox)
+        return;
+    QSize extent(0, 0);
+    if (FLabelPrint && FZoom > 0 && FLabelPrint->FDPI > 0) {
+        const TLabelPrint &d = *FLabelPrint;
+        extent = SurfaceSizeRequest(d.FLeft, d.FWidth, d.FTop, d.FHeight, d.FDPI, FZoom);
+    }
+    // Every item change comes by here: only a new extent costs a layout pass.
+    if (extent == FExtent)
+        return;
+    FExtent = extent;
+    FScrollBox->SetExtent(extent);
 }
 
 double TLabelDesign::PixelsPerMm() const
@@ -106,8 +123,14 @@ void TLabelDesign::Commit(unsigned flags, const std::function<void(TLabelPrint &
         CommitChange(*FLabelPrint, FEvents, flags, change);
 }
 
+QSize TLabelDesign::sizeHint() const
+{
+    return FExtent.isValid() ? FExtent : QWidget::sizeHint();
+}
+
 void TLabelDesign::FollowDocument()
 {
+    LayOut();
     update();
     UpdateRuler();
     UpdateEditor();

@@ -1,10 +1,12 @@
 #include "designer/surface/VecScrollBox.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollBar>
 
 TVecScrollBox::TVecScrollBox(QWidget *parent) : QScrollArea(parent)
 {
-    // The surface's size is the zoom's business, not the layout's.
+    // A widget keeps the size it is given (the preview's page), unless it is given an extent.
     setWidgetResizable(false);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TVecScrollBox::HScrolled);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TVecScrollBox::VScrolled);
@@ -18,4 +20,19 @@ void TVecScrollBox::ScrollLines(int dx, int dy)
     if (dy)
         verticalScrollBar()->triggerAction(dy > 0 ? QAbstractSlider::SliderSingleStepAdd
                                                   : QAbstractSlider::SliderSingleStepSub);
+}
+
+void TVecScrollBox::SetExtent(QSize extent)
+{
+    QWidget *scrolled = widget();
+    if (!scrolled)
+        return;
+    // The scroll area's own sizing does the rest: it gives a resizable widget the visible
+    // area, never less than the widget's minimum, and works out which bars that needs
+    // (a bar taking room from the other direction included) on every resize of either.
+    setWidgetResizable(true);
+    scrolled->setMinimumSize(extent.expandedTo(QSize(0, 0)).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    // Now, not at the next layout pass: whoever follows the same change reads the bars.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
 }

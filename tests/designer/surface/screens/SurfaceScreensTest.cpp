@@ -5,10 +5,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "designer/base/DocumentCommit.h"
 #include "tests/designer/surface/SurfaceHarness.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestSupport.h"
@@ -85,4 +87,40 @@ TEST(SurfaceScreens, RealPointerInput)
              QStringLiteral("80"), QStringLiteral("1")});
     EXPECT_TRUE(brxtest::WaitFor([&] { return h.dialogs.opened == QStringList{QStringLiteral("paper")}; }))
         << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
+}
+
+// The label made wider and taller through the commit path, as the paper frame's entries and
+// an undo of a paper setup make it: the scroll bars reach its far corner, which then shows in
+// the middle of the view, white inside and the surface beyond. The pictures before and after
+// land in the build folder to be looked at.
+TEST(SurfaceScreens, ScrollBarsReachALabelMadeLarger)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TSurfaceHarness h(QSize(900, 600));
+    ASSERT_TRUE(h.document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    h.document.UpdateTextValue();
+    h.document.UpdatePicBits();
+    h.SetZoom(1);
+    Screenshot(h).save(QStringLiteral(BRX_BINARY_DIR "/surface-before-larger.png"));
+    CommitChange(h.document, &h.events, [](TLabelPrint &d) {
+        d.FWidth = TFixed::FromInt(200);
+        d.FHeight = TFixed::FromInt(120);
+    });
+    QCoreApplication::processEvents();
+    const QPoint corner = h.At(200, 120);
+    const QSize view = h.box->viewport()->size();
+    const struct {
+        QScrollBar *bar;
+        int wanted;
+    } scrolls[] = {{h.box->horizontalScrollBar(), corner.x() - view.width() / 2},
+                   {h.box->verticalScrollBar(), corner.y() - view.height() / 2}};
+    for (const auto &s : scrolls) {
+        s.bar->setValue(s.wanted);
+        EXPECT_EQ(s.bar->value(), s.wanted) << "the bar stops short at " << s.bar->maximum();
+    }
+    const QImage shot = Screenshot(h);
+    shot.save(QStringLiteral(BRX_BINARY_DIR "/surface-larger-scrolled.png"));
+    const QPoint shown = h.surface->mapTo(&h, corner);
+    EXPECT_EQ(shot.pixelColor(shown - QPoint(20, 20)), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(shown + QPoint(20, 20)), QColor(188, 208, 219));
 }
