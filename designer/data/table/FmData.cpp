@@ -32,6 +32,7 @@
 #include "designer/data/serial/FmBatchGenNoRepeat.h"
 #include "designer/data/table/FmDataTexts.h"
 #include "designer/data/table/FmSelectSheet.h"
+#include "designer/data/table/RecordGrid.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
@@ -114,7 +115,7 @@ void TFmData::CreateControls()
     settings->addWidget(Edit_ImportFileName1, 2, 1, 1, 2);
     column->addLayout(settings);
 
-    view1 = new QTableView(client);
+    view1 = new TRecordGrid(client);
     FModel = new TRecordTableModel(FTable, this);
     view1->setModel(FModel);
     view1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -164,8 +164,8 @@ TEST_F(FmDataTest, LocateAndTheGridShowPositions)
     EXPECT_EQ(table.RecNo(), 0);
 }
 
-// Every way the table's current record moves; after each the grid's current row is the
-// table's current record once the event loop is idle.
+// Every way the table's current record moves; after each the grid's current and highlighted
+// row is the table's current record once the event loop is idle.
 TEST_F(FmDataTest, TheGridFollowsTheCurrentRecordWhateverMovesIt)
 {
     document.SetTable(&table);
@@ -217,6 +217,11 @@ TEST_F(FmDataTest, TheGridFollowsTheCurrentRecordWhateverMovesIt)
         c.move();
         QCoreApplication::processEvents();
         EXPECT_EQ(window.view1->currentIndex().row(), table.RecNo());
+        const QModelIndexList highlighted = window.view1->selectionModel()->selectedRows();
+        EXPECT_EQ(highlighted.size(), table.RecNo() < 0 ? 0 : 1);
+        if (!highlighted.isEmpty()) {
+            EXPECT_EQ(highlighted[0].row(), table.RecNo());
+        }
     }
 }
 
@@ -240,6 +245,59 @@ TEST_F(FmDataTest, AClickOnAnyRowMakesItCurrent)
     click(1);
     EXPECT_EQ(table.RecNo(), 1) << "the row clicked prints next";
     EXPECT_EQ(window.view1->currentIndex().row(), 1);
+}
+
+// Whatever the user does in the grid, the row it highlights is the record that prints: a
+// click below the rows, Ctrl+clicks and Ctrl+Space choose no record and must not take the
+// highlight away from the one that is current.
+TEST_F(FmDataTest, TheGridAlwaysHighlightsTheCurrentRecord)
+{
+    Fill({0, 0, 0});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget *cells = window.view1->viewport();
+    const auto cellAt = [&](int row) {
+        return window.view1->visualRect(window.view1->model()->index(row, 3)).center();
+    };
+    const auto click = [&](QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseMove(cells, at);
+        QTest::mouseClick(cells, Qt::LeftButton, modifiers, at);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char *id;
+        std::function<void()> gesture;
+        qsizetype current;
+    } cases[] = {
+        {"a click below the rows", [&] { click(cellAt(2) + QPoint(0, 60)); }, 1},
+        {"Ctrl+click on the highlighted row", [&] { click(cellAt(1), Qt::ControlModifier); }, 1},
+        {"two Ctrl+clicks on another row",
+         [&] {
+             click(cellAt(2), Qt::ControlModifier);
+             click(cellAt(2), Qt::ControlModifier);
+         },
+         2},
+        {"Ctrl+Space on the highlighted row",
+         [&] {
+             window.view1->setFocus();
+             QTest::keyClick(window.view1, Qt::Key_Space, Qt::ControlModifier);
+         },
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        table.MoveTo(1);
+        QCoreApplication::processEvents();
+        c.gesture();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table.RecNo(), c.current);
+        const QModelIndexList highlighted = window.view1->selectionModel()->selectedRows();
+        EXPECT_EQ(highlighted.size(), 1) << "the grid highlights no row while record " << table.RecNo() << " prints";
+        if (highlighted.size() == 1) {
+            EXPECT_EQ(highlighted[0].row(), table.RecNo());
+        }
+        EXPECT_EQ(window.view1->currentIndex().row(), table.RecNo());
+    }
 }
 
 // A run that printed the last record and moved on leaves nothing for the next run from the
