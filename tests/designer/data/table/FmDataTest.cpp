@@ -3,6 +3,8 @@
 // by openpyxl, clearing after Yes only, locating, the export messages, the settings written
 // on close, the automatic re-import through the timer, and 100,000 rows opened and scrolled.
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -390,6 +392,78 @@ TEST_F(FmDataTest, TheTimerReimportsTheWatchedFile)
     window.Timer1Timer();
     EXPECT_EQ(Column(0), (QStringList{"r1", "r2"}));
     EXPECT_EQ(window.labFooter->text(), QStringLiteral("2"));
+}
+
+// The box is the watch's switch: unticked it stops at once (rows added by hand survive the
+// file's next change), ticked it starts on the file imported last; the setting is written the
+// moment the box changes. While a modal dialog of the window is up, nothing is replaced under
+// it; the change is taken once the dialog is gone.
+TEST_F(FmDataTest, AutomaticImportFollowsItsBox)
+{
+    const QString watched = Write(QStringLiteral("watch.csv"), "a1\n");
+    const auto rewrite = [&](const QByteArray &bytes, int second) {
+        Write(QStringLiteral("watch.csv"), bytes);
+        QFile file(watched);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(8, 0, second)), QFileDevice::FileModificationTime));
+    };
+    // The file imported by hand at 8:00:01, the box as `on`.
+    const auto begin = [&](bool on) {
+        rewrite("a1\n", 1);
+        answers.file = watched;
+        window.ActionImportCSVExecute();
+        document.FdataAutoImport1 = on;
+        window.ReadSetting();
+        ASSERT_EQ(Column(0), QStringList{"a1"});
+        ASSERT_EQ(window.Check_AutoImport1->isChecked(), on);
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto clickTheBox = [&] {
+        QCheckBox *box = window.Check_AutoImport1;
+        const QPoint on(8, box->height() / 2);
+        QTest::mouseMove(box, on);
+        QTest::mouseClick(box, Qt::LeftButton, {}, on);
+    };
+
+    {
+        SCOPED_TRACE("unticked");
+        begin(true);
+        clickTheBox();
+        EXPECT_FALSE(document.FdataAutoImport1) << "the setting is written at once";
+        Fill({0});
+        rewrite("b1\nb2\n", 2);
+        window.Timer1Timer();
+        EXPECT_EQ(Column(0), (QStringList{"a1", "c0"})) << "the row added by hand stays";
+    }
+    {
+        SCOPED_TRACE("ticked");
+        begin(false);
+        clickTheBox();
+        EXPECT_TRUE(document.FdataAutoImport1) << "the setting is written at once";
+        EXPECT_EQ(document.FdataImportFile1, watched);
+        rewrite("b1\nb2\n", 2);
+        window.Timer1Timer();
+        EXPECT_EQ(Column(0), (QStringList{"b1", "b2"})) << "the file imported last is watched";
+    }
+    {
+        SCOPED_TRACE("a modal dialog open");
+        begin(true);
+        rewrite("d1\n", 3);
+        {
+            QDialog dialog(&window);
+            dialog.setModal(true);
+            dialog.show();
+            QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes, &dialog);
+            question.setModal(true);
+            question.show();
+            window.Timer1Timer();
+            EXPECT_EQ(Column(0), QStringList{"a1"}) << "replaced under a modal dialog of the window";
+        }
+        window.Timer1Timer();
+        EXPECT_EQ(Column(0), QStringList{"d1"}) << "the change waits for the dialog to close, and is then taken";
+    }
 }
 
 TEST_F(FmDataTest, OpensAndScrolls100000Rows)
