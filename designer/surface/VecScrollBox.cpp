@@ -8,6 +8,16 @@ TVecScrollBox::TVecScrollBox(QWidget *parent) : QScrollArea(parent)
 {
     // A widget keeps the size it is given (the preview's page), unless it is given an extent.
     setWidgetResizable(false);
+    // The thumb darker than its track. The platform's default style draws it the other way
+    // round, a near-white thumb on a grey track: with the label fitted to the view, the thumb
+    // fills almost the whole bar and the grey rest of the track, at the far end, reads as the
+    // thumb, as if the view were at the other end of the label.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setStyleSheet(QStringLiteral("QScrollBar { background: #eef1f3; }"
+                                          "QScrollBar::handle { background: #a3b1b9; border-radius: 3px;"
+                                          " min-width: 24px; min-height: 24px; margin: 2px; }"
+                                          "QScrollBar::handle:hover { background: #8c9da7; }"
+                                          "QScrollBar::handle:pressed { background: #768a95; }"));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TVecScrollBox::HScrolled);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TVecScrollBox::VScrolled);
 }

@@ -124,3 +124,37 @@ TEST(SurfaceScreens, ScrollBarsReachALabelMadeLarger)
     EXPECT_EQ(shot.pixelColor(shown - QPoint(20, 20)), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(shown + QPoint(20, 20)), QColor(188, 208, 219));
 }
+
+// Each bar read as a user reads it: its dark part is the thumb, and it sits at the end of
+// the bar where the view is on the label; at the start and, scrolled through, at the far end.
+TEST(SurfaceScreens, TheThumbIsTheDarkPartOfEachBarWhereTheViewIs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TSurfaceHarness h(QSize(900, 600));
+    ASSERT_TRUE(h.document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    h.SetZoom(1);
+    for (const bool atEnd : {false, true}) {
+        for (QScrollBar *bar : {h.box->horizontalScrollBar(), h.box->verticalScrollBar()})
+            bar->setValue(atEnd ? bar->maximum() : 0);
+        const QImage shot = Screenshot(h);
+        for (const QScrollBar *bar : {h.box->horizontalScrollBar(), h.box->verticalScrollBar()}) {
+            const bool across = bar->orientation() == Qt::Horizontal;
+            SCOPED_TRACE(std::string(across ? "horizontal" : "vertical") + (atEnd ? " at the end" : " at the start"));
+            ASSERT_TRUE(bar->isVisible());
+            // Just inside each end of the track, past the arrow, on the bar's middle line.
+            const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+            const int length = across ? bar->width() : bar->height();
+            const int middle = (across ? bar->height() : bar->width()) / 2;
+            const auto shade = [&](int along) {
+                const QPoint at = bar->mapTo(&h, across ? QPoint(along, middle) : QPoint(middle, along));
+                return qGray(shot.pixel(at));
+            };
+            const int start = shade(arrow + 6);
+            const int end = shade(length - arrow - 7);
+            if (atEnd)
+                EXPECT_LT(end, start) << "the dark part must lie at the far end";
+            else
+                EXPECT_LT(start, end) << "the dark part must lie at the start";
+        }
+    }
+}
