@@ -138,7 +138,7 @@ void TLabelDesign::FollowDocument()
 
 void TLabelDesign::UpdateSize()
 {
-    // The layout gives the scroll box its size; the zoom gives the surface its own. What is
+    // The layout gives the scroll box its size; the surface lays itself out (LayOut). What is
     // left here is the pause, so a resize's stray clicks do not edit the label.
     IsSizing = true;
     timer1->Start();
