@@ -3,8 +3,10 @@
 // band. Only the exposed part is rendered, and never more than kMaxRenderPixels of it.
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
+#include "designer/base/SlotGuard.h"
 #include "designer/surface/LabelDesign.h"
 #include "designer/surface/SurfaceGeometry.h"
 #include "engine/document/LabelPrint.h"
@@ -54,9 +56,12 @@ void TLabelDesign::paintEvent(QPaintEvent *event)
                                    source.height() / p);
             document.DrawSelf(canvas, 1.0, document.FLeft.ToDouble(), document.FTop.ToDouble(), visibleMm);
         }
-        // Drawing changed an automatic label size: paint once more with the new one.
-        if (document.IsNeedRedraw)
+        // Drawing changed an automatic label size: paint once more with the new one, on a
+        // surface of the new extent.
+        if (document.IsNeedRedraw) {
+            QTimer::singleShot(0, this, Guarded(this, &TLabelDesign::LayOut));
             update();
+        }
         painter.save();
         painter.setClipRect(exposed);
         const QRectF target(source.left() * FZoom, source.top() * FZoom, source.width() * FZoom,
