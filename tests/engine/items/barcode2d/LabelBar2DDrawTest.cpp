@@ -238,7 +238,7 @@ TEST(LabelBar2DDraw, Pdf417ErrorsReachTheCallerEveryTime)
             item.DrawSelf(painter, TFixed(), TFixed(), 1, false);
             ADD_FAILURE() << "no error raised";
         } catch (const EAppError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Text cannot be null."));
+            EXPECT_EQ(e.Message(), RefusalText({TBarcodeReason::EmptyText, {QStringLiteral("PDF417")}}));
         }
         EXPECT_THROW(item.PrintSelf90(painter, TFixed(), TFixed(), 1, 1), EAppError);
     }
