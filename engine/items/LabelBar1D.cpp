@@ -321,7 +321,7 @@ bool TLabelBar1D::CheckBarcodeStr(TbcBarcodeType tp, std::string_view data)
 
 bool TLabelBar1D::CheckContent(QString *error) const
 {
-    QString why;
+    QString why = SymbolRoomRefusal();
     std::string bytes;
     if (why.isEmpty() && (!TextToBarcodeBytes(FTextValue, &bytes) || !CheckBarcodeStr(FBarcodeType, bytes)))
         why = ContentErrorText();

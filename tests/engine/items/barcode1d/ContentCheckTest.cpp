@@ -159,6 +159,28 @@ TEST(Bar1DCheckContent, ChecksTheExpandedText)
     EXPECT_EQ(name, item.Name());
 }
 
+// A rectangle without width or height (an edited or foreign file may hold one) leaves no
+// room for bars: the check refuses it, so a run never prints a blank label as completed.
+TEST(Bar1DCheckContent, SymbolWithoutRoomIsRefused)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    const struct {
+        int width, height;
+        bool ok;
+    } cases[] = {{20, 10, true}, {0, 10, false}, {20, 0, false}, {-5, 10, false}};
+    TLabelPrint document;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        TLabelBar1D item(&document);
+        item.SetWidth(TFixed::FromInt(c.width));
+        item.SetHeight(TFixed::FromInt(c.height));
+        QString why;
+        EXPECT_EQ(item.CheckContent(&why), c.ok);
+        EXPECT_EQ(why.toStdString(),
+                  c.ok ? std::string() : "The item's width or height is not above 0: the barcode would print empty");
+    }
+}
+
 // Why a content was refused reads in the language the user chose, with the symbology and
 // what was wrong named, never as an encoder's internal English or its class name.
 TEST(Bar1DCheckContent, RefusalReadsInTheChosenLanguage)

@@ -170,3 +170,68 @@ TEST(LabelBar2DCheck, MetafileIsNotWrittenForPdf417NorForAFailedText)
     EXPECT_THROW(item.SaveSymbolToMetaFile(dir + QStringLiteral("/bad.emf")), EAppError);
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/bad.emf")));
 }
+
+// A symbol whose stored settings would leave it empty (a module size of 0 or less from an
+// edited or foreign file, an item without area) is refused like content the encoder refuses:
+// the run stops before its first label with the reason, never a blank label and "completed".
+TEST(LabelBar2DCheck, SymbolThatWouldPrintEmptyIsRefusedByTheRun)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    struct {
+        const char *id;
+        TbcBarcode2DType type;
+        int pdfWidth, pdfHeight;
+        int itemWidth, itemHeight;
+        QString reason; // empty: the run prints
+    } cases[] = {
+        {"PDF417 as stored by the designer", bcCodePDF417, 2, 8, 20, 10, {}},
+        {"PDF417 module width 0", bcCodePDF417, 0, 8, 20, 10,
+         QStringLiteral("The module size of 0 x 8 pixels would print an empty barcode: both must be at least 1")},
+        {"PDF417 module width below 0", bcCodePDF417, -2, 8, 20, 10,
+         QStringLiteral("The module size of -2 x 8 pixels would print an empty barcode: both must be at least 1")},
+        {"PDF417 row height 0", bcCodePDF417, 2, 0, 20, 10,
+         QStringLiteral("The module size of 2 x 0 pixels would print an empty barcode: both must be at least 1")},
+        {"QR without width", bcCodeQR, 2, 8, 0, 10,
+         QStringLiteral("The item's width or height is not above 0: the barcode would print empty")},
+        {"Data Matrix of negative height", bcCodeDataMatrix, 2, 8, 10, -5,
+         QStringLiteral("The item's width or height is not above 0: the barcode would print empty")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        TRecordingPrintSystem printers;
+        printers.AddPrinter({QStringLiteral("Office"), {}, 300, true, true});
+        auto owned = std::make_unique<TLabelBar2D>(&doc);
+        owned->FBarcodeType = c.type;
+        owned->FPDFPixelWidth = c.pdfWidth;
+        owned->FPDFPixelHeight = c.pdfHeight;
+        owned->SetText(QStringLiteral("4711"));
+        owned->SetWidth(TFixed::FromInt(c.itemWidth));
+        owned->SetHeight(TFixed::FromInt(c.itemHeight));
+        doc.AddItem(std::move(owned))->SetName(QStringLiteral("Code1"));
+
+        QString error;
+        EXPECT_EQ(doc.CheckBarcodeErr(nullptr, &error), c.reason.isEmpty());
+        EXPECT_EQ(error.toStdString(), c.reason.toStdString());
+        QImage page;
+        const auto print = [&] {
+            doc.Print(1, 1, false, printers);
+            EXPECT_EQ(printers.Jobs().size(), 1u) << "a job";
+        };
+        const auto preview = [&] { doc.Preview(1, 1, page, 0, printers); };
+        const QString refused =
+            CurrentLang().sMsgBarcodeContentError + QStringLiteral(":Code1 (") + c.reason + QLatin1Char(')');
+        for (const std::function<void()> &run : {std::function<void()>(print), std::function<void()>(preview)}) {
+            QString message;
+            try {
+                run();
+            } catch (const EAppError &e) {
+                message = e.Message();
+            }
+            EXPECT_EQ(message.toStdString(), c.reason.isEmpty() ? std::string() : refused.toStdString());
+        }
+        if (!c.reason.isEmpty()) {
+            EXPECT_TRUE(printers.Jobs().empty()) << "nothing printed";
+        }
+    }
+}
