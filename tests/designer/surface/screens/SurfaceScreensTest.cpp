@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "designer/base/DocumentCommit.h"
+#include "engine/items/LabelBar2D.h"
 #include "tests/designer/surface/SurfaceHarness.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -157,4 +159,52 @@ TEST(SurfaceScreens, TheThumbIsTheDarkPartOfEachBarWhereTheViewIs)
                 EXPECT_LT(start, end) << "the dark part must lie at the start";
         }
     }
+}
+
+namespace {
+
+// A 75 x 30 mm label at 300 dpi with two-dimensional symbols whose encoders refuse their
+// texts, shown at 100 % in English.
+void ShowRefusedSymbols(TSurfaceHarness &h, const std::vector<std::pair<TbcBarcode2DType, QString>> &symbols)
+{
+    h.document.FWidth = TFixed::FromInt(75);
+    h.document.FHeight = TFixed::FromInt(30);
+    double left = 3;
+    for (const auto &[type, text] : symbols) {
+        auto *bar = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), left, 3, 22, 22));
+        bar->FBarcodeType = type;
+        bar->SetText(text);
+        left += 24;
+    }
+    h.document.SelectNo();
+    h.SetZoom(1);
+    emit h.events.ItemsChanged();
+}
+
+} // namespace
+
+// What a user sees of a Data Matrix text its code page lacks and of a QR text no version
+// holds: the reason in red at the screen's own letter size, wrapped inside each item.
+TEST(SurfaceScreens, RefusedDataMatrixAndQRShowTheirReason)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    TSurfaceHarness h(QSize(900, 400));
+    ShowRefusedSymbols(h, {{bcCodeDataMatrix, QStringLiteral("标签")}, {bcCodeQR, QString(8000, QLatin1Char('7'))}});
+    brxtest::ExpectLikeKeptScreenshot(h, QStringLiteral("surface-refused-dm-qr-100.png"));
+}
+
+// PDF417 texts its encoder refuses (too big, empty) and a module width of 0: the surface
+// paints them with their reasons, and the paint never raises.
+TEST(SurfaceScreens, RefusedPdf417ShowsItsReason)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    TSurfaceHarness h(QSize(900, 400));
+    ShowRefusedSymbols(h, {{bcCodePDF417, QString(2000, QLatin1Char('x'))}, {bcCodePDF417, QString()}});
+    auto *zeroWidth = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), 51, 3, 22, 22));
+    zeroWidth->FBarcodeType = bcCodePDF417;
+    zeroWidth->FPDFPixelWidth = 0;
+    h.document.SelectNo();
+    brxtest::ExpectLikeKeptScreenshot(h, QStringLiteral("surface-refused-pdf417-100.png"));
 }
