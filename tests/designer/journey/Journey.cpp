@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTableView>
@@ -15,22 +17,24 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <functional>
+#include <QWheelEvent>
+#include <map>
 #include <memory>
-#include <set>
 
-#include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/table/FmData.h"
 #include "designer/frames/FramePanel.h"
 #include "designer/frames/PropertyFrame.h"
+#include "designer/main/DesktopOpener.h"
 #include "designer/main/FmMainDesign.h"
+#include "designer/main/MainCommandTable.h"
 #include "designer/surface/LabelDesign.h"
 #include "designer/surface/PauseTimer.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
-#include "engine/items/LabelItemFactory.h"
 #include "engine/table/DmBar.h"
+#include "tests/designer/journey/JourneyApplication.h"
+#include "tests/designer/journey/JourneyRunner.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
 #include "tests/support/KnownOpenFaults.h"
@@ -52,41 +56,87 @@ void PointOnto(QWidget *widget, QPoint at)
     QTest::mouseMove(widget, at);
 }
 
+// A mouse event with the modifiers held (QTest's moves carry none).
+void SendMouse(QWidget &target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, buttons, modifiers);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+// QTest's key click leaves the application believing its last modifier still held (the
+// modifier's own release carries it): a later pointer step would then toggle instead of
+// select. The user's hands leave the keys.
+void ReleaseModifiers(QWidget &target)
+{
+    if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
+        return;
+    QTest::keyRelease(&target, Qt::Key_Control, Qt::NoModifier);
+}
+
+// A control as the log names it: its object name, or its text, or its class.
+QString Named(const QWidget *control)
+{
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control); button && !button->text().isEmpty())
+        return QStringLiteral("\"%1\"").arg(button->text());
+    return QString::fromLatin1(control->metaObject()->className());
+}
+
 // ---- the tables the steps pick from --------------------------------------------------------
 
-struct TCommandRow {
+// What a command may do beyond an edit (the default, so that a new command is held to the
+// edit's rules until it is named here).
+struct TCommandLicence {
     const char *name;
-    QAction *TFmMainDesign::*action;
     unsigned licence;
 };
 
 // clang-format off
-const TCommandRow kCommands[] = {
-    {"AddText",    &TFmMainDesign::ActionAddText,    slNone},
-    {"AddBar",     &TFmMainDesign::ActionAddBar,     slNone},
-    {"Add2D",      &TFmMainDesign::ActionAdd2D,      slNone},
-    {"AddRect",    &TFmMainDesign::ActionAddRect,    slNone},
-    {"AddLine",    &TFmMainDesign::ActionAddLine,    slNone},
-    {"AlignLeft",  &TFmMainDesign::ActionAlignLeft,  slNone},
-    {"AlignTop",   &TFmMainDesign::ActionAlignTop,   slNone},
-    {"SameWidth",  &TFmMainDesign::ActionSameWidth,  slNone},
-    {"SameFont",   &TFmMainDesign::ActionSameFont,   slNone},
-    {"Top",        &TFmMainDesign::ActionTop,        slNone},
-    {"Bottom",     &TFmMainDesign::ActionBottom,     slNone},
-    {"Right",      &TFmMainDesign::ActionRight,      slNone},
-    {"Delete",     &TFmMainDesign::ActionDelete,     slNone},
-    {"Undo",       &TFmMainDesign::ActionUndo,       slNone},
-    {"Redo",       &TFmMainDesign::ActionReDo,       slNone},
-    {"Larger",     &TFmMainDesign::ActionLarger,     slNone},
-    {"Small",      &TFmMainDesign::ActionSmall,      slNone},
-    {"New",        &TFmMainDesign::ActionNew,        slSave},
-    {"Save",       &TFmMainDesign::ActionSave,       slSave},
-    {"Print",      &TFmMainDesign::ActionPrint,      slSave},
-    {"Preview",    &TFmMainDesign::ActionPreview,    slSave},
-    {"Paras",      &TFmMainDesign::ActionParas,      slNone},
-    {"SNs",        &TFmMainDesign::ActionSNs,        slNone},
-    {"Data",       &TFmMainDesign::ActionData,       slNone},
+const TCommandLicence kCommandLicences[] = {
+    // New, Open and exit ask whether to save; what they hand over is checked as handed over.
+    {"ActionNew",          slSave},
+    {"ActionOpen",         slSave},
+    {"ActionExit",         slSave},
+    {"ActionSave",         slEdit | slSave},
+    {"ActionSaveAs",       slEdit | slSave},
+    // A print moves the serial numbers and records on and saves that.
+    {"ActionPrint",        slEdit | slSave | slSaveIfModified},
+    {"ActionPreview",      slSaveIfModified},
+    {"ActionSaveToPic",    slLook},
+    {"ActionLarger",       slLook},
+    {"ActionSmall",        slLook},
+    {"ActionChinese",      slLook},
+    {"ActionTraditional",  slLook},
+    {"ActionEnglish",      slLook},
+    {"ActionPortugal",     slLook},
+    {"ActionKorean",       slLook},
+    {"ActionPrintService", slLook},
+    {"ActionManual",       slLook},
+    {"ActionAbout",        slLook},
+    {"ActionLink",         slLook},
+    {"ActionData",         slLook},
+    // The settings these edit are saved at their OK.
+    {"ActionScanWork",     slEdit | slSave},
+    {"ActionSearchWork",   slEdit | slSave},
+    {"ActionDB",           slEdit | slSave},
+    {"ActionTxtData",      slEdit | slSave},
 };
+// clang-format on
+
+unsigned CommandLicence(const TCommandRow &row)
+{
+    for (const TCommandLicence &entry : kCommandLicences)
+        if (qstrcmp(entry.name, row.name) == 0)
+            return entry.licence;
+    return slEdit;
+}
+
+std::span<const TCommandRow> Commands()
+{
+    return MainCommands();
+}
 
 struct TKeyRow {
     const char *name;
@@ -95,30 +145,36 @@ struct TKeyRow {
     unsigned licence;
 };
 
+// clang-format off
 const TKeyRow kKeys[] = {
-    {"Left",       Qt::Key_Left,   Qt::NoModifier,      slNone},
-    {"Right",      Qt::Key_Right,  Qt::NoModifier,      slNone},
-    {"Up",         Qt::Key_Up,     Qt::NoModifier,      slNone},
-    {"Down",       Qt::Key_Down,   Qt::NoModifier,      slNone},
-    {"Ctrl+Right", Qt::Key_Right,  Qt::ControlModifier, slNone},
-    {"Ctrl+Down",  Qt::Key_Down,   Qt::ControlModifier, slNone},
-    {"Alt+Right",  Qt::Key_Right,  Qt::AltModifier,     slNone},
-    {"Delete",     Qt::Key_Delete, Qt::NoModifier,      slNone},
-    {"Ctrl+Z",     Qt::Key_Z,      Qt::ControlModifier, slNone},
-    {"Ctrl+R",     Qt::Key_R,      Qt::ControlModifier, slNone},
-    {"N",          Qt::Key_N,      Qt::NoModifier,      slNone},
-    {"M",          Qt::Key_M,      Qt::NoModifier,      slNone},
-    {"+",          Qt::Key_Plus,   Qt::NoModifier,      slNone},
-    {"-",          Qt::Key_Minus,  Qt::NoModifier,      slNone},
-    {"Ctrl+=",     Qt::Key_Equal,  Qt::ControlModifier, slNone},
-    {"Ctrl+-",     Qt::Key_Minus,  Qt::ControlModifier, slNone},
-    {"Ctrl+0",     Qt::Key_0,      Qt::ControlModifier, slNone},
-    {"Ctrl+9",     Qt::Key_9,      Qt::ControlModifier, slNone},
-    {"Ctrl+S",     Qt::Key_S,      Qt::ControlModifier, slSave},
+    {"Left",       Qt::Key_Left,   Qt::NoModifier,      slEdit},
+    {"Right",      Qt::Key_Right,  Qt::NoModifier,      slEdit},
+    {"Up",         Qt::Key_Up,     Qt::NoModifier,      slEdit},
+    {"Down",       Qt::Key_Down,   Qt::NoModifier,      slEdit},
+    {"Ctrl+Right", Qt::Key_Right,  Qt::ControlModifier, slEdit},
+    {"Ctrl+Down",  Qt::Key_Down,   Qt::ControlModifier, slEdit},
+    {"Alt+Right",  Qt::Key_Right,  Qt::AltModifier,     slEdit},
+    {"Delete",     Qt::Key_Delete, Qt::NoModifier,      slEdit},
+    {"Ctrl+Z",     Qt::Key_Z,      Qt::ControlModifier, slEdit},
+    {"Ctrl+R",     Qt::Key_R,      Qt::ControlModifier, slEdit},
+    {"N",          Qt::Key_N,      Qt::NoModifier,      slLook},
+    {"M",          Qt::Key_M,      Qt::NoModifier,      slLook},
+    {"+",          Qt::Key_Plus,   Qt::NoModifier,      slEdit},
+    {"-",          Qt::Key_Minus,  Qt::NoModifier,      slEdit},
+    {"Ctrl+=",     Qt::Key_Equal,  Qt::ControlModifier, slLook},
+    {"Ctrl+-",     Qt::Key_Minus,  Qt::ControlModifier, slLook},
+    {"Ctrl+0",     Qt::Key_0,      Qt::ControlModifier, slLook},
+    {"Ctrl+9",     Qt::Key_9,      Qt::ControlModifier, slLook},
+    {"Ctrl+S",     Qt::Key_S,      Qt::ControlModifier, slEdit | slSave},
+    {"Ctrl+A",     Qt::Key_A,      Qt::ControlModifier, slLook},
+    {"Ctrl+C",     Qt::Key_C,      Qt::ControlModifier, slEdit},
+    {"Ctrl+Left",  Qt::Key_Left,   Qt::ControlModifier, slEdit},
+    {"Ctrl+Up",    Qt::Key_Up,     Qt::ControlModifier, slEdit},
+    {"Alt+Left",   Qt::Key_Left,   Qt::AltModifier,     slEdit},
+    {"Alt+Up",     Qt::Key_Up,     Qt::AltModifier,     slEdit},
+    {"Alt+Down",   Qt::Key_Down,   Qt::AltModifier,     slEdit},
 };
 // clang-format on
-
-const char *const kTyped[] = {"12.5", "3", "20", "0.5", "40", "7", "abc", ""};
 
 enum TStepKind {
     skClickItem,
@@ -130,155 +186,79 @@ enum TStepKind {
     skGridRow,
     skGridKey,
     skDoubleClick,
+    skCtrlClick,
+    skBandSelect,
+    skHandle,
+    skPanelControl,
+    skDataControl,
+    skActivate,
+    skLock,
+    skEditUnchanged,
+    skView,
+    skOutsideRewrite,
     skCount
 };
 
 struct TKindRow {
     const char *name;
     int weight;
+    // A slot may report an error in the step: it hands the program something it may refuse
+    // (a typed value, a dialog's OK, a file, a command).
+    bool mayReport;
 };
+// clang-format off
 const TKindRow kKinds[skCount] = {
-    {"click-item", 6}, {"click-empty", 2}, {"drag-item", 3}, {"key", 4},          {"panel-edit", 5},
-    {"command", 6},    {"grid-row", 2},    {"grid-key", 1},  {"double-click", 1},
+    {"click-item",      5, false},
+    {"click-empty",     2, false},
+    {"drag-item",       3, false},
+    {"key",             5, false},
+    {"panel-edit",      7, true},
+    {"command",         9, true},
+    {"grid-row",        2, false},
+    {"grid-key",        1, false},
+    {"double-click",    2, true},
+    {"ctrl-click",      2, false},
+    {"band-select",     2, false},
+    {"handle",          3, false},
+    {"panel-control",   4, true},
+    {"data-control",    2, true},
+    {"activate",        2, false},
+    {"lock",            1, true},
+    {"edit-unchanged",  2, true},
+    {"view",            2, false},
+    {"outside-rewrite", 1, true},
 };
+// clang-format on
 
 template <typename T, std::size_t N> constexpr std::uint32_t Count(const T (&)[N])
 {
     return std::uint32_t(N);
 }
 
-// ---- the dialogs -------------------------------------------------------------------------
+QString KindName(int kind)
+{
+    return kind >= 0 && kind < skCount ? QLatin1String(kKinds[kind].name) : QString();
+}
 
-// Shows every dialog a window runs, checks its size, then answers as the step's numbers say:
-// sometimes one of its buttons first (a dialog that button opens is answered the same way),
-// then Enter, its Cancel button or Esc. File dialogs get a name or are cancelled.
-class TJourneyRunner : public TDialogRunner {
-public:
-    explicit TJourneyRunner(QString folder) : FFolder(std::move(folder)) {}
-    void Reseed(std::uint32_t seed) { FRandom.seed(seed); }
-    bool Ours(const QWidget *widget) const { return FRunning.count(widget) > 0; }
-    TBreaches breaches;
-    // "TFmParas: button Add; TFmParaEdit: Enter; TFmParas: Esc" for the step's log.
-    QStringList answers;
-    QString openable;
+const TCommandRow &CommandOf(std::uint32_t a)
+{
+    return Commands()[a % Commands().size()];
+}
 
-    int Exec(QDialog &dialog) override
-    {
-        FRunning.insert(&dialog);
-        dialog.show();
-        QTest::qWait(1);
-        breaches += FitsItsContent(dialog);
-        const int result = Answer(dialog);
-        if (dialog.isVisible())
-            dialog.hide();
-        FRunning.erase(&dialog);
-        return result;
-    }
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return FRandom.bounded(2) ? openable : QString();
-    }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return FRandom.bounded(2) ? FFolder + QStringLiteral("/saved%1.qzd").arg(++FSaved) : QString();
-    }
-    QString ExistingDirectory(QWidget *, const QString &, const QString &) override
-    {
-        return FRandom.bounded(2) ? FFolder : QString();
-    }
+const TKeyRow &KeyOf(std::uint32_t a)
+{
+    return kKeys[a % Count(kKeys)];
+}
 
-private:
-    int Answer(QDialog &dialog)
-    {
-        // The lists share one class: their object names tell them apart.
-        const QString name =
-            dialog.objectName().isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : dialog.objectName();
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-            const bool enter = FRandom.bounded(2);
-            answers << QStringLiteral("message \"%1\": %2")
-                           .arg(box->text().left(40), enter ? QStringLiteral("Enter") : QStringLiteral("Esc"));
-            QTest::keyClick(box, enter ? Qt::Key_Return : Qt::Key_Escape);
-            QAbstractButton *clicked = box->clickedButton();
-            return clicked ? int(box->standardButton(clicked)) : int(QMessageBox::Cancel);
-        }
-        dialog.setResult(QDialog::Rejected);
-        FillEmptyContent(dialog);
-        if (FDepth < 2 && FRandom.bounded(3) == 0) {
-            ++FDepth;
-            ClickSomeButton(dialog, name);
-            --FDepth;
-        }
-        if (!dialog.isVisible())
-            return dialog.result();
-        switch (FRandom.bounded(3)) {
-        case 0:
-            answers << name + QStringLiteral(": Enter");
-            QTest::keyClick(&dialog, Qt::Key_Return);
-            break;
-        case 1:
-            answers << name + QStringLiteral(": Cancel");
-            if (!ClickCancel(dialog))
-                QTest::keyClick(&dialog, Qt::Key_Escape);
-            break;
-        default:
-            answers << name + QStringLiteral(": Esc");
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            break;
-        }
-        // Refused (a message said why): the user gives up with Esc.
-        if (dialog.isVisible())
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        if (dialog.isVisible())
-            dialog.reject();
-        return dialog.result();
-    }
-    // A user types the content a dialog asks for before pressing OK (the content editor shows
-    // a new item's placeholder as empty, and OK refuses empty content with a message).
-    static void FillEmptyContent(QDialog &dialog)
-    {
-        for (QPlainTextEdit *edit : dialog.findChildren<QPlainTextEdit *>())
-            if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && edit->toPlainText().isEmpty())
-                QTest::keyClicks(edit, QStringLiteral("A1"));
-    }
-
-    static void Click(QAbstractButton *button)
-    {
-        const QPoint centre = button->rect().center();
-        QTest::mouseMove(button, centre);
-        QTest::mouseClick(button, Qt::LeftButton, {}, centre);
-    }
-    void ClickSomeButton(QDialog &dialog, const QString &name)
-    {
-        QList<QPushButton *> buttons;
-        // The journey's world has no database server: buttons that reach one would only
-        // report that it cannot be reached.
-        for (QPushButton *button : dialog.findChildren<QPushButton *>())
-            if (button->isVisible() && button->isEnabled() && !button->isDefault() &&
-                !button->text().contains(QLatin1String("SQL")))
-                buttons << button;
-        if (buttons.isEmpty())
-            return;
-        QPushButton *button = buttons.at(int(FRandom.bounded(quint32(buttons.size()))));
-        answers << name + QStringLiteral(": button \"%1\"").arg(button->text());
-        Click(button);
-    }
-    static bool ClickCancel(QDialog &dialog)
-    {
-        for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>())
-            for (QAbstractButton *button : box->buttons())
-                if (box->buttonRole(button) == QDialogButtonBox::RejectRole && button->isVisible()) {
-                    Click(button);
-                    return true;
-                }
-        return false;
-    }
-
-    QString FFolder;
-    QRandomGenerator FRandom;
-    std::set<const QWidget *> FRunning;
-    int FDepth = 0;
-    int FSaved = 0;
-};
+// A panel entry's value and how it is left: `b` = 2 x value + (1: Enter, 0: Tab).
+QString TypedValue(std::uint32_t b)
+{
+    return JourneyValue(b / 2);
+}
+bool LeftWithEnter(std::uint32_t b)
+{
+    return b % 2 == 1;
+}
 
 // The pause after a size change ends at once: the journey's next click is not thrown away.
 struct TNoPause : TPauseTimer {
@@ -290,59 +270,35 @@ struct TNoPause : TPauseTimer {
     bool Active() const override { return false; }
 };
 
-// ---- one journey's world ---------------------------------------------------------------------
+// The desktop's viewer for the manual: the journey opens nothing.
+struct TNoDesktop : TDesktopOpener {
+    bool OpenUrl(const QUrl &) override { return true; }
+};
 
-QString WriteStartFile(const QString &folder)
-{
-    // A label as a user opens it: a text showing the first field of the record table, a
-    // barcode and a frame, printing from the current record and moving on by one.
-    TRecordTable &table = dmBar->qrData;
-    for (int i = 1; i <= 6; ++i) {
-        table.Append();
-        table.SetValue(QStringLiteral("field1"), QStringLiteral("R%1").arg(i));
-        table.Post();
-    }
-    table.First();
-    TLabelPrint document;
-    const struct {
-        const char *kind;
-        double left, top, width, height;
-    } items[] = {
-        {"TLabelText", 4, 3, 26, 6},
-        {"TLabelBar1D", 4, 11, 28, 9},
-        {"TLabelRect", 36, 3, 10, 10},
-    };
-    for (const auto &row : items) {
-        TLabelItem *item = document.AddItem(CreateLabelItem(QLatin1String(row.kind), &document));
-        item->SetLeft(TFixed::FromDouble(row.left));
-        item->SetTop(TFixed::FromDouble(row.top));
-        item->SetWidth(TFixed::FromDouble(row.width));
-        item->SetHeight(TFixed::FromDouble(row.height));
-        if (item->ClassName() == QLatin1String("TLabelText"))
-            item->SetText(QStringLiteral("[#(Field1)#]"));
-    }
-    document.FDataPrintPos1 = 1;
-    document.FDataMoveStep1 = 1;
-    const QString path = folder + QStringLiteral("/journey.qzd");
-    document.SaveToFile(path);
-    return path;
-}
+// ---- one journey's world ---------------------------------------------------------------------
 
 class TJourney {
 public:
-    explicit TJourney(bool strict)
-        : FStrict(strict), FGlobals(QStringLiteral("journey"), QStringLiteral("ENGLISH")), FRunner(FGlobals.root),
-          FScope(FRunner), FSink([this](const QString &m) { FReports << m; })
+    TJourney(bool strict, bool survey)
+        : FStrict(strict), FSurvey(survey), FGlobals(QStringLiteral("journey"), QStringLiteral("ENGLISH")),
+          FRunner(WriteJourneyFiles(FGlobals.root)), FScope(FRunner), FDesktop(FNoDesktop),
+          FSink([this](const QString &m) { FReports << m; })
     {
-        FRunner.openable = WriteStartFile(FGlobals.root);
-        FWindow = std::make_unique<TFmMainDesign>(FRunner.openable);
+        TJourneyApplication::SetEscapeSink([this](const QString &message) { FEscaped << message; });
+        // Another program's window, for the user to go to and come back from.
+        FOther.setWindowTitle(QStringLiteral("another program"));
+        FOther.resize(160, 90);
+        FOther.show();
+        FWindow = std::make_unique<TFmMainDesign>(FRunner.Files().start);
         FWindow->aDesigner()->SetPauseTimer(std::make_unique<TNoPause>());
         FWindow->show();
         (void)QTest::qWaitForWindowExposed(FWindow.get());
+        FWindow->activateWindow();
+        (void)QTest::qWaitForWindowActive(FWindow.get(), 200);
         FWindow->aDesigner()->IsSizing = false;
         ReleaseModifiers(*FWindow);
         Settle();
-        FWatch = std::make_unique<TDocumentWatch>(*FWindow);
+        FWatch = std::make_unique<TDocumentWatch>(*FWindow, true);
         // A bare modal run would wait for a user forever: it is closed and reported.
         FModalWatch.setInterval(50);
         QObject::connect(&FModalWatch, &QTimer::timeout, [this] {
@@ -363,6 +319,7 @@ public:
     ~TJourney()
     {
         FModalWatch.stop();
+        TJourneyApplication::SetEscapeSink(nullptr);
         // Closing asks about unsaved work; the runner has no more answers to give but Esc.
         if (FWindow && FWindow->aLabelPrint())
             FWindow->aLabelPrint()->IsModified = false;
@@ -372,29 +329,23 @@ public:
     TJourneyResult Run(const TJourneySteps &steps)
     {
         TJourneyResult result;
+        // The label the window opened with is handed over as Open hands one over.
+        const QString opening = QStringLiteral("open the start label");
+        if (Sort(FWatch->HandedOver() + ReportBreaches(false), opening, result, opening)) {
+            result.failedStep = 0;
+            return result;
+        }
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            TBreaches breaches = Step(steps[i]);
-            result.log << QStringLiteral("%1. %2%3")
-                              .arg(i + 1)
-                              .arg(StepDescription(steps[i]))
-                              .arg(FRunner.answers.isEmpty()
-                                       ? QString()
-                                       : QStringLiteral(" -> ") + FRunner.answers.join(QStringLiteral("; ")));
-            TBreaches known;
-            const QStringList faults = OnlyKnownOpen(breaches, StepDescription(steps[i]));
-            if (!FStrict && !faults.isEmpty()) {
-                std::swap(known, breaches);
-                for (const QString &fault : faults)
-                    if (!result.knownFaults.contains(fault))
-                        result.knownFaults << fault;
-            }
-            result.knownOpen += known;
-            if (!known.isEmpty())
-                result.log.last() += QStringLiteral("\n     known open: ") +
-                                     BreachText(known).replace(u'\n', QStringLiteral("\n     known open: "));
-            if (!breaches.isEmpty()) {
+            const QString description = StepDescription(steps[i]);
+            TBreaches breaches = Step(steps[i], result.taken);
+            const QString line = QStringLiteral("%1. %2%3")
+                                     .arg(i + 1)
+                                     .arg(description)
+                                     .arg(FRunner.answers.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral(" -> ") + FRunner.answers.join(QStringLiteral("; ")));
+            if (Sort(breaches, description, result, line)) {
                 result.failedStep = int(i);
-                result.breaches = breaches;
                 return result;
             }
         }
@@ -402,21 +353,102 @@ public:
     }
 
 private:
-    TBreaches Step(const TJourneyStep &step)
+    // Logs the step and puts its breaches where they belong; true when one is not known open
+    // (or the run is strict): the run stops there.
+    bool Sort(TBreaches breaches, const QString &step, TJourneyResult &result, const QString &line)
     {
-        FRunner.Reseed(step.b * 2654435761u + step.a);
-        FRunner.breaches.clear();
-        FRunner.answers.clear();
+        result.log << line;
+        if (FSurvey) {
+            result.knownOpen += breaches;
+            for (const TBreach &breach : breaches)
+                result.log << QStringLiteral("     %1%2: %3")
+                                  .arg(KnownOpenFault(breach, step).isEmpty() ? QStringLiteral("(not known open) ")
+                                                                              : QString(),
+                                       breach.kind, breach.detail.left(300));
+            return false;
+        }
+        const QStringList faults = OnlyKnownOpen(breaches, step);
+        if (!FStrict && !faults.isEmpty()) {
+            for (const QString &fault : faults)
+                if (!result.knownFaults.contains(fault))
+                    result.knownFaults << fault;
+            result.knownOpen += breaches;
+            result.log.last() += QStringLiteral("\n     known open: ") +
+                                 BreachText(breaches).replace(u'\n', QStringLiteral("\n     known open: "));
+            return false;
+        }
+        if (breaches.isEmpty())
+            return false;
+        result.breaches = breaches;
+        return true;
+    }
+
+    // What the slots reported in the step: an error where nothing could be refused, and the
+    // same error over and over (a paint that raises each time it is shown).
+    TBreaches ReportBreaches(bool mayReport) const
+    {
+        // Past every slot guard to the event loop: no place may let one through.
+        TBreaches breaches;
+        std::map<QString, int> escaped;
+        for (const QString &message : FEscaped)
+            ++escaped[message];
+        for (const auto &[message, count] : escaped)
+            breaches << TBreach{QStringLiteral("exception-escaped"),
+                                QStringLiteral("%1 times: %2").arg(count).arg(message)};
+        std::map<QString, int> times;
+        for (const QString &report : FReports)
+            ++times[report];
+        for (const auto &[report, count] : times) {
+            if (!mayReport)
+                breaches << TBreach{QStringLiteral("slot-report"), report};
+            if (count >= 3)
+                breaches << TBreach{QStringLiteral("report-repeated"),
+                                    QStringLiteral("%1 times in one step: %2").arg(count).arg(report)};
+        }
+        return breaches;
+    }
+
+    struct TPlayed {
+        TPlayed(unsigned l = slLook, bool a = false, QString t = {}) : licence(l), acted(a), taken(std::move(t)) {}
+        unsigned licence;
+        bool acted;
+        QString taken; // a command's name, for the run's `taken`
+    };
+
+    TBreaches Step(const TJourneyStep &step, QSet<QString> &taken)
+    {
+        FRunner.BeginStep(step.b * 2654435761u + step.a);
         FReports.clear();
+        FEscaped.clear();
+        FStepBreaches.clear();
         FWatch->Begin();
-        const unsigned licence = Play(step);
+        const TPlayed played = Play(step);
         Settle();
-        TBreaches breaches = FRunner.breaches;
-        for (const QString &report : std::as_const(FReports))
-            breaches << TBreach{QStringLiteral("slot-report"), report};
-        breaches += FWatch->End(licence);
+        // Exit closed the window: the user starts the program again on what it left.
+        if (!FWindow->isVisible()) {
+            FWindow->show();
+            (void)QTest::qWaitForWindowExposed(FWindow.get());
+            Settle();
+        }
+        if (played.acted) {
+            taken.insert(KindName(step.kind));
+            if (!played.taken.isEmpty())
+                taken.insert(played.taken);
+        }
+        unsigned licence = played.licence;
+        // Every dialog closed with Cancel or Esc, nothing in it touched: only looked.
+        if (FRunner.AllCancelled())
+            licence &= slSaveIfModified;
+        TBreaches breaches = FRunner.breaches + FStepBreaches + ReportBreaches(kKinds[step.kind].mayReport);
+        if (!FRunner.openedLabel.isEmpty() && FWindow->FileName() != FRunner.openedLabel)
+            breaches << TBreach{
+                QStringLiteral("open-refused"),
+                QStringLiteral("%1 was chosen to open and is not open: %2")
+                    .arg(QFileInfo(FRunner.openedLabel).fileName(), FReports.join(QStringLiteral(" / ")))};
+        // The views as the step left them, before the watch's own Undo and Redo.
         breaches += ViewsInStep(*FWindow);
         breaches += WindowsFitTheirContent();
+        breaches += FWatch->End(licence);
         return breaches;
     }
 
@@ -430,11 +462,12 @@ private:
 
     TLabelPrint &Doc() const { return *FWindow->aLabelPrint(); }
     TLabelDesign &Surface() const { return *FWindow->aDesigner(); }
+    double PixelsPerMm() const { return Doc().FDPI / 25.4 * Surface().Zoom(); }
 
     // The surface pixel of a document point in millimetres, scrolled into view first.
     QPoint SurfacePoint(double xMm, double yMm) const
     {
-        const double p = Doc().FDPI / 25.4 * Surface().Zoom();
+        const double p = PixelsPerMm();
         const QPoint at(int((xMm + Doc().FLeft.ToDouble()) * p), int((yMm + Doc().FTop.ToDouble()) * p));
         FWindow->DesignArea()->ensureVisible(at.x(), at.y(), 20, 20);
         return at;
@@ -452,52 +485,75 @@ private:
                             item.Top().ToDouble() + item.Height().ToDouble() / 2);
     }
 
-    unsigned Play(const TJourneyStep &step)
+    TPlayed Play(const TJourneyStep &step)
     {
         if (!FWindow->aLabelPrint() || !(Surface().Zoom() > 0))
-            return slNone;
+            return {};
+        const std::uint32_t a = step.a, b = step.b;
         switch (step.kind) {
         case skClickItem:
-            if (const TLabelItem *item = PickItem(step.a))
+            if (const TLabelItem *item = PickItem(a)) {
                 Click(ItemCentre(*item));
-            return slNone;
+                return {slLook, true};
+            }
+            return {};
         case skClickEmpty:
-            Click(EmptySpot(step.a));
-            return slNone;
+            Click(EmptySpot(a));
+            return {slLook, true};
         case skDragItem:
-            if (const TLabelItem *item = PickItem(step.a))
-                Drag(ItemCentre(*item), int(step.b % 7) - 3, int(step.b / 7 % 7) - 3);
-            return slNone;
+            if (const TLabelItem *item = PickItem(a)) {
+                DragBy(ItemCentre(*item), QPoint(int(b % 7) - 3, int(b / 7 % 7) - 3));
+                return {slEdit, true};
+            }
+            return {};
         case skKey: {
-            const TKeyRow &key = kKeys[step.a % Count(kKeys)];
+            const TKeyRow &key = KeyOf(a);
             QTest::keyClick(&Surface(), key.key, key.modifiers);
             ReleaseModifiers(Surface());
-            return key.licence;
+            return {key.licence, true};
         }
         case skPanelEdit:
-            PanelEdit(step.a, step.b);
-            return slNone;
+            return {slEdit, PanelEdit(a, b)};
         case skCommand:
-            return Command(kCommands[step.a % Count(kCommands)]);
+            return Command(CommandOf(a), a);
         case skGridRow:
-            GridRow(step.a);
-            return slNone;
+            return {slLook, GridRow(a, b)};
+        case skGridKey:
+            return {slLook, GridKey(a)};
         case skDoubleClick: {
             // On an item (its editor) or, for an even `a`, on the empty label (paper setup).
-            const TLabelItem *item = step.a % 2 ? PickItem(step.a / 2) : nullptr;
-            const QPoint at = item ? ItemCentre(*item) : EmptySpot(step.a / 2);
-            PointOnto(&Surface(), at);
-            DoubleClick(Surface(), at);
-            return slNone;
+            const TLabelItem *item = a % 2 ? PickItem(a / 2) : nullptr;
+            DoubleClick(item ? ItemCentre(*item) : EmptySpot(a / 2));
+            return {slEdit, true};
         }
-        case skGridKey:
-            if (TFmData *data = FWindow->DataWindow())
-                QTest::keyClick(data->view1, step.a % 2 ? Qt::Key_Down : Qt::Key_Up);
-            return slNone;
+        case skCtrlClick:
+            return {slLook, CtrlClick(a)};
+        case skBandSelect:
+            Drag(EmptySpot(a), LabelCorner(b));
+            return {slLook, true};
+        case skHandle:
+            return {slEdit, Handle(a, b)};
+        case skPanelControl:
+            return {slEdit, PanelControl(a, b)};
+        case skDataControl:
+            return {slEdit, DataControl(a)};
+        case skActivate:
+            Activate(a);
+            return {slLook, true};
+        case skLock:
+            return {slEdit, Lock(a)};
+        case skEditUnchanged:
+            return {slLook, EditUnchanged(a)};
+        case skView:
+            return {slLook, View(a, b)};
+        case skOutsideRewrite:
+            return OutsideRewrite();
         default:
-            return slNone;
+            return {};
         }
     }
+
+    // ---- the pointer on the surface ------------------------------------------------------------
 
     void Click(QPoint at)
     {
@@ -505,40 +561,52 @@ private:
         QTest::mouseClick(&Surface(), Qt::LeftButton, {}, at);
     }
 
-    // QTest's key click leaves the application believing its last modifier still held (the
-    // modifier's own release carries it): a later pointer step would then toggle instead of
-    // select. The user's hands leave the keys.
-    static void ReleaseModifiers(QWidget &target)
-    {
-        if (QGuiApplication::keyboardModifiers() == Qt::NoModifier)
-            return;
-        QTest::keyRelease(&target, Qt::Key_Control, Qt::NoModifier);
-    }
-
     // Qt's order for a double click: press, release, double click, release. (QTest's own
     // double click leaves the pairing to the platform, which offscreen does not make.)
-    static void DoubleClick(QWidget &target, QPoint at)
+    void DoubleClick(QPoint at)
     {
-        const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(&target, &event);
-        };
-        send(QEvent::MouseButtonPress, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        PointOnto(&Surface(), at);
+        SendMouse(Surface(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(Surface(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        SendMouse(Surface(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(Surface(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     }
 
-    void Drag(QPoint from, int dxMm, int dyMm)
+    void Drag(QPoint from, QPoint to)
     {
-        const double p = Doc().FDPI / 25.4 * Surface().Zoom();
-        const QPoint to = from + QPoint(int(dxMm * p), int(dyMm * p));
         PointOnto(&Surface(), from);
         QTest::mousePress(&Surface(), Qt::LeftButton, {}, from);
         for (int i = 1; i <= 3; ++i)
             QTest::mouseMove(&Surface(), from + (to - from) * i / 3);
         QTest::mouseRelease(&Surface(), Qt::LeftButton, {}, to);
+    }
+
+    // A drag by whole millimetres.
+    void DragBy(QPoint from, QPoint mm)
+    {
+        const double p = PixelsPerMm();
+        Drag(from, from + QPoint(int(mm.x() * p), int(mm.y() * p)));
+    }
+
+    bool CtrlClick(std::uint32_t a)
+    {
+        const TLabelItem *item = PickItem(a);
+        if (!item)
+            return false;
+        const QPoint at = ItemCentre(*item);
+        PointOnto(&Surface(), at);
+        SendMouse(Surface(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::ControlModifier);
+        SendMouse(Surface(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+        SendMouse(Surface(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+        SendMouse(Surface(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        return true;
+    }
+
+    // A corner of the label: the rubber band from an empty spot to it takes the items between.
+    QPoint LabelCorner(std::uint32_t b) const
+    {
+        const double width = Doc().FWidth.ToDouble(), height = Doc().FHeight.ToDouble();
+        return SurfacePoint(b % 2 ? width : 0.2, b / 2 % 2 ? height : 0.2);
     }
 
     QPoint EmptySpot(std::uint32_t a) const
@@ -552,87 +620,408 @@ private:
                 Doc().IsInNotSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inOther);
                 if (!inSelected && !inOther)
                     spots << QPointF(x, y);
+                if (spots.size() > 400)
+                    break;
             }
         const QPointF spot = spots.isEmpty() ? QPointF(-2, -1) : spots.at(int(a % quint32(spots.size())));
         return SurfacePoint(spot.x(), spot.y());
     }
 
-    void PanelEdit(std::uint32_t a, std::uint32_t b)
+    // A press on a sizing handle of item `a` (selected alone first), moved 0 to 3 mm outward,
+    // released.
+    bool Handle(std::uint32_t a, std::uint32_t b)
+    {
+        TLabelItem *item = PickItem(a);
+        if (!item)
+            return false;
+        if (Doc().GetSelectCnt() != 1 || Doc().CurPrintItem != item)
+            Click(ItemCentre(*item));
+        if (Doc().CurPrintItem != item)
+            return false;
+        // The handles sit just outside the corners, 2 mm square: the pointer goes to the middle
+        // of one.
+        const int corner = int(b % 4);
+        const bool right = corner == 1 || corner == 2, bottom = corner >= 2;
+        const double x = item->Left().ToDouble() + (right ? item->Width().ToDouble() + 1 : -1);
+        const double y = item->Top().ToDouble() + (bottom ? item->Height().ToDouble() + 1 : -1);
+        const QPoint at = SurfacePoint(x, y);
+        const int mm = int(b / 4 % 4);
+        const double p = PixelsPerMm();
+        const QPoint to = at + QPoint(int((right ? mm : -mm) * p), int((bottom ? mm : -mm) * p));
+        PointOnto(&Surface(), at);
+        QTest::mousePress(&Surface(), Qt::LeftButton, {}, at);
+        if (mm > 0)
+            for (int i = 1; i <= 3; ++i)
+                QTest::mouseMove(&Surface(), at + (to - at) * i / 3);
+        QTest::mouseRelease(&Surface(), Qt::LeftButton, {}, to);
+        return true;
+    }
+
+    // Another program's window takes the focus; for an even `a` the user comes back.
+    void Activate(std::uint32_t a)
+    {
+        FOther.show();
+        FOther.activateWindow();
+        (void)QTest::qWaitForWindowActive(&FOther, 200);
+        if (a % 2 == 0) {
+            FWindow->activateWindow();
+            (void)QTest::qWaitForWindowActive(FWindow.get(), 200);
+        }
+    }
+
+    // Wheel notches down, up and sideways, the middle button (the wheel then zooms), or a
+    // zoom from the status bar's list.
+    bool View(std::uint32_t a, std::uint32_t b)
+    {
+        const QPoint at = SurfacePoint(Doc().FWidth.ToDouble() / 2, Doc().FHeight.ToDouble() / 2);
+        switch (a % 5) {
+        case 0:
+        case 1:
+        case 2: {
+            PointOnto(&Surface(), at);
+            const int delta = a % 5 == 1 ? 120 : -120;
+            const Qt::KeyboardModifiers modifiers = a % 5 == 2 ? Qt::ShiftModifier : Qt::NoModifier;
+            QWheelEvent wheel(QPointF(at), Surface().mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              modifiers, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&Surface(), &wheel);
+            return true;
+        }
+        case 3:
+            PointOnto(&Surface(), at);
+            QTest::mouseClick(&Surface(), Qt::MiddleButton, {}, at);
+            return true;
+        default: {
+            QList<QAction *> zooms;
+            for (QAction *action : FWindow->MenuZoom->actions())
+                if (!action->isSeparator() && action->isEnabled())
+                    zooms << action;
+            if (zooms.isEmpty())
+                return false;
+            zooms.at(int(b % quint32(zooms.size())))->trigger();
+            return true;
+        }
+        }
+    }
+
+    // ---- the panel -------------------------------------------------------------------------------
+
+    bool PanelEdit(std::uint32_t a, std::uint32_t b)
     {
         const TPropertyFrame *frame = FWindow->PropertyPanel().Current();
         if (!frame || !FWindow->PropertyPanel().isVisible())
-            return;
+            return false;
         QList<QLineEdit *> entries;
         for (const TPropertyFrame::TEntryView &entry : frame->EntryViews())
             if (entry.Edit->isVisible() && entry.Edit->isEnabled() && !entry.Edit->isReadOnly())
                 entries << entry.Edit;
         if (entries.isEmpty())
-            return;
+            return false;
         QLineEdit *edit = entries.at(int(a % quint32(entries.size())));
+        FRunner.answers << QStringLiteral("entry %1 of %2").arg(Named(edit)).arg(entries.size());
         const QPoint centre = edit->rect().center();
         PointOnto(edit, centre);
         QTest::mouseClick(edit, Qt::LeftButton, {}, centre);
         edit->setFocus(Qt::MouseFocusReason);
-        // Typed over: the platform's key bindings (Ctrl+A) are not the same everywhere.
-        QTest::keyClick(edit, Qt::Key_End);
-        for (qsizetype i = edit->text().size(); i > 0; --i)
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QLatin1String(kTyped[b % Count(kTyped)]));
+        TypeOver(edit, TypedValue(b));
         // Left with Enter or with Tab, which moves the focus on.
-        if (b / Count(kTyped) % 2)
-            QTest::keyClick(edit, Qt::Key_Return);
-        else
-            QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClick(edit, LeftWithEnter(b) ? Qt::Key_Return : Qt::Key_Tab);
+        return true;
     }
 
-    unsigned Command(const TCommandRow &row)
+    // A box, a list or a button of the frame in front (not its entries).
+    bool PanelControl(std::uint32_t a, std::uint32_t b)
     {
-        QAction *action = FWindow.get()->*row.action;
-        if (!action || !action->isEnabled())
-            return slNone;
-        // Its toolbar button where it has one, as a user reaches it; the menu's entry else.
+        TPropertyFrame *frame = FWindow->PropertyPanel().Current();
+        if (!frame || !FWindow->PropertyPanel().isVisible())
+            return false;
+        QList<QWidget *> controls;
+        for (QWidget *control : frame->findChildren<QWidget *>()) {
+            if (!control->isVisible() || !control->isEnabled())
+                continue;
+            auto *button = qobject_cast<QAbstractButton *>(control);
+            auto *tool = qobject_cast<QToolButton *>(control);
+            if ((button && !(tool && tool->menu())) || qobject_cast<QComboBox *>(control))
+                controls << control;
+        }
+        if (controls.isEmpty())
+            return false;
+        QWidget *control = controls.at(int(a % quint32(controls.size())));
+        FRunner.answers << QStringLiteral("control %1 of %2").arg(Named(control)).arg(controls.size());
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            PointOnto(button, button->rect().center());
+            ClickButton(button);
+        } else {
+            // An arrow key chooses the next or the previous entry as a choice from the list does.
+            auto *combo = static_cast<QComboBox *>(control);
+            PointOnto(combo, combo->rect().center());
+            combo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(combo, b % 2 ? Qt::Key_Down : Qt::Key_Up);
+        }
+        return true;
+    }
+
+    // ---- commands --------------------------------------------------------------------------------
+
+    // Clicks the action's toolbar button where it has one, as a user reaches it; the menu's
+    // entry else.
+    void Trigger(QAction *action)
+    {
         for (QToolBar *bar : {FWindow->ToolBar1, FWindow->ToolBar2}) {
             auto *button = bar ? qobject_cast<QToolButton *>(bar->widgetForAction(action)) : nullptr;
             if (button && button->isVisible()) {
                 const QPoint centre = button->rect().center();
                 PointOnto(button, centre);
                 QTest::mouseClick(button, Qt::LeftButton, {}, centre);
-                return row.licence;
+                return;
             }
         }
         action->trigger();
-        return row.licence;
     }
 
-    void GridRow(std::uint32_t a)
+    // The command, after the selection it needs: all items for one that arranges several, an
+    // item for one that acts on the current item.
+    TPlayed Command(const TCommandRow &row, std::uint32_t a)
+    {
+        QAction *action = FWindow.get()->*row.member;
+        if (!action)
+            return {};
+        if (!CommandEnabled(row, &Doc())) {
+            if (row.enable == TEnableRule::SeveralSelected || row.enable == TEnableRule::SeveralWithTextFont) {
+                QTest::keyClick(&Surface(), Qt::Key_A, Qt::ControlModifier);
+                ReleaseModifiers(Surface());
+            } else if (const TLabelItem *item = PickItem(a)) {
+                Click(ItemCentre(*item));
+            }
+        }
+        if (!action->isEnabled())
+            return {};
+        Trigger(action);
+        return {CommandLicence(row), true, QStringLiteral("command ") + QLatin1String(row.name)};
+    }
+
+    // ---- the record table window -------------------------------------------------------------
+
+    // The record table window, opened from its toolbar button when it is not open.
+    TFmData *DataWindow()
     {
         TFmData *data = FWindow->DataWindow();
-        if (!data || !data->isVisible() || !data->view1->model() || data->view1->model()->rowCount() == 0)
-            return;
+        if (!data || !data->isVisible()) {
+            Trigger(FWindow->ActionData);
+            Settle();
+            data = FWindow->DataWindow();
+        }
+        return data && data->isVisible() ? data : nullptr;
+    }
+
+    // A row clicked, Ctrl+clicked, or the empty grid below the rows clicked.
+    bool GridRow(std::uint32_t a, std::uint32_t b)
+    {
+        TFmData *data = DataWindow();
+        if (!data || !data->view1->model() || data->view1->model()->rowCount() == 0)
+            return false;
         QAbstractItemModel *model = data->view1->model();
         const QModelIndex index =
             model->index(int(a % quint32(model->rowCount())), std::min(1, model->columnCount() - 1));
         data->view1->scrollTo(index);
-        const QPoint centre = data->view1->visualRect(index).center();
-        PointOnto(data->view1->viewport(), centre);
-        QTest::mouseClick(data->view1->viewport(), Qt::LeftButton, {}, centre);
+        QPoint at = data->view1->visualRect(index).center();
+        const Qt::KeyboardModifiers modifiers = b % 4 == 2 ? Qt::ControlModifier : Qt::NoModifier;
+        if (b % 4 == 3) {
+            const QModelIndex last = model->index(model->rowCount() - 1, index.column());
+            const int below = data->view1->visualRect(last).bottom() + 6;
+            if (below < data->view1->viewport()->height())
+                at.setY(below);
+        }
+        PointOnto(data->view1->viewport(), at);
+        QTest::mouseClick(data->view1->viewport(), Qt::LeftButton, modifiers, at);
+        ReleaseModifiers(*data->view1);
+        return true;
+    }
+
+    bool GridKey(std::uint32_t a)
+    {
+        TFmData *data = DataWindow();
+        if (!data)
+            return false;
+        const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        QTest::keyClick(data->view1, keys[a % 5]);
+        return true;
+    }
+
+    // A box, a button or a command of the record table window's menus.
+    bool DataControl(std::uint32_t a)
+    {
+        TFmData *data = DataWindow();
+        if (!data)
+            return false;
+        QList<QAbstractButton *> buttons;
+        QList<QAction *> commands;
+        for (QAbstractButton *button : data->findChildren<QAbstractButton *>()) {
+            if (!button->isVisible() || !button->isEnabled())
+                continue;
+            auto *tool = qobject_cast<QToolButton *>(button);
+            if (tool && tool->menu()) {
+                for (QAction *action : tool->menu()->actions())
+                    if (!action->isSeparator() && action->isEnabled())
+                        commands << action;
+            } else if (button->window() == data) {
+                buttons << button;
+            }
+        }
+        const quint32 count = quint32(buttons.size() + commands.size());
+        if (count == 0)
+            return false;
+        const quint32 pick = a % count;
+        if (pick < quint32(buttons.size())) {
+            QAbstractButton *button = buttons.at(int(pick));
+            FRunner.answers << QStringLiteral("button %1 of %2").arg(Named(button)).arg(count);
+            PointOnto(button, button->rect().center());
+            ClickButton(button);
+        } else {
+            QAction *command = commands.at(int(pick) - int(buttons.size()));
+            FRunner.answers << QStringLiteral("command \"%1\" of %2").arg(command->text()).arg(count);
+            command->trigger();
+        }
+        return true;
+    }
+
+    // Another program rewrites the watched record file and the watch's interval passes; with
+    // no file watched yet, the record file is imported first (that is the step then).
+    TPlayed OutsideRewrite()
+    {
+        TFmData *data = DataWindow();
+        if (!data)
+            return {};
+        const QString watched = Doc().FdataImportFile1;
+        if (watched.isEmpty() || !QFileInfo(watched).isFile()) {
+            FRunner.BeginStep(0, TJourneyRunner::TPlan::ImportRecords);
+            data->ActionImportTxt->trigger();
+            return {slEdit, false};
+        }
+        const bool ticked = data->Check_AutoImport1->isChecked();
+        const QString mark = QStringLiteral("W%1-").arg(++FRewrites);
+        RewriteRecordFile(watched, mark);
+        if (data->Timer1.isActive())
+            RunGuarded([data] { data->Timer1Timer(); });
+        if (ticked && !TableShows(mark + u'2'))
+            FStepBreaches << TBreach{
+                QStringLiteral("auto-import-ignored"),
+                QStringLiteral("\"Automatic import\" is ticked and the rewritten %1 was not imported")
+                    .arg(QFileInfo(watched).fileName())};
+        return {ticked ? unsigned(slEdit) : unsigned(slLook), true};
+    }
+
+    static bool TableShows(const QString &value)
+    {
+        const TRecordTable &table = dmBar->qrData;
+        const int field = table.FieldIndex(QStringLiteral("field1"));
+        for (qsizetype row = 0; row < table.RecordCount(); ++row)
+            if (table.StringAt(row, field) == value)
+                return true;
+        return false;
+    }
+
+    // ---- the label's properties and editors ----------------------------------------------------
+
+    // The lock of the label properties toggled, from a double click on the empty label or from
+    // the paper frame's button.
+    bool Lock(std::uint32_t a)
+    {
+        const QPoint spot = EmptySpot(a / 2);
+        Click(spot);
+        if (Doc().CurPrintItem)
+            return false;
+        FRunner.BeginStep(a, TJourneyRunner::TPlan::ToggleLock);
+        if (a % 2) {
+            DoubleClick(spot);
+            return true;
+        }
+        for (QPushButton *button : FWindow->PropertyPanel().Current()->findChildren<QPushButton *>())
+            if (button->text() == QLatin1String("...") && button->isVisible() && button->isEnabled()) {
+                PointOnto(button, button->rect().center());
+                ClickButton(button);
+                return true;
+            }
+        return false;
+    }
+
+    // An editor of something the label holds opened and closed with OK, nothing changed: the
+    // content editor of a text or barcode, the label properties, a parameter's and a serial
+    // number's editor from their lists.
+    bool EditUnchanged(std::uint32_t a)
+    {
+        FRunner.BeginStep(a, TJourneyRunner::TPlan::Untouched);
+        switch (a % 4) {
+        case 0: {
+            QList<const TLabelItem *> editable;
+            for (const auto &item : Doc().FItems)
+                if (item->ClassName() == QLatin1String("TLabelText") ||
+                    item->ClassName() == QLatin1String("TLabelBar1D") ||
+                    item->ClassName() == QLatin1String("TLabelBar2D"))
+                    editable << item.get();
+            if (editable.isEmpty())
+                return false;
+            DoubleClick(ItemCentre(*editable.at(int(a / 4 % quint32(editable.size())))));
+            return true;
+        }
+        case 1: {
+            const QPoint spot = EmptySpot(a / 4);
+            Click(spot);
+            DoubleClick(spot);
+            return true;
+        }
+        case 2:
+            Trigger(FWindow->ActionParas);
+            return true;
+        default:
+            Trigger(FWindow->ActionSNs);
+            return true;
+        }
     }
 
     bool FStrict;
+    bool FSurvey;
     TProgramGlobals FGlobals;
     TScopedPrintSystem FPrinters{RecordingPrinters(203)};
     TJourneyRunner FRunner;
     TScopedDialogRunner FScope;
+    TNoDesktop FNoDesktop;
+    TScopedDesktopOpener FDesktop;
     QStringList FReports;
+    QStringList FEscaped;
     TScopedErrorSink FSink;
+    QWidget FOther;
     std::unique_ptr<TFmMainDesign> FWindow;
     std::unique_ptr<TDocumentWatch> FWatch;
     QTimer FModalWatch;
+    TBreaches FStepBreaches;
+    int FRewrites = 0;
 };
 
-QString KindName(int kind)
+// A name in a regression row for a command or a key, or the number itself.
+std::uint32_t ParseA(int kind, const QString &word)
 {
-    return kind >= 0 && kind < skCount ? QLatin1String(kKinds[kind].name) : QString();
+    bool number = false;
+    const std::uint32_t value = word.toUInt(&number);
+    if (number)
+        return value;
+    if (kind == skCommand)
+        for (std::size_t i = 0; i < Commands().size(); ++i)
+            if (word == QLatin1String(Commands()[i].name))
+                return std::uint32_t(i);
+    if (kind == skKey)
+        for (std::uint32_t i = 0; i < Count(kKeys); ++i)
+            if (word == QLatin1String(kKeys[i].name))
+                return i;
+    return 0;
+}
+
+QString TextOfA(const TJourneyStep &step)
+{
+    if (step.kind == skCommand)
+        return QLatin1String(CommandOf(step.a).name);
+    if (step.kind == skKey)
+        return QLatin1String(KeyOf(step.a).name);
+    return QString::number(step.a);
 }
 
 } // namespace
@@ -643,13 +1032,18 @@ TJourneySteps RandomJourney(std::uint64_t seed, int steps)
     int total = 0;
     for (const TKindRow &kind : kKinds)
         total += kind.weight;
+    // The fixed seeds share the command table out: seed s takes its commands in table order
+    // from its own share on, so that together they take every command.
+    const std::uint32_t share = (std::uint32_t(Commands().size()) + kFixedSeeds - 1) / kFixedSeeds;
+    std::uint32_t command = std::uint32_t((seed + kFixedSeeds - 1) % kFixedSeeds) * share;
     TJourneySteps journey;
     for (int i = 0; i < steps; ++i) {
         int pick = int(random.bounded(quint32(total)));
         int kind = 0;
         while (pick >= kKinds[kind].weight)
             pick -= kKinds[kind++].weight;
-        journey.push_back({kind, random.bounded(1000u), random.bounded(1000u)});
+        const std::uint32_t a = random.bounded(1000u), b = random.bounded(1000u);
+        journey.push_back({kind, kind == skCommand ? command++ % std::uint32_t(Commands().size()) : a, b});
     }
     return journey;
 }
@@ -658,7 +1052,7 @@ QString JourneyText(const TJourneySteps &steps)
 {
     QStringList parts;
     for (const TJourneyStep &step : steps)
-        parts << QStringLiteral("%1 %2 %3").arg(KindName(step.kind)).arg(step.a).arg(step.b);
+        parts << QStringLiteral("%1 %2 %3").arg(KindName(step.kind), TextOfA(step)).arg(step.b);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -671,40 +1065,66 @@ TJourneySteps ParseJourney(const QString &text)
             continue;
         for (int kind = 0; kind < skCount; ++kind)
             if (words[0] == QLatin1String(kKinds[kind].name))
-                steps.push_back({kind, words[1].toUInt(), words[2].toUInt()});
+                steps.push_back({kind, ParseA(kind, words[1]), words[2].toUInt()});
     }
     return steps;
 }
 
 QString StepDescription(const TJourneyStep &step)
 {
-    const QString head = QStringLiteral("%1 %2 %3").arg(KindName(step.kind)).arg(step.a).arg(step.b);
+    const QString head = QStringLiteral("%1 %2 %3").arg(KindName(step.kind), TextOfA(step)).arg(step.b);
     switch (step.kind) {
     case skKey:
-        return head + QStringLiteral("  (key %1)").arg(QLatin1String(kKeys[step.a % Count(kKeys)].name));
+        return head + QStringLiteral("  (key %1)").arg(QLatin1String(KeyOf(step.a).name));
     case skCommand:
-        return head + QStringLiteral("  (%1, dialogs answered by %2)")
-                          .arg(QLatin1String(kCommands[step.a % Count(kCommands)].name))
-                          .arg(step.b);
+        return head +
+               QStringLiteral("  (%1, dialogs answered by %2)").arg(QLatin1String(CommandOf(step.a).name)).arg(step.b);
     case skPanelEdit:
         return head + QStringLiteral("  (entry %1 of the frame, types \"%2\", then %3)")
                           .arg(step.a)
-                          .arg(QLatin1String(kTyped[step.b % Count(kTyped)]))
-                          .arg(step.b / Count(kTyped) % 2 ? QStringLiteral("Enter") : QStringLiteral("Tab"));
+                          .arg(TypedValue(step.b).left(20))
+                          .arg(LeftWithEnter(step.b) ? QStringLiteral("Enter") : QStringLiteral("Tab"));
     case skDoubleClick:
         return head + (step.a % 2 ? QStringLiteral("  (on item %1)").arg(step.a / 2)
                                   : QStringLiteral("  (on the empty label)"));
     case skClickItem:
     case skDragItem:
+    case skCtrlClick:
         return head + QStringLiteral("  (item %1 in the order of the document's items)").arg(step.a);
+    case skHandle:
+        return head +
+               QStringLiteral("  (corner %1 of item %2, moved %3 mm)").arg(step.b % 4).arg(step.a).arg(step.b / 4 % 4);
+    case skLock:
+        return head + (step.a % 2 ? QStringLiteral("  (lock toggled from a double click on the empty label)")
+                                  : QStringLiteral("  (lock toggled from the paper frame's button)"));
+    case skEditUnchanged: {
+        static const char *const editors[] = {"the content editor", "the label properties", "a parameter's editor",
+                                              "a serial number's editor"};
+        return head + QStringLiteral("  (%1, OK without a change)").arg(QLatin1String(editors[step.a % 4]));
+    }
+    case skActivate:
+        return head + (step.a % 2 ? QStringLiteral("  (another window activated)")
+                                  : QStringLiteral("  (another window activated, then this one)"));
+    case skOutsideRewrite:
+        return head + QStringLiteral("  (the watched record file rewritten, the watch's interval passed)");
     default:
         return head;
     }
 }
 
-TJourneyResult RunJourney(const TJourneySteps &steps, bool strict)
+QStringList EveryStepTaken()
 {
-    TJourney journey(strict);
+    QStringList names;
+    for (const TKindRow &kind : kKinds)
+        names << QLatin1String(kind.name);
+    for (const TCommandRow &row : Commands())
+        names << QStringLiteral("command ") + QLatin1String(row.name);
+    return names;
+}
+
+TJourneyResult RunJourney(const TJourneySteps &steps, bool strict, bool survey)
+{
+    TJourney journey(strict, survey);
     return journey.Run(steps);
 }
 
@@ -719,21 +1139,27 @@ TJourneySteps ShrinkJourney(TJourneySteps steps, const TJourneyResult &failure, 
                 return true;
         return false;
     };
-    steps.resize(std::size_t(failure.failedStep) + 1);
-    for (bool shorter = true; shorter;) {
-        shorter = false;
-        for (std::size_t i = steps.size(); i-- > 0;) {
-            TJourneySteps candidate = steps;
-            candidate.erase(candidate.begin() + std::ptrdiff_t(i));
-            const TJourneyResult result = RunJourney(candidate, strict);
-            if (result.Failed() && failsAlike(result)) {
-                candidate.resize(std::size_t(result.failedStep) + 1);
-                steps = std::move(candidate);
-                shorter = true;
-                if (i > steps.size())
-                    i = steps.size();
+    steps.resize(std::min(steps.size(), std::size_t(failure.failedStep) + 1));
+    // Runs of steps are taken out, long ones first, then single steps, as long as the journey
+    // still fails alike.
+    for (std::size_t chunk = std::max<std::size_t>(1, steps.size() / 2);; chunk /= 2) {
+        for (bool shorter = true; shorter;) {
+            shorter = false;
+            for (std::size_t end = steps.size(); end > 0 && steps.size() > 1;) {
+                const std::size_t begin = end > chunk ? end - chunk : 0;
+                TJourneySteps candidate = steps;
+                candidate.erase(candidate.begin() + std::ptrdiff_t(begin), candidate.begin() + std::ptrdiff_t(end));
+                const TJourneyResult result = RunJourney(candidate, strict);
+                if (result.Failed() && failsAlike(result)) {
+                    candidate.resize(std::min(candidate.size(), std::size_t(result.failedStep) + 1));
+                    steps = std::move(candidate);
+                    shorter = true;
+                }
+                end = std::min(begin, steps.size());
             }
         }
+        if (chunk <= 1)
+            break;
     }
     return steps;
 }
