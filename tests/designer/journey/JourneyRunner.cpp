@@ -25,6 +25,7 @@
 #include "designer/dialogs/FmPaperProperty.h"
 #include "designer/dialogs/RecordListForm.h"
 #include "designer/preview/FmPreview.h"
+#include "tests/designer/journey/JourneyInput.h"
 
 namespace brxtest {
 
@@ -147,42 +148,6 @@ QString JourneyValue(std::uint32_t index)
 {
     const QStringList &values = JourneyValues();
     return values.at(int(index % std::uint32_t(values.size())));
-}
-
-void TypeOver(QWidget *entry, const QString &text)
-{
-    // The platform's key bindings (Ctrl+A) are not the same everywhere: End, then Backspace.
-    QLineEdit *line = qobject_cast<QLineEdit *>(entry);
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(entry))
-        line = spin->findChild<QLineEdit *>();
-    if (line) {
-        QTest::keyClick(line, Qt::Key_End);
-        for (qsizetype i = line->text().size(); i > 0; --i)
-            QTest::keyClick(line, Qt::Key_Backspace);
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(entry)) {
-        QTest::keyClick(plain, Qt::Key_End, Qt::ControlModifier);
-        for (qsizetype i = plain->toPlainText().size(); i > 0; --i)
-            QTest::keyClick(plain, Qt::Key_Backspace);
-    }
-    QWidget *target = line ? static_cast<QWidget *>(line) : entry;
-    if (text.size() > 40) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyRelease(target, Qt::Key_Control, Qt::NoModifier);
-    } else {
-        QTest::keyClicks(target, text);
-    }
-}
-
-void ClickButton(QAbstractButton *button)
-{
-    // A box or a round button takes the click on its mark or its text, which may be far
-    // shorter than the button is wide: the mark is where a user clicks.
-    QPoint at = button->rect().center();
-    if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
-        at.setX(std::min(8, at.x()));
-    QTest::mouseMove(button, at);
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void TJourneyRunner::BeginStep(std::uint32_t seed, TPlan plan)

@@ -19,7 +19,6 @@
 #include "tests/designer/journey/JourneyWorld.h"
 #include "tests/support/DesignInvariants.h"
 
-class QAbstractButton;
 class QDialog;
 class QWidget;
 
@@ -31,11 +30,6 @@ namespace brxtest {
 const QStringList &JourneyValues();
 // A value of that table at `index` (taken modulo its size) as it is typed.
 QString JourneyValue(std::uint32_t index);
-// Types `text` over the content of an entry that has the focus: the old text goes, a long
-// text comes by the clipboard as a user pastes it.
-void TypeOver(QWidget *entry, const QString &text);
-// A click on a button's centre, the pointer moved onto it first.
-void ClickButton(QAbstractButton *button);
 
 class TJourneyRunner : public TDialogRunner {
 public:
