@@ -404,6 +404,18 @@ TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names)
     return breaches;
 }
 
+TBreaches DragsEnded(const TLabelPrint &document)
+{
+    TBreaches breaches;
+    if (document.IsMoving)
+        breaches << TBreach{QStringLiteral("drag-outlived"), QStringLiteral("the document is still moving items")};
+    for (const auto &item : document.FItems)
+        if (item->IsSizing)
+            breaches << TBreach{QStringLiteral("drag-outlived"),
+                                QStringLiteral("%1 is still being sized").arg(Describe(item.get()))};
+    return breaches;
+}
+
 // ---- windows -----------------------------------------------------------------------------
 
 TBreaches FitsItsContent(const QWidget &window)
@@ -525,6 +537,7 @@ TBreaches TDocumentWatch::End(unsigned licence)
         Restart();
         return breaches;
     }
+    breaches += DragsEnded(*document);
     const QString form = SavedForm(*document);
     const bool changed = form != FForm;
     if (!(licence & slEdit)) {

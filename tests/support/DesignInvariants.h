@@ -49,7 +49,8 @@ TBreaches RulersInStep(const TFmMainDesign &window);
 // The record grid, while its window is open, has the table's current record as its row, and
 // that row is highlighted.
 TBreaches GridInStep(const TFmMainDesign &window);
-// The design area scrolls over the whole label at the surface's zoom and the document's DPI.
+// The surface, which the design area scrolls over, reaches over the whole label at its zoom
+// and the document's DPI.
 TBreaches SurfaceCoversLabel(const TFmMainDesign &window);
 // All four.
 TBreaches ViewsInStep(const TFmMainDesign &window);
@@ -62,6 +63,8 @@ TBreaches SavedFormLoadsAgain(TLabelPrint &document);
 // Texts whose box differs from what their font and content measure, among `names` (all
 // texts when empty): texts are fitted when they are added or loaded.
 TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names = {});
+// No drag outlives the gesture: once a step is over, no item is being moved or sized.
+TBreaches DragsEnded(const TLabelPrint &document);
 
 // ---- windows -----------------------------------------------------------------------------
 // The window is at least as large as its content's size hint (within the screen's work

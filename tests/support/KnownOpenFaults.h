@@ -57,6 +57,7 @@ inline constexpr const char *kDialogTooSmall =
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
 // clang-format off
 inline constexpr std::array kKnownOpenFaults{
+    TKnownOpenFault{"drag-outlived",              nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"edit-not-recorded",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"modified-not-set",           nullptr,                 nullptr,                 known::kStuckDrag},
     // The commit that believes a drag is under way tells no view of the change.

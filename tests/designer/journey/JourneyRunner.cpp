@@ -153,6 +153,8 @@ QString JourneyValue(std::uint32_t index)
 void TJourneyRunner::BeginStep(std::uint32_t seed, TPlan plan)
 {
     FRandom.seed(seed);
+    FAnswers.seed(seed ^ 0x5bd1e995u);
+    FFileChoices.seed(seed ^ 0x27d4eb2fu);
     FPlan = plan;
     breaches.clear();
     answers.clear();
@@ -212,7 +214,7 @@ int TJourneyRunner::AnswerMessage(QDialog &dialog)
     auto &box = static_cast<QMessageBox &>(dialog);
     const QList<QAbstractButton *> buttons = box.buttons();
     // Enter, Esc, or one of its buttons by a click.
-    const std::uint32_t pick = FPlan == TPlan::Random ? Draw(std::uint32_t(buttons.size()) + 2) : 0;
+    const std::uint32_t pick = FPlan == TPlan::Random ? DrawAnswer(std::uint32_t(buttons.size()) + 2) : 0;
     QString how;
     if (pick == 0) {
         how = QStringLiteral("Enter");
@@ -394,11 +396,11 @@ QString TJourneyRunner::OpenFileName(QWidget *, const QString &, const QString &
     if (FPlan == TPlan::ImportRecords)
         files = QStringList{FFiles.records};
     // Sometimes the user cancels the file dialog.
-    if (files.isEmpty() || (FPlan == TPlan::Random && Draw(4) == 0)) {
+    if (files.isEmpty() || (FPlan == TPlan::Random && DrawFile(4) == 0)) {
         answers << QStringLiteral("open: cancelled");
         return {};
     }
-    const QString file = files.at(int(Draw(std::uint32_t(files.size()))));
+    const QString file = files.at(int(DrawFile(std::uint32_t(files.size()))));
     if (filter.contains(QLatin1String("qzd")))
         openedLabel = file;
     answers << QStringLiteral("open: ") + QFileInfo(file).fileName();
@@ -407,7 +409,7 @@ QString TJourneyRunner::OpenFileName(QWidget *, const QString &, const QString &
 
 QString TJourneyRunner::SaveFileName(QWidget *, const QString &, const QString &, const QString &filter)
 {
-    if (Draw(3) == 0) {
+    if (DrawFile(3) == 0) {
         answers << QStringLiteral("save as: cancelled");
         return {};
     }
@@ -421,7 +423,7 @@ QString TJourneyRunner::SaveFileName(QWidget *, const QString &, const QString &
 
 QString TJourneyRunner::ExistingDirectory(QWidget *, const QString &, const QString &)
 {
-    return Draw(2) ? FFiles.folder : QString();
+    return DrawFile(2) ? FFiles.folder : QString();
 }
 
 } // namespace brxtest

@@ -73,9 +73,14 @@ private:
     void EditSomeField(QDialog &dialog, const QString &name);
     void ClickSomeButton(QDialog &dialog, const QString &name);
     std::uint32_t Draw(std::uint32_t bound) { return FRandom.bounded(bound); }
+    // Message boxes and file dialogs draw from sequences of their own: a question that one
+    // state of the program asks and another does not (the save question of a modified
+    // document) leaves the other answers of the step as they were.
+    std::uint32_t DrawAnswer(std::uint32_t bound) { return FAnswers.bounded(bound); }
+    std::uint32_t DrawFile(std::uint32_t bound) { return FFileChoices.bounded(bound); }
 
     TJourneyFiles FFiles;
-    QRandomGenerator FRandom;
+    QRandomGenerator FRandom, FAnswers, FFileChoices;
     TPlan FPlan = TPlan::Random;
     std::set<const QWidget *> FRunning;
     int FDepth = 0;
