@@ -58,7 +58,8 @@ TBreaches ViewsInStep(const TFmMainDesign &window);
 // ---- the document ----------------------------------------------------------------------------
 // The document's saved form loads again through the label file's own loader (its range
 // checks included), into a document of its own, and saving what was loaded gives the same
-// form back. The open document and the record table are not touched.
+// form back (the items' order numbers, which the load counts afresh, aside). The open
+// document and the record table are not touched.
 TBreaches SavedFormLoadsAgain(TLabelPrint &document);
 // Texts whose box differs from what their font and content measure, among `names` (all
 // texts when empty): texts are fitted when they are added or loaded.
@@ -105,6 +106,11 @@ public:
     // one a window opened with), then watches it.
     TBreaches HandedOver();
     void Begin();
+    // What the step did against its licence: the file written, a drag left behind, a look
+    // that changed something, the modified flag against the saved form, the undo history (new
+    // states only after the one in force and one at most, Undo and Redo one state at a time
+    // to what was recorded there, no edit left unrecorded, texts added fitted), and after a
+    // change the saved form loading again.
     TBreaches End(unsigned licence);
     // End() and every other invariant: the views in step, the windows' sizes.
     TBreaches EndAll(unsigned licence = slEdit);
@@ -123,6 +129,7 @@ private:
         bool operator==(const THistory &other) const = default;
     };
     static TFileState FileState(const QString &path);
+    // The one place that reads how the document keeps its undo states.
     static THistory History(const TLabelPrint &document);
     void Restart();
     TBreaches CheckHandedOver(TLabelPrint &document);
