@@ -77,9 +77,14 @@ QString FirstDifference(const QString &before, const QString &after)
     qsizetype at = 0;
     while (at < before.size() && at < after.size() && before[at] == after[at])
         ++at;
-    const qsizetype from = std::max<qsizetype>(0, before.lastIndexOf(u'<', std::max<qsizetype>(0, at - 1)) - 1);
-    return QStringLiteral("before \"%1\", after \"%2\"")
-        .arg(before.mid(from, 90).simplified(), after.mid(from, 90).simplified());
+    // Named by the element the difference is in; shown from that element's start, or from a
+    // little before the difference in a long one.
+    const qsizetype element = before.lastIndexOf(u'<', std::max<qsizetype>(0, at - 1));
+    static const QRegularExpression tag(QStringLiteral("^</?([A-Za-z0-9_]+)"));
+    const QString name = element >= 0 ? tag.match(before.mid(element, 64)).captured(1) : QString();
+    const qsizetype from = std::max<qsizetype>({0, element - 1, at - 60});
+    return QStringLiteral("in <%1>: before \"%2\", after \"%3\"")
+        .arg(name, before.mid(from, 90).simplified(), after.mid(from, 90).simplified());
 }
 
 // Where the window's controls reach, each where it is placed and at least as large as it asks,

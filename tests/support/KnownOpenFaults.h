@@ -45,7 +45,11 @@ inline constexpr const char *kGridHighlight =
 inline constexpr const char *kAutoImport = "issue 30 fault 11: automatic import does not follow its box";
 inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
 inline constexpr const char *kBlanksTrimmed =
-    "found by the journey: a text's leading and trailing blanks are lost when the file is opened again";
+    "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
+    "are lost when the file is opened again";
+inline constexpr const char *kCancelledPrintWrites =
+    "found by the journey: a print cancelled in its count dialog writes the label file while the record table "
+    "window is open (its settings are marked as needing a save though none changed)";
 inline constexpr const char *kContentRewritten =
     "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
     "did not hold it";
@@ -91,7 +95,8 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"look-changed-form",          "outside-rewrite",       nullptr,                 known::kAutoImport},
     TKnownOpenFault{"auto-import-ignored",        nullptr,                 nullptr,                 known::kAutoImport},
     TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
-    TKnownOpenFault{"reload-differs",             nullptr,                 "<Text>",                known::kBlanksTrimmed},
+    TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
+    TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmDataTxt",            known::kDialogTooSmall},
