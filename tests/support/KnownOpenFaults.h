@@ -43,6 +43,9 @@ inline constexpr const char *kSurfaceShort = "issue 30 fault 9: the surface does
 inline constexpr const char *kGridHighlight =
     "issue 30 fault 10: the record grid loses its highlight; an entry keeps showing what was typed";
 inline constexpr const char *kAutoImport = "issue 30 fault 11: automatic import does not follow its box";
+inline constexpr const char *kImportUncommitted =
+    "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
+    "document is not marked modified)";
 inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
 inline constexpr const char *kBlanksTrimmed =
     "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
@@ -61,6 +64,7 @@ inline constexpr const char *kDialogTooSmall =
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
 // clang-format off
 inline constexpr std::array kKnownOpenFaults{
+    TKnownOpenFault{"modified-not-set",           "outside-rewrite",       nullptr,                 known::kImportUncommitted},
     TKnownOpenFault{"drag-outlived",              nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"edit-not-recorded",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"modified-not-set",           nullptr,                 nullptr,                 known::kStuckDrag},
