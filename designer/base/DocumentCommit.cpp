@@ -45,7 +45,7 @@ struct TShownState {
 // What a commit is.
 enum class TCommitKind {
     Edit,       // a change of the user's: one undo step when the saved form changed
-    Adjustment, // the program's own: no step, not modified, the state in force takes it
+    Adjustment, // the program's own: no step, not modified
     DragStep,   // a pointer move of a drag: what is shown, nothing recorded
     DragEnd,    // the drag's last change: one step for the whole drag
 };
@@ -61,11 +61,6 @@ public:
             FSaved = *before;
         else if (kind != TCommitKind::DragStep)
             FSaved = SavedForm(document);
-        // What changed since the last commit is the program's own doing (a drawing fitted
-        // the label to its items, a print run fitted the texts to a record): the state in
-        // force takes it, and the user's change is measured from there.
-        if (kind == TCommitKind::Edit || kind == TCommitKind::Adjustment)
-            FAdjusted = document.AmendCurState(*FSaved);
         FWasModified = document.IsModified;
         FPosBefore = document.listPos;
         FShown.emplace(document);
@@ -82,8 +77,10 @@ public:
         // A change may mark the document itself for what the saved form leaves out (rows
         // added to the record table).
         const bool markedByChange = d.IsModified && !FWasModified;
-        // An auto-sized label follows the items in the same step, not at the next drawing.
-        if (FKind != TCommitKind::DragStep && !failed)
+        // An auto-sized label follows the items in the step that moved them, not at the next
+        // drawing; an undo or a redo gives back the state exactly as it was recorded.
+        const bool walked = d.listPos != FPosBefore;
+        if ((FKind == TCommitKind::Edit || FKind == TCommitKind::DragEnd) && !walked && !failed)
             d.FitLabelToItems();
         const TShownState shown(d);
         bool savedChanged = shown.LayoutDiffers(*FShown);
@@ -91,21 +88,16 @@ public:
             FAfter = SavedForm(d);
             savedChanged = savedChanged || !(*FAfter == *FSaved);
         }
-        const bool walked = d.listPos != FPosBefore;
-        if (!failed && FAfter && savedChanged) {
-            // An undo or redo went to a recorded state: what differs from it now is the fit.
-            if (walked || FKind == TCommitKind::Adjustment)
-                d.AmendCurState(*FAfter);
-            else
-                d.SaveCurState(*FAfter);
-        }
+        // A walk through the history and the program's own changes record nothing.
+        if (!failed && FAfter && savedChanged && !walked && FKind != TCommitKind::Adjustment)
+            d.SaveCurState(*FAfter);
         if (FKind == TCommitKind::Adjustment)
             d.IsModified = FWasModified;
         else
             d.IsModified = FWasModified || savedChanged || markedByChange;
         if (!FEvents)
             return;
-        if (savedChanged || FAdjusted)
+        if (savedChanged)
             emit FEvents->ItemsChanged();
         if (shown.SelectionDiffers(*FShown))
             emit FEvents->SelectionChanged();
@@ -115,24 +107,19 @@ public:
             emit FEvents->ModifiedChanged(d.IsModified);
     }
 
-    // The saved form the change left; none for a pointer move of a drag.
-    std::optional<TSavedForm> &After() { return FAfter; }
-
 private:
     TLabelPrint &FDocument;
     TDesignEvents *FEvents;
     unsigned FFlags;
     TCommitKind FKind;
-    bool FAdjusted = false;
     bool FWasModified = false;
     int FPosBefore = -1;
     std::optional<TShownState> FShown;
     std::optional<TSavedForm> FSaved, FAfter;
 };
 
-// Returns the saved form the change left (see TCommit::After).
-std::optional<TSavedForm> Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
-                              const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
+void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
+         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
 {
     TCommit commit(document, events, flags, kind, before);
     try {
@@ -142,7 +129,6 @@ std::optional<TSavedForm> Run(TLabelPrint &document, TDesignEvents *events, unsi
         throw;
     }
     commit.Finish(false);
-    return std::move(commit.After());
 }
 
 } // namespace
@@ -173,12 +159,10 @@ void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned fla
 TDragCommit::TDragCommit(TLabelPrint &document, TDesignEvents *events, const std::function<void(TLabelPrint &)> &start)
     : FDocument(document), FEvents(events)
 {
-    // The drag is measured from the document as the press found it; what changed since the
-    // last commit is the program's own and goes into the state in force, as for any change.
-    // Beginning a drag changes nothing a label file keeps (a press may select), so the press
-    // is compared as cheaply as a pointer move.
+    // The drag is measured from the document as the press found it. Beginning a drag
+    // changes nothing a label file keeps (a press may select), so the press is compared as
+    // cheaply as a pointer move.
     FBefore = std::make_unique<TSavedForm>(SavedForm(document));
-    document.AmendCurState(*FBefore);
     Run(document, events, 0, TCommitKind::DragStep, start);
 }
 

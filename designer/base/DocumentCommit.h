@@ -8,12 +8,10 @@
 // what changed, also when the change failed half-way (what it did is shown) before the
 // exception travels on. An undo or a redo moves through the recorded steps and records none.
 //
-// The program's own adjustments are no edit. What changed since the last commit without
-// one (a drawing fitted an auto-sized label to its items, a print run fitted the texts to
-// a record) goes into the undo state in force before the change, without marking anything,
-// so that the change is measured from what the user saw and an undo comes back to it. An
-// auto-sized label follows the items in the step that moved them. CommitAdjustment commits
-// a change of the program's own (texts fitted again) the same way.
+// An auto-sized label takes the extent of its items in the step that moved them (the
+// changes that alter a text's content or font fit its box themselves). The program's own
+// adjustments are no edit: CommitAdjustment commits one (texts fitted again when the window
+// comes back or the data moved) with no step and no modified flag.
 #include <functional>
 #include <memory>
 
@@ -39,7 +37,7 @@ void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
 
 // A change the program makes of its own accord (fitting texts again when the window comes
 // back, texts following a record): the views follow it, the modified flag stays as it was,
-// no undo step is recorded, and the undo state in force takes it.
+// and no undo step is recorded.
 void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                       const std::function<void(TLabelPrint &)> &change);
 

@@ -122,11 +122,7 @@ bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         if (const TEntryRow *row = RowOf(watched)) {
-            // Left without typing while it shows what its item holds, an entry has nothing to
-            // apply: its text would only put the shown rounding back into the item (a size of
-            // 12.5307 shown as 12.53) when a message box or a menu takes the focus away. Enter
-            // is the user's own word and always applies.
-            if (!IsBound() || row->Edit->isModified() || row->Edit->text() != row->Show())
+            if (HasSomethingToApply(*row))
                 RunGuarded([&] { CommitEntry(*row); });
             // Once left, the entry shows what the item holds: the value refused, or taken in
             // its own form ("" as 0), so that a field the user is no longer in never shows
@@ -146,10 +142,20 @@ void TPropertyFrame::CommitFocusedEntry()
 {
     for (const TEntryRow &row : FEntries) {
         if (row.Edit->hasFocus() || (row.FocusOwner && row.FocusOwner->hasFocus())) {
-            CommitEntry(row);
+            if (HasSomethingToApply(row))
+                CommitEntry(row);
             return;
         }
     }
+}
+
+bool TPropertyFrame::HasSomethingToApply(const TEntryRow &row) const
+{
+    // Left without typing while it shows what its item holds, by Tab or by a command from the
+    // menu, an entry has nothing to apply: its text would only put the shown rounding back
+    // into the item (a size of 12.5307 shown as 12.53) when a message box or a menu takes
+    // the focus away. Enter is the user's own word and always applies.
+    return !IsBound() || row.Edit->isModified() || row.Edit->text() != row.Show();
 }
 
 void TPropertyFrame::CommitEntry(const TEntryRow &row)

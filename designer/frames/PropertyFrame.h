@@ -2,8 +2,9 @@
 // What every property frame shares: the binding to the edited object, loading the controls
 // without writing anything back, the lock, and the one way an edit reaches the document.
 // A frame declares its controls as rows (an entry with how it shows and applies its value,
-// a control the lock covers) and the base drives them: an entry commits on Enter and on
-// losing the focus, also when its text did not change, so tabbing through re-applies it.
+// a control the lock covers) and the base drives them: an entry commits on Enter, and on
+// losing the focus (to another control or to a command) when it was typed in or shows other
+// than its item holds.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -103,6 +104,9 @@ private:
         unsigned FollowUp;
     };
     void CommitEntry(const TEntryRow &row);
+    // Whether leaving the entry (Tab, a command) has anything to apply: it was typed in, or
+    // shows other than its item holds.
+    bool HasSomethingToApply(const TEntryRow &row) const;
     static bool IsBeingTyped(const TEntryRow &row);
     const TEntryRow *RowOf(const QObject *edit) const;
     bool IsLocked() const;

@@ -277,12 +277,6 @@ public:
     // off. Steps nest.
     void BeginStep();
     void EndStep(bool record = true);
-    // The program's own adjustment changed the document (a text fitted to its glyphs): the
-    // state in force takes it, so that undoing the next step comes back to the document as
-    // the user saw it. No step is recorded and the modified flag stays as it was. True when
-    // the document differed from the state in force.
-    bool AmendCurState();
-    bool AmendCurState(const TSavedForm &now);
     // Restores a state written as text: the root "LablePrint_POS" with the page values in
     // "Global" and the items in "Items" (a layout alone, Name, edges and order, restores just
     // those). The selection and the current item stay as they are (items it takes away are
@@ -300,12 +294,10 @@ public:
     // ---- the program's own adjustments ---------------------------------------------------
     // Every auto-sized text fits its glyphs and an auto-sized label its items. True when a
     // size changed. No edit of the user's: the designer runs it on a document it opens,
-    // before the first state, and again when its window comes back. Loading alone keeps the
-    // sizes the file holds.
+    // before the first state, and when its window comes back. Loading alone keeps the sizes
+    // the file holds.
     bool FitToContent();
-    // An auto-sized label follows its items' extent; true when the label's size changed. The
-    // drawing runs it, and the designer's commit path after every change, so that the label
-    // takes its size in the step that moved the items.
+    // An auto-sized label follows its items' extent; true when the label's size changed.
     bool FitLabelToItems();
 
     // ---- printing and drawing ----
@@ -422,14 +414,13 @@ private:
     // are loaded again.
     TUndoState CurrentState(const std::vector<QString> &forms) const;
     void RecordState(TUndoState state);
-    // Puts the state in place of the one in force when they differ; true then.
-    bool ReplaceCurState(TUndoState state);
     void ApplyState(const TUndoState &state);
     // The item of that name, an item waiting in ItemsRemoved brought back to the end of
     // Items; null when neither list has it. Then every item no name in `named` names leaves
-    // for ItemsRemoved, deselected, and the items take their restored order.
+    // for ItemsRemoved, deselected, and the items are sorted by their restored orders
+    // (numbered afresh with `renumber`).
     TLabelItem *ItemForState(const QString &name);
-    void KeepOnlyNamed(const QSet<QString> &named);
+    void KeepOnlyNamed(const QSet<QString> &named, bool renumber);
     int FOpenSteps = 0;
     bool FStepWanted = false;
     bool FReadingFile = false;

@@ -121,24 +121,6 @@ void TLabelPrint::EndStep(bool record)
         SaveCurState();
 }
 
-bool TLabelPrint::AmendCurState()
-{
-    return listPos >= 0 && ReplaceCurState(CurrentState(ItemForms()));
-}
-
-bool TLabelPrint::AmendCurState(const TSavedForm &now)
-{
-    return listPos >= 0 && ReplaceCurState(CurrentState(now.Items));
-}
-
-bool TLabelPrint::ReplaceCurState(TUndoState state)
-{
-    if (listPos < 0 || listPos >= listContent.size() || listContent.at(listPos).SameAs(state))
-        return false;
-    listContent.replace(listPos, std::move(state));
-    return true;
-}
-
 void TLabelPrint::ClearUnDoList()
 {
     listContent.clear();
@@ -190,7 +172,7 @@ TLabelItem *TLabelPrint::ItemForState(const QString &name)
     return item;
 }
 
-void TLabelPrint::KeepOnlyNamed(const QSet<QString> &named)
+void TLabelPrint::KeepOnlyNamed(const QSet<QString> &named, bool renumber)
 {
     for (int i = static_cast<int>(FItems.size()) - 1; i >= 0; --i) {
         TLabelItem *item = FItems[static_cast<size_t>(i)].get();
@@ -203,7 +185,8 @@ void TLabelPrint::KeepOnlyNamed(const QSet<QString> &named)
         FItems.erase(FItems.begin() + i);
     }
     Sort();
-    ReOrder();
+    if (renumber)
+        ReOrder();
 }
 
 void TLabelPrint::ApplyState(const TUndoState &state)
@@ -217,7 +200,9 @@ void TLabelPrint::ApplyState(const TUndoState &state)
         if (TLabelItem *item = ItemForState(state.Names[i]))
             item->LoadItemForm(state.Forms[i]);
     }
-    KeepOnlyNamed(named);
+    // Each form brought its item's order back: the state's drawing order, exactly as it was
+    // recorded.
+    KeepOnlyNamed(named, false);
 }
 
 void TLabelPrint::LoadPosFromString(const QString &sContent)
@@ -243,5 +228,5 @@ void TLabelPrint::LoadPosFromString(const QString &sContent)
             target->Load4NodeRoot(entry);
         target->SetSelected(selected);
     }
-    KeepOnlyNamed(named);
+    KeepOnlyNamed(named, true);
 }

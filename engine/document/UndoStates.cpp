@@ -29,16 +29,18 @@ void TUndoList::removeFirst()
         FStates.erase(FStates.begin());
 }
 
-void TUndoList::replace(qsizetype i, TUndoState state)
+QStringList TUndoList::Texts() const
 {
-    FStates[size_t(i)] = {std::move(state), FNext++};
-}
-
-QStringList TUndoList::Numbers() const
-{
-    QStringList numbers;
-    numbers.reserve(size());
-    for (const TNumbered &state : FStates)
-        numbers << QString::number(state.Number);
-    return numbers;
+    constexpr qsizetype kShown = 4000;
+    QStringList texts;
+    texts.reserve(size());
+    for (const TNumbered &numbered : FStates) {
+        const TUndoState &state = numbered.State;
+        QString text = state.Page;
+        for (const QString &form : state.Forms)
+            text += form.size() <= kShown ? form
+                                          : form.left(kShown) + QStringLiteral("... (%1 characters)").arg(form.size());
+        texts << text + QStringLiteral("\nstate %1").arg(numbered.Number);
+    }
+    return texts;
 }

@@ -26,13 +26,14 @@ public:
     // Keeps the first `count` states.
     void truncate(qsizetype count);
     void removeFirst();
-    void replace(qsizetype i, TUndoState state);
 
-    // Each state by its number, which a state gets when it is recorded or replaced: two
-    // readings are equal exactly when no state was recorded, replaced or dropped between
-    // them. Tests and checks compare histories this way without reading the forms.
-    QStringList Numbers() const;
-    operator QStringList() const { return Numbers(); }
+    // Each state as a text: its page values and its items' forms (a form longer than a
+    // few thousand characters, a picture's, cut to its start and its length), then the
+    // number the state got when it was recorded. Two readings are equal exactly when no
+    // state was recorded or dropped between them, and where two states differ their texts
+    // show how. Tests and checks compare histories this way.
+    QStringList Texts() const;
+    operator QStringList() const { return Texts(); }
 
 private:
     struct TNumbered {

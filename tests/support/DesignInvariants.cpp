@@ -123,16 +123,13 @@ QString BreachText(const TBreaches &breaches)
 namespace {
 
 // The label file's text of the document, as a save writes it. Writing it clears the flag that
-// says the record settings still need saving and drops the form the last commit left (the
-// next commit would then miss a change made outside the commit path): both are put back, so
-// looking at the document changes nothing in it.
+// says the record settings still need saving: it is put back, so looking at the document
+// changes nothing in it.
 QString FileText(TLabelPrint &document)
 {
     const bool settingChanged = document.FSettingChanged;
-    std::optional<TSavedForm> committed = document.CommittedForm;
     QString text = document.SaveToString();
     document.FSettingChanged = settingChanged;
-    document.CommittedForm = std::move(committed);
     return text;
 }
 

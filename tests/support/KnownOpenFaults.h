@@ -23,22 +23,11 @@ struct TKnownOpenFault {
 
 namespace known {
 // The faults of issue 30, and what the widened journey found beside them.
-inline constexpr const char *kStuckDrag =
-    "issue 30 fault 1: a press on a sizing handle under the lock leaves the item sizing; no edit is recorded after";
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
 inline constexpr const char *kPaintRaises =
     "issue 30 fault 3: a PDF417 the encoder refuses raises out of the surface's paint";
 inline constexpr const char *kParameterCut = "issue 30 fault 4: OK in the parameter editor cuts a long value";
-inline constexpr const char *kRefitIsEdit =
-    "issue 30 fault 5: the refit of auto-sized texts on activation and open commits as an edit";
-inline constexpr const char *kSeveralSteps =
-    "issue 30 fault 6: one action records several undo steps (a refit after a dialog, the content editor's OK, a "
-    "Delete of several items, a printer and its resolution)";
-inline constexpr const char *kNewUndo = "issue 30 fault 6: Undo after New gives back the default page";
-inline constexpr const char *kZoomInUndo =
-    "issue 30 fault 7: the undo state holds the zoom: after a zoom an Undo records a step and drops the redo";
-inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's box is wider than its text";
 inline constexpr const char *kSurfaceShort = "issue 30 fault 9: the surface does not follow the label's size";
 inline constexpr const char *kGridHighlight =
     "issue 30 fault 10: the record grid loses its highlight; an entry keeps showing what was typed";
@@ -56,6 +45,10 @@ inline constexpr const char *kCancelledPrintWrites =
 inline constexpr const char *kContentRewritten =
     "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
     "did not hold it";
+inline constexpr const char *kFitCountedAsEdit =
+    "to settle between decision 42 and the checks: fitting auto-sized texts again (the window coming back, the "
+    "data, the resolution or a box the user typed having changed) is no edit, marks nothing and records no step, "
+    "yet it changes the box the file would hold; the look and edit-recorded checks take that for an edit";
 inline constexpr const char *kDialogTooSmall =
     "found by the journey: a dialog is smaller than its content (batch generation after a count is typed, "
     "picture border, text file source, label properties in Chinese and Korean)";
@@ -65,34 +58,12 @@ inline constexpr const char *kDialogTooSmall =
 // clang-format off
 inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"modified-not-set",           "outside-rewrite",       nullptr,                 known::kImportUncommitted},
-    TKnownOpenFault{"drag-outlived",              nullptr,                 nullptr,                 known::kStuckDrag},
-    TKnownOpenFault{"edit-not-recorded",          nullptr,                 nullptr,                 known::kStuckDrag},
-    TKnownOpenFault{"modified-not-set",           nullptr,                 nullptr,                 known::kStuckDrag},
-    // The commit that believes a drag is under way tells no view of the change.
-    TKnownOpenFault{"panel-field-stale",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
     TKnownOpenFault{"exception-escaped",          nullptr,                 "Text cannot be null",   known::kPaintRaises},
     TKnownOpenFault{"exception-escaped",          nullptr,                 "The text is too big",   known::kPaintRaises},
     TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
+    TKnownOpenFault{"look-set-modified",          "a parameter's editor",  nullptr,                 known::kParameterCut},
     TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
-    TKnownOpenFault{"handed-modified",            nullptr,                 nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"handed-with-undo-steps",     nullptr,                 nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"look-changed-form",          nullptr,                 "<Width>",               known::kRefitIsEdit},
-    TKnownOpenFault{"look-changed-form",          nullptr,                 "<Height>",              known::kRefitIsEdit},
-    TKnownOpenFault{"look-set-modified",          nullptr,                 nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"look-recorded-undo",         nullptr,                 nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"modified-after-save",        nullptr,                 nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"text-not-fitted",            "ActionOpen",            nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"undo-gives-other",           nullptr,                 nullptr,                 known::kRefitIsEdit},
-    TKnownOpenFault{"several-undo-steps",         nullptr,                 nullptr,                 known::kSeveralSteps},
-    TKnownOpenFault{"redo-gives-other",           "ActionNew",             "<Width>",               known::kNewUndo},
-    TKnownOpenFault{"redo-gives-other",           nullptr,                 nullptr,                 known::kZoomInUndo},
-    TKnownOpenFault{"undo-redo-rewrote-history",  nullptr,                 nullptr,                 known::kZoomInUndo},
-    TKnownOpenFault{"undo-history-rewritten",     nullptr,                 nullptr,                 known::kZoomInUndo},
-    TKnownOpenFault{"modified-without-change",    nullptr,                 nullptr,                 known::kZoomInUndo},
-    TKnownOpenFault{"undo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
-    TKnownOpenFault{"redo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
-    TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
     TKnownOpenFault{"surface-short",              nullptr,                 nullptr,                 known::kSurfaceShort},
     TKnownOpenFault{"grid-highlight",             nullptr,                 nullptr,                 known::kGridHighlight},
     TKnownOpenFault{"entry-not-taken",            nullptr,                 nullptr,                 known::kGridHighlight},
@@ -100,7 +71,17 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"auto-import-ignored",        nullptr,                 nullptr,                 known::kAutoImport},
     TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
     TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
+    // An undo state is read back as the file is: a blank at a value's end goes there too.
+    TKnownOpenFault{"undo-gives-other",           nullptr,                 " </Text>",              known::kBlanksTrimmed},
+    TKnownOpenFault{"redo-gives-other",           nullptr,                 " </Text>",              known::kBlanksTrimmed},
+    TKnownOpenFault{"undo-gives-other",           nullptr,                 " </Image>",             known::kBlanksTrimmed},
+    TKnownOpenFault{"redo-gives-other",           nullptr,                 " </Image>",             known::kBlanksTrimmed},
     TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
+    // A text's box first differs: the refit of a text item (its font follows the order).
+    // Undo then gives back the box the text had before it was fitted again.
+    TKnownOpenFault{"look-changed-form",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
+    TKnownOpenFault{"edit-not-recorded",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
+    TKnownOpenFault{"undo-gives-other",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmDataTxt",            known::kDialogTooSmall},

@@ -407,8 +407,17 @@ bool TFmData::SureToClear()
 
 void TFmData::Clear(TClearKind kind)
 {
-    if (SureToClear())
+    if (!SureToClear())
+        return;
+    if (!FDocument) {
         ClearRecords(FTable, kind);
+        return;
+    }
+    // The rows are part of the label file: taking some away is an edit of the document.
+    CommitChange(*FDocument, FEvents, [this, kind](TLabelPrint &d) {
+        if (ClearRecords(FTable, kind) > 0)
+            d.IsModified = true;
+    });
 }
 
 void TFmData::ActionClearNoPrintExecute()

@@ -49,7 +49,7 @@ TFmData &DataWindow(TOpenerContext &c)
 void ClickNewItem(TOpenerContext &c, const QString &className)
 {
     constexpr double kLeft = 36, kTop = 14, kSide = 8;
-    CommitChange(c.doc, &c.window.Events(), cfItems | cfSelection | cfSnapshot, [&](TLabelPrint &d) {
+    CommitChange(c.doc, &c.window.Events(), [&](TLabelPrint &d) {
         TLabelItem *item = d.AddItem(CreateLabelItem(className, &d));
         item->SetLeft(TFixed::FromDouble(kLeft));
         item->SetTop(TFixed::FromDouble(kTop));

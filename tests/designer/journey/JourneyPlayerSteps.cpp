@@ -87,12 +87,18 @@ QPoint TJourneyPlayer::EmptySpot(std::uint32_t a) const
 {
     QList<QPointF> spots;
     const double width = Doc().FWidth.ToDouble(), height = Doc().FHeight.ToDouble();
+    // Half a millimetre clear of every item all round: the pointer lands on whole pixels,
+    // and a spot on an item's edge could land inside it.
+    const auto onItem = [this](double x, double y) {
+        bool inSelected = false, inOther = false;
+        Doc().IsInSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inSelected);
+        Doc().IsInNotSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inOther);
+        return inSelected || inOther;
+    };
     for (double y = 1; y < height; y += 3)
         for (double x = 1; x < width; x += 3) {
-            bool inSelected = false, inOther = false;
-            Doc().IsInSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inSelected);
-            Doc().IsInNotSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inOther);
-            if (!inSelected && !inOther)
+            if (!onItem(x - 0.5, y - 0.5) && !onItem(x + 0.5, y - 0.5) && !onItem(x - 0.5, y + 0.5) &&
+                !onItem(x + 0.5, y + 0.5))
                 spots << QPointF(x, y);
             if (spots.size() > 400)
                 break;

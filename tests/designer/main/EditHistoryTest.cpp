@@ -103,21 +103,21 @@ TEST(EditHistory, LookingChangesNothing)
             std::function<void()> look;
             unsigned licence;
         } looks[] = {
-            {"the window comes back", [&] { ComeBack(m.window); }, slNone},
+            {"the window comes back", [&] { ComeBack(m.window); }, slLook},
             {"a drawing of the label",
              [&] {
                  m.surface.repaint();
                  ComeBack(m.window);
              },
-             slNone},
-            {"zoom in", [&] { m.window.ActionLarger->trigger(); }, slNone},
+             slLook},
+            {"zoom in", [&] { m.window.ActionLarger->trigger(); }, slLook},
             {"a preview closed without printing",
              [&] {
                  runner.onExec = PreviewWithoutPrinting;
                  m.window.ActionPreview->trigger();
                  ComeBack(m.window);
              },
-             slNone},
+             slSaveIfModified},
             {"save as, and the window comes back",
              [&] {
                  runner.saveNames = {m.globals.root + QStringLiteral("/copy.qzd")};

@@ -38,6 +38,9 @@ struct TSizingFixture {
         h.document.FLeft = Mm(4);
         h.document.FTop = Mm(2);
         a = h.Add(QStringLiteral("TLabelRect"), 5, 5, 10, 5);
+        // The history starts with the label as set up here.
+        h.document.ClearUnDoList();
+        h.document.SaveCurState();
         h.document.IsModified = false;
         other = new QLineEdit(&h);
         h.SetZoom(1);
