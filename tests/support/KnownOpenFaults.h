@@ -27,8 +27,6 @@ inline constexpr const char *kStuckDrag =
     "issue 30 fault 1: a press on a sizing handle under the lock leaves the item sizing; no edit is recorded after";
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-inline constexpr const char *kPaintRaises =
-    "issue 30 fault 3: a PDF417 the encoder refuses raises out of the surface's paint";
 inline constexpr const char *kParameterCut = "issue 30 fault 4: OK in the parameter editor cuts a long value";
 inline constexpr const char *kRefitIsEdit =
     "issue 30 fault 5: the refit of auto-sized texts on activation and open commits as an edit";
@@ -39,10 +37,6 @@ inline constexpr const char *kNewUndo = "issue 30 fault 6: Undo after New gives 
 inline constexpr const char *kZoomInUndo =
     "issue 30 fault 7: the undo state holds the zoom: after a zoom an Undo records a step and drops the redo";
 inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's box is wider than its text";
-inline constexpr const char *kSurfaceShort = "issue 30 fault 9: the surface does not follow the label's size";
-inline constexpr const char *kGridHighlight =
-    "issue 30 fault 10: the record grid loses its highlight; an entry keeps showing what was typed";
-inline constexpr const char *kAutoImport = "issue 30 fault 11: automatic import does not follow its box";
 inline constexpr const char *kImportUncommitted =
     "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
     "document is not marked modified)";
@@ -71,8 +65,6 @@ inline constexpr std::array kKnownOpenFaults{
     // The commit that believes a drag is under way tells no view of the change.
     TKnownOpenFault{"panel-field-stale",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-    TKnownOpenFault{"exception-escaped",          nullptr,                 "Text cannot be null",   known::kPaintRaises},
-    TKnownOpenFault{"exception-escaped",          nullptr,                 "The text is too big",   known::kPaintRaises},
     TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
     TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
     TKnownOpenFault{"handed-modified",            nullptr,                 nullptr,                 known::kRefitIsEdit},
@@ -93,11 +85,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"undo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"redo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
-    TKnownOpenFault{"surface-short",              nullptr,                 nullptr,                 known::kSurfaceShort},
-    TKnownOpenFault{"grid-highlight",             nullptr,                 nullptr,                 known::kGridHighlight},
-    TKnownOpenFault{"entry-not-taken",            nullptr,                 nullptr,                 known::kGridHighlight},
-    TKnownOpenFault{"look-changed-form",          "outside-rewrite",       nullptr,                 known::kAutoImport},
-    TKnownOpenFault{"auto-import-ignored",        nullptr,                 nullptr,                 known::kAutoImport},
     TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
     TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
     TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
