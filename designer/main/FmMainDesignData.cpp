@@ -163,6 +163,8 @@ void TFmMainDesign::ActionManualExecute()
     // than leaving the user waiting for a window that never comes.
     if (path.isEmpty())
         throw EAppError(FTexts.sMsgManualNotOpened.arg(QDir(ProgramDir()).filePath(name)));
-    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
-        throw EAppError(FTexts.sMsgManualNotOpened.arg(path));
+    const auto notOpened = [this, path] { return FTexts.sMsgManualNotOpened.arg(path); };
+    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), this,
+                                 [notOpened] { RaiseToErrorSink(notOpened()); }))
+        throw EAppError(notOpened());
 }

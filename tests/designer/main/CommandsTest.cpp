@@ -114,7 +114,7 @@ std::function<int(QDialog &)> AnswerSpace(const QString &text)
 
 struct TRecordingOpener : TDesktopOpener {
     QList<QUrl> opened;
-    bool OpenUrl(const QUrl &url) override
+    bool OpenUrl(const QUrl &url, QObject *, TFailed) override
     {
         opened << url;
         return true;
@@ -692,6 +692,25 @@ TEST(MainCommands, AMissingManualIsReported)
     ASSERT_EQ(w.reports.messages.size(), 1);
     EXPECT_TRUE(w.reports.messages[0].contains(QStringLiteral("Brindomex_User_Manual_V2.0.pdf")))
         << w.reports.messages[0].toStdString();
+}
+
+// Without a desktop environment xdg-open answers only through its exit status: a manual that
+// nothing opens is reported in the user's language, not passed over in silence.
+TEST(MainCommands, AManualNothingOpensIsReported)
+{
+    TCommandWindow w(QStringLiteral("cmd-manual-unopened"), QStringLiteral("ENGLISH"));
+    const QString manual = WriteText(w.globals.root + QStringLiteral("/Brindomex_User_Manual_V2.0.pdf"), "%PDF-1.4\n");
+    const QString bin = FreshDir(QStringLiteral("cmd-manual-unopened-bin"));
+    WriteAll(bin + QStringLiteral("/xdg-open"),
+             "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + savedPath);
+    w.window.ActionManual->trigger();
+    WaitFor([&w] { return !w.reports.messages.isEmpty(); }, 3000);
+    qputenv("PATH", savedPath);
+    ASSERT_EQ(w.reports.messages.size(), 1);
+    EXPECT_EQ(w.reports.messages[0], QStringLiteral("The user manual cannot be opened: ") + manual);
 }
 
 TEST(MainCommands, TheAboutBoxShowsTheLanguageFilesLines)
