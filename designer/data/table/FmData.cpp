@@ -207,7 +207,6 @@ void TFmData::UpdateMsg()
     cbPrintOnce1->setText(t.PrintOnce);
     Check_AutoImport1->setText(t.AutoImport);
     Check_IgnoreFirstLine1->setText(t.IgnoreFirstLine);
-    FModel->SetTitles(t.ID, t.PrintCnt, t.PrintTime, t.Field);
     UpdateFooter();
 }
 

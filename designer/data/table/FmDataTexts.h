@@ -28,10 +28,8 @@ struct TFmDataTexts {
     QString PrintOnce = QStringLiteral("防重复打印");
     QString AutoImport = QStringLiteral("自动导入");
     QString IgnoreFirstLine = QStringLiteral("跳过首行");
-    QString ID = QStringLiteral("序号");
-    QString PrintCnt = QStringLiteral("打印次数");
-    QString PrintTime = QStringLiteral("打印时间");
-    QString Field = QStringLiteral("字段");
+    // The grid's column titles are the record table's captions, section "DmBar", so the grid
+    // and the exports name a field alike.
     QString sMsgExport = QStringLiteral("数据导出");
     QString sMsgExportComplete = QStringLiteral("导出完成");
     QString sMsgSureClear = QStringLiteral("确定要清空数据吗?");
