@@ -24,6 +24,7 @@
 
 class QImage;
 class TPrintSystem;
+class TGLang;
 class TSqlSource;
 struct TPageValues;
 struct TPixelRect;
@@ -405,3 +406,6 @@ QString SavedItemForm(const TLabelItem &item);
 // The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
 // break does not make an empty last line. Raises EAppError when the file cannot be read.
 QStringList ReadTextLines(const QString &fileName);
+// A text-file source's message (`&TGLang::sMsgTextFileNotExist`) naming its file: the text, a
+// colon and the path, a blank between them except after Chinese.
+QString TextFileMessage(QString TGLang::*message, const QString &fileName);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -653,6 +654,31 @@ TEST(MainCommands, TextFileSourceReloadsItsLinesOnOk)
             EXPECT_EQ(text->TextValue(), QString::fromUtf8(c.shown)) << c.id;
         }
     }
+}
+
+// The dialog says in itself why its file cannot be read; saving it so is the user's choice
+// and brings no second message. The label then shows no lines of the file it lacks.
+TEST(MainCommands, SavingATextSourceWhoseFileIsMissingSaysWhyOnce)
+{
+    TCommandWindow w(QStringLiteral("cmd-txt-missing"), QStringLiteral("ENGLISH"));
+    TLabelPrint &doc = w.Doc();
+    const QString gone = FreshDir(QStringLiteral("cmd-txt-missing-files")) + QStringLiteral("/gone.txt");
+    doc.FLabelTxtData.FileName = gone;
+    doc.listTxtData = QStringList{QStringLiteral("old,1")};
+    QString said;
+    w.runner.onExec = [&said](QDialog &dialog) {
+        auto *source = qobject_cast<TFmDataTxt *>(&dialog);
+        if (!source)
+            return int(QDialog::Rejected);
+        said = source->labError->isHidden() ? QString() : source->labError->text();
+        QTest::mouseClick(source->btSave, Qt::LeftButton);
+        return source->result();
+    };
+    w.window.ActionTxtData->trigger();
+    EXPECT_EQ(said.toStdString(), ("The text file does not exist: " + gone).toStdString());
+    EXPECT_EQ(w.reports.messages.join(u'|').toStdString(), "");
+    EXPECT_EQ(w.runner.shown.filter(QStringLiteral("box:")).join(u'|').toStdString(), "");
+    EXPECT_TRUE(doc.listTxtData.isEmpty());
 }
 
 TEST(MainCommands, TheManualOfTheLanguageOpensOnTheDesktop)
