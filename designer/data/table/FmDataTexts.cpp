@@ -33,6 +33,10 @@ const TTextKey<TFmDataTexts> kKeys[] = {
     BRX_TEXT_KEY(TFmDataTexts, sMsgExportBreaks),
     BRX_TEXT_KEY(TFmDataTexts, sMsgExportCodePage),
     BRX_TEXT_KEY(TFmDataTexts, SelectSheet),
+    BRX_TEXT_KEY(TFmDataTexts, dlgTxtFilter),
+    BRX_TEXT_KEY(TFmDataTexts, dlgExcelFilter),
+    BRX_TEXT_KEY(TFmDataTexts, dlgExcel2007Filter),
+    BRX_TEXT_KEY(TFmDataTexts, dlgCsvFilter),
 };
 
 } // namespace

@@ -38,6 +38,11 @@ struct TFmDataTexts {
     QString sMsgExportBreaks = QStringLiteral("%1 个值中的制表符或换行已替换为空格");
     QString sMsgExportCodePage = QStringLiteral("%1 个值含有当前代码页没有的字符，已写为“?”");
     QString SelectSheet = QStringLiteral("选择工作表");
+    // The file dialogs' filter names, before their patterns.
+    QString dlgTxtFilter = QStringLiteral("文本文件");
+    QString dlgExcelFilter = QStringLiteral("Excel文件");
+    QString dlgExcel2007Filter = QStringLiteral("Excel 2007");
+    QString dlgCsvFilter = QStringLiteral("CSV文件");
 
     static TFmDataTexts Current();
     static QString Text(QString TFmDataTexts::*field);

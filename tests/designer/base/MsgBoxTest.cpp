@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "designer/base/ErrorReportTexts.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/Sound.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -60,4 +62,9 @@ TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)
     PlayWaveResource(QStringLiteral("SOUND"));
     // The effect loads its data in the background; let that finish before the program ends.
     QTest::qWait(500);
+}
+
+TEST(ErrorReportTexts, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TErrorReportTexts::Keys());
 }

@@ -23,10 +23,12 @@
 #include "designer/data/server/FmPathItemEdit.h"
 #include "designer/data/server/FmPathItemList.h"
 #include "designer/data/server/FmPrintServer.h"
+#include "designer/data/server/PathItemTexts.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "platform/AppError.h"
 #include "platform/AutoStart.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -333,4 +335,10 @@ TEST(FmPathItemList, ClosingWithUnwritableSettingsReportsAndCloses)
         EXPECT_FALSE(list.isVisible()) << c.id;
         EXPECT_EQ(rows.size(), 1) << c.id; // the rows were still written back to the list
     }
+}
+
+TEST(PathItemTexts, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TPathItemListTexts::Keys());
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TPathItemEditTexts::Keys());
 }
