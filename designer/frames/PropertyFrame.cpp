@@ -156,11 +156,16 @@ void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     bool accepted = false;
     Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
-    // The document now holds what was typed: the entry shows it as typed until the next
-    // reload, which may then replace it. A refused text stays while the user is in the
-    // entry to mend it, and gives way to the item's value when the user leaves.
-    if (accepted)
-        row.Edit->setModified(false);
+    // Taken, the entry shows what the item made of it (a count of 0 as 1, a blank as the
+    // default, a list as the item writes it), also while the user stays in it: the reload
+    // above left the focused entry's typed text alone. A refused text stays while the user
+    // is in the entry to mend it, and gives way to the item's value when the user leaves.
+    if (!accepted || !IsBound())
+        return;
+    const QSignalBlocker blocker(row.Edit);
+    if (const QString shown = row.Show(); row.Edit->text() != shown)
+        row.Edit->setText(shown);
+    row.Edit->setModified(false);
 }
 
 void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followUp)

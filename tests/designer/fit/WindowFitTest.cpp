@@ -1,8 +1,11 @@
-// Every window in every language on a laptop screen (1366 × 768): each opened as the program
-// opens it, at the size it opens at, is at least its content's size hint and no larger than
-// the work area, and nothing written in it is cut; the main window shows every toolbar command
-// without the overflow button. The run writes the fit table (window × language) and a
-// screenshot of every window in English and Portuguese into the build folder.
+// Every window in every language on the screen the run is given (a laptop's 1366 × 768, a
+// desktop's 1600 × 1000), with or without a window manager: each opened as the program opens
+// it, at the size it opens at, is at least its content's size hint, no larger than the work
+// area and as wide as its title, and nothing written in it is cut; each property frame,
+// brought to the front of the dock by a click on its kind of item, fits the dock's width and
+// its entries hold their widest values; the main window shows every toolbar command without
+// the overflow button. The run writes the fit table (window × language) and a screenshot of
+// every window in English and Portuguese into the build folder's fit/<screen>/.
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -35,9 +38,33 @@ const TLanguageCase kLanguages[] = {
     {"PORTUGAL", "pt", true}, {"KOREAN", "ko", false},
 };
 
+// Whether a window manager frames the windows: a plain window then gets a frame around it.
+bool WindowManagerRuns()
+{
+    static const bool runs = [] {
+        QWidget probe;
+        probe.resize(100, 50);
+        probe.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&probe);
+        QTest::qWait(100);
+        return exposed && probe.frameGeometry() != probe.geometry();
+    }();
+    return runs;
+}
+
+// The screen and the desktop: "1366x768", "1366x768-wm" with a window manager.
+QString ScreenTag()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return QStringLiteral("%1x%2%3")
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(WindowManagerRuns() ? QStringLiteral("-wm") : QString());
+}
+
 QString ShotFolder()
 {
-    const QString folder = QStringLiteral(BRX_BINARY_DIR "/fit");
+    const QString folder = QStringLiteral(BRX_BINARY_DIR "/fit/") + ScreenTag();
     QDir().mkpath(folder);
     return folder;
 }
@@ -50,76 +77,30 @@ void Settle()
 }
 
 // One language: the main window and every window it opens, each measured once it shows.
-class TFitBench : public TDialogRunner {
+class TFitBench {
 public:
     explicit TFitBench(const TLanguageCase &language)
         : FLanguage(language),
-          FGlobals(QStringLiteral("fit-") + QLatin1String(language.tag), QLatin1String(language.setting))
+          FBench(QStringLiteral("fit-") + QLatin1String(language.tag), QLatin1String(language.setting))
     {
-        FWindow.SetPrintServerWindow(&FServer);
-        FWindow.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));
-        EXPECT_TRUE(WaitFor([this] { return !FWindow.aDesigner()->IsSizing; }, 3000));
-        TLabelPrint &doc = *FWindow.aLabelPrint();
-        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
-        text->SetLeft(TFixed::FromInt(10));
-        text->SetTop(TFixed::FromInt(10));
-        text->SetWidth(TFixed::FromInt(20));
-        text->SetHeight(TFixed::FromInt(5));
-        doc.IsModified = false;
     }
-    ~TFitBench() override { FWindow.SetPrintServerWindow(nullptr); }
 
     // What does not fit in the row's window; "not opened" when its way did not reach it.
     QStringList Measure(const TWindowOpener &opener)
     {
-        FOpener = &opener;
-        FProblems.clear();
-        FMeasured = false;
-        if (opener.is(FWindow)) {
-            FProblems = MeasureShown(FWindow);
-            FProblems << ToolbarCommandsHidden(*FWindow.findChild<QMainWindow *>());
-            FMeasured = true;
-        } else {
-            const TScopedDialogRunner scope(*this);
-            TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
-                                   [this](double x, double y) { DoubleClickAt(x, y); }};
-            opener.open(context);
-            // Windows that are shown, not run: the record table, the print server.
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (!FMeasured && top->isVisible() && opener.is(*top)) {
-                    FProblems = MeasureShown(*top);
-                    FMeasured = true;
-                    top->hide();
-                }
-        }
-        if (!FMeasured)
-            return {QStringLiteral("not opened")};
-        return FProblems;
+        return FBench.Visit(opener, [this, &opener](QWidget &window) {
+            QStringList problems = MeasureShown(window, opener.id);
+            if (&window == &FBench.Window())
+                problems << ToolbarCommandsHidden(*FBench.Window().findChild<QMainWindow *>());
+            return problems;
+        });
     }
-
-    int Exec(QDialog &dialog) override
-    {
-        if (!FMeasured && FOpener->is(dialog)) {
-            FMeasured = true;
-            dialog.show();
-            FProblems = MeasureShown(dialog);
-            dialog.hide();
-            return QDialog::Rejected;
-        }
-        for (const TStepThrough &step : FOpener->through)
-            if (step.is(dialog))
-                return step.act(dialog);
-        return QDialog::Rejected;
-    }
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 
     // The tray's menu as the tray shows it, in the bench's language.
     void ShootTrayMenu()
     {
-        QMenu &menu = *FWindow.TrayMenu;
-        menu.popup(FWindow.geometry().center());
+        QMenu &menu = *FBench.Window().TrayMenu;
+        menu.popup(FBench.Window().geometry().center());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
         Settle();
         for (QAction *action : menu.actions())
@@ -129,40 +110,32 @@ public:
     }
 
 private:
-    QStringList MeasureShown(QWidget &window)
+    QStringList MeasureShown(QWidget &window, const QString &id)
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // A window manager puts its frame around a window a moment after the window shows.
+        if (WindowManagerRuns())
+            WaitFor([&window] { return window.frameGeometry().width() >= window.width(); }, 2000);
         Settle();
         const QStringList problems = EverythingThatDoesNotFit(window, Settle);
         // Every window in the languages that take pictures; the main window in all of them.
-        if (FLanguage.screenshots || FOpener->id == QLatin1String("main window")) {
-            QString name = FOpener->id;
+        if (FLanguage.screenshots || id == QLatin1String("main window")) {
+            QString name = id;
             name.replace(QLatin1Char(' '), QLatin1Char('-'));
-            window.grab().save(ShotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(FLanguage.tag)));
+            // A window the window manager frames is taken with its frame, so its title shows.
+            const QImage shot = window.windowFlags().testFlag(Qt::FramelessWindowHint) || !WindowManagerRuns()
+                                    ? window.grab().toImage()
+                                    : window.screen()
+                                          ->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
+                                                       window.frameGeometry().width(), window.frameGeometry().height())
+                                          .toImage();
+            shot.save(ShotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(FLanguage.tag)));
         }
         return problems;
     }
 
-    void DoubleClickAt(double xMm, double yMm)
-    {
-        TLabelDesign &surface = *FWindow.aDesigner();
-        const TLabelPrint &doc = *FWindow.aLabelPrint();
-        const double p = doc.FDPI / 25.4 * surface.Zoom();
-        const QPoint at(static_cast<int>((xMm + doc.FLeft.ToDouble()) * p),
-                        static_cast<int>((yMm + doc.FTop.ToDouble()) * p));
-        QTest::mouseMove(&surface, at);
-        QTest::mouseClick(&surface, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(&surface, Qt::LeftButton, {}, at);
-    }
-
     const TLanguageCase &FLanguage;
-    TProgramGlobals FGlobals;
-    TScopedPrintSystem FPrinters{RecordingPrinters(203)};
-    TFmMainDesign FWindow{QString()};
-    TFmPrintServer FServer{&FWindow, true};
-    const TWindowOpener *FOpener = nullptr;
-    QStringList FProblems;
-    bool FMeasured = false;
+    TWindowBench FBench;
 };
 
 } // namespace
@@ -182,7 +155,8 @@ TEST(WindowFit, EveryWindowFitsInEveryLanguage)
 
     QString table;
     QTextStream out(&table);
-    out << QStringLiteral("%1").arg(QStringLiteral("window"), -26);
+    int whole = 0, cut = 0;
+    out << QStringLiteral("%1").arg(QStringLiteral("window (%1)").arg(ScreenTag()), -26);
     for (const TLanguageCase &language : kLanguages)
         out << QStringLiteral("%1").arg(QLatin1String(language.tag), -7);
     out << '\n';
@@ -191,12 +165,14 @@ TEST(WindowFit, EveryWindowFitsInEveryLanguage)
         out << QStringLiteral("%1").arg(openers[i].id, -26);
         for (std::size_t l = 0; l < cells[i].size(); ++l) {
             out << QStringLiteral("%1").arg(cells[i][l].isEmpty() ? QStringLiteral("ok") : QStringLiteral("FAIL"), -7);
+            ++(cells[i][l].isEmpty() ? whole : cut);
             for (const QString &problem : cells[i][l])
                 details +=
                     QStringLiteral("%1 [%2]: %3\n").arg(openers[i].id, QLatin1String(kLanguages[l].tag), problem);
         }
         out << '\n';
     }
+    out << QStringLiteral("%1 whole, %2 cut\n").arg(whole).arg(cut);
     out.flush();
     QFile file(ShotFolder() + QStringLiteral("/fit-table.txt"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Text))

@@ -1,6 +1,12 @@
 #include "tests/designer/fit/WindowOpeners.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
 #include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/data/output/FmSaveToPic.h"
 #include "designer/data/production/FmScanSet.h"
 #include "designer/data/production/FmScanWork.h"
@@ -26,7 +32,10 @@
 #include "designer/dialogs/content/FmCodePageSelect.h"
 #include "designer/dialogs/content/FmContent.h"
 #include "designer/dialogs/content/GridPicker.h"
+#include "designer/frames/FramePanel.h"
 #include "designer/preview/FmPreview.h"
+#include "designer/surface/LabelDesign.h"
+#include "engine/items/LabelItemFactory.h"
 
 namespace brxtest {
 
@@ -36,6 +45,33 @@ TFmData &DataWindow(TOpenerContext &c)
 {
     c.window.ActionDataExecute();
     return *c.window.findChild<TFmData *>();
+}
+
+// A new item of `className` in a free corner of the label, clicked as a user clicks it: its
+// frame comes to the front of the dock.
+void ClickNewItem(TOpenerContext &c, const QString &className)
+{
+    constexpr double kLeft = 36, kTop = 14, kSide = 8;
+    CommitChange(c.doc, &c.window.Events(), cfItems | cfSelection | cfSnapshot, [&](TLabelPrint &d) {
+        TLabelItem *item = d.AddItem(CreateLabelItem(className, &d));
+        item->SetLeft(TFixed::FromDouble(kLeft));
+        item->SetTop(TFixed::FromDouble(kTop));
+        item->SetWidth(TFixed::FromDouble(kSide));
+        item->SetHeight(TFixed::FromDouble(kSide));
+    });
+    c.clickAt(kLeft + kSide / 2, kTop + kSide / 2);
+    const TLabelItem *shown = c.window.PropertyPanel().BoundItem();
+    EXPECT_TRUE(shown && shown->ClassName() == className)
+        << "the click did not bring the frame of " << className.toStdString();
+}
+
+// A row for the frame of `className` in the dock.
+TWindowOpener DockedFrame(const char *id, const char *className)
+{
+    return {QLatin1String(id),
+            Is<TFmMainDesign>,
+            [className](TOpenerContext &c) { ClickNewItem(c, QLatin1String(className)); },
+            {}};
 }
 
 // The serial-number and parameter lists open their editor with Add.
@@ -154,8 +190,107 @@ const std::vector<TWindowOpener> &WindowOpeners()
         {QStringLiteral("system-value picker"), Is<TGridPicker>, [](TOpenerContext &) { SelectSysVarExpr(); }, {}},
         {QStringLiteral("table-field picker"), Is<TFieldPicker>, [](TOpenerContext &) { SelectTableFieldExpr(); }, {}},
         {QStringLiteral("parameter picker"), Is<TGridPicker>, [](TOpenerContext &c) { SelectParaName(c.doc); }, {}},
+        {QStringLiteral("saved message"), Is<QMessageBox>, [](TOpenerContext &c) { c.window.ActionSaveExecute(); }, {}},
+        // The frames in the dock, each brought to the front by a click on its kind of item; the
+        // paper frame by a click beside the items.
+        {QStringLiteral("docked paper frame"), Is<TFmMainDesign>, [](TOpenerContext &c) { c.clickAt(2, 2); }, {}},
+        DockedFrame("docked text frame", "TLabelText"),
+        DockedFrame("docked barcode frame", "TLabelBar1D"),
+        DockedFrame("docked 2D frame", "TLabelBar2D"),
+        DockedFrame("docked line frame", "TLabelLine"),
+        DockedFrame("docked shape frame", "TLabelRect"),
+        DockedFrame("docked picture frame", "TLabelPic"),
+        DockedFrame("docked PDF frame", "TLabelPdf"),
+        DockedFrame("docked reverse frame", "TLabelConvert"),
+        DockedFrame("docked grid frame", "TLabelGrid"),
     };
     return openers;
+}
+
+TWindowBench::TWindowBench(const QString &rootName, const QString &language) : FGlobals(rootName, language)
+{
+    FWindow.SetPrintServerWindow(&FServer);
+    FWindow.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));
+    EXPECT_TRUE(WaitFor([this] { return !FWindow.aDesigner()->IsSizing; }, 3000));
+    TLabelPrint &doc = *FWindow.aLabelPrint();
+    TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+    text->SetLeft(TFixed::FromInt(10));
+    text->SetTop(TFixed::FromInt(10));
+    text->SetWidth(TFixed::FromInt(20));
+    text->SetHeight(TFixed::FromInt(5));
+    doc.IsModified = false;
+}
+
+TWindowBench::~TWindowBench()
+{
+    FWindow.SetPrintServerWindow(nullptr);
+}
+
+QStringList TWindowBench::Visit(const TWindowOpener &opener, const TInspect &inspect)
+{
+    FOpener = &opener;
+    FInspect = &inspect;
+    FFound.clear();
+    FRead = false;
+    TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
+                           [this](double x, double y) { DoubleClickAt(x, y); },
+                           [this](double x, double y) { ClickAt(x, y); }};
+    if (opener.is(FWindow)) {
+        opener.open(context);
+        FFound = inspect(FWindow);
+        FRead = true;
+    } else {
+        const TScopedDialogRunner scope(*this);
+        opener.open(context);
+        // Windows that are shown, not run: the record table, the print server.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!FRead && top->isVisible() && opener.is(*top)) {
+                FFound = inspect(*top);
+                FRead = true;
+                top->hide();
+            }
+    }
+    FInspect = nullptr;
+    return FRead ? FFound : QStringList{QStringLiteral("not opened")};
+}
+
+int TWindowBench::Exec(QDialog &dialog)
+{
+    if (!FRead && FOpener->is(dialog)) {
+        FRead = true;
+        dialog.show();
+        FFound = (*FInspect)(dialog);
+        dialog.hide();
+        return QDialog::Rejected;
+    }
+    for (const TStepThrough &step : FOpener->through)
+        if (step.is(dialog))
+            return step.act(dialog);
+    return QDialog::Rejected;
+}
+
+QPoint TWindowBench::SurfacePoint(double xMm, double yMm) const
+{
+    const TLabelDesign &surface = *FWindow.aDesigner();
+    const TLabelPrint &doc = *FWindow.aLabelPrint();
+    const double p = doc.FDPI / 25.4 * surface.Zoom();
+    return {static_cast<int>((xMm + doc.FLeft.ToDouble()) * p), static_cast<int>((yMm + doc.FTop.ToDouble()) * p)};
+}
+
+void TWindowBench::ClickAt(double xMm, double yMm)
+{
+    const QPoint at = SurfacePoint(xMm, yMm);
+    QTest::mouseMove(FWindow.aDesigner(), at);
+    QTest::mouseClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
+}
+
+void TWindowBench::DoubleClickAt(double xMm, double yMm)
+{
+    const QPoint at = SurfacePoint(xMm, yMm);
+    QTest::mouseMove(FWindow.aDesigner(), at);
+    QTest::mouseClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
 }
 
 } // namespace brxtest

@@ -4,7 +4,6 @@
 // the main window.
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFontComboBox>
@@ -16,16 +15,9 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include "designer/base/DialogRunner.h"
-#include "designer/surface/LabelDesign.h"
-#include "engine/items/LabelItemFactory.h"
 #include "tests/designer/fit/WindowOpeners.h"
-#include "tests/designer/main/MainHarness.h"
-#include "tests/designer/main/PrintHarness.h"
-#include "tests/support/TestSupport.h"
 
 using namespace brxtest;
 
@@ -102,98 +94,15 @@ QStringList ChineseTexts(QWidget &window)
     return found;
 }
 
-// One language: the main window and every window it opens, each read once it shows.
-class TSweepBench : public TDialogRunner {
-public:
-    explicit TSweepBench(const char *setting)
-        : FGlobals(QStringLiteral("sweep-") + QLatin1String(setting), QLatin1String(setting))
-    {
-        FWindow.SetPrintServerWindow(&FServer);
-        FWindow.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));
-        EXPECT_TRUE(WaitFor([this] { return !FWindow.aDesigner()->IsSizing; }, 3000));
-        TLabelPrint &doc = *FWindow.aLabelPrint();
-        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
-        text->SetLeft(TFixed::FromInt(10));
-        text->SetTop(TFixed::FromInt(10));
-        text->SetWidth(TFixed::FromInt(20));
-        text->SetHeight(TFixed::FromInt(5));
-        doc.IsModified = false;
-    }
-    ~TSweepBench() override { FWindow.SetPrintServerWindow(nullptr); }
-
-    // The Chinese texts of the row's window; "not opened" when its way did not reach it.
-    QStringList Read(const TWindowOpener &opener)
-    {
-        FOpener = &opener;
-        FFound.clear();
-        FRead = false;
-        if (opener.is(FWindow)) {
-            FFound = ChineseTexts(FWindow);
-            FRead = true;
-        } else {
-            const TScopedDialogRunner scope(*this);
-            TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
-                                   [this](double x, double y) { DoubleClickAt(x, y); }};
-            opener.open(context);
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (!FRead && top->isVisible() && opener.is(*top)) {
-                    FFound = ChineseTexts(*top);
-                    FRead = true;
-                    top->hide();
-                }
-        }
-        return FRead ? FFound : QStringList{QStringLiteral("not opened")};
-    }
-
-    int Exec(QDialog &dialog) override
-    {
-        if (!FRead && FOpener->is(dialog)) {
-            FRead = true;
-            FFound = ChineseTexts(dialog);
-            return QDialog::Rejected;
-        }
-        for (const TStepThrough &step : FOpener->through)
-            if (step.is(dialog))
-                return step.act(dialog);
-        return QDialog::Rejected;
-    }
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-
-    TFmMainDesign &Window() { return FWindow; }
-
-private:
-    void DoubleClickAt(double xMm, double yMm)
-    {
-        TLabelDesign &surface = *FWindow.aDesigner();
-        const TLabelPrint &doc = *FWindow.aLabelPrint();
-        const double p = doc.FDPI / 25.4 * surface.Zoom();
-        const QPoint at(static_cast<int>((xMm + doc.FLeft.ToDouble()) * p),
-                        static_cast<int>((yMm + doc.FTop.ToDouble()) * p));
-        QTest::mouseMove(&surface, at);
-        QTest::mouseClick(&surface, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(&surface, Qt::LeftButton, {}, at);
-    }
-
-    TProgramGlobals FGlobals;
-    TScopedPrintSystem FPrinters{RecordingPrinters(203)};
-    TFmMainDesign FWindow{QString()};
-    TFmPrintServer FServer{&FWindow, true};
-    const TWindowOpener *FOpener = nullptr;
-    QStringList FFound;
-    bool FRead = false;
-};
-
 } // namespace
 
 TEST(LanguageSweep, NoWindowShowsChineseInAnotherLanguage)
 {
     for (const char *language : {"ENGLISH", "PORTUGAL", "KOREAN"}) {
-        TSweepBench bench(language);
+        TWindowBench bench(QStringLiteral("sweep-") + QLatin1String(language), QLatin1String(language));
         QStringList found;
         for (const TWindowOpener &opener : WindowOpeners())
-            for (const QString &text : bench.Read(opener))
+            for (const QString &text : bench.Visit(opener, ChineseTexts))
                 found << opener.id + QStringLiteral(" | ") + text;
         // The tray's menu, which has no window of its own.
         for (QAction *action : bench.Window().TrayMenu->actions())
