@@ -374,6 +374,43 @@ TEST(PaperProperty, EnterInAFieldRedrawsAndDoesNotCloseTheDialog)
     }
 }
 
+// Esc after a size was typed cancels the setup: the entries leave keys without a printable
+// character to the dialog.
+TEST(PaperProperty, EscAfterATypedSizeCancelsTheSetup)
+{
+    TPrinters printers;
+    using TField = QLineEdit *(*)(TFmPaperProperty &);
+    const struct {
+        const char *id;
+        TField field;
+        const char *typed;
+    } cases[] = {
+        {"paper height, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtPaperHeight; },
+         "55.5"},
+        {"left offset, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtLeft; }, "25"},
+        {"resolution, a whole-number entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtDPI; }, "600"},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        doc.IsModified = false;
+        const QByteArray before = doc.SaveToString().toUtf8();
+        TFmPaperProperty dialog;
+        dialog.SetLabel(doc);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.id;
+        QLineEdit *field = c.field(dialog);
+        QTest::mouseMove(field);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QString::fromUtf8(c.typed));
+        ASSERT_TRUE(field->text().contains(QString::fromUtf8(c.typed))) << c.id;
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible()) << c.id;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.id;
+        EXPECT_EQ(doc.SaveToString().toUtf8(), before) << c.id;
+        EXPECT_FALSE(doc.IsModified) << c.id;
+    }
+}
+
 // OK on a file whose printer is not installed here (no entry chosen) keeps the printer and
 // the default-printer switch as the file had them.
 TEST(PaperProperty, OkKeepsAPrinterThatIsNotInstalledHere)
