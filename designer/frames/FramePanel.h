@@ -5,6 +5,7 @@
 // A frame taller than the dock scrolls; the wheel anywhere over the panel scrolls it by one
 // line a notch (it never turns a value in a field under the pointer).
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +44,9 @@ public:
     void UnbindAll();
     // The frame in front commits the entry being typed (see TPropertyFrame).
     void CommitFocusedEntry();
+    // Where the keyboard goes when the frame it was in leaves the front (the design
+    // surface); without one the focus is only taken out of the frame.
+    void SetFocusHome(QWidget *home) { FFocusHome = home; }
 
 signals:
     void CaptionChanged(const QString &caption);
@@ -64,4 +68,5 @@ private:
     QWidget *FEmpty;
     QHash<QString, TPropertyFrame *> FFrames;
     QString FCaption;
+    QPointer<QWidget> FFocusHome;
 };
