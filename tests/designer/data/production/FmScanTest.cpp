@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -287,6 +290,42 @@ TEST(FmScanSet, PickersAndCancel)
     dialog.btCancel->click();
     EXPECT_EQ(set.ParaName, QStringLiteral("Old"));
     EXPECT_EQ(set.FileName, QStringLiteral("/tmp/old.txt"));
+}
+
+// Choosing the scan log continues an existing one: it is not offered for replacing, and the
+// user who would answer No to that question is not stopped. The runner answers as the real
+// file dialog does: a file to save that exists is asked about (here: No).
+TEST(FmScanSet, ChoosingAnExistingLogDoesNotAskToReplaceIt)
+{
+    struct TChooser : TRunner {
+        QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+        {
+            questions << file;
+            return QFileInfo::exists(file) ? QString() : file;
+        }
+        QString AppendFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
+        QStringList questions;
+    };
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("scan.txt"));
+    QFile existing(log);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("0001\r\n");
+    existing.close();
+    TChooser runner;
+    TScopedDialogRunner scope(runner);
+    TProductionTestLink link;
+    TLabelPrint doc;
+    TLabelScanSet set;
+    TFmScanSet dialog;
+    dialog.SetData(set, doc, &link);
+    runner.file = log;
+    dialog.ActionSelectFileExecute();
+    EXPECT_EQ(dialog.txtFileName->text().toStdString(), log.toStdString());
+    EXPECT_TRUE(runner.questions.isEmpty()) << runner.questions.join(u',').toStdString();
+    QFile kept(log);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("0001\r\n"));
 }
 
 TEST(FmScanSet, ExplanationLines)
