@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "designer/base/Resources.h"
+#include "designer/base/ServerWindowOrigin.h"
 
 namespace {
 
@@ -197,6 +198,30 @@ void TQuibForm::setVisible(bool visible)
         resize(OpeningSize());
     }
     QDialog::setVisible(visible);
+    if (visible && !FNativeFrame && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TQuibForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // When the window is exposed, made active or clicked (before the click reaches a menu
+    // bar that places its menu from the window's position), Qt's idea of where the window
+    // is is checked against the server's.
+    if (watched == windowHandle()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
+            KeepPositionTrue();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TQuibForm::KeepPositionTrue()
+{
+    QWindow *window = windowHandle();
+    if (!window || !window->isVisible() || window->parent())
+        return;
+    if (const std::optional<QPoint> origin = ServerWindowOrigin(*window); origin && *origin != window->position())
+        window->setPosition(*origin);
 }
 
 int TQuibForm::HitTest(const QPoint &pos) const

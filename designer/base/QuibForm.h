@@ -77,6 +77,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -95,6 +96,9 @@ private:
     Qt::Edges ResizeEdges(const QPoint &pos) const;
     void DrawButton(QPainter &painter, const QRect &rect, int code, const QList<QRect> &glyph) const;
     void TimerUpdateTimer();
+    // Gives Qt the place the X server has the window at, when the two differ: a window
+    // manager may have moved the frameless window's frame without telling it.
+    void KeepPositionTrue();
 
     TBorderStyle FStyle;
     bool FNativeFrame = false;
