@@ -2,7 +2,6 @@
 // the end of its scope; older pipe filters become Qt's.
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/base/DialogRunner.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -72,10 +72,7 @@ TEST(DialogRunner, TheRealAppendChoiceDoesNotOfferAnExistingFileForReplacing)
 {
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("scan.txt"));
-    QFile file(log);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("0001\r\n");
-    file.close();
+    brxtest::WriteAll(log, "0001\r\n");
     using TChoose = QString (TDialogRunner::*)(QWidget *, const QString &, const QString &, const QString &);
     const struct {
         const char *id;

@@ -67,6 +67,21 @@ struct TDoc {
     TLabelPrint doc;
 };
 
+// The editor shown over a text "AB" of a document with two parameters and a serial number,
+// its dialogs answered by the test.
+struct TShownEditor {
+    TShownEditor()
+    {
+        item->SetText(QStringLiteral("AB"));
+        editor.SetObj(*item);
+        editor.show();
+    }
+    TDoc d;
+    TLabelItem *item = d.doc.AddItem(std::make_unique<TLabelText>(&d.doc));
+    TDialogAnswers answers;
+    TFmContent editor;
+};
+
 QString PreviewOf(const std::vector<QStringList> &rows, const char *code)
 {
     for (const QStringList &row : rows) {
@@ -272,14 +287,10 @@ TEST(ContentEditor, OkStoresTheTextWithAnUndoStateAndRefusesAnEmptyOne)
 // there, and Space is a blank, not a press of the first insert button.
 TEST(ContentEditor, OpensWithTheFocusInTheText)
 {
-    TLabelPrint doc;
-    auto *item = doc.AddItem(std::make_unique<TLabelText>(&doc));
-    item->SetText(QStringLiteral("AB"));
-    TDialogAnswers answers;
-    TFmContent editor;
-    editor.SetObj(*item);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    TShownEditor shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.editor));
+    TFmContent &editor = shown.editor;
+    TDialogAnswers &answers = shown.answers;
     ASSERT_EQ(QApplication::focusWidget(), editor.txtText);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" x"));
     EXPECT_EQ(editor.txtText->toPlainText(), QStringLiteral("AB x"));
@@ -291,14 +302,10 @@ TEST(ContentEditor, OpensWithTheFocusInTheText)
 // button pressed again.
 TEST(ContentEditor, APickerGivesTheFocusBackToTheTextBehindTheInsertedCode)
 {
-    TDoc d;
-    auto *item = d.doc.AddItem(std::make_unique<TLabelText>(&d.doc));
-    item->SetText(QStringLiteral("AB"));
-    TDialogAnswers answers;
-    TFmContent editor;
-    editor.SetObj(*item);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    TShownEditor shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.editor));
+    TFmContent &editor = shown.editor;
+    TDialogAnswers &answers = shown.answers;
     using TButton = QPushButton *TFmContent::*;
     const struct {
         const char *id;

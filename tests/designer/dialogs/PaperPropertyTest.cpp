@@ -56,6 +56,16 @@ void TypeAndEnter(QLineEdit *edit, const char *text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Clicks into the field as a user does, selects its text with Ctrl+A and types over it.
+void TypeOver(QWidget *field, const char *typed)
+{
+    QTest::mouseMove(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->setFocus();
+    QTest::keySequence(field, QKeySequence::SelectAll);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(typed));
+}
+
 } // namespace
 
 TEST(PaperProperty, EveryKeyIsInEveryLanguageFile)
@@ -359,12 +369,7 @@ TEST(PaperProperty, EnterInAFieldRedrawsAndDoesNotCloseTheDialog)
         dialog.SetLabel(doc);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.id;
-        QWidget *field = c.field(dialog);
-        QTest::mouseMove(field);
-        QTest::mouseClick(field, Qt::LeftButton);
-        field->setFocus();
-        QTest::keySequence(field, QKeySequence::SelectAll);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        TypeOver(c.field(dialog), c.typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible()) << c.id;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.id;
@@ -387,7 +392,7 @@ TEST(PaperProperty, EscAfterATypedSizeCancelsTheSetup)
     } cases[] = {
         {"paper height, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtPaperHeight; },
          "55.5"},
-        {"left offset, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtLeft; }, "25"},
+        {"left offset, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtLeft; }, "-25"},
         {"resolution, a whole-number entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtDPI; }, "600"},
     };
     for (const auto &c : cases) {
@@ -399,10 +404,8 @@ TEST(PaperProperty, EscAfterATypedSizeCancelsTheSetup)
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.id;
         QLineEdit *field = c.field(dialog);
-        QTest::mouseMove(field);
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClicks(field, QString::fromUtf8(c.typed));
-        ASSERT_TRUE(field->text().contains(QString::fromUtf8(c.typed))) << c.id;
+        TypeOver(field, c.typed);
+        ASSERT_EQ(field->text().toStdString(), c.typed) << c.id;
         QTest::keyClick(field, Qt::Key_Escape);
         EXPECT_FALSE(dialog.isVisible()) << c.id;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.id;

@@ -3,12 +3,9 @@
 // caption opens the menu under it. openbox frames and places the window without telling it,
 // and a window that kept the place it had before opened its menus over the caption bar, far
 // from where the user clicked.
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -16,32 +13,16 @@
 
 #include "designer/base/QuibForm.h"
 #include "designer/base/ServerWindowOrigin.h"
+#include "tests/support/DesktopSupport.h"
 #include "tests/support/TestSupport.h"
+
+using namespace brxtest;
 
 namespace {
 
-QString Desktop()
+void SaveShot(const QString &name)
 {
-    const QString wm = qEnvironmentVariable("BRX_WINDOW_MANAGER");
-    return wm.isEmpty() ? QStringLiteral("no window manager") : wm;
-}
-
-void SaveScreen(const QString &name)
-{
-    const QString dir = QStringLiteral(BRX_BINARY_DIR "/tests/designer/base/screens/shots");
-    QDir().mkpath(dir);
-    const QString suffix = qEnvironmentVariable("BRX_WINDOW_MANAGER", QStringLiteral("nowm"));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QLatin1Char('-') + suffix +
-                                                         QStringLiteral(".png"));
-}
-
-// A click where the X server has the point, as the user's pointer gives it.
-void ClickOnScreen(QPoint at)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                 QStringLiteral("click"), QStringLiteral("1")}),
-              0);
+    SaveScreen(QStringLiteral(BRX_BINARY_DIR "/tests/designer/base/screens/shots"), name);
 }
 
 } // namespace
@@ -71,14 +52,14 @@ TEST(CaptionScreens, AMenuOpensUnderItsCaptionRightAfterTheWindowShows)
             ASSERT_TRUE(origin.has_value());
             const QRect caption = bar->actionGeometry(menu->menuAction());
             ClickOnScreen(*origin + bar->mapTo(&form, caption.center()));
-            ASSERT_TRUE(brxtest::WaitFor([menu] { return menu->isVisible(); }, 3000)) << Desktop().toStdString();
+            ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }, 3000)) << WindowManager().toStdString();
             QTest::qWait(100);
             const std::optional<QPoint> opened = ServerWindowOrigin(*menu->windowHandle());
             ASSERT_TRUE(opened.has_value());
             const QPoint under = *origin + bar->mapTo(&form, caption.bottomLeft() + QPoint(0, 1));
-            SaveScreen(QStringLiteral("menu-%1-%2").arg(int(style)).arg(menu->title()));
+            SaveShot(QStringLiteral("menu-%1-%2").arg(int(style)).arg(menu->title()));
             EXPECT_LE((*opened - under).manhattanLength(), 2)
-                << Desktop().toStdString() << ": the " << menu->title().toStdString() << " menu opened at ("
+                << WindowManager().toStdString() << ": the " << menu->title().toStdString() << " menu opened at ("
                 << opened->x() << ", " << opened->y() << "), its caption's bottom left is at (" << under.x() << ", "
                 << under.y() << ")";
             menu->close();
@@ -87,8 +68,8 @@ TEST(CaptionScreens, AMenuOpensUnderItsCaptionRightAfterTheWindowShows)
         // What the window believes is where the server has it.
         const QPoint believed = form.windowHandle()->position();
         const QPoint onServer = ServerWindowOrigin(*form.windowHandle()).value_or(QPoint(-1, -1));
-        EXPECT_EQ(believed, onServer) << Desktop().toStdString() << ": the window believes it is at (" << believed.x()
-                                      << ", " << believed.y() << "), the server has it at (" << onServer.x() << ", "
-                                      << onServer.y() << ")";
+        EXPECT_EQ(believed, onServer) << WindowManager().toStdString() << ": the window believes it is at ("
+                                      << believed.x() << ", " << believed.y() << "), the server has it at ("
+                                      << onServer.x() << ", " << onServer.y() << ")";
     }
 }

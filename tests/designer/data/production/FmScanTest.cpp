@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,10 +307,7 @@ TEST(FmScanSet, ChoosingAnExistingLogDoesNotAskToReplaceIt)
     };
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("scan.txt"));
-    QFile existing(log);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("0001\r\n");
-    existing.close();
+    brxtest::WriteAll(log, "0001\r\n");
     TChooser runner;
     TScopedDialogRunner scope(runner);
     TProductionTestLink link;
@@ -323,9 +319,7 @@ TEST(FmScanSet, ChoosingAnExistingLogDoesNotAskToReplaceIt)
     dialog.ActionSelectFileExecute();
     EXPECT_EQ(dialog.txtFileName->text().toStdString(), log.toStdString());
     EXPECT_TRUE(runner.questions.isEmpty()) << runner.questions.join(u',').toStdString();
-    QFile kept(log);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("0001\r\n"));
+    EXPECT_EQ(brxtest::ReadAll(log), QByteArray("0001\r\n"));
 }
 
 TEST(FmScanSet, ExplanationLines)

@@ -2,9 +2,6 @@
 // (BRX_WINDOW_MANAGER names it): it opens where the label stays in sight, within the work
 // area, and minimising it leaves the main window where it is. The screens land in the build
 // folder to be looked at.
-#include <QDir>
-#include <QProcess>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -13,23 +10,16 @@
 #include "designer/data/table/FmData.h"
 #include "designer/main/FmMainDesign.h"
 #include "tests/designer/main/MainHarness.h"
+#include "tests/support/DesktopSupport.h"
 #include "tests/support/TestSupport.h"
 
 using namespace brxtest;
 
 namespace {
 
-QString WindowManager()
+void SaveShot(const QString &name)
 {
-    return qEnvironmentVariable("BRX_WINDOW_MANAGER", QStringLiteral("nowm"));
-}
-
-void SaveScreen(const QString &name)
-{
-    const QString dir = QStringLiteral(BRX_BINARY_DIR "/tests/designer/main/screens/shots");
-    QDir().mkpath(dir);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QLatin1Char('-') +
-                                                         WindowManager() + QStringLiteral(".png"));
+    SaveScreen(QStringLiteral(BRX_BINARY_DIR "/tests/designer/main/screens/shots"), name);
 }
 
 // The window's rectangle where the X server has it.
@@ -41,15 +31,6 @@ QRect OnServer(QWidget &window)
 std::string Text(const QRect &r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-// A click where the X server has the point, as the user's pointer gives it.
-void ClickOnScreen(QPoint at)
-{
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
-                                {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                                 QStringLiteral("click"), QStringLiteral("1")}),
-              0);
 }
 
 } // namespace
@@ -80,7 +61,7 @@ TEST(DataWindowScreens, TheRecordTableOpensClearOfTheLabelAndMinimisesAlone)
         ASSERT_NE(data, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(data));
         QTest::qWait(500);
-        SaveScreen(QStringLiteral("data-window-") + id);
+        SaveShot(QStringLiteral("data-window-") + id);
 
         // The label where the server shows it: the main window's place on the server, not
         // the one the window may believe.
@@ -101,7 +82,7 @@ TEST(DataWindowScreens, TheRecordTableOpensClearOfTheLabelAndMinimisesAlone)
         const QPoint minimise = placed.topLeft() + QPoint(data->xFrame, data->yFrame) + data->rectMinInBitmap.center();
         ClickOnScreen(minimise);
         QTest::qWait(800);
-        SaveScreen(QStringLiteral("data-window-minimised-") + id);
+        SaveShot(QStringLiteral("data-window-minimised-") + id);
         EXPECT_FALSE(window.windowState() & Qt::WindowMinimized)
             << WindowManager().toStdString() << ", " << id.toStdString() << ": the main window went too";
         EXPECT_TRUE(window.isVisible()) << id.toStdString();
