@@ -76,6 +76,20 @@ TEST(NumericEdits, EditingShortcutsWorkAndPastedTextIsFiltered)
         const char *expectedText;
         const char *expectedClipboard;
     } cases[] = {
+        {"Backspace, Left and Delete edit a size",
+         millimetres,
+         "123",
+         "",
+         {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Delete},
+         "1",
+         ""},
+        {"Backspace, Left and Delete edit a count",
+         whole,
+         "123",
+         "",
+         {Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Delete},
+         "1",
+         ""},
         {"Ctrl+A then Delete empties", millimetres, "12.5", "", {QKeySequence::SelectAll, Qt::Key_Delete}, "", ""},
         {"Ctrl+C copies a size",
          millimetres,
