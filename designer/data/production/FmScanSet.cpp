@@ -197,8 +197,9 @@ void TFmScanSet::ActionSelectParaExecute()
 void TFmScanSet::ActionSelectFileExecute()
 {
     const TScanSetTexts t = TScanSetTexts::Current();
-    const QString file = DialogRunner().SaveFileName(this, windowTitle(), txtFileName->text(),
-                                                     QtFileFilter(t.MsgFileType + QStringLiteral("(*.txt)|*.txt")));
+    // The scans are appended to the log: choosing one that exists continues it.
+    const QString file = DialogRunner().AppendFileName(this, windowTitle(), txtFileName->text(),
+                                                       QtFileFilter(t.MsgFileType + QStringLiteral("(*.txt)|*.txt")));
     if (!file.isEmpty())
         txtFileName->setText(file);
 }

@@ -538,6 +538,66 @@ TEST(MainCommands, PicturesAndPdfPagesOrAReportWithTheDocumentUnchanged)
     }
 }
 
+// A picture or PDF page of extreme proportions arrives within the label, its proportions
+// kept as far as the label and the 1 mm floor of a regular item allow; one of ordinary
+// proportions too large for the label shrinks to it, proportions kept. Label 100 × 70 mm
+// unless the row says otherwise; the items start 10 mm high.
+TEST(MainCommands, ANewPictureOrPageFitsTheLabelWithNoSideUnderOneMillimetre)
+{
+    const QString dir = FreshDir(QStringLiteral("cmd-picture-extremes"));
+    const auto png = [&dir](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const QString path = dir + QStringLiteral("/%1x%2.png").arg(width).arg(height);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    };
+    const auto pdf = [&dir](double widthPt, double heightPt) {
+        const QString path = dir + QStringLiteral("/%1x%2.pdf").arg(widthPt).arg(heightPt);
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 10, 10), Qt::black);
+        return path;
+    };
+    const struct {
+        const char *id;
+        QAction *TFmMainDesign::*action;
+        QString file;
+        double labelWidth, labelHeight;
+        double width, height; // of the added item, in millimetres
+    } cases[] = {
+        {"a 1 x 400 px line: 1 mm wide, as high as the label", &TFmMainDesign::ActionAddPic, png(1, 400), 100, 70, 1,
+         70},
+        {"a 400 x 1 px line: as wide as the label, 1 mm high", &TFmMainDesign::ActionAddPic, png(400, 1), 100, 70, 100,
+         1},
+        {"a 1000 x 10 pt page: the label's width, 1 mm high", &TFmMainDesign::ActionAddPdf, pdf(1000, 10), 100, 70, 100,
+         1},
+        {"a 10 x 1000 pt page: 1 mm wide, as high as the label", &TFmMainDesign::ActionAddPdf, pdf(10, 1000), 100, 70,
+         1, 70},
+        {"a 3:1 picture on a 25 mm label: shrunk, proportions kept", &TFmMainDesign::ActionAddPic, png(60, 20), 25, 20,
+         25, 8.3333},
+        {"a 4:1 picture that fits: as its height and proportions say", &TFmMainDesign::ActionAddPic, png(40, 10), 100,
+         70, 40, 10},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-picture-extreme"));
+        TLabelPrint &doc = w.Doc();
+        doc.FWidth = TFixed::FromDouble(c.labelWidth);
+        doc.FHeight = TFixed::FromDouble(c.labelHeight);
+        w.runner.onExec = [](QDialog &) { return int(TFmImageStore::mrYes); };
+        w.runner.openNames.push_back(c.file);
+        (w.window.*c.action)->trigger();
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id << w.reports.messages.join(u'|').toStdString();
+        ASSERT_EQ(doc.FItems.size(), 1u) << c.id;
+        const TLabelItem &item = *doc.FItems[0];
+        EXPECT_NEAR(item.Width().ToDouble(), c.width, 0.0001) << c.id;
+        EXPECT_NEAR(item.Height().ToDouble(), c.height, 0.0001) << c.id;
+        EXPECT_FALSE(static_cast<const TLabelBitmapItem &>(item).bits.isNull()) << c.id;
+    }
+}
+
 TEST(MainCommands, CtrlPOpensTheQuantityDialogFromAnyControl)
 {
     TCommandWindow w(QStringLiteral("cmd-ctrl-p"));
