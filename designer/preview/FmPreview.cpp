@@ -135,13 +135,11 @@ void TFmPreview::UpdateMsg()
 void TFmPreview::SetLabel(TLabelPrint &document, int repeat, int count)
 {
     aLabel = &document;
+    // The print loop counts copies below 1 as 1, as it counts records.
     nRepeat = std::max(repeat, 1);
-    nCnt = std::max(count, 1);
-    bool isData = false, isSqlData = false, isTxtData = false;
-    document.LoadAllData(isData, isSqlData, isTxtData);
-    const std::optional<quint64> left = document.GetMaxRecordCnt(isData, isSqlData, isTxtData);
-    if (left && quint64(nCnt) > *left)
-        nCnt = static_cast<int>(*left);
+    // The checks and the cap of the print run itself, so the preview refuses what printing
+    // refuses, with its reason.
+    nCnt = static_cast<int>(document.RunRecordCount(repeat, count));
     PageCnt = PreviewPageCount(nRepeat, nCnt, document.FRowCount, document.FColumnCount);
     idxPage = 0;
     FRenderedPage = -1;

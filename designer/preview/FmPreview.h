@@ -6,9 +6,9 @@
 // A page is rendered when the user opens the window or turns to it, and kept, rendered or
 // refused, until he turns to another: zooming, fitting, showing the window again and
 // resizing it only show what was rendered. A page the document refuses (a content its
-// encoder cannot take, a missing field) is so reported once each time the user asks for it,
-// never again as its message box closes and the window is exposed or resized; the page area
-// then says why there is no page.
+// encoder cannot take) is so reported once each time the user asks for it, never again as
+// its message box closes and the window is exposed or resized; the page area then says why
+// there is no page.
 #include <QDialog>
 #include <QImage>
 
