@@ -465,7 +465,10 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
     for (int row = 0; row < FRowCount && !done; ++row) {
         for (int c = 0; c < FColumnCount && !done; ++c) {
             DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, row), r, r, true, raster);
-            done = FinishLabel(*this, src, counts.Repeat, total, 1, labelTexts, false, nullptr, run);
+            // The record after the page's last label belongs to the next page: a content of it
+            // that cannot print refuses that page, never this one.
+            const bool lastOnPage = row == FRowCount - 1 && c == FColumnCount - 1;
+            done = lastOnPage || FinishLabel(*this, src, counts.Repeat, total, 1, labelTexts, false, nullptr, run);
         }
     }
 }
