@@ -155,7 +155,16 @@ void TPropertyFrame::CommitFocusedEntry()
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     bool accepted = false;
-    Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
+    try {
+        Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
+    } catch (...) {
+        // Refused (a value no label file may hold) or failed: the entry shows what the
+        // document holds, and the message says why.
+        const QSignalBlocker blocker(row.Edit);
+        row.Edit->setText(row.Show());
+        row.Edit->setModified(false);
+        throw;
+    }
     // The document now holds what was typed: the entry shows it as typed until the next
     // reload, which may then replace it. A refused text stays while the user is in the
     // entry to mend it, and gives way to the item's value when the user leaves.
@@ -167,12 +176,19 @@ void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followU
 {
     if (!IsBound())
         return;
-    CommitEdit(*FDocument, FEvents, cfItems | cfSnapshot, [&](TLabelPrint &) {
-        const bool changed = change();
-        if (followUp & fuRemeasure)
-            Remeasure();
-        return changed;
-    });
+    try {
+        CommitEdit(*FDocument, FEvents, cfItems | cfSnapshot, [&](TLabelPrint &) {
+            const bool changed = change();
+            if (followUp & fuRemeasure)
+                Remeasure();
+            return changed;
+        });
+    } catch (...) {
+        // A refused change was taken back: every control shows the document again (a check
+        // box clicked, a list row chosen).
+        UpdateShow();
+        throw;
+    }
     if (followUp & fuReload)
         UpdateShow();
 }
