@@ -67,16 +67,25 @@ function(brx_add_gtest)
 endfunction()
 
 # brx_add_fuzzer(NAME fuzz_x SOURCE x.cpp LIBS ... CORPUS dir)
-# The suite replays the seed corpus once; a crash or sanitizer report fails it.
+# The suite replays the seed corpus once; a crash or sanitizer report, a leak included, fails
+# it. Every target carries the tests' leak suppressions (tests/support/lsan.supp) built in.
 function(brx_add_fuzzer)
   cmake_parse_arguments(A "" "NAME;SOURCE;CORPUS" "LIBS" ${ARGN})
-  add_executable(${A_NAME} ${A_SOURCE})
+  set(suppressions "${PROJECT_SOURCE_DIR}/tests/support/lsan.supp")
+  set(generated "${PROJECT_BINARY_DIR}/fuzz/LeakSuppressions.cpp")
+  if(NOT TARGET brx_fuzz_leak_suppressions)
+    file(READ "${suppressions}" BRX_LSAN_SUPPRESSIONS)
+    configure_file("${PROJECT_SOURCE_DIR}/fuzz/support/LeakSuppressions.cpp.in" "${generated}" @ONLY)
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${suppressions}")
+    add_library(brx_fuzz_leak_suppressions OBJECT "${generated}")
+  endif()
+  add_executable(${A_NAME} ${A_SOURCE} $<TARGET_OBJECTS:brx_fuzz_leak_suppressions>)
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS})
   target_link_options(${A_NAME} PRIVATE -fsanitize=fuzzer)
   add_test(NAME ${A_NAME}_replay
     COMMAND ${A_NAME} -runs=0 -rss_limit_mb=4096 ${A_CORPUS})
   set_tests_properties(${A_NAME}_replay PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
 
 # brx_add_bench(NAME bench_x SOURCES ... LIBS ...)
@@ -86,11 +95,12 @@ function(brx_add_bench)
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} benchmark::benchmark)
 endfunction()
 
-# brx_add_xvfb_test(NAME test_x TEST ctest-name SOURCES ... LIBS ... [LOCK resource] [SCREEN WxH])
+# brx_add_xvfb_test(NAME test_x TEST ctest-name SOURCES ... LIBS ... [LOCK resource] [SCREEN WxH ...])
 # A widget test program run whole on a real X server (xvfb-run), for screenshots and real
-# pointer input; one ctest entry. The screen is 1600x1200 unless SCREEN says otherwise.
+# pointer input; one ctest entry. The screen is 1600x1200 unless SCREEN says otherwise; with
+# several screens the program runs once on each, as ctest-name.WxH.
 function(brx_add_xvfb_test)
-  cmake_parse_arguments(A "" "NAME;TEST;LOCK;SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;TEST;LOCK" "SOURCES;LIBS;SCREEN" ${ARGN})
   if(NOT A_SCREEN)
     set(A_SCREEN 1600x1200)
   endif()
@@ -100,8 +110,15 @@ function(brx_add_xvfb_test)
     BRX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BRX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     BRX_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${A_TEST}
-    COMMAND xvfb-run -a -s "-screen 0 ${A_SCREEN}x24 -dpi 96" $<TARGET_FILE:${A_NAME}>)
-  set_tests_properties(${A_TEST} PROPERTIES RESOURCE_LOCK "${A_LOCK}" ENVIRONMENT
-    "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  list(LENGTH A_SCREEN screens)
+  foreach(screen IN LISTS A_SCREEN)
+    set(test ${A_TEST})
+    if(screens GREATER 1)
+      set(test ${A_TEST}.${screen})
+    endif()
+    add_test(NAME ${test}
+      COMMAND xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" $<TARGET_FILE:${A_NAME}>)
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "${A_LOCK}" ENVIRONMENT
+      "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endforeach()
 endfunction()

@@ -1,8 +1,8 @@
 #pragma once
 // The one exception type of the program. It carries the message the user will read, in the
 // language chosen when it was raised (a text of the language file, sometimes joined with a
-// name); the application-wide report shows it in a message box. Barcode encoders raise it
-// with their fixed English texts, the symbology libraries' own words.
+// name); the application-wide report shows it in a message box. Barcode encoders raise it as
+// EBarcodeError, whose message is made from the reason they give.
 #include <QString>
 #include <exception>
 #include <string>

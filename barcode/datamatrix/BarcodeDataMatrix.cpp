@@ -8,6 +8,8 @@ namespace {
 const QString kFnc1Sequence = QStringLiteral("&1;");
 constexpr QChar kGroupSeparator = QChar(29);
 constexpr int kDefaultCodePage = 1252;
+// How the refusals name the symbology, as the barcode frame lists it.
+const QString kSymbologyName = QStringLiteral("DataMatrix");
 
 // Windows' conversion to a code page refuses the UTF-16 and UTF-32 ids; a symbol of
 // UTF-16 bytes would not read back as text on any scanner either.
@@ -72,9 +74,9 @@ void TbcBarcodeDataMatrix::SetPixelSize(int value)
     FPixelHeight = value;
 }
 
-QByteArray TbcBarcodeDataMatrix::PrepareText(const QString &text, int codePage, bool &fnc1, QString &error)
+QByteArray TbcBarcodeDataMatrix::PrepareText(const QString &text, int codePage, bool &fnc1, TBarcodeRefusal &refusal)
 {
-    error.clear();
+    refusal = {};
     // FNC1 stays a flag beside the bytes, so no character of the text can turn into it.
     fnc1 = text.startsWith(kFnc1Sequence);
     QString prepared = fnc1 ? text.mid(kFnc1Sequence.size()) : text;
@@ -83,7 +85,7 @@ QByteArray TbcBarcodeDataMatrix::PrepareText(const QString &text, int codePage, 
 
     const int page = codePage == 0 ? kDefaultCodePage : codePage;
     if (IsWideCodePage(page) || !CodePageSupported(page)) {
-        error = QStringLiteral("Code page %1 is not supported.").arg(codePage);
+        refusal = {TBarcodeReason::CodePageUnsupported, {QString::number(codePage)}};
         return {};
     }
     bool complete = true;
@@ -91,7 +93,7 @@ QByteArray TbcBarcodeDataMatrix::PrepareText(const QString &text, int codePage, 
     // A character the page lacks would otherwise become "?" in the symbol: data silently
     // changed on the label.
     if (!complete) {
-        error = QStringLiteral("The text has characters that code page %1 does not hold.").arg(page);
+        refusal = {TBarcodeReason::CodePageLacks, {QString::number(page)}};
         return {};
     }
     return bytes;
@@ -100,10 +102,10 @@ QByteArray TbcBarcodeDataMatrix::PrepareText(const QString &text, int codePage, 
 void TbcBarcodeDataMatrix::PrepareAndGenerate()
 {
     bool fnc1 = false;
-    QString error;
-    const QByteArray bytes = PrepareText(FText, FCodePage, fnc1, error);
-    if (!error.isEmpty()) {
-        FErrorText = error;
+    TBarcodeRefusal refusal;
+    const QByteArray bytes = PrepareText(FText, FCodePage, fnc1, refusal);
+    if (refusal.Refused()) {
+        FRefusal = refusal;
         return;
     }
     GenerateSymbol(std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size())),
@@ -112,18 +114,21 @@ void TbcBarcodeDataMatrix::PrepareAndGenerate()
 
 void TbcBarcodeDataMatrix::GenerateSymbol(std::span<const std::uint8_t> bytes, bool fnc1)
 {
-    FErrorText.clear();
+    FRefusal = {};
     DataMatrix::TSymbolOptions options;
     options.size = FSymbolSize;
     options.encoding = FEncoding;
     options.fnc1 = fnc1;
     switch (DataMatrix::BuildSymbol(bytes, options, FSymbol)) {
     case DataMatrix::TSymbolError::TooBig:
-        FErrorText = QStringLiteral("The text is too big.");
+        FRefusal = {TBarcodeReason::TextTooBig, {kSymbologyName}};
         return;
-    case DataMatrix::TSymbolError::TooBigForSize:
-        FErrorText = QStringLiteral(" The text is too big.");
+    case DataMatrix::TSymbolError::TooBigForSize: {
+        const DataMatrix::TSymbolSize *size = DataMatrix::SymbolSizeOf(FSymbolSize);
+        FRefusal = {TBarcodeReason::TextTooBigForSize,
+                    {size ? QStringLiteral("%1x%2").arg(size->rows).arg(size->columns) : QString()}};
         return;
+    }
     case DataMatrix::TSymbolError::None:
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Data Matrix ECC 200 encoder of the two-dimensional base. The text is prepared ("&1;" at the
 // start = FNC1, elsewhere = group separator), converted to bytes in a Windows code page and
-// encoded; a text that cannot be encoded is reported through ErrorText, never raised, and
+// encoded; a text that cannot be encoded is reported through Refusal, never raised, and
 // leaves the last good symbol in place.
 #include <QByteArray>
 #include <QString>
@@ -43,15 +43,15 @@ public:
 
     // Prepares Text and encodes it (every setter above ends here).
     void PrepareAndGenerate();
-    // Encodes data bytes, optionally after FNC1: the image on success, ErrorText on failure.
+    // Encodes data bytes, optionally after FNC1: the image on success, Refusal on failure.
     void GenerateSymbol(std::span<const std::uint8_t> bytes, bool fnc1);
 
     // The codewords of the last good symbol (data and pads, then EC) and its placement map.
     const std::vector<std::uint8_t> &Codewords() const { return FSymbol.codewords; }
     const DataMatrix::TSymbolLayout *Placement() const { return FPlace; }
 
-    // The bytes a text becomes, and whether it starts with FNC1; empty `error` on success.
-    static QByteArray PrepareText(const QString &text, int codePage, bool &fnc1, QString &error);
+    // The bytes a text becomes, and whether it starts with FNC1; no `refusal` on success.
+    static QByteArray PrepareText(const QString &text, int codePage, bool &fnc1, TBarcodeRefusal &refusal);
 
 private:
     const DataMatrix::TSymbolLayout *FPlace = nullptr;

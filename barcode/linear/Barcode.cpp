@@ -64,12 +64,13 @@ bool IsKnownType(TbcBarcodeType typ)
     return typ >= 0 && typ < bcBarcodeTypeCount;
 }
 
-bool AllDigits(std::string_view text)
+// The first character of `text` that is no digit; npos when there is none.
+size_t FirstNonDigit(std::string_view text)
 {
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return i;
+    return std::string_view::npos;
 }
 
 void TrimBlanks(std::string &text)
@@ -93,19 +94,17 @@ bool Encode(TbcEncodeJob &job)
         const TDigits digits = TypeInfo[job.Typ].Digits;
         if (digits != TDigits::No) {
             TrimBlanks(job.Text);
-            bool numeric;
+            std::string_view tested = job.Text;
             if (digits == TDigits::AfterControls) {
                 StripCode128Controls(job.Text, true, job.Scratch);
-                numeric = AllDigits(job.Scratch);
-            } else {
-                numeric = AllDigits(job.Text);
+                tested = job.Scratch;
             }
-            if (!numeric)
-                return job.Fail("Barcode must be numeric");
+            if (const size_t at = FirstNonDigit(tested); at != std::string_view::npos)
+                return job.Fail(TBarcodeReason::NotNumeric, {RefusedCharacter(tested[at])});
         }
     }
     if (!IsKnownType(job.Typ))
-        return job.Fail(std::string(bcClassName) + ": wrong BarcodeType");
+        return job.Fail(TBarcodeReason::UnknownSymbology);
     job.Pattern.clear();
     job.TextReal.clear();
     return TypeInfo[job.Typ].Encoder(job);
@@ -343,12 +342,12 @@ const std::string &TbcBarcode::MakeData()
     MakeModules();
     TbcEncodeJob job{FText, FPattern, FTextReal, FScratch, FScratch2, FTyp, FCheckSum, FCheckSumMethod, {}};
     if (!Encode(job))
-        throw EBarcodeError(job.Error);
+        throw EBarcodeError(job.Refusal);
     return FPattern;
 }
 
 bool TbcBarcode::CanEncode(TbcBarcodeType typ, std::string_view text, bool checkSum, TbcCheckSumMethod method,
-                           std::string *error)
+                           TBarcodeRefusal *refusal)
 {
     std::string workText(text);
     std::string pattern;
@@ -357,8 +356,8 @@ bool TbcBarcode::CanEncode(TbcBarcodeType typ, std::string_view text, bool check
     std::string scratch2;
     TbcEncodeJob job{workText, pattern, textReal, scratch, scratch2, typ, checkSum, method, {}};
     const bool ok = Encode(job);
-    if (error)
-        *error = std::move(job.Error);
+    if (refusal)
+        *refusal = std::move(job.Refusal);
     return ok;
 }
 
@@ -381,7 +380,7 @@ TbcBarcode::TBarProps TbcBarcode::OneBarProps(char c) const
     case 'D':
         return {modules[c - 'A'], true, true};
     default:
-        throw EBarcodeError(std::string(bcClassName) + ": internal Error");
+        throw EBarcodeError({TBarcodeReason::PatternFault, {}});
     }
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "barcode/linear/BarcodeTypes.h"
+#include "barcode/refusal/BarcodeRefusal.h"
 
 class QPainter;
 
@@ -53,13 +54,6 @@ struct TDarkCells {
 // Draws the dark cells exactly as FillBlackPixels draws the pixels of the picture they make.
 void FillDarkCells(QPainter &canvas, const QRectF &target, const TDarkCells &cells);
 
-// Raised for content the engine cannot encode; the message is one of the engine's fixed
-// English texts.
-class EBarcodeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 class TbcBarcode {
 public:
     TbcBarcode();
@@ -68,7 +62,8 @@ public:
     void Assign(const TbcBarcode &source);
 
     // The pattern string of Text under Typ. Sets TextReal, may rewrite Text and clamp Ratio.
-    // Throws EBarcodeError. The reference stays valid until the next call on this engine.
+    // Throws EBarcodeError with the reason the text is refused. The reference stays valid until the next call on this
+    // engine.
     const std::string &MakeData();
     // The natural width in pixels (the sum of the element widths); rebuilds the pattern.
     int GetWidth();
@@ -80,9 +75,9 @@ public:
     QImage RenderWorkImage(const QRect &rect, bool showText = false);
 
     // Whether `text` encodes under `typ`, running the symbology's own encoder without
-    // drawing; `error` receives the message MakeData would raise. Item content checks use it.
+    // drawing; `refusal` receives the reason MakeData would raise. Item content checks use it.
     static bool CanEncode(TbcBarcodeType typ, std::string_view text, bool checkSum = true,
-                          TbcCheckSumMethod method = csmModulo10, std::string *error = nullptr);
+                          TbcCheckSumMethod method = csmModulo10, TBarcodeRefusal *refusal = nullptr);
 
     // Width and kind of one pattern character; throws for a character outside the alphabet.
     struct TBarProps {

@@ -60,8 +60,10 @@ bool Code_Codabar(TbcEncodeJob &job)
     for (char c : data) {
         // A start/stop letter inside the data would end the symbol for a reader.
         const int index = CodabarIndex[static_cast<unsigned char>(c)];
-        if (index < 0 || index >= FirstStartStop)
-            return job.Fail(std::string(bcClassName) + ":Codabar bad Data <" + job.Text + ">");
+        if (index < 0)
+            return job.Fail(TBarcodeReason::BadCharacter, {RefusedCharacter(c)});
+        if (index >= FirstStartStop)
+            return job.Fail(TBarcodeReason::StartStopInside, {RefusedCharacter(c)});
         AppendChar(p, index);
         p += '0';
     }

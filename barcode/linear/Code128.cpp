@@ -108,6 +108,18 @@ TCode128Set Other(TCode128Set set)
     return set == TCode128Set::A ? TCode128Set::B : TCode128Set::A;
 }
 
+// Refuses data the set in force cannot hold: a digit left over in set C (digits go in
+// pairs there), or the first character the set lacks.
+bool Unreadable(TbcEncodeJob &job, std::string_view data, TCode128Set set)
+{
+    if (set == TCode128Set::C && data.size() == 1 && IsDigit(data[0]))
+        return job.Fail(TBarcodeReason::DigitPairs);
+    for (char c : data)
+        if (set != TCode128Set::C || !IsDigit(c))
+            return job.Fail(TBarcodeReason::BadCharacter, {RefusedCharacter(c)});
+    return job.Fail(TBarcodeReason::CannotEncode);
+}
+
 } // namespace
 
 TCode128Token NextCode128Token(std::string_view text, size_t &p, TCode128Set set)
@@ -209,7 +221,7 @@ bool Code_128(TbcEncodeJob &job)
         RemoveAll(job.TextReal, function);
 
     std::string &work = job.Scratch2;
-    const auto invalid = [&job] { return job.Fail("Invalid Barcode"); };
+    const auto invalid = [&job] { return job.Fail(TBarcodeReason::CannotEncode); };
     switch (job.Typ) {
     case bcCode128:
     case bcCodeEAN128:
@@ -290,7 +302,7 @@ bool Code_128(TbcEncodeJob &job)
         default: {
             const int v = LookUp(token.Data, readSet);
             if (v < 0)
-                return invalid();
+                return Unreadable(job, token.Data, readSet);
             write(v);
             shifted = false;
             break;

@@ -50,9 +50,9 @@ void AppendChar(std::string &p, int index)
     p += '0'; // the gap between characters
 }
 
-bool Fail(TbcEncodeJob &job)
+bool Fail(TbcEncodeJob &job, char c)
 {
-    return job.Fail(std::string(bcClassName) + ":Code39 bad Data <" + job.Text + ">");
+    return job.Fail(TBarcodeReason::BadCharacter, {RefusedCharacter(c)});
 }
 
 // Encodes `data` between start and stop, with the modulo-43 check character when asked.
@@ -67,7 +67,7 @@ bool EncodeData(TbcEncodeJob &job, std::string_view data)
     for (char c : data) {
         const int index = Code39Index[static_cast<unsigned char>(c)];
         if (index < 0 || index == StarIndex)
-            return Fail(job);
+            return Fail(job, c);
         AppendChar(p, index);
         sum += index;
     }
@@ -97,7 +97,7 @@ bool Code_39Extended(TbcEncodeJob &job)
 {
     job.Scratch.clear();
     if (!Code39FullAscii(job.Text, job.Scratch))
-        return Fail(job);
+        return Fail(job, FirstBeyondAscii(job.Text));
     job.TextReal = job.Scratch;
     return EncodeData(job, job.Scratch);
 }

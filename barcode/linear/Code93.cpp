@@ -55,7 +55,7 @@ bool EncodeData(TbcEncodeJob &job, std::string_view data, bool allowShifts)
     for (char c : data) {
         const int index = Code93Index[static_cast<unsigned char>(c)];
         if (index < 0 || (!allowShifts && index >= FirstShift))
-            return job.Fail(std::string(bcClassName) + ":Code93 bad Data <" + job.Text + ">");
+            return job.Fail(TBarcodeReason::BadCharacter, {RefusedCharacter(c)});
         p += Code93Widths[index];
         values += char(index);
     }
@@ -82,7 +82,7 @@ bool Code_93Extended(TbcEncodeJob &job)
 {
     job.Scratch.clear();
     if (!Code93FullAscii(job.Text, job.Scratch))
-        return job.Fail(std::string(bcClassName) + ":Code93 bad Data <" + job.Text + ">");
+        return job.Fail(TBarcodeReason::BadCharacter, {RefusedCharacter(FirstBeyondAscii(job.Text))});
     job.TextReal = job.Scratch;
     return EncodeData(job, job.Scratch, true);
 }

@@ -45,9 +45,10 @@ bool DataWithCheck(TbcEncodeJob &job, size_t dataLen, std::string &out)
     return true;
 }
 
-bool FailLen(TbcEncodeJob &job, const char *name)
+// A text with more digits than the symbol holds, `most` being what it holds.
+bool FailLen(TbcEncodeJob &job, size_t most)
 {
-    return job.Fail(std::string("Invalid Text len (") + name + ")");
+    return job.Fail(TBarcodeReason::TooManyDigits, {QString::number(most), QString::number(job.Text.size())});
 }
 
 bool UpcE(TbcEncodeJob &job, char numberSystem)
@@ -55,7 +56,7 @@ bool UpcE(TbcEncodeJob &job, char numberSystem)
     // Seven digits are six data digits and their check digit; the check digit is that of
     // the UPC-A number the six stand for, and its parity row encodes it.
     if (job.Text.size() > 7)
-        return FailLen(job, "UPCE");
+        return FailLen(job, 7);
     std::string six = job.Text.size() == 7 ? job.Text.substr(0, 6) : SetLen(job.Text, 6);
     const char check = Modulo10Digit(UpcEExpand(six, numberSystem));
     if (job.CheckSum || job.Text.size() < 7)
@@ -110,12 +111,12 @@ bool Code_EAN8(TbcEncodeJob &job)
     std::string &data = job.Scratch;
     if (job.CheckSum) {
         if (!DataWithCheck(job, 7, data))
-            return FailLen(job, "EAN8");
+            return FailLen(job, 8);
     } else {
         data = SetLen(job.Text, 8);
     }
     if (data.size() != 8)
-        return FailLen(job, "EAN8");
+        return FailLen(job, 8);
     job.TextReal = data;
     std::string &p = job.Pattern;
     p.reserve(67);
@@ -132,7 +133,7 @@ bool Code_EAN13(TbcEncodeJob &job)
     if (job.CheckSum && job.CheckSumMethod == csmModulo10) {
         std::string data;
         if (!DataWithCheck(job, 12, data))
-            return FailLen(job, "EAN13");
+            return FailLen(job, 13);
         job.Text = std::move(data);
     } else if (job.Text.size() != 13) {
         job.Text = SetLen(job.Text, 13);
@@ -140,7 +141,7 @@ bool Code_EAN13(TbcEncodeJob &job)
             job.Text = DoCheckSumming(std::string_view(job.Text).substr(1), job.CheckSumMethod);
     }
     if (job.Text.size() != 13)
-        return FailLen(job, "EAN13");
+        return FailLen(job, 13);
     const std::string &data = job.Text;
     job.TextReal = data;
     const char *parity = Ean13Parity[Digit(data[0])];
@@ -160,13 +161,13 @@ bool Code_UPC_A(TbcEncodeJob &job)
     if (job.CheckSum) {
         std::string data;
         if (!DataWithCheck(job, 11, data))
-            return FailLen(job, "UPCA");
+            return FailLen(job, 12);
         job.Text = std::move(data);
     } else {
         job.Text = SetLen(job.Text, 12);
     }
     if (job.Text.size() != 12)
-        return FailLen(job, "UPCA");
+        return FailLen(job, 12);
     const std::string &data = job.Text;
     job.TextReal = data;
     std::string &p = job.Pattern;
@@ -193,7 +194,7 @@ bool Code_Supp5(TbcEncodeJob &job)
 {
     // Five digits, or five and their check digit, which is recomputed; more cannot be held.
     if (job.Text.size() > (job.CheckSum ? 6u : 5u))
-        return FailLen(job, "Supp5");
+        return FailLen(job, job.CheckSum ? 6 : 5);
     const std::string five = SetLen(std::string_view(job.Text).substr(0, 5), 5);
     const char check = SupplementCheckDigit(five);
     job.Text = five;
@@ -215,7 +216,7 @@ bool Code_Supp5(TbcEncodeJob &job)
 bool Code_Supp2(TbcEncodeJob &job)
 {
     if (job.Text.size() > 2)
-        return FailLen(job, "Supp2");
+        return FailLen(job, 2);
     job.Text = SetLen(job.Text, 2);
     job.TextReal = job.Text;
     const int value = Digit(job.Text[0]) * 10 + Digit(job.Text[1]);

@@ -1,12 +1,15 @@
 #pragma once
 // What every linear encoder works on: the engine's text (which some symbologies rewrite),
 // the check-digit options, and the two results, the pattern string and the human-readable
-// text. Encoders never throw: they report a failure through Fail() so that the content
+// text. Encoders never throw: they report a refusal through Fail() so that the content
 // check can ask an encoder whether a text encodes without paying for an exception.
+#include <QString>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "barcode/linear/BarcodeTypes.h"
+#include "barcode/refusal/BarcodeRefusal.h"
 
 struct TbcEncodeJob {
     std::string &Text;     // the engine's Text; an encoder may rewrite it
@@ -17,19 +20,17 @@ struct TbcEncodeJob {
     TbcBarcodeType Typ;
     bool CheckSum;
     TbcCheckSumMethod CheckSumMethod;
-    std::string Error; // the failure's message; empty while the job succeeds
+    TBarcodeRefusal Refusal; // why the text was refused; none while the job succeeds
 
-    bool Fail(std::string message)
-    {
-        Error = std::move(message);
-        return false;
-    }
+    // Refuses the text for `reason`; the symbology's name comes first among the values.
+    bool Fail(TBarcodeReason reason, std::initializer_list<QString> more = {});
 };
 
 using TbcEncoder = bool (*)(TbcEncodeJob &job);
 
-// The class name the engine's messages carry.
-inline constexpr std::string_view bcClassName = "TbcBarcode";
+// The symbology's name as the property frame lists it ("EAN13", "Code128C"); the ordinal for
+// one no symbology has.
+QString SymbologyName(TbcBarcodeType typ);
 
 // `text` left-padded with "0" to `n` characters; a longer text is returned whole.
 std::string SetLen(std::string_view text, size_t n);

@@ -48,3 +48,11 @@ bool Code93FullAscii(std::string_view text, std::string &out)
 {
     return Replace(Code93Ascii, text, out);
 }
+
+char FirstBeyondAscii(std::string_view text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 128)
+            return c;
+    return '\0';
+}

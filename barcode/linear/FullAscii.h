@@ -9,3 +9,6 @@
 // text holds a character of code 128 or above, which neither table can express.
 bool Code39FullAscii(std::string_view text, std::string &out);
 bool Code93FullAscii(std::string_view text, std::string &out);
+// The first character of `text` that neither table can express (code 128 or above); NUL
+// when there is none.
+char FirstBeyondAscii(std::string_view text);

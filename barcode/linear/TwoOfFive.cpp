@@ -20,7 +20,7 @@ bool Code_2_5_interleaved(TbcEncodeJob &job)
     // Pairs are the only thing the symbology can hold: rather than leave the last digit out
     // of the symbol, an odd count is refused.
     if (job.Text.size() % 2 == 1)
-        return job.Fail("Invalid Text len (ITF)");
+        return job.Fail(TBarcodeReason::DigitPairs);
     job.TextReal = job.Text;
     std::string &p = job.Pattern;
     p.reserve(7 + job.Text.size() * 5);

@@ -15,8 +15,8 @@ public:
     // encoded at once.
     TbcBarcodePDF417();
 
-    // Stores the text and re-encodes when it differs. Raises "Text cannot be null." or
-    // "The text is too big.".
+    // Stores the text and re-encodes when it differs. Raises EBarcodeError for an empty text
+    // or one that is too big.
     void SetText(const QString &text) override;
     // The base settings and, from another PDF417 encoder, its six PDF417 settings.
     void Assign(const TbcBarcode2DBase &source) override;

@@ -1,7 +1,7 @@
 #include "barcode/pdf417/PDF417Compaction.h"
 
 #include "barcode/pdf417/PDF417TextCompaction.h"
-#include "platform/AppError.h"
+#include "barcode/refusal/BarcodeRefusal.h"
 
 #include <array>
 
@@ -106,7 +106,7 @@ void CompactSegments(const std::uint8_t *bytes, const TSegmentList &segments, st
         // The latch counts too: without it a full symbol could lose its last
         // error-correction codeword.
         if (int(out.size()) > kMaxDataCodewords)
-            throw EAppError(QStringLiteral("The text is too big."));
+            throw EBarcodeError({TBarcodeReason::TextTooBig, {RefusalName()}});
     }
 }
 

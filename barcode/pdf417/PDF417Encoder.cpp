@@ -4,7 +4,7 @@
 #include "barcode/pdf417/PDF417Patterns.h"
 #include "barcode/pdf417/PDF417ReedSolomon.h"
 #include "barcode/pdf417/PDF417Segments.h"
-#include "platform/AppError.h"
+#include "barcode/refusal/BarcodeRefusal.h"
 
 #include <QString>
 #include <algorithm>
@@ -104,9 +104,9 @@ TSymbol EncodeBytes(const std::uint8_t *bytes, int count, bool utf8Eci, PDF417Co
                     const TLayoutRequest &layout)
 {
     if (count <= 0)
-        throw EAppError(QStringLiteral("Text cannot be null."));
+        throw EBarcodeError({TBarcodeReason::EmptyText, {RefusalName()}});
     if (count >= kMaxInputBytes)
-        throw EAppError(QStringLiteral("The text is too big."));
+        throw EBarcodeError({TBarcodeReason::TextTooBig, {RefusalName()}});
 
     TSegmentList segments;
     SegmentBytes(bytes, count, mode, segments);

@@ -32,8 +32,8 @@ struct TSymbol {
 // only low bytes would put other characters in the symbol.
 QByteArray TextBytes(QStringView text, bool *utf8);
 
-// Raises "Text cannot be null." for no bytes and "The text is too big." when they do not
-// fit.
+// Raises EBarcodeError for no bytes (an empty text) and for bytes that do not fit (the text
+// is too big).
 TSymbol EncodeBytes(const std::uint8_t *bytes, int count, bool utf8Eci, PDF417CompactionMode mode,
                     const TLayoutRequest &layout);
 TSymbol EncodeText(QStringView text, PDF417CompactionMode mode, const TLayoutRequest &layout);

@@ -15,7 +15,7 @@ void TbcBarcodeQR::SetText(const QString &text)
 {
     // The print loop hands the symbol its text again for every copy of a record: the modules
     // of an unchanged text are those built last.
-    if (text == FText && FErrorText == FQRSymbolBuilder->ErrorText())
+    if (text == FText && FRefusal == FQRSymbolBuilder->Refusal())
         return;
     TbcBarcode2DBase::SetText(text);
     FQRSymbolBuilder->SetData(FText);
@@ -70,5 +70,5 @@ void TbcBarcodeQR::UpdateImage()
         for (int c = 0; c < width; ++c)
             modules[std::size_t(r) * width + c] = b.GetIsBlack(r, c) ? 1 : 0;
     SetImageFromMatrix(width, height, modules);
-    FErrorText = b.ErrorText();
+    FRefusal = b.Refusal();
 }

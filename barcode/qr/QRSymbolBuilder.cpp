@@ -52,13 +52,13 @@ void TQRSymbolBuilder::Regenerate()
     const qrcode::TQREncodeResult result = qrcode::TEncoder::Encode(FData, FEncoding, FLevel, FEncoder, code);
     switch (result) {
     case qrcode::TQREncodeResult::Ok:
-        FErrorText.clear();
+        FRefusal = {};
         break;
     case qrcode::TQREncodeResult::TooLong:
-        FErrorText = QStringLiteral("The text is too long for a QR Code symbol.");
+        FRefusal = {TBarcodeReason::TextTooBig, {QStringLiteral("QRCode")}};
         break;
     case qrcode::TQREncodeResult::NotShiftJis:
-        FErrorText = QStringLiteral("The text has characters that Shift JIS cannot encode.");
+        FRefusal = {TBarcodeReason::ShiftJisLacks, {}};
         break;
     }
     FVersion = code.Version;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "barcode/refusal/BarcodeRefusal.h"
+
 class TQRSymbolBuilder {
 public:
     // Empty data, automatic encoding, quiet zone 4, level L, no symbol yet.
@@ -31,9 +33,9 @@ public:
     int Columns() const { return FColumns; }
     // Dark module at (row, column), counted from the quiet zone's top-left corner.
     bool GetIsBlack(int row, int column) const;
-    // Why the last build made no symbol (too long, a character Shift JIS lacks); empty
+    // Why the last build made no symbol (too long, a character Shift JIS lacks); none
     // after a successful build.
-    const QString &ErrorText() const { return FErrorText; }
+    const TBarcodeRefusal &Refusal() const { return FRefusal; }
     // Figures of the last symbol, for callers that want to know what was chosen.
     int Version() const { return FVersion; }
     int MaskPattern() const { return FMaskPattern; }
@@ -52,7 +54,7 @@ private:
     TQRErrorLevels FErrorLevels = ecL;
     qrcode::TErrorCorrectionLevel FLevel;
     qrcode::TReedSolomonEncoder FEncoder;
-    QString FErrorText;
+    TBarcodeRefusal FRefusal;
     int FVersion = 0;
     int FMaskPattern = -1;
 };

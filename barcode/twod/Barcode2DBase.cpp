@@ -56,9 +56,13 @@ void TbcBarcode2DBase::SetColorBar(const QColor &color)
 {
     FColorBar = color;
 }
-void TbcBarcode2DBase::SetErrorText(const QString &text)
+TBarcodeRefusal TbcBarcode2DBase::Refusal() const
 {
-    FErrorText = text;
+    if (FRefusal.Refused())
+        return FRefusal;
+    if (FPixelWidth <= 0 || FPixelHeight <= 0)
+        return {TBarcodeReason::ModuleSize, {QString::number(FPixelWidth), QString::number(FPixelHeight)}};
+    return {};
 }
 
 int TbcBarcode2DBase::GetWidth() const
@@ -88,7 +92,7 @@ void TbcBarcode2DBase::Assign(const TbcBarcode2DBase &source)
     SetFont(source.FFont);
     SetColor(source.FColor);
     SetColorBar(source.FColorBar);
-    SetErrorText(source.FErrorText);
+    FRefusal = source.FRefusal;
     FQuietZone = source.FQuietZone;
 }
 

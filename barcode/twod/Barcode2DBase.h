@@ -10,13 +10,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "barcode/refusal/BarcodeRefusal.h"
+
 class QPainter;
 
 class TbcBarcode2DBase {
 public:
     // Defaults: no image, 2 x 2 pixels per module, text line on, no rotation, text
     // "12345678", zoom 1, font "Arial" 9 pt following the zoom, white text background,
-    // black bar colour, no quiet zone, no error.
+    // black bar colour, no quiet zone, no refusal.
     TbcBarcode2DBase();
     virtual ~TbcBarcode2DBase();
     TbcBarcode2DBase(const TbcBarcode2DBase &) = delete;
@@ -32,7 +34,6 @@ public:
     virtual void SetFont(const QFont &font);
     virtual void SetColor(const QColor &color);
     virtual void SetColorBar(const QColor &color);
-    virtual void SetErrorText(const QString &text);
     // Symbol size in pixels: modules x pixels per module + both quiet zones (+ the text
     // line's height when it is shown).
     virtual int GetWidth() const;
@@ -64,7 +65,14 @@ public:
     const QFont &Font() const { return FFont; }
     QColor Color() const { return FColor; }
     QColor ColorBar() const { return FColorBar; }
-    const QString &ErrorText() const { return FErrorText; }
+    // Why the symbol cannot be drawn: the refusal of the last encoding (kept with the last
+    // good symbol), else a module size that would draw nothing (a PDF417 module width or
+    // row height of 0 or less, which the encoder uses as given); none when it can.
+    TBarcodeRefusal Refusal() const;
+    // Sets the encoding's refusal; the encoders clear it with a successful encoding.
+    void SetRefusal(const TBarcodeRefusal &refusal) { FRefusal = refusal; }
+    // The refusal as the user reads it in the language chosen now; empty when there is none.
+    QString ErrorText() const { return RefusalText(Refusal()); }
     int QuietZone() const { return FQuietZone; }
     // Margin in pixels around the modules, written directly (nothing is re-encoded).
     void SetQuietZone(int pixels) { FQuietZone = pixels; }
@@ -104,6 +112,6 @@ protected:
     QFont FFont;
     QColor FColor;
     QColor FColorBar;
-    QString FErrorText;
+    TBarcodeRefusal FRefusal; // of the last encoding
     int FQuietZone = 0;
 };

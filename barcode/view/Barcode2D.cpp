@@ -85,13 +85,17 @@ void TbcBarcode2DView::SetFontScaled(bool value)
 {
     FBarCode->SetFontScaled(value);
 }
+TBarcodeRefusal TbcBarcode2DView::Refusal() const
+{
+    return FBarCode->Refusal();
+}
 QString TbcBarcode2DView::ErrorText() const
 {
     return FBarCode->ErrorText();
 }
-void TbcBarcode2DView::SetErrorText(const QString &text)
+void TbcBarcode2DView::SetRefusal(const TBarcodeRefusal &refusal)
 {
-    FBarCode->SetErrorText(text);
+    FBarCode->SetRefusal(refusal);
 }
 int TbcBarcode2DView::QuietZone() const
 {

@@ -3,6 +3,7 @@
 // use the encoders: it owns one encoder (PDF417, Data Matrix or QR) and the property
 // holder bound to it, forwards the common settings, sizes itself from the symbol and
 // draws the symbol, or the encoder's error message in its place.
+#include "barcode/refusal/BarcodeRefusal.h"
 #include "barcode/view/BarcodeProperties.h"
 
 #include <QColor>
@@ -48,8 +49,10 @@ public:
     void SetZoom(double zoom);
     bool FontScaled() const;
     void SetFontScaled(bool value);
+    // Why the symbol cannot be drawn, and that reason in the language chosen now.
+    TBarcodeRefusal Refusal() const;
     QString ErrorText() const;
-    void SetErrorText(const QString &text);
+    void SetRefusal(const TBarcodeRefusal &refusal);
     // The encoder's margin in pixels.
     int QuietZone() const;
     void SetQuietZone(int pixels);

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include "data/server/StrictJson.h"
+
 namespace {
 
 // Byte ranges of one member in the request text.
@@ -135,6 +137,8 @@ const TRequestMember *TPrintRequest::Find(const QString &name) const
 
 std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text)
 {
+    if (!IsStrictJson(text))
+        return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

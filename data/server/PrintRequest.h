@@ -28,7 +28,8 @@ public:
     const TRequestMember *Find(const QString &name) const;
 };
 
-// The request in `text` (UTF-8); no value when the text is not one JSON object.
+// The request in `text` (UTF-8); no value when the text is not one JSON object as the
+// standard writes it (StrictJson.h).
 std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text);
 
 // The entries of a FILE_NAME text: split at ";", empty entries between separators kept,

@@ -1,8 +1,12 @@
 #include "designer/base/MsgBox.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "designer/base/DialogRunner.h"
 
@@ -32,12 +36,40 @@ QWidget *MessageBoxParent()
     return nullptr;
 }
 
+int TitleBarWidth(const QString &title)
+{
+    // Window managers draw titles in bold, at about the size of the interface's text.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setPointSizeF(std::max(font.pointSizeF(), QApplication::font().pointSizeF()));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // A bar is about a line and a half high, and its icon and buttons (window menu, minimise,
+    // maximise, close) about as wide each; one more of them for the padding between.
+    constexpr int kBarPlaces = 5;
+    const int place = metrics.height() * 3 / 2;
+    return metrics.horizontalAdvance(title) + kBarPlaces * place;
+}
+
+void FitTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    // A row of its own under everything: QMessageBox sizes itself to its layout's least width
+    // when it shows.
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  std::max(grid->columnCount(), 1));
+}
+
 void ShowMsgLang(const QString &text, const QString &caption, int langID)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, MessageBoxParent());
     QPushButton *ok = box.addButton(OkButtonText(langID), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    FitTitle(box);
     // Through the runner, so that tests see the box instead of waiting on it.
     DialogRunner().Exec(box);
 }
@@ -82,6 +114,7 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
     for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
         if (QAbstractButton *button = box.button(b))
             button->setText(QuestionButtonText(b, langID));
+    FitTitle(box);
     const int result = DialogRunner().Exec(box);
     if (result == QMessageBox::Yes || result == QMessageBox::No || result == QMessageBox::Cancel)
         return result;
@@ -90,5 +123,7 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
 
 void ShowMsg(const QString &text, const QString &caption)
 {
-    QMessageBox::information(MessageBoxParent(), caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, MessageBoxParent());
+    FitTitle(box);
+    box.exec();
 }

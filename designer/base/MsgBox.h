@@ -1,8 +1,10 @@
 #pragma once
 // Message boxes over the main window. ShowMsgLang gives the box button texts in the
-// user-interface language, whatever language the desktop itself speaks.
+// user-interface language, whatever language the desktop itself speaks. Every box is at least
+// as wide as its title needs in the window manager's title bar.
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 // A modal box with the caption and one OK button.
@@ -17,3 +19,9 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
 QString OkButtonText(int langID);
 // The window message boxes appear over: the active window, else the first top-level one.
 QWidget *MessageBoxParent();
+// The width a window needs for a window manager to show `title` whole in its title bar,
+// beside the bar's icon and buttons (the bar's font is taken as the title font in bold).
+int TitleBarWidth(const QString &title);
+// Widens `box` to TitleBarWidth of its title; call it once the box has its texts and buttons.
+// (QMessageBox leaves only 50 px beside the title, less than a title bar's buttons take.)
+void FitTitle(QMessageBox &box);

@@ -1,6 +1,8 @@
 #include "designer/base/NumericEdits.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -75,4 +77,49 @@ void TVecIntegerEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+TNumericEdit::TNumericEdit(const QString &widestValue, QWidget *parent) : QLineEdit(parent), FWidestValue(widestValue)
+{
+}
+
+void TNumericEdit::SetWidestValue(const QString &text)
+{
+    FWidestValue = text;
+    updateGeometry();
+}
+
+int EntryWidthFor(const QLineEdit &edit, const QString &text)
+{
+    // As QLineEdit measures its room, with `text` in place of its seventeen "x".
+    edit.ensurePolished();
+    constexpr int kTextMargin = 2; // QLineEdit's own margin on each side of the text
+    constexpr int kCaret = 1;
+    const QMargins margins = edit.textMargins();
+    const int width =
+        edit.fontMetrics().horizontalAdvance(text) + 2 * kTextMargin + kCaret + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    return edit.style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, edit.fontMetrics().height()), &edit)
+        .width();
+}
+
+QSize TNumericEdit::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
+}
+
+QSize TNumericEdit::minimumSizeHint() const
+{
+    return {EntryWidthFor(*this, FWidestValue), QLineEdit::minimumSizeHint().height()};
+}
+
+TVecCurrenceEdit::TVecCurrenceEdit(QWidget *parent) : TNumericEdit(QString::fromUtf16(kWidestLength), parent)
+{
+}
+
+TVecIntegerEdit::TVecIntegerEdit(QWidget *parent) : TNumericEdit(QString::fromUtf16(kWidestCount), parent)
+{
 }

@@ -8,7 +8,7 @@ class QTableWidget;
 class QWidget;
 
 // A grid of whole rows to choose from: read-only, one row selected at a time, no row numbers,
-// the last column taking the spare width.
+// the last column taking the spare width and never less than its values need.
 QTableWidget *NewRowGrid(QWidget *parent);
 
 struct TOkCancel {

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/base/QuibForm.h"
 #include "designer/frames/PropertyFrame.h"
 #include "engine/document/LabelPrint.h"
 
@@ -49,8 +50,28 @@ void TFramePanel::TakeWheel(QWidget *widget)
         child->installEventFilter(this);
 }
 
+QSize TFramePanel::minimumSizeHint() const
+{
+    int widest = 0;
+    for (const TPropertyFrame *frame : std::as_const(FFrames))
+        widest = std::max(widest, frame->minimumSizeHint().width());
+    // A frame taller than the dock brings the scroll bar, which takes its width from the frame.
+    int width = widest + FScroll->verticalScrollBar()->sizeHint().width() + 2 * FScroll->frameWidth();
+    if (const QRect work = WorkAreaOf(*this); work.isValid())
+        width = std::min(width, work.width() / 2);
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+QSize TFramePanel::sizeHint() const
+{
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
+}
+
 bool TFramePanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // A frame whose content changed (a language applied, a row shown) may need another width.
+    if (event->type() == QEvent::LayoutRequest && qobject_cast<TPropertyFrame *>(watched))
+        updateGeometry();
     if (event->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, event);
     const auto *wheel = static_cast<QWheelEvent *>(event);
@@ -109,6 +130,7 @@ void TFramePanel::UpdateMsg()
 {
     for (TPropertyFrame *frame : std::as_const(FFrames))
         frame->UpdateMsg();
+    updateGeometry();
 }
 
 void TFramePanel::CommitFocusedEntry()

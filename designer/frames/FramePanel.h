@@ -3,7 +3,10 @@
 // the surface names (an item's class name, or the paper frame's key), exactly one in front.
 // The panel lets every frame go of a document being replaced and of an item that left it.
 // A frame taller than the dock scrolls; the wheel anywhere over the panel scrolls it by one
-// line a notch (it never turns a value in a field under the pointer).
+// line a notch (it never turns a value in a field under the pointer). The panel is as wide as
+// the widest of its frames needs to show everything whole in the language in force (with room
+// for the scroll bar), within half the work area, so no frame is cut at the dock's edge
+// whichever comes to the front.
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -43,6 +46,9 @@ public:
     void UnbindAll();
     // The frame in front commits the entry being typed (see TPropertyFrame).
     void CommitFocusedEntry();
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
 
 signals:
     void CaptionChanged(const QString &caption);

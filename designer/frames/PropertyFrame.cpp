@@ -131,12 +131,8 @@ bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
             // Once left, the entry shows what the item holds: the value refused, or taken in
             // its own form ("" as 0), so that a field the user is no longer in never shows
             // other than the document.
-            if (IsBound()) {
-                const QSignalBlocker blocker(row->Edit);
-                if (const QString shown = row->Show(); row->Edit->text() != shown)
-                    row->Edit->setText(shown);
-                row->Edit->setModified(false);
-            }
+            if (IsBound())
+                ShowHeld(*row);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -160,16 +156,23 @@ void TPropertyFrame::CommitEntry(const TEntryRow &row)
     } catch (...) {
         // Refused (a value no label file may hold) or failed: the entry shows what the
         // document holds, and the message says why.
-        const QSignalBlocker blocker(row.Edit);
-        row.Edit->setText(row.Show());
-        row.Edit->setModified(false);
+        ShowHeld(row);
         throw;
     }
-    // The document now holds what was typed: the entry shows it as typed until the next
-    // reload, which may then replace it. A refused text stays while the user is in the
-    // entry to mend it, and gives way to the item's value when the user leaves.
-    if (accepted)
-        row.Edit->setModified(false);
+    // Taken, the entry shows what the item made of it (a count of 0 as 1, a blank as the
+    // default, a list as the item writes it), also while the user stays in it: the reload
+    // above left the focused entry's typed text alone. A refused text stays while the user
+    // is in the entry to mend it, and gives way to the item's value when the user leaves.
+    if (accepted && IsBound())
+        ShowHeld(row);
+}
+
+void TPropertyFrame::ShowHeld(const TEntryRow &row)
+{
+    const QSignalBlocker blocker(row.Edit);
+    if (const QString shown = row.Show(); row.Edit->text() != shown)
+        row.Edit->setText(shown);
+    row.Edit->setModified(false);
 }
 
 void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followUp)

@@ -107,6 +107,8 @@ private:
         unsigned FollowUp;
     };
     void CommitEntry(const TEntryRow &row);
+    // The entry shows the value the bound object holds, as loading would show it.
+    void ShowHeld(const TEntryRow &row);
     static bool IsBeingTyped(const TEntryRow &row);
     const TEntryRow *RowOf(const QObject *edit) const;
     bool IsLocked() const;

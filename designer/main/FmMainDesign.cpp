@@ -139,7 +139,6 @@ void TFmMainDesign::CreateControls()
     panelHoder = new QDockWidget(QStringLiteral("属性"), FMain);
     panelHoder->setObjectName(QStringLiteral("panelHoder"));
     panelHoder->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    panelHoder->setMinimumWidth(260);
     FMain->addDockWidget(Qt::RightDockWidgetArea, panelHoder);
 
     StatusFile = new QLabel(FMain);

@@ -2,7 +2,6 @@
 // steps and presets, and the zoom calls of the surface and the data windows.
 #include <QEvent>
 #include <QScopedValueRollback>
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -12,7 +11,6 @@
 #include "designer/main/FmMainDesign.h"
 #include "designer/main/ZoomSteps.h"
 #include "designer/surface/LabelDesign.h"
-#include "designer/surface/SurfaceGeometry.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
 
@@ -56,12 +54,9 @@ void TFmMainDesign::SetZoom(double z)
     // window settles.
     if (!FSettleFitting && FSettlingFit)
         delete FSettlingFit;
-    const TLabelPrint &d = *FLabelPrint;
+    // The surface takes the zoom (and lays itself out for it) before anyone hears of it;
+    // the rulers and the status bar follow the notice.
     FDesigner->SetZoom(z);
-    const QSize wanted = SurfaceSizeRequest(d.FLeft, d.FWidth, d.FTop, d.FHeight, d.FDPI, z);
-    const QSize visible = pnl3->viewport()->size();
-    FDesigner->resize(std::max(wanted.width(), visible.width()), std::max(wanted.height(), visible.height()));
-    // The rulers follow the signal with the surface.
     emit FEvents->ZoomChanged(z);
 }
 

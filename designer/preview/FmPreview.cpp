@@ -83,7 +83,9 @@ void TFmPreview::CreateControls()
     clientLayout->setContentsMargins(0, 0, 0, 0);
     ScrollBox1 = new TVecScrollBox(Panel_Client);
     ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A page narrower than the page area stands in its middle, at the top; the scroll area
+    // keeps it there whenever it lays the page out again (a scroll bar coming or going).
+    ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Image1 = new QLabel;
     Image1->setScaledContents(true);
     ScrollBox1->setWidget(Image1);
@@ -182,9 +184,8 @@ void TFmPreview::ShowPage()
         h = std::floor(h * shrink);
     }
     Image1->setPixmap(QPixmap::fromImage(FPage));
+    // Placed by the scroll area's alignment: centred across while narrower than the page area.
     Image1->resize(std::max(int(w), 1), std::max(int(h), 1));
-    const int boxWidth = ScrollBox1->viewport()->width();
-    Image1->move(Image1->width() < boxWidth ? (boxWidth - Image1->width()) / 2 : 0, Image1->y());
 }
 
 void TFmPreview::Action_AutoExecute()

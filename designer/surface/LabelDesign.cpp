@@ -77,7 +77,24 @@ void TLabelDesign::SetPauseTimer(std::unique_ptr<TPauseTimer> timer)
 void TLabelDesign::SetZoom(double value)
 {
     FZoom = value;
+    LayOut();
     update();
+}
+
+void TLabelDesign::LayOut()
+{
+    if (!FScrollBox)
+        return;
+    QSize extent(0, 0);
+    if (FLabelPrint && FZoom > 0 && FLabelPrint->FDPI > 0) {
+        const TLabelPrint &d = *FLabelPrint;
+        extent = SurfaceSizeRequest(d.FLeft, d.FWidth, d.FTop, d.FHeight, d.FDPI, FZoom);
+    }
+    // Every item change comes by here: only a new extent costs a layout pass.
+    if (extent == FExtent)
+        return;
+    FExtent = extent;
+    FScrollBox->SetExtent(extent);
 }
 
 double TLabelDesign::PixelsPerMm() const
@@ -106,8 +123,14 @@ void TLabelDesign::Commit(unsigned flags, const std::function<void(TLabelPrint &
         CommitChange(*FLabelPrint, FEvents, flags, change);
 }
 
+QSize TLabelDesign::sizeHint() const
+{
+    return FExtent.isValid() ? FExtent : QWidget::sizeHint();
+}
+
 void TLabelDesign::FollowDocument()
 {
+    LayOut();
     update();
     UpdateRuler();
     UpdateEditor();
@@ -115,7 +138,7 @@ void TLabelDesign::FollowDocument()
 
 void TLabelDesign::UpdateSize()
 {
-    // The layout gives the scroll box its size; the zoom gives the surface its own. What is
+    // The layout gives the scroll box its size; the surface lays itself out (LayOut). What is
     // left here is the pause, so a resize's stray clicks do not edit the label.
     IsSizing = true;
     timer1->Start();

@@ -58,7 +58,8 @@ public:
     void SetPauseTimer(std::unique_ptr<TPauseTimer> timer);
 
     double Zoom() const { return FZoom; }
-    // 0 until the main window sets the first zoom; input is ignored until then.
+    // 0 until the main window sets the first zoom; input is ignored until then. The surface
+    // takes the extent of the label at that zoom.
     void SetZoom(double value);
 
     // The pause after the window's size changed (mouse input is held back for a moment).
@@ -79,6 +80,9 @@ public:
     // 1: the wheel scrolls; 0: it zooms.
     int wheelMode = 1;
     QPointF MovingStartPos, MovingLastPos;
+
+    // The label's extent at the zoom, as the scroll box lays the surface out.
+    QSize sizeHint() const override;
 
     // The rubber band being drawn, in surface pixels; empty when none.
     QRect RubberBand() const;
@@ -103,6 +107,10 @@ private:
     // property panel's frame) follow the notifier's signals through FollowDocument and are
     // refreshed nowhere else: scripts/check-views rejects calls from other files.
     void FollowDocument();
+    // The surface's extent: the label with its offsets and the margin at the document's DPI
+    // and the zoom (the scroll box makes it at least as large as the visible area). Laid out
+    // whenever the document, the zoom or a drawing's automatic label size may have changed it.
+    void LayOut();
     void UpdateRuler();
     void UpdateEditor();
     void SetPointerCursor(Qt::CursorShape shape);
@@ -130,6 +138,7 @@ private:
     TSurfaceDialogs *FDialogs = nullptr;
     std::unique_ptr<TPauseTimer> timer1;
     double FZoom = 0;
+    QSize FExtent{-1, -1}; // what the scroll box was last given; invalid: nothing yet
     TSurfaceTexts FTexts;
     // A left press started a drag that its release has not ended yet.
     bool FDragging = false;

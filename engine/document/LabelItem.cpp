@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "barcode/refusal/BarcodeRefusal.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Utils.h"
 
@@ -60,6 +61,18 @@ void TLabelItem::PrepareToPrint()
 bool TLabelItem::CheckContent(QString *) const
 {
     return true;
+}
+
+QString TLabelItem::DrawRefusal() const
+{
+    return {};
+}
+
+QString TLabelItem::SymbolRoomRefusal() const
+{
+    if (FRight > FLeft && FBottom > FTop)
+        return {};
+    return RefusalText({TBarcodeReason::NoRoom, {}});
 }
 
 void TLabelItem::StartMoving(TFixed X, TFixed Y)

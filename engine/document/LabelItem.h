@@ -47,6 +47,12 @@ public:
     // Whether the content can be drawn as the kind must draw it (barcode items run their
     // encoder); `error` receives the reason. The print loop refuses a run otherwise.
     virtual bool CheckContent(QString *error) const;
+    // Why the design surface shows a reason in the item's place instead of its content, in
+    // the chosen language; empty when the item draws its content. Never raises.
+    virtual QString DrawRefusal() const;
+    // Why a symbol cannot be drawn in the rectangle: a width or height of 0 or less, which a
+    // file may hold and where a symbol would print as nothing; empty when it has room.
+    QString SymbolRoomRefusal() const;
     // Before each record prints: brings what the item prints from outside the document up
     // to date, raising EAppError, naming the item, when that cannot be printed. Nothing for
     // most kinds.

@@ -7,6 +7,7 @@
 // lists), LabelPrintFile.cpp (the label file), LabelPrintUndo.cpp (undo and redo),
 // LabelPrintPlaceholders.cpp (placeholder expansion).
 #include <QDateTime>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@
 
 #include "engine/binding/LabelBinding.h"
 #include "engine/binding/LabelSN.h"
+#include "engine/document/ItemRefusal.h"
 #include "engine/document/LabelItem.h"
 #include "engine/foundation/Fixed.h"
 #include "engine/foundation/XmlNode.h"
@@ -292,9 +294,17 @@ public:
     // The label and its items on the design surface, its corner at (xOff, yOff) mm. With a
     // visible area (mm from the label's corner) items that cannot reach it are skipped: the
     // surface renders only what is exposed, and a large label has most items elsewhere.
-    void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm = QRectF());
+    // Never raises: an item that cannot draw (or whose drawing fails) shows why in its
+    // rectangle, or, given `refusals`, is listed there for the caller to show (the surface
+    // writes the reasons at the screen's own size over the drawing it stretches).
+    void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm = QRectF(),
+                  QList<TItemRefusal> *refusals = nullptr);
     void DrawSelectRect(QPainter &Canvas, double zoom, double xOff, double yOff) const;
-    // The label alone for a picture of it, 4 x zoom pixels per millimetre.
+    // An item's rectangle in the pixels of the design surface's drawing at zoom 1, the
+    // label's offset included: where the surface shows why the item cannot draw.
+    QRectF ItemPixelRect(const TLabelItem &item) const;
+    // The label alone for a picture of it, 4 x zoom pixels per millimetre; an item that
+    // cannot draw shows why, as on the design surface.
     void DrawSelf2Bit(QPainter &Canvas, double zoom);
     // Writes the symbol of the first two-dimensional barcode item as a metafile.
     void Draw2D2Meta(const QString &sFile) const;

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/document/PageValues.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelBitmapItem.h"
+#include "platform/AppError.h"
 
 namespace {
 
@@ -57,7 +59,40 @@ bool MayReach(const TLabelItem &item, const QRectF &area)
     return box.adjusted(-margin, -margin, margin, margin).intersects(area);
 }
 
+// Draws one item and returns why it could not be drawn (empty when it was). A failure stops
+// at the item: the items after it are drawn all the same, and a paint never raises (a paint
+// that raised would bring its error box back every time the one before was closed).
+QString DrawItemOrReason(TLabelItem &item, QPainter &canvas, TFixed xOff, TFixed yOff, double zoom, bool isDrawSelected)
+{
+    canvas.save();
+    QString why;
+    try {
+        why = item.DrawRefusal();
+        if (why.isEmpty())
+            item.DrawSelf(canvas, xOff, yOff, zoom, isDrawSelected);
+    } catch (const std::exception &error) {
+        why = ErrorMessage(error);
+    } catch (...) {
+        why = ErrorMessage(std::runtime_error("?"));
+    }
+    canvas.restore();
+    return why;
+}
+
+// The item's rectangle in the document's pixels, as the items themselves draw.
+QRectF ItemPixels(const TLabelItem &item, TFixed xOff, TFixed yOff, int dpi)
+{
+    const int left = MmToPixels(item.Left() + xOff, dpi);
+    const int top = MmToPixels(item.Top() + yOff, dpi);
+    return QRectF(left, top, MmToPixels(item.Right() + xOff, dpi) - left, MmToPixels(item.Bottom() + yOff, dpi) - top);
+}
+
 } // namespace
+
+QRectF TLabelPrint::ItemPixelRect(const TLabelItem &item) const
+{
+    return ItemPixels(item, FLeft, FTop, FDPI);
+}
 
 void TLabelPrint::PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff, int Angle, double dx, double dy) const
 {
@@ -74,7 +109,8 @@ void TLabelPrint::PrintLabelRectangle(QPainter &Canvas, TFixed xOff, TFixed yOff
     Canvas.restore();
 }
 
-void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm)
+void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm,
+                           QList<TItemRefusal> *refusals)
 {
     const double p = FDPI / 25.4;
     IsNeedRedraw = false;
@@ -91,8 +127,15 @@ void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yO
     const TFixed x = TFixed::FromDouble(xOff);
     const TFixed y = TFixed::FromDouble(yOff);
     for (const auto &item : FItems) {
-        if (visibleMm.isNull() || MayReach(*item, visibleMm))
-            item->DrawSelf(Canvas, x, y, zoom, true);
+        if (!visibleMm.isNull() && !MayReach(*item, visibleMm))
+            continue;
+        const QString why = DrawItemOrReason(*item, Canvas, x, y, zoom, true);
+        if (why.isEmpty())
+            continue;
+        if (refusals)
+            refusals->append({item.get(), why});
+        else
+            DrawRefusalReason(Canvas, ItemPixels(*item, x, y, FDPI), why);
     }
     Canvas.restore();
 
@@ -152,8 +195,10 @@ void TLabelPrint::DrawSelf2Bit(QPainter &Canvas, double zoom)
     Canvas.save();
     const double k = s / (FDPI / 25.4);
     Canvas.scale(k, k);
-    for (const auto &item : FItems)
-        item->DrawSelf(Canvas, TFixed(), TFixed(), zoom, false);
+    for (const auto &item : FItems) {
+        const QString why = DrawItemOrReason(*item, Canvas, TFixed(), TFixed(), zoom, false);
+        DrawRefusalReason(Canvas, ItemPixels(*item, TFixed(), TFixed(), FDPI), why);
+    }
     Canvas.restore();
 }
 

@@ -321,19 +321,18 @@ bool TLabelBar1D::CheckBarcodeStr(TbcBarcodeType tp, std::string_view data)
 
 bool TLabelBar1D::CheckContent(QString *error) const
 {
+    QString why = SymbolRoomRefusal();
     std::string bytes;
-    if (!TextToBarcodeBytes(FTextValue, &bytes) || !CheckBarcodeStr(FBarcodeType, bytes)) {
-        if (error)
-            *error = ContentErrorText();
-        return false;
-    }
-    std::string why;
-    if (!TbcBarcode::CanEncode(FBarcodeType, bytes, true, csmModulo10, &why)) {
-        if (error)
-            *error = QString::fromStdString(why);
-        return false;
-    }
-    return true;
+    if (why.isEmpty() && (!TextToBarcodeBytes(FTextValue, &bytes) || !CheckBarcodeStr(FBarcodeType, bytes)))
+        why = ContentErrorText();
+    TBarcodeRefusal refusal;
+    if (why.isEmpty() && !TbcBarcode::CanEncode(FBarcodeType, bytes, true, csmModulo10, &refusal))
+        why = RefusalText(refusal);
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 TPixelRect TLabelBar1D::PageRect(TFixed xOff, TFixed yOff, double dx, double dy, int Angle) const

@@ -60,7 +60,9 @@ public:
     void SizingBottomFont_d(TFixed X, TFixed Y) override;
     void Save2Node(TXmlNode node) const override;
     void Load4Node(TXmlNode node) override;
-    // The text value must pass the symbology's character test and its encoder.
+    // The rectangle must have room for a symbol, and the text value must pass the
+    // symbology's character test and its encoder; `error` gets the reason in the chosen
+    // language.
     bool CheckContent(QString *error) const override;
 
     // Whether 8-bit `data` is acceptable content for symbology `tp` by its character set

@@ -8,6 +8,7 @@
 
 #include "barcode/linear/Barcode.h"
 #include "barcode/twod/Barcode2DBase.h"
+#include "engine/document/ItemRefusal.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/QuarterTurn.h"
@@ -64,7 +65,9 @@ int CapModulePixels(int value)
 void CapPdfModulePixels(int &width, int &height)
 {
     const int larger = std::max(width, height);
-    if (larger <= kMaxPdfModulePixels)
+    // A size of 0 or less stays as it is, so the symbol is refused rather than drawn with a
+    // module size nobody chose.
+    if (larger <= kMaxPdfModulePixels || width <= 0 || height <= 0)
         return;
     const auto scaled = [larger](int v) {
         return std::max(1, static_cast<int>(RoundHalfEven(double(v) * kMaxPdfModulePixels / larger)));
@@ -193,7 +196,7 @@ bool TLabelBar2D::RenderSymbol(QImage &image, const QSize &fallback) const
     if (size.width() <= 0 || size.height() <= 0) {
         // A QR text that no version holds leaves no symbol; its message then takes the
         // item's place, as a Data Matrix message does.
-        if (ObjBarcode->ErrorText().isEmpty() || fallback.width() <= 0 || fallback.height() <= 0)
+        if (!ObjBarcode->Refusal().Refused() || fallback.width() <= 0 || fallback.height() <= 0)
             return false;
         size = fallback;
     }
@@ -222,7 +225,7 @@ std::optional<TDarkCells> SymbolCells(const TbcBarcode2DBase &code)
     const int quiet = code.QuietZone();
     const int rotation = code.Rotation();
     if (columns <= 0 || rows <= 0 || pw <= 0 || ph <= 0 || quiet < 0 || code.Zoom() != 1.0 || code.ShowText() ||
-        !code.ErrorText().isEmpty() || (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270))
+        code.Refusal().Refused() || (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270))
         return std::nullopt;
     const bool quarter = rotation == 90 || rotation == 270;
     // Across the picture: module columns upright, module rows turned a quarter.
@@ -289,11 +292,22 @@ void TLabelBar2D::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zo
     const int right = MmToPixels(FRight + xOff, dpi);
     const int bottom = MmToPixels(FBottom + yOff, dpi);
     const QRect target(left, top, right - left, bottom - top);
-    // Reduced to one turn code first, so that the screen shows what the printer prints
-    // for any stored value.
-    PrepareView(AddQuarterTurns(FRotation, 0) * 90);
+    // The check prepares the view, the rotation reduced to one turn code first, so that the
+    // screen shows what the printer prints for any stored value.
+    QString why;
+    if (!CheckContent(&why)) {
+        DrawRefusalReason(Canvas, QRectF(target), why);
+        return;
+    }
     if (RenderSymbol(bit, target.size()))
         StretchImage(Canvas, target, bit);
+}
+
+QString TLabelBar2D::DrawRefusal() const
+{
+    QString why;
+    CheckContent(&why);
+    return why;
 }
 
 void TLabelBar2D::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy, int turns)
@@ -323,7 +337,7 @@ void TLabelBar2D::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double
         return;
     if (target.width() <= 0 || target.height() <= 0)
         return;
-    if (ObjBarcode->ErrorText().isEmpty() && IsVectorPainter(Canvas) && FillBlackPixels(Canvas, QRectF(target), image))
+    if (!ObjBarcode->Refusal().Refused() && IsVectorPainter(Canvas) && FillBlackPixels(Canvas, QRectF(target), image))
         return;
     StretchImage(Canvas, target, image);
 }
@@ -491,13 +505,15 @@ void TLabelBar2D::Load4Node(TXmlNode node)
 
 bool TLabelBar2D::CheckContent(QString *error) const
 {
-    QString why;
+    QString why = SymbolRoomRefusal();
     try {
-        PrepareView(AddQuarterTurns(FRotation, 0) * 90);
-        why = ObjBarcode->ErrorText();
-        const TbcBarcode2DBase *code = ObjBarcode->Barcode2DBaseObj();
-        if (why.isEmpty() && (code->ModuleColumns() <= 0 || code->ModuleRows() <= 0))
-            why = TEngineTexts::Current().sMsgCannotEncode;
+        if (why.isEmpty()) {
+            PrepareView(AddQuarterTurns(FRotation, 0) * 90);
+            why = ObjBarcode->ErrorText();
+            const TbcBarcode2DBase *code = ObjBarcode->Barcode2DBaseObj();
+            if (why.isEmpty() && (code->ModuleColumns() <= 0 || code->ModuleRows() <= 0))
+                why = TEngineTexts::Current().sMsgCannotEncode;
+        }
     } catch (const EAppError &e) {
         why = e.Message();
     }

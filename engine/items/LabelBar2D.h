@@ -23,9 +23,11 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TLabelBar2D"); }
 
-    // Raise the PDF417 encoder's "Text cannot be null." and "The text is too big." to the
-    // caller (the design surface's paint, the print loop); the print loop checks first.
+    // Never raises: a text the encoder refuses, or settings that would leave the symbol
+    // empty, show the reason inside the item's rectangle.
     void DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zoom, bool IsDrawSelected) override;
+    // Printing raises the PDF417 encoder's refusal to the print loop, which checks every
+    // record's content first and refuses the run with the reason.
     void PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
     void PrintSelf90(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
     void PrintSelf180(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy) override;
@@ -40,9 +42,11 @@ public:
     // Reads with defaults of its own (a missing "BarcodeType" is PDF417); the view is left
     // alone until the next drawing.
     void Load4Node(TXmlNode node) override;
-    // Whether the current symbology encodes the text value with the item's settings; else
-    // `error` gets the encoder's message.
+    // Whether the current symbology encodes the text value with the item's settings into a
+    // symbol that is not empty; else `error` gets the reason in the chosen language.
     bool CheckContent(QString *error) const override;
+    // The reason CheckContent gives: the design surface shows it in the symbol's place.
+    QString DrawRefusal() const override;
 
     // Gives the view the settings of the view's current symbology.
     void SetBarProp();

@@ -56,6 +56,37 @@ bool HasEmfHeader(QByteArrayView bytes)
 constexpr std::array<quint32, 9> kObjectCreators{38, 39, 49, 82, 93, 94, 95, 99, 122};
 constexpr qsizetype kHandleCountOffset = 56; // a 16-bit count in the header
 
+// Parts of the header that the converter reads through an offset of the header's own, without
+// looking where it points: the description (a count of UTF-16 characters at 60, its offset at
+// 64; with a count of 0 the converter scans for an end from the offset on) and, in headers of
+// 100 bytes or more, the pixel format (a size in bytes at 88, its offset at 92).
+struct THeaderPart {
+    qsizetype countAt, offsetAt, unitSize, minHeaderSize;
+};
+constexpr std::array<THeaderPart, 2> kHeaderParts{{{60, 64, 2, kEmfHeaderMin}, {88, 92, 1, 100}}};
+
+// A part that does not lie inside the header record is dropped from the copy the converter
+// reads: count and offset 0. An offset of 0 points at the record's type, 1, whose second
+// UTF-16 unit is 0: a scan from there ends at once. GDI plays such files and ignores these
+// parts, so the picture still shows.
+void DropHeaderPartsOutside(QByteArray &emf)
+{
+    const quint64 headerSize = Le32(emf, 4);
+    for (const THeaderPart &part : kHeaderParts) {
+        if (headerSize < quint64(part.minHeaderSize))
+            continue;
+        const quint64 count = Le32(emf, part.countAt);
+        const quint64 offset = Le32(emf, part.offsetAt);
+        const bool empty = count == 0 && offset == 0;
+        const bool inside = offset >= quint64(kEmfHeaderMin) &&
+                            offset + std::max<quint64>(count, 1) * quint64(part.unitSize) <= headerSize;
+        if (!empty && !inside) {
+            qToLittleEndian<quint32>(0, emf.data() + part.countAt);
+            qToLittleEndian<quint32>(0, emf.data() + part.offsetAt);
+        }
+    }
+}
+
 // Checks that every record ([MS-EMF] 2.3: type, size, size a multiple of 4 and at least 8)
 // lies inside the data and that the end record comes; the converter trusts record sizes, so
 // nothing else reaches it. Gives the highest object index the records create, or -1.
@@ -146,6 +177,7 @@ QString EmfToSvg(const QByteArray &emf)
     if (!highestObject)
         return {};
     QByteArray input = emf; // the converter takes a writable buffer
+    DropHeaderPartsOutside(input);
     // Some writers (zint among them) number objects past the header's handle count; GDI
     // plays such files, the converter refuses them. Widen the count of the copy instead.
     const qint64 handles = qFromLittleEndian<quint16>(input.constData() + kHandleCountOffset);

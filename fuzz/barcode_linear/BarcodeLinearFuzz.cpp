@@ -1,36 +1,35 @@
-// Any text under any symbology: the engine either encodes it or refuses it with one of its
-// own messages, the content check agrees with the encoder, rebuilding gives the same
-// pattern, and drawing stays inside the work image.
+// Any text under any symbology: the engine either encodes it or refuses it with one of the
+// reasons a text can be refused for, the content check agrees with the encoder, rebuilding
+// gives the same pattern, and drawing stays inside the work image.
 //
 // Input: byte 0 picks the symbology (a few ordinals past the last one included), byte 1 the
 // check-digit options, byte 2 the angle; the rest is the text.
 #include <QGuiApplication>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "barcode/linear/Barcode.h"
 
 namespace {
 
-bool IsEngineMessage(std::string_view message)
+// The reasons an encoder gives for a text, each naming the symbology first.
+bool IsTextRefusal(const TBarcodeRefusal &refusal)
 {
-    static constexpr std::string_view exact[] = {
-        "Barcode must be numeric",  "TbcBarcode: wrong BarcodeType", "Invalid Barcode",
-        "Invalid Text len (EAN8)",  "Invalid Text len (EAN13)",      "Invalid Text len (UPCA)",
-        "Invalid Text len (UPCE)",  "Invalid Text len (ITF)",        "Invalid Text len (Supp2)",
-        "Invalid Text len (Supp5)",
-    };
-    for (std::string_view m : exact)
-        if (message == m)
-            return true;
-    for (std::string_view prefix :
-         {"TbcBarcode:Code39 bad Data <", "TbcBarcode:Code93 bad Data <", "TbcBarcode:Codabar bad Data <"})
-        if (message.starts_with(prefix) && message.ends_with(">"))
-            return true;
-    return false;
+    switch (refusal.Reason) {
+    case TBarcodeReason::NotNumeric:
+    case TBarcodeReason::BadCharacter:
+    case TBarcodeReason::StartStopInside:
+        return refusal.Args.size() == 2 && !refusal.Args[1].isEmpty();
+    case TBarcodeReason::TooManyDigits:
+        return refusal.Args.size() == 3;
+    case TBarcodeReason::UnknownSymbology:
+    case TBarcodeReason::DigitPairs:
+    case TBarcodeReason::CannotEncode:
+        return refusal.Args.size() == 1;
+    default:
+        return false;
+    }
 }
 
 void Check(bool condition)
@@ -58,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double angle = (data[2] & 4) ? double(data[2] % 91) : 90.0 * (data[2] % 4);
     const std::string text(reinterpret_cast<const char *>(data + 3), size - 3);
 
-    std::string checkError;
-    const bool encodes = TbcBarcode::CanEncode(typ, text, checkSum, method, &checkError);
+    TBarcodeRefusal checkRefusal;
+    const bool encodes = TbcBarcode::CanEncode(typ, text, checkSum, method, &checkRefusal);
 
     TbcBarcode engine;
     engine.SetTyp(typ);
@@ -79,10 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             engine.RenderWorkImage(horizontal ? QRect(0, 0, width, 7) : QRect(0, 0, 7, width));
         }
     } catch (const EBarcodeError &e) {
-        // The messages that quote the text carry its bytes whole, NUL included; what() stops
-        // at the first NUL.
-        Check(!encodes && std::strcmp(checkError.c_str(), e.what()) == 0);
-        Check(IsEngineMessage(checkError));
+        Check(!encodes && e.Refusal() == checkRefusal);
+        Check(IsTextRefusal(checkRefusal) && !e.Message().isEmpty());
     }
     return 0;
 }

@@ -38,7 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // some keys of its own object (a key of "\u00c3" then many "\u4e2d" is one).
             const QJsonObject object = QJsonDocument::fromJson(decoded.toUtf8()).object();
             const QStringList keys = object.keys();
-            if (names != QSet<QString>(keys.cbegin(), keys.cend()) || names.size() != object.size())
+            const QSet<QString> keySet(keys.cbegin(), keys.cend());
+            // Qt 6.4's reader keeps a repeated name twice in some objects whose names mix
+            // Latin-1 and other letters (seed `qt-object-keeps-a-name-twice`): such an object
+            // is no reference.
+            const bool readerSound = keySet.size() == keys.size();
+            if (readerSound && (names != keySet || names.size() != object.size()))
                 std::abort();
         }
     }

@@ -1,12 +1,18 @@
 // Whether a window and everything written in it fit: the window is at least its content's size
-// hint and no larger than the screen's work area; no caption, label, button, check box, group
-// title, column header, tab, list entry or entry text is wider than the space it is drawn in;
-// no toolbar command hides behind the overflow button. Each check returns what does not fit,
-// one line per thing, so a table of windows can say what failed where. Needs Qt Widgets.
+// hint and no larger than the screen's work area, and at least as wide as its title needs in a
+// window manager's title bar; no caption, label, button, check box, group title, column
+// header, tab, list entry or entry text is wider than the space it is drawn in; a numeric entry
+// has room for the widest value it must hold, whatever it shows now; what a scrolling panel
+// holds (the docked property frames) is no wider than the panel shows; no toolbar command
+// hides behind the overflow button. Each check returns what does not fit, one line per thing,
+// so a table of windows can say what failed where. Needs Qt Widgets.
 #pragma once
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDockWidget>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -38,6 +45,36 @@ inline QString Named(const QWidget &widget)
 {
     return QString::fromLatin1(widget.metaObject()->className()) +
            (widget.objectName().isEmpty() ? QString() : QLatin1Char(' ') + widget.objectName());
+}
+
+// The widest value a numeric entry must hold, empty for other entries: a length of the
+// document (up to ten metres either way, with four decimals), a whole number of five digits
+// (a resolution, a count, a code page), or what the entry says it holds when that is wider.
+inline QString WidestValueOf(const QLineEdit &edit)
+{
+    QString widest;
+    if (edit.inherits("TVecCurrenceEdit"))
+        widest = QStringLiteral("-9999.9999");
+    else if (edit.inherits("TVecIntegerEdit"))
+        widest = QStringLiteral("99999");
+    const QString declared = edit.property("widestValue").toString();
+    if (edit.fontMetrics().horizontalAdvance(declared) > edit.fontMetrics().horizontalAdvance(widest))
+        widest = declared;
+    return widest;
+}
+
+// The width an entry draws its text in: inside its frame and text margins, less the two
+// pixels QLineEdit keeps on either side of the text.
+inline int EntryTextRoom(const QLineEdit &edit)
+{
+    if (qobject_cast<QAbstractSpinBox *>(edit.parentWidget()))
+        return edit.width();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    return contents.width() - margins.left() - margins.right() - 4;
 }
 
 // Texts of the widget's visible descendants that are cut by the space they are drawn in.
@@ -135,18 +172,49 @@ inline QStringList CaptionsThatDoNotFit(QWidget &widget)
                 report(QStringLiteral("list entry"), text, need, list->viewport()->width());
         }
     }
-    // The text in an entry: a number cut at its edge reads as another number.
+    // The text in an entry: a number cut at its edge reads as another number, so a numeric
+    // entry must have room for the widest value it holds, and a read-only one (a path chosen in
+    // a file dialog) for what it shows; a text entry that the user types in may scroll once it
+    // has its natural width.
     for (QLineEdit *edit : widget.findChildren<QLineEdit *>()) {
-        if (!visible(edit) || edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal)
+        if (!visible(edit) || edit->echoMode() != QLineEdit::Normal)
             continue;
-        QWidget *box = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) ? edit->parentWidget() : nullptr;
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        const int room = box ? edit->width() : contents.width() - 4;
-        const int need = edit->fontMetrics().horizontalAdvance(edit->text());
-        if (need > room && edit->width() < edit->sizeHint().width())
-            report(QStringLiteral("entry"), edit->text(), need, room);
+        const QString widest = WidestValueOf(*edit);
+        const QString text =
+            edit->fontMetrics().horizontalAdvance(widest) > edit->fontMetrics().horizontalAdvance(edit->text())
+                ? widest
+                : edit->text();
+        if (text.isEmpty())
+            continue;
+        const int room = EntryTextRoom(*edit);
+        const int need = edit->fontMetrics().horizontalAdvance(text) + 1; // and the caret
+        const bool whole = !widest.isEmpty() || edit->isReadOnly();
+        if (need > room && (whole || edit->width() < edit->sizeHint().width()))
+            report(QStringLiteral("entry"), text, need, room);
+    }
+    return problems;
+}
+
+// What a scrolling panel holds (the docked property frames) is no wider than the panel shows
+// it: a frame laid out wider than the dock loses its right side behind a sideways scroll bar.
+inline QStringList ContentWiderThanItsPanel(QWidget &widget)
+{
+    QStringList problems;
+    for (QScrollArea *area : widget.findChildren<QScrollArea *>()) {
+        QWidget *content = area->widget();
+        if (!area->widgetResizable() || !content || !area->isVisibleTo(&widget) || area->width() <= 0)
+            continue;
+        const int need = std::max(content->width(), content->minimumSizeHint().width());
+        const int room = area->viewport()->width();
+        if (need > room) {
+            QString where = Named(*area);
+            for (QWidget *up = area->parentWidget(); up; up = up->parentWidget())
+                if (auto *dock = qobject_cast<QDockWidget *>(up)) {
+                    where = QStringLiteral("docked panel \"%1\"").arg(Shown(dock->windowTitle()));
+                    break;
+                }
+            problems << QStringLiteral("%1: content needs %2 px, shows %3 px").arg(where).arg(need).arg(room);
+        }
     }
     return problems;
 }
@@ -188,6 +256,29 @@ inline QStringList WindowSizeProblems(QWidget &window)
     return problems;
 }
 
+// A window framed by the window manager is at least as wide as its title needs there: the
+// title in bold at the interface's size, beside the bar's icon and its three buttons (openbox's
+// default bar) and the padding between them. A window that draws its own caption bar is left
+// to its captions.
+inline QStringList TitleProblems(QWidget &window)
+{
+    if (!window.isWindow() || window.windowTitle().isEmpty() || window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setPointSizeF(std::max(font.pointSizeF(), QApplication::font().pointSizeF()));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int kIconAndButtons = 4;
+    const int button = metrics.height() + 4;
+    const int need = metrics.horizontalAdvance(window.windowTitle()) + kIconAndButtons * button + 2 * button;
+    if (window.frameGeometry().width() >= need)
+        return {};
+    return {QStringLiteral("title \"%1\" needs %2 px, the window is %3 px")
+                .arg(Shown(window.windowTitle()))
+                .arg(need)
+                .arg(window.frameGeometry().width())};
+}
+
 // Toolbar commands pushed behind the overflow (») button.
 inline QStringList ToolbarCommandsHidden(QMainWindow &main)
 {
@@ -210,7 +301,7 @@ inline QStringList ToolbarCommandsHidden(QMainWindow &main)
 template <class TWait> QStringList EverythingThatDoesNotFit(QWidget &window, TWait settle)
 {
     QStringList problems = WindowSizeProblems(window);
-    problems << CaptionsThatDoNotFit(window);
+    problems << TitleProblems(window) << CaptionsThatDoNotFit(window) << ContentWiderThanItsPanel(window);
     for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(&window))
             continue;

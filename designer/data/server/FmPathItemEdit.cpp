@@ -7,8 +7,17 @@
 #include <QPushButton>
 
 #include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/foundation/GLang.h"
+
+namespace {
+
+// Where users keep their labels, as long as a typical path gets: the file field shows one
+// like it whole.
+constexpr char16_t kTypicalPath[] = u"/home/operator/Documents/labels/customers/shipping-label.qzd";
+
+} // namespace
 
 TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
 {
@@ -18,6 +27,7 @@ TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderSty
     edtName = new QLineEdit(Client());
     edtPath = new QLineEdit(Client());
     edtPath->setReadOnly(true); // the path comes from the file dialog only
+    ShowPath(QString());
     btnFile = new QPushButton(QStringLiteral("..."), Client());
     btnFile->setFixedWidth(32);
     btnOK = new QPushButton(Client());
@@ -42,7 +52,7 @@ TFmPathItemEdit::TFmPathItemEdit(QWidget *parent) : TQuibForm(parent, TBorderSty
 void TFmPathItemEdit::SetRow(const QString &name, const QString &path, bool adding)
 {
     edtName->setText(name);
-    edtPath->setText(path);
+    ShowPath(path);
     edtName->setEnabled(adding);
 }
 
@@ -61,7 +71,21 @@ void TFmPathItemEdit::ChooseFile()
     const QString filter = sMsgLabelFile + QStringLiteral("(*.qzd)");
     const QString file = DialogRunner().OpenFileName(this, windowTitle(), edtPath->text(), filter);
     if (!file.isEmpty())
-        edtPath->setText(file);
+        ShowPath(file);
+}
+
+void TFmPathItemEdit::ShowPath(const QString &path)
+{
+    edtPath->setText(path);
+    edtPath->setToolTip(path);
+    // The path cannot be scrolled by typing: it is shown whole, a typical one at the least, a
+    // longer one as far as the work area lets the window grow.
+    const QString typical = QString::fromUtf16(kTypicalPath);
+    const QString longer =
+        edtPath->fontMetrics().horizontalAdvance(path) > edtPath->fontMetrics().horizontalAdvance(typical) ? path
+                                                                                                           : typical;
+    const int room = WorkArea().isValid() ? WorkArea().width() * 3 / 4 : QWIDGETSIZE_MAX;
+    edtPath->setMinimumWidth(std::min(EntryWidthFor(*edtPath, longer), room));
 }
 
 void TFmPathItemEdit::UpdateMsg()

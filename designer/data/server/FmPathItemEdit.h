@@ -1,6 +1,7 @@
 #pragma once
 // The one-row editor of the short-name list: the short name (typed only when a row is
-// added), the label file (chosen only through the "..." file dialog), OK and Cancel.
+// added), the label file (chosen only through the "..." file dialog, and shown whole), OK and
+// Cancel.
 #include <QString>
 
 #include "designer/base/QuibForm.h"
@@ -29,6 +30,8 @@ public:
     QPushButton *btnCancel = nullptr;
 
 private:
+    void ShowPath(const QString &path);
+
     QLabel *labName = nullptr;
     QLabel *labPath = nullptr;
     QString sMsgLabelFile;

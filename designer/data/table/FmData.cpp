@@ -1,6 +1,7 @@
 #include "designer/data/table/FmData.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -32,6 +33,7 @@
 #include "designer/data/serial/FmBatchGenNoRepeat.h"
 #include "designer/data/table/FmDataTexts.h"
 #include "designer/data/table/FmSelectSheet.h"
+#include "designer/data/table/RecordGrid.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
@@ -44,6 +46,19 @@ namespace {
 QString ByLanguage(const char *chinese, const char *other)
 {
     return QtFileFilter(QString::fromUtf8(LanguageSettingIsChinese() ? chinese : other));
+}
+
+// A modal dialog opened from `window` (or from one of its dialogs) is up.
+bool ModalDialogOpen(const QWidget &window)
+{
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || !top->isModal())
+            continue;
+        for (const QWidget *up = top->parentWidget(); up; up = up->parentWidget())
+            if (up == &window)
+                return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -114,7 +129,7 @@ void TFmData::CreateControls()
     settings->addWidget(Edit_ImportFileName1, 2, 1, 1, 2);
     column->addLayout(settings);
 
-    view1 = new QTableView(client);
+    view1 = new TRecordGrid(client);
     FModel = new TRecordTableModel(FTable, this);
     view1->setModel(FModel);
     view1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -163,6 +178,8 @@ void TFmData::ConnectEvents()
     ConnectGuarded(ButtonLocate, &QPushButton::clicked, this, &TFmData::ActionFirstNoPrintExecute);
     ConnectGuarded(ButtonGenBmp, &QPushButton::clicked, this, &TFmData::ActionGenBmpExecute);
     ConnectGuarded(&Timer1, &QTimer::timeout, this, &TFmData::Timer1Timer);
+    // The box switches the watch: the document, which the watch reads, hears of it at once.
+    ConnectGuarded(Check_AutoImport1, &QCheckBox::clicked, this, &TFmData::WriteSetting);
     // A chosen row becomes the current record; the label follows it. A click on the row
     // already current is a pick too (it changes no current row).
     connect(view1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -384,8 +401,8 @@ void TFmData::ActionExportExcelExecute()
 bool TFmData::SureToClear()
 {
     const TFmDataTexts t = TFmDataTexts::Current();
-    QMessageBox box(QMessageBox::Question, t.sMsgClear, t.sMsgSureClear, QMessageBox::Yes | QMessageBox::No, this);
-    return DialogRunner().Exec(box) == QMessageBox::Yes;
+    return AskMsgLang(t.sMsgSureClear, t.sMsgClear, QMessageBox::Yes | QMessageBox::No, UiLanguageID()) ==
+           QMessageBox::Yes;
 }
 
 void TFmData::Clear(TClearKind kind)
@@ -425,7 +442,9 @@ void TFmData::ActionBatchGenExecute()
 
 void TFmData::Timer1Timer()
 {
-    if (FDocument != nullptr)
+    // A dialog of this window may be working on the rows (a batch generation, a clear
+    // waiting for its answer): the file's change is taken on the first tick after it closes.
+    if (FDocument != nullptr && !ModalDialogOpen(*this))
         FAutoImport.Tick(*FDocument, FTable);
 }
 

@@ -3,7 +3,8 @@
 // position, the row count below it), the document's record-table print settings, and the
 // commands that import, export, clear, locate and generate rows. Non-modal; the main window
 // points it at each new document. Every 3000 ms it re-imports the document's watched file
-// when its time has changed.
+// when its time has changed, while the automatic-import box is ticked (the box writes the
+// settings into the document as it changes) and no modal dialog of the window is open.
 //
 // Imports use the settings as the window shows them: the window writes them into the
 // document first, so a "skip first line" ticked a moment ago is honoured. A file imported

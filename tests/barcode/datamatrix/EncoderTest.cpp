@@ -8,6 +8,7 @@
 #include "DataMatrixTestSupport.h"
 #include "barcode/datamatrix/BarcodeDataMatrix.h"
 #include "platform/CodePage.h"
+#include "tests/support/RefusalSupport.h"
 
 using namespace dmtest;
 using E = DatamatrixEncoding;
@@ -62,26 +63,25 @@ TEST(DataMatrixEncoder, FailureKeepsTheLastSymbolAndReportsIt)
     struct TCase {
         const char *what;
         std::function<void(TbcBarcodeDataMatrix &)> change;
-        QString error;
+        std::string refusal;
     };
     const TCase cases[] = {
         {"fixed size too small", [](auto &d) { d.SetSymbolSize(S::Size10x10), d.SetText("1234567890"); },
-         QStringLiteral(" The text is too big.")},
-        {"largest symbol too small", [](auto &d) { d.SetText(QString(3200, QChar('9'))); },
-         QStringLiteral("The text is too big.")},
-        {"no converter", [](auto &d) { d.SetCodePage(99999); }, QStringLiteral("Code page 99999 is not supported.")},
-        {"UTF-16", [](auto &d) { d.SetCodePage(1200); }, QStringLiteral("Code page 1200 is not supported.")},
-        {"character the page lacks", [](auto &d) { d.SetText(QStringLiteral("caf\u00E9")); },
-         QStringLiteral("The text has characters that code page 1251 does not hold.")},
+         "TextTooBigForSize(10x10)"},
+        {"largest symbol too small", [](auto &d) { d.SetText(QString(3200, QChar('9'))); }, "TextTooBig(DataMatrix)"},
+        {"no converter", [](auto &d) { d.SetCodePage(99999); }, "CodePageUnsupported(99999)"},
+        {"UTF-16", [](auto &d) { d.SetCodePage(1200); }, "CodePageUnsupported(1200)"},
+        {"character the page lacks", [](auto &d) { d.SetText(QStringLiteral("caf\u00E9")); }, "CodePageLacks(1251)"},
         {"Chinese under the default page", [](auto &d) { d.SetText(QStringLiteral("\u4E2D\u6587")); },
-         QStringLiteral("The text has characters that code page 1251 does not hold.")},
+         "CodePageLacks(1251)"},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.what);
         TbcBarcodeDataMatrix d;
         d.SetText(QStringLiteral("ABC"));
         c.change(d);
-        EXPECT_EQ(d.ErrorText(), c.error);
+        EXPECT_EQ(brxtest::RefusalTag(d.Refusal()), c.refusal);
+        EXPECT_EQ(d.ErrorText(), RefusalText(d.Refusal()));
         EXPECT_EQ(d.Image(), image);
         EXPECT_EQ(d.ModuleRows(), rows);
     }
@@ -98,21 +98,22 @@ TEST(DataMatrixEncoder, FailureKeepsTheLastSymbolAndReportsIt)
 TEST(DataMatrixEncoder, SettersReencodeTextOnlyWhenItChanges)
 {
     TbcBarcodeDataMatrix dm;
-    dm.SetErrorText(QStringLiteral("marker"));
+    const TBarcodeRefusal marker{TBarcodeReason::PatternFault, {}};
+    dm.SetRefusal(marker);
     dm.SetText(dm.Text());
-    EXPECT_EQ(dm.ErrorText(), QStringLiteral("marker")) << "same text: nothing encoded";
+    EXPECT_EQ(dm.Refusal(), marker) << "same text: nothing encoded";
     dm.SetCodePage(dm.CodePage());
     EXPECT_TRUE(dm.ErrorText().isEmpty()) << "code page setter always encodes";
-    dm.SetErrorText(QStringLiteral("marker"));
+    dm.SetRefusal(marker);
     dm.SetEncoding(dm.Encoding());
     EXPECT_TRUE(dm.ErrorText().isEmpty());
-    dm.SetErrorText(QStringLiteral("marker"));
+    dm.SetRefusal(marker);
     dm.SetSymbolSize(dm.SymbolSize());
     EXPECT_TRUE(dm.ErrorText().isEmpty());
     // The pixel size re-encodes nothing.
-    dm.SetErrorText(QStringLiteral("marker"));
+    dm.SetRefusal(marker);
     dm.SetPixelSize(7);
-    EXPECT_EQ(dm.ErrorText(), QStringLiteral("marker"));
+    EXPECT_EQ(dm.Refusal(), marker);
     EXPECT_EQ(dm.PixelWidth(), 7);
     EXPECT_EQ(dm.PixelHeight(), 7);
 }
@@ -208,7 +209,7 @@ TEST(DataMatrixEncoder, OfferedCodePagesEncodeOrSayWhyNot)
             const QByteArray expected = CodePageEncode(page, u"AB12");
             EXPECT_EQ(d.bytes, std::vector<std::uint8_t>(expected.begin(), expected.end()));
         } else {
-            EXPECT_EQ(dm.ErrorText(), QStringLiteral("Code page %1 is not supported.").arg(page));
+            EXPECT_EQ(brxtest::RefusalTag(dm.Refusal()), "CodePageUnsupported(" + std::to_string(page) + ")");
             missing += " " + std::to_string(page);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "LinearTestSupport.h"
 #include "barcode/linear/Code128.h"
+#include "tests/support/RefusalSupport.h"
 
 namespace {
 
@@ -99,26 +100,29 @@ struct TErrorCase {
     int Id;
     TbcBarcodeType Typ;
     const char *Text;
-    const char *Error;
+    const char *Error; // the refusal (RefusalTag)
 };
 
 // clang-format off
 const TErrorCase ErrorCases[] = {
-    {1, bcCode128C, "123", "Invalid Barcode"},
-    {2, bcCode128A, "a", "Invalid Barcode"},
-    {3, bcCode128, "", "Invalid Barcode"},
-    {4, bcCode128B, "\t", "Invalid Barcode"},
-    {5, bcCode128, "caf\xe9", "Invalid Barcode"},
-    {6, bcCode128B, "\x80", "Invalid Barcode"},
+    {1, bcCode128C, "123", "DigitPairs(Code128C)"},
+    {2, bcCode128A, "a", "BadCharacter(Code128A,a)"},
+    {3, bcCode128, "", "CannotEncode(Code128)"},
+    {4, bcCode128B, "\t", "BadCharacter(Code128B,0x09)"},
+    {5, bcCode128, "caf\xe9", "BadCharacter(Code128,0xE9)"},
+    {6, bcCode128B, "\x80", "BadCharacter(Code128B,0x80)"},
     // Set C has no shift and no FNC2 to FNC4.
-    {7, bcCode128C, "12&4;34", "Invalid Barcode"},
-    {8, bcCode128C, "12&S;34", "Invalid Barcode"},
-    {9, bcCode128C, "12&2;34", "Invalid Barcode"},
+    {7, bcCode128C, "12&4;34", "CannotEncode(Code128C)"},
+    {8, bcCode128C, "12&S;34", "CannotEncode(Code128C)"},
+    {9, bcCode128C, "12&2;34", "CannotEncode(Code128C)"},
     // A shift needs a data character after it.
-    {10, bcCode128B, "a&S;", "Invalid Barcode"},
-    {11, bcCode128B, "a&S;&1;b", "Invalid Barcode"},
-    {12, bcCodeEAN128, "", "Invalid Barcode"},
-    {13, bcCode128C, "12a4", "Barcode must be numeric"},
+    {10, bcCode128B, "a&S;", "CannotEncode(Code128B)"},
+    {11, bcCode128B, "a&S;&1;b", "CannotEncode(Code128B)"},
+    {12, bcCodeEAN128, "", "CannotEncode(EAN128)"},
+    {13, bcCode128C, "12a4", "NotNumeric(Code128C,a)"},
+    // A digit left over in set C, named as such.
+    {14, bcCodeEAN128C, "&1;12345", "DigitPairs(EAN128C)"},
+    {15, bcCode128A, "AB&C;123", "DigitPairs(Code128A)"},
 };
 // clang-format on
 
@@ -142,9 +146,9 @@ TEST(LinearCode128, ErrorTable)
 {
     for (const TErrorCase &c : ErrorCases) {
         SCOPED_TRACE(c.Id);
-        std::string error;
-        EXPECT_FALSE(TbcBarcode::CanEncode(c.Typ, c.Text, true, csmModulo10, &error));
-        EXPECT_EQ(error, c.Error);
+        TBarcodeRefusal refusal;
+        EXPECT_FALSE(TbcBarcode::CanEncode(c.Typ, c.Text, true, csmModulo10, &refusal));
+        EXPECT_EQ(brxtest::RefusalTag(refusal), c.Error);
         TbcBarcode engine;
         engine.SetTyp(c.Typ);
         engine.SetText(c.Text);
@@ -152,7 +156,9 @@ TEST(LinearCode128, ErrorTable)
             engine.MakeData();
             ADD_FAILURE() << "no error";
         } catch (const EBarcodeError &e) {
-            EXPECT_EQ(std::string(e.what()), c.Error);
+            EXPECT_EQ(brxtest::RefusalTag(e.Refusal()), c.Error);
+            EXPECT_EQ(e.Message(), RefusalText(refusal)) << "what a user reads";
+            EXPECT_FALSE(e.Message().isEmpty());
         }
     }
 }

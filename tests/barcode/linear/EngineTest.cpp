@@ -5,6 +5,7 @@
 
 #include "LinearTestSupport.h"
 #include "barcode/linear/Barcode.h"
+#include "tests/support/RefusalSupport.h"
 
 namespace {
 
@@ -34,12 +35,13 @@ TbcBarcode Engine(TbcBarcodeType typ, const std::string &text)
     return engine;
 }
 
+// The reason MakeData refuses the text for; empty when it encodes.
 std::string ErrorOf(TbcBarcode &engine)
 {
     try {
         engine.MakeData();
     } catch (const EBarcodeError &e) {
-        return e.what();
+        return brxtest::RefusalTag(e.Refusal());
     }
     return {};
 }
@@ -100,7 +102,7 @@ TEST(LinearEngine, DigitsOnlyTextsAreTrimmedAndTested)
     EXPECT_EQ(engine.TextReal(), "123");
 
     engine.SetText(" 12a ");
-    EXPECT_EQ(ErrorOf(engine), "Barcode must be numeric");
+    EXPECT_EQ(ErrorOf(engine), "NotNumeric(PostNet,a)");
     EXPECT_EQ(engine.Text(), "12a"); // the trim stays although the call failed
 
     // Set C tests the digits without its control sequences, and only for the test.
@@ -110,7 +112,7 @@ TEST(LinearEngine, DigitsOnlyTextsAreTrimmedAndTested)
     engine = Engine(bcCodeEAN128C, "&1;12&a;34");
     EXPECT_EQ(ErrorOf(engine), "");
     engine = Engine(bcCode128C, "12&X;34");
-    EXPECT_EQ(ErrorOf(engine), "Barcode must be numeric");
+    EXPECT_EQ(ErrorOf(engine), "NotNumeric(Code128C,&)");
 
     // Other types keep their blanks.
     engine = Engine(bcCode39, " A ");
@@ -121,13 +123,13 @@ TEST(LinearEngine, DigitsOnlyTextsAreTrimmedAndTested)
 TEST(LinearEngine, UnknownOrdinalIsKeptAndRefused)
 {
     TbcBarcode engine = Engine(TbcBarcodeType(25), "123");
-    EXPECT_EQ(ErrorOf(engine), "TbcBarcode: wrong BarcodeType");
+    EXPECT_EQ(ErrorOf(engine), "UnknownSymbology(25)");
     EXPECT_EQ(engine.Typ(), 25);
     engine.SetTyp(TbcBarcodeType(-1));
-    EXPECT_EQ(ErrorOf(engine), "TbcBarcode: wrong BarcodeType");
-    std::string error;
-    EXPECT_FALSE(TbcBarcode::CanEncode(TbcBarcodeType(99), "1", true, csmModulo10, &error));
-    EXPECT_EQ(error, "TbcBarcode: wrong BarcodeType");
+    EXPECT_EQ(ErrorOf(engine), "UnknownSymbology(-1)");
+    TBarcodeRefusal refusal;
+    EXPECT_FALSE(TbcBarcode::CanEncode(TbcBarcodeType(99), "1", true, csmModulo10, &refusal));
+    EXPECT_EQ(brxtest::RefusalTag(refusal), "UnknownSymbology(99)");
 }
 
 TEST(LinearEngine, OnlyThePatternAlphabetHasWidths)
@@ -146,7 +148,7 @@ TEST(LinearEngine, OnlyThePatternAlphabetHasWidths)
             engine.OneBarProps(c);
             ADD_FAILURE() << "no error for " << int(c);
         } catch (const EBarcodeError &e) {
-            EXPECT_STREQ(e.what(), "TbcBarcode: internal Error");
+            EXPECT_EQ(brxtest::RefusalTag(e.Refusal()), "PatternFault");
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "LinearTestSupport.h"
 #include "barcode/linear/EanUpc.h"
 #include "barcode/linear/Msi.h"
+#include "tests/support/RefusalSupport.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct TEncodeCase {
     bool CheckSum;
     const char *TextReal;  // expected human-readable text ("" with an error)
     const char *TextAfter; // Text after encoding (nullptr: unchanged)
-    const char *Error;     // expected message, "" for none
+    const char *Error;     // expected refusal (RefusalTag), "" for none
 };
 
 // clang-format off
@@ -23,24 +24,24 @@ const TEncodeCase EncodeCases[] = {
     // Interleaved 2 of 5: an odd count gets a check digit; an even count nothing.
     {1, bcCode_2_5_interleaved, "12345", true, "123457", "123457", ""},
     {2, bcCode_2_5_interleaved, "1234", true, "1234", nullptr, ""},
-    {3, bcCode_2_5_interleaved, "123", false, "", nullptr, "Invalid Text len (ITF)"},
+    {3, bcCode_2_5_interleaved, "123", false, "", nullptr, "DigitPairs(Interleaved 25)"},
     {4, bcCode_2_5_industrial, "0123", true, "0123", nullptr, ""},
     {5, bcCode_2_5_matrix, "987", true, "987", nullptr, ""},
     // Code 39: ends' "*" dropped, inner "*" and characters outside the set refused.
     {10, bcCode39, "AB-12", true, "AB-12", nullptr, ""},
     {11, bcCode39, "*AB*", true, "*AB*", nullptr, ""},
-    {12, bcCode39, "A*B", true, "", nullptr, "TbcBarcode:Code39 bad Data <A*B>"},
-    {13, bcCode39, "abc", true, "", nullptr, "TbcBarcode:Code39 bad Data <abc>"},
+    {12, bcCode39, "A*B", true, "", nullptr, "BadCharacter(Code39,*)"},
+    {13, bcCode39, "abc", true, "", nullptr, "BadCharacter(Code39,a)"},
     {14, bcCode39Extended, "ab", true, "+A+B", nullptr, ""},
     {15, bcCode39Extended, "-.*", true, "/M/N/J", nullptr, ""},
-    {16, bcCode39Extended, "\xe9", true, "", nullptr, "TbcBarcode:Code39 bad Data <\xe9>"},
+    {16, bcCode39Extended, "\xe9", true, "", nullptr, "BadCharacter(Code39 Extended,0xE9)"},
     // Code 93: lower case and the shift stand-ins only through the full-ASCII form.
     {20, bcCode93, "TEST93", false, "TEST93", nullptr, ""},
-    {21, bcCode93, "Test", true, "", nullptr, "TbcBarcode:Code93 bad Data <Test>"},
-    {22, bcCode93, "A[B", true, "", nullptr, "TbcBarcode:Code93 bad Data <A[B>"},
+    {21, bcCode93, "Test", true, "", nullptr, "BadCharacter(Code93,e)"},
+    {22, bcCode93, "A[B", true, "", nullptr, "BadCharacter(Code93,[)"},
     {23, bcCode93Extended, "Test", true, "T}E}S}T", nullptr, ""},
     {24, bcCode93Extended, "[\x7f", true, "]K]T", nullptr, ""},
-    {25, bcCode93Extended, "\x80", true, "", nullptr, "TbcBarcode:Code93 bad Data <\x80>"},
+    {25, bcCode93Extended, "\x80", true, "", nullptr, "BadCharacter(Code93 Extended,0x80)"},
     // MSI: Luhn from the right, always added.
     {30, bcCodeMSI, "1234", false, "12344", nullptr, ""},
     {31, bcCodeMSI, "123", true, "1230", nullptr, ""},
@@ -51,41 +52,41 @@ const TEncodeCase EncodeCases[] = {
     // Codabar: A to D at the ends are start and stop; inside they are refused.
     {50, bcCodeCodabar, "C123", true, "C123", nullptr, ""},
     {51, bcCodeCodabar, "A40156B", true, "A40156B", nullptr, ""},
-    {52, bcCodeCodabar, "1A2", true, "", nullptr, "TbcBarcode:Codabar bad Data <1A2>"},
-    {53, bcCodeCodabar, "12E", true, "", nullptr, "TbcBarcode:Codabar bad Data <12E>"},
-    {54, bcCodeCodabar, "a12b", true, "", nullptr, "TbcBarcode:Codabar bad Data <a12b>"},
+    {52, bcCodeCodabar, "1A2", true, "", nullptr, "StartStopInside(Codabar,A)"},
+    {53, bcCodeCodabar, "12E", true, "", nullptr, "BadCharacter(Codabar,E)"},
+    {54, bcCodeCodabar, "a12b", true, "", nullptr, "BadCharacter(Codabar,a)"},
     // EAN-8: seven digits get a check digit, eight keep their first digit.
     {60, bcCodeEAN8, "9638507", true, "96385074", nullptr, ""},
     {61, bcCodeEAN8, "96385070", true, "96385074", nullptr, ""},
     {62, bcCodeEAN8, "123", true, "00001236", nullptr, ""},
-    {63, bcCodeEAN8, "123456789", true, "", nullptr, "Invalid Text len (EAN8)"},
-    {64, bcCodeEAN8, "123456789", false, "", nullptr, "Invalid Text len (EAN8)"},
+    {63, bcCodeEAN8, "123456789", true, "", nullptr, "TooManyDigits(EAN8,8,9)"},
+    {64, bcCodeEAN8, "123456789", false, "", nullptr, "TooManyDigits(EAN8,8,9)"},
     {65, bcCodeEAN8, "12345678", false, "12345678", nullptr, ""},
     // EAN-13: twelve digits get, thirteen recompute their check digit; more are refused.
     {70, bcCodeEAN13, "590123412345", true, "5901234123457", "5901234123457", ""},
     {71, bcCodeEAN13, "5901234123450", true, "5901234123457", "5901234123457", ""},
     {72, bcCodeEAN13, "42", true, "0000000000420", "0000000000420", ""},
-    {73, bcCodeEAN13, "59012341234570", true, "", nullptr, "Invalid Text len (EAN13)"},
+    {73, bcCodeEAN13, "59012341234570", true, "", nullptr, "TooManyDigits(EAN13,13,14)"},
     {74, bcCodeEAN13, "5901234123450", false, "5901234123450", nullptr, ""},
     // UPC-A: up to eleven digits are padded to eleven, twelve recompute the last.
     {80, bcCodeUPC_A, "3600029145", true, "036000291452", "036000291452", ""},
     {81, bcCodeUPC_A, "03600029145", true, "036000291452", "036000291452", ""},
     {82, bcCodeUPC_A, "036000291459", true, "036000291452", "036000291452", ""},
-    {83, bcCodeUPC_A, "0360002914520", true, "", nullptr, "Invalid Text len (UPCA)"},
+    {83, bcCodeUPC_A, "0360002914520", true, "", nullptr, "TooManyDigits(UPC_A,12,13)"},
     // UPC-E: six digits and the check digit of their UPC-A expansion.
     {90, bcCodeUPC_E0, "654321", true, "6543217", "6543217", ""},
     {91, bcCodeUPC_E0, "6543210", true, "6543217", "6543217", ""},
     {92, bcCodeUPC_E0, "12345", true, "0123457", "0123457", ""},
-    {93, bcCodeUPC_E0, "12345678", true, "", nullptr, "Invalid Text len (UPCE)"},
+    {93, bcCodeUPC_E0, "12345678", true, "", nullptr, "TooManyDigits(UPC_E0,7,8)"},
     {94, bcCodeUPC_E1, "123456", true, "1234562", "1234562", ""},
     // Add-ons.
     {100, bcCodeUPC_Supp2, "12", true, "12", nullptr, ""},
     {101, bcCodeUPC_Supp2, "7", true, "07", "07", ""},
-    {102, bcCodeUPC_Supp2, "123", true, "", nullptr, "Invalid Text len (Supp2)"},
+    {102, bcCodeUPC_Supp2, "123", true, "", nullptr, "TooManyDigits(UPC_Supp2,2,3)"},
     {103, bcCodeUPC_Supp5, "12345", true, "123451", "123451", ""},
     {104, bcCodeUPC_Supp5, "12345", false, "12345", nullptr, ""},
     {105, bcCodeUPC_Supp5, "123459", true, "123451", "123451", ""},
-    {106, bcCodeUPC_Supp5, "1234567", true, "", nullptr, "Invalid Text len (Supp5)"},
+    {106, bcCodeUPC_Supp5, "1234567", true, "", nullptr, "TooManyDigits(UPC_Supp5,6,7)"},
 };
 // clang-format on
 
@@ -94,7 +95,7 @@ std::string ErrorOf(TbcBarcode &engine)
     try {
         engine.MakeData();
     } catch (const EBarcodeError &e) {
-        return e.what();
+        return brxtest::RefusalTag(e.Refusal());
     }
     return {};
 }
@@ -114,9 +115,9 @@ TEST(LinearSymbologies, EncodeTable)
             EXPECT_EQ(engine.TextReal(), c.TextReal);
         }
         EXPECT_EQ(engine.Text(), c.TextAfter ? c.TextAfter : c.Text);
-        std::string error;
-        EXPECT_EQ(TbcBarcode::CanEncode(c.Typ, c.Text, c.CheckSum, csmModulo10, &error), *c.Error == 0);
-        EXPECT_EQ(error, c.Error);
+        TBarcodeRefusal refusal;
+        EXPECT_EQ(TbcBarcode::CanEncode(c.Typ, c.Text, c.CheckSum, csmModulo10, &refusal), *c.Error == 0);
+        EXPECT_EQ(*c.Error ? brxtest::RefusalTag(refusal) : std::string(), c.Error);
     }
 }
 

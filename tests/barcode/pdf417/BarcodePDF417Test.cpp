@@ -1,7 +1,7 @@
 // The encoder object: defaults, setters, failures that keep the last symbol, Assign and
 // the stored enumerations.
 #include "barcode/pdf417/BarcodePDF417.h"
-#include "platform/AppError.h"
+#include "tests/support/RefusalSupport.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,12 +10,13 @@
 
 namespace {
 
+// The refusal `f` raises, as a tag; empty when it raises nothing.
 QString MessageOf(const std::function<void()> &f)
 {
     try {
         f();
-    } catch (const EAppError &e) {
-        return e.Message();
+    } catch (const EBarcodeError &e) {
+        return QString::fromStdString(brxtest::RefusalTag(e.Refusal()));
     }
     return {};
 }
@@ -70,14 +71,14 @@ TEST(BarcodePDF417, FailedEncodingKeepsTheLastSymbolWhole)
     pdf.SetText("Last good symbol");
     const TSnapshot good = Snap(pdf);
 
-    EXPECT_EQ(MessageOf([&] { pdf.SetText(""); }), QStringLiteral("Text cannot be null."));
+    EXPECT_EQ(MessageOf([&] { pdf.SetText(""); }), QStringLiteral("EmptyText(PDF417)"));
     EXPECT_EQ(Snap(pdf), good);
-    EXPECT_EQ(MessageOf([&] { pdf.SetText(QString(5421, 'A')); }), QStringLiteral("The text is too big."));
+    EXPECT_EQ(MessageOf([&] { pdf.SetText(QString(5421, 'A')); }), QStringLiteral("TextTooBig(PDF417)"));
     EXPECT_EQ(Snap(pdf), good);
     // A setting change that fails for the stored text keeps the symbol too; the setting is
     // stored, as the user gave it.
-    EXPECT_EQ(MessageOf([&] { pdf.SetText(QString(2000, '\x7f')); }), QStringLiteral("The text is too big."));
-    EXPECT_EQ(MessageOf([&] { pdf.SetRows(40); }), QStringLiteral("The text is too big."));
+    EXPECT_EQ(MessageOf([&] { pdf.SetText(QString(2000, '\x7f')); }), QStringLiteral("TextTooBig(PDF417)"));
+    EXPECT_EQ(MessageOf([&] { pdf.SetRows(40); }), QStringLiteral("TextTooBig(PDF417)"));
     EXPECT_EQ(pdf.Rows(), 40);
     EXPECT_EQ(Snap(pdf), good);
     // The packed image always matches the size it reports.

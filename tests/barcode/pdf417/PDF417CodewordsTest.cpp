@@ -5,7 +5,7 @@
 #include "barcode/pdf417/PDF417Layout.h"
 #include "barcode/pdf417/PDF417ReedSolomon.h"
 #include "barcode/pdf417/PDF417Segments.h"
-#include "platform/AppError.h"
+#include "tests/support/RefusalSupport.h"
 
 #include <QString>
 #include <cmath>
@@ -48,12 +48,13 @@ std::vector<int> DataOf(const QByteArray &bytes, PDF417CompactionMode mode)
     return {cw.begin() + 1, cw.end()};
 }
 
+// The refusal `f` raises, as a tag; empty when it raises nothing.
 QString MessageOf(const std::function<void()> &f)
 {
     try {
         f();
-    } catch (const EAppError &e) {
-        return e.Message();
+    } catch (const EBarcodeError &e) {
+        return QString::fromStdString(brxtest::RefusalTag(e.Refusal()));
     }
     return {};
 }
@@ -201,22 +202,22 @@ TEST(PDF417Compaction, DataBeyond926CodewordsIsTooBig)
     };
     for (const auto &c : cases) {
         const QString message = MessageOf([&] { EncodeBytes(U8(c.bytes), int(c.bytes.size()), false, c.mode, {}); });
-        EXPECT_EQ(message, c.fits ? QString() : QStringLiteral("The text is too big.")) << c.name;
+        EXPECT_EQ(message, c.fits ? QString() : QStringLiteral("TextTooBig(PDF417)")) << c.name;
     }
 }
 
 TEST(PDF417Encoding, InputLimitsRaiseTheirMessages)
 {
     EXPECT_EQ(MessageOf([] { EncodeText(u"", PDF417CompactionMode::AutoCompaction, {}); }),
-              QStringLiteral("Text cannot be null."));
+              QStringLiteral("EmptyText(PDF417)"));
     // Refused by length before any compaction, even as digits that would compact well.
     const QString big(5421, QLatin1Char('1'));
     EXPECT_EQ(MessageOf([&] { EncodeText(big, PDF417CompactionMode::AutoCompaction, {}); }),
-              QStringLiteral("The text is too big."));
+              QStringLiteral("TextTooBig(PDF417)"));
     // Counted in UTF-8 bytes: 1807 Chinese characters are 5421 bytes.
     const QString chinese(1807, QChar(0x4E2D));
     EXPECT_EQ(MessageOf([&] { EncodeText(chinese, PDF417CompactionMode::AutoCompaction, {}); }),
-              QStringLiteral("The text is too big."));
+              QStringLiteral("TextTooBig(PDF417)"));
 }
 
 TEST(PDF417Encoding, WideCharactersGoAsUtf8AfterEci26)

@@ -3,6 +3,7 @@
 #include "barcode/qr/BarcodeQR.h"
 #include "barcode/qr/QRMaskUtil.h"
 #include "barcode/qr/QRMatrixUtil.h"
+#include "tests/support/RefusalSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(QREncoder, ShiftJisRefusesCharactersItLacks)
     TbcBarcodeQR qr;
     qr.SetEncoding(qrShift_JIS);
     qr.SetText(QStringLiteral("漢字한"));
-    EXPECT_FALSE(qr.ErrorText().isEmpty());
+    EXPECT_EQ(brxtest::RefusalTag(qr.Refusal()), "ShiftJisLacks");
     EXPECT_EQ(qr.ModuleColumns(), 0);
     qr.SetText(QStringLiteral("漢字"));
     EXPECT_TRUE(qr.ErrorText().isEmpty());
@@ -116,7 +117,7 @@ TEST(QREncoder, VersionsAtTheCountFieldBoundaries)
         builder.SetErrorLevels(c.level);
         builder.SetData(QString(c.length, QLatin1Char(c.fill)));
         EXPECT_EQ(builder.Version(), c.version) << c.length << " x " << c.fill;
-        EXPECT_TRUE(builder.ErrorText().isEmpty());
+        EXPECT_FALSE(builder.Refusal().Refused());
     }
 }
 
@@ -125,7 +126,7 @@ TEST(QREncoder, TooLongForEveryVersionSetsAnErrorAndNoModules)
     TbcBarcodeQR qr;
     qr.SetErrorLevels(ecH);
     qr.SetText(QString(1274, QLatin1Char('a')));
-    EXPECT_FALSE(qr.ErrorText().isEmpty());
+    EXPECT_EQ(brxtest::RefusalTag(qr.Refusal()), "TextTooBig(QRCode)");
     EXPECT_EQ(qr.ModuleColumns(), 0);
     EXPECT_EQ(qr.ModuleRows(), 0);
     EXPECT_EQ(qr.GetWidth(), 0);

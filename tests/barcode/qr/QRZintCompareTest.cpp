@@ -84,7 +84,7 @@ TEST(QRZintCompare, SameModulesAsZintForSingleModeTexts)
         builder.SetErrorLevels(c.level);
         builder.SetEncoding(c.encoding);
         builder.SetData(c.text);
-        ASSERT_TRUE(builder.ErrorText().isEmpty());
+        ASSERT_FALSE(builder.Refusal().Refused());
         const std::vector<std::string> ours = OurMatrix(builder);
         const std::vector<std::string> zint =
             ZintMatrix(c.text, c.encoding == qrShift_JIS, c.level, builder.Version(), builder.MaskPattern());

@@ -100,7 +100,7 @@ TEST(Barcode2DBase, AssignCopiesSettingsButNotTheImage)
     source.SetFont(QFont(QStringLiteral("Courier"), 14));
     source.SetColor(Qt::yellow);
     source.SetColorBar(Qt::red);
-    source.SetErrorText(QStringLiteral("bad"));
+    source.SetRefusal({TBarcodeReason::TextTooBig, {QStringLiteral("QRCode")}});
     TFixedSymbol target(2, 2, {1, 0, 0, 1});
     target.Assign(source);
     EXPECT_FALSE(target.ShowText());
@@ -111,7 +111,7 @@ TEST(Barcode2DBase, AssignCopiesSettingsButNotTheImage)
     EXPECT_EQ(target.Font().pointSize(), 14);
     EXPECT_EQ(target.Color(), QColor(Qt::yellow));
     EXPECT_EQ(target.ColorBar(), QColor(Qt::red));
-    EXPECT_EQ(target.ErrorText(), QStringLiteral("bad"));
+    EXPECT_EQ(target.Refusal(), source.Refusal());
     EXPECT_EQ(target.PixelWidth(), 2);
     EXPECT_EQ(target.ModuleColumns(), 2); // the image stays the encoder's
 }

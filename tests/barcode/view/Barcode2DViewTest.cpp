@@ -2,7 +2,7 @@
 #include "barcode/pdf417/BarcodePDF417.h"
 #include "barcode/qr/BarcodeQR.h"
 #include "barcode/view/Barcode2D.h"
-#include "platform/AppError.h"
+#include "tests/support/RefusalSupport.h"
 #include "tests/support/TwoDTestSupport.h"
 
 #include <QPainter>
@@ -174,8 +174,9 @@ TEST(Barcode2DView, PDF417ErrorsReachTheCaller)
     try {
         view.SetText(QString());
         ADD_FAILURE() << "an empty PDF417 text must raise";
-    } catch (const EAppError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("Text cannot be null."));
+    } catch (const EBarcodeError &error) {
+        EXPECT_EQ(brxtest::RefusalTag(error.Refusal()), "EmptyText(PDF417)");
+        EXPECT_EQ(error.Message(), RefusalText(error.Refusal()));
     }
     // The symbol last built stays drawable.
     EXPECT_GT(view.GetRealBounds().width(), 0);
@@ -214,7 +215,8 @@ TEST(Barcode2DView, ErrorTextIsDrawnInRedInsteadOfTheSymbol)
     TbcBarcode2DView view;
     view.SetBarType(bcCodeQR);
     view.SetShowText(false);
-    view.SetErrorText(QStringLiteral("Something went wrong with this symbol"));
+    view.SetRefusal({TBarcodeReason::CodePageLacks, {QStringLiteral("1251")}});
+    EXPECT_EQ(view.ErrorText(), RefusalText(view.Refusal()));
     const int margin = 10;
     const QImage image = DrawView(view, margin);
     const int right = margin + int(view.Width());

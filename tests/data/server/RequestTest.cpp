@@ -1,5 +1,6 @@
 // The request itself, without sockets: where it ends, how its members are read, how
 // FILE_NAME splits, and which serial-number values an update accepts.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "data/server/PrintJob.h"
@@ -71,6 +72,55 @@ TEST(PrintRequest, EscapedNamesNullAndNonObjects)
         EXPECT_FALSE(ParsePrintRequest(bad)) << bad;
     // Nesting far beyond any real request is refused by the reader, not followed.
     EXPECT_FALSE(ParsePrintRequest(QByteArray(100000, '[').prepend("{\"a\":").append(QByteArray(100000, ']')) + "}"));
+}
+
+// What the standard refuses is refused, however Qt's reader would take it: a request holding
+// it is answered with the format error instead of being carried out on a guess.
+TEST(PrintRequest, OnlyWhatTheJsonStandardAllowsIsRead)
+{
+    const struct {
+        const char *id;
+        QByteArray text;
+        bool read;
+    } cases[] = {
+        {"raw NUL in a string", QByteArray("{\"P_a\":\"x\0y\"}", 13), false},
+        {"raw U+0019 in a name", "{\"P_\x19\":1}", false},
+        {"raw TAB in a string", "{\"P_a\":\"a\tb\"}", false},
+        {"raw line break in a string", "{\"P_a\":\"a\nb\"}", false},
+        {"escaped NUL and TAB", R"({"P_a":"\u0000\t"})", true},
+        {"lone high surrogate", R"({"P_a":"\ud800"})", false},
+        {"high surrogate then a letter", R"({"P_a":"\ud800x"})", false},
+        {"high surrogate then another high", R"({"P_a":"\ud800\ud800"})", false},
+        {"lone low surrogate", R"({"P_a":"\udc00"})", false},
+        {"a whole pair", R"({"P_a":"\ud83d\ude00"})", true},
+        {"a pair in a name", R"({"P_\uD83D\uDE00":1})", true},
+        {"unknown escape", R"({"P_a":"\x41"})", false},
+        {"short \\u escape", R"({"P_a":"\u12"})", false},
+        {"leading zero", R"({"P_a":012})", false},
+        {"bare point", R"({"P_a":1.})", false},
+        {"bare exponent", R"({"P_a":1e})", false},
+        {"plus sign", R"({"P_a":+1})", false},
+        {"a real number", R"({"P_a":-0.5e+3})", true},
+        {"single quotes", "{'P_a':1}", false},
+        {"a comment", "{\"P_a\":1 /* x */}", false},
+        {"words in capitals", R"({"P_a":TRUE})", false},
+        {"overlong UTF-8", "{\"P_a\":\"\xc0\xaf\"}", false},
+        {"encoded surrogate", "{\"P_a\":\"\xed\xa0\x80\"}", false},
+        {"past U+10FFFF", "{\"P_a\":\"\xf4\x90\x80\x80\"}", false},
+        {"four-byte character", "{\"P_a\":\"\xf0\x9f\x98\x80\"}", true},
+        {"blanks around", " \r\n\t{ \"P_a\" : [ 1 , { } ] } \n", true},
+    };
+    for (const auto &c : cases) {
+        const std::optional<TPrintRequest> request = ParsePrintRequest(c.text);
+        EXPECT_EQ(request.has_value(), c.read) << c.id;
+        if (request) {
+            EXPECT_EQ(request->Members.size(), 1) << c.id;
+        }
+    }
+    // The input the fuzzer found: raw control characters and a lone surrogate inside strings.
+    QFile found(QStringLiteral(BRX_FIXTURES_DIR "/data/server/accepted-invalid-json.bin"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ParsePrintRequest(QString::fromUtf8(found.readAll()).toUtf8()));
 }
 
 TEST(PrintRequest, FileNamesSplitAtSemicolons)

@@ -9,6 +9,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelBar2D.h"
 #include "engine/table/DmBar.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/data/server/ServerTestSupport.h"
@@ -278,5 +279,32 @@ TEST_F(ServerFields, RunThatStopsPartWayKeepsWhatPrinted)
             const bool printed = row < c.labels || row == c.printedRow;
             EXPECT_EQ(saved.Table.ValueAt(row, TdmBar::kPrintCnt).toInt(), printed ? 1 : 0) << c.name << " " << row;
         }
+    }
+}
+
+// A label whose PDF417 symbol would print empty (a module width of 0 or less, as an edited or
+// foreign file may hold) is refused with the reason: never a page without the symbol
+// answered with "completed".
+TEST_F(ServerFields, SymbolThatWouldPrintEmptyFailsTheRequest)
+{
+    const QString refused = CurrentLang().sMsgBarcodeContentError + QStringLiteral(":Code1 (");
+    for (int moduleWidth : {2, 0, -1}) {
+        const QString path = Label();
+        EditLabel(path, [moduleWidth](TLabelPrint &doc, TRecordTable &) {
+            auto pdf = std::make_unique<TLabelBar2D>(&doc);
+            pdf->FBarcodeType = bcCodePDF417;
+            pdf->FPDFPixelWidth = moduleWidth;
+            pdf->SetText(QStringLiteral("4711"));
+            doc.AddItem(std::move(pdf))->SetName(QStringLiteral("Code1"));
+        });
+        const std::size_t jobsBefore = printers->Jobs().size();
+        const QByteArray reply = Ask(path, QStringLiteral(",\"PRINT_COUNT\":1"));
+        if (moduleWidth > 0) {
+            EXPECT_EQ(reply, kOk);
+            continue;
+        }
+        EXPECT_TRUE(reply.startsWith(("NG," + refused).toUtf8())) << moduleWidth << ": " << reply.constData();
+        EXPECT_EQ(printers->Jobs().size(), jobsBefore) << moduleWidth << ": nothing printed";
+        EXPECT_FALSE(PrintLockHeld());
     }
 }

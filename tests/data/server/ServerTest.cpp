@@ -101,9 +101,11 @@ TEST_F(ServerTest, FormatErrorAndMissingFileNameKeepTheConnectionOpen)
         QByteArray reply;
     } cases[] = {
         {"abc}", formatError},
-        {"{\"FILE_NAME\" \"x\"}", formatError},  // not JSON
-        {"{\"file_name\":\"x\"}", noFileName},   // names are case-sensitive
-        {"\xff\xfe{\"P_\xc3\":1}", formatError}, // not UTF-8, not JSON
+        {"{\"FILE_NAME\" \"x\"}", formatError},         // not JSON
+        {"{\"file_name\":\"x\"}", noFileName},          // names are case-sensitive
+        {"\xff\xfe{\"P_\xc3\":1}", formatError},        // not UTF-8, not JSON
+        {"{\"FILE_NAME\":\"a\x19.qzd\"}", formatError}, // a raw control character in a string
+        {R"({"FILE_NAME":"\ud800"})", formatError},     // half of a surrogate pair
         {"{}", noFileName},
     };
     for (const auto &c : cases) {

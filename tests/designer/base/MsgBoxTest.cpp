@@ -3,10 +3,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/base/MsgBox.h"
 #include "designer/base/Sound.h"
+#include "tests/support/FitSupport.h"
 
 namespace {
 
@@ -49,6 +51,47 @@ TEST(MessageBox, ButtonsSpeakTheInterfaceLanguage)
     ShowMsg(QStringLiteral("done"), QStringLiteral("Export"));
     EXPECT_EQ(plain.caption, QStringLiteral("Export"));
     EXPECT_EQ(plain.buttons.size(), 1);
+}
+
+// Short boxes as the program shows them: Qt sizes a box to its text and leaves 50 px beside
+// the title, so a window manager cut the title to "D… rt" or showed none at all beside its
+// buttons. Every kind of box (information, question, the plain one) is as wide as its title.
+TEST(MessageBox, AShortBoxIsAsWideAsItsTitle)
+{
+    struct {
+        const char *id;
+        const char *caption, *text;
+        std::function<void(const QString &, const QString &)> show;
+    } cases[] = {
+        {"Save's box in English", "Save File", "Saved",
+         [](const QString &text, const QString &caption) { ShowMsgLang(text, caption, 1033); }},
+        {"Save's box in Portuguese", "Guardar ficheiro", "Guardado",
+         [](const QString &text, const QString &caption) { ShowMsgLang(text, caption, 2070); }},
+        {"export done", "Data export", "Done",
+         [](const QString &text, const QString &caption) { ShowMsgLang(text, caption, 1033); }},
+        {"a Chinese title", "文件关联", "关联完成",
+         [](const QString &text, const QString &caption) { ShowMsgLang(text, caption, 2052); }},
+        {"a question", "Base de dados", "Sim?",
+         [](const QString &text, const QString &caption) {
+             AskMsgLang(text, caption, QMessageBox::Yes | QMessageBox::No, 2070);
+         }},
+        {"the plain box", "Search print", "None",
+         [](const QString &text, const QString &caption) { ShowMsg(text, caption); }},
+    };
+    for (const auto &c : cases) {
+        QStringList problems;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << c.id;
+            problems = brxtest::TitleProblems(*box);
+            width = box->frameGeometry().width();
+            box->buttons().first()->click();
+        });
+        c.show(QString::fromUtf8(c.text), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(problems.isEmpty()) << c.id << ": " << problems.join(QStringLiteral("; ")).toStdString();
+        EXPECT_GE(width, TitleBarWidth(QString::fromUtf8(c.caption))) << c.id;
+    }
 }
 
 TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)

@@ -1,5 +1,6 @@
 // The parameter list: proposed names, the empty-name refusal, deletes refused while anything
 // reads the parameter, and the rows committed only when one changed.
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -291,4 +292,61 @@ TEST(ParaList, ALongerValueIsKeptWholeAndOnlyTypingIsLimited)
             EXPECT_EQ(doc.FParas.back()->Value, c.stored);
         }
     }
+}
+
+// The value column takes the width the name column leaves, also after rows were added or
+// edited while the list shows (the grid then kept its columns at their contents' width), and a
+// value longer than the grid shows whole, the grid scrolling sideways.
+TEST(ParaList, TheValueColumnFillsTheGridAndHoldsALongValueWhole)
+{
+    TLabelPrint doc;
+    AddPara(doc, "Lot", "A12");
+    TDialogAnswers answers;
+    TFmParas window;
+    window.SetList(doc);
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTableWidget &grid = *window.grid;
+    const QString longValue = QString(120, QLatin1Char('w'));
+    const QByteArray longText = longValue.toUtf8(); // alive while the answer types it
+    struct {
+        const char *id;
+        std::function<void()> step;
+        bool longRow; // a value wider than the grid is shown
+    } cases[] = {
+        {"as opened", [] {}, false},
+        {"a short row added",
+         [&] {
+             answers.Then(Type(nullptr, "short"));
+             QTest::mouseClick(window.btnAdd, Qt::LeftButton);
+         },
+         false},
+        {"a long row added",
+         [&] {
+             answers.Then(Type(nullptr, longText.constData()));
+             QTest::mouseClick(window.btnAdd, Qt::LeftButton);
+         },
+         true},
+        {"the long value made short",
+         [&] {
+             grid.setCurrentCell(2, 0);
+             answers.Then(Type(nullptr, "s"));
+             QTest::mouseClick(window.btnEdit, Qt::LeftButton);
+         },
+         false},
+        {"the window made wider", [&] { window.resize(800, 400); }, false},
+    };
+    for (const auto &c : cases) {
+        c.step();
+        QCoreApplication::processEvents();
+        const int right = grid.columnViewportPosition(1) + grid.columnWidth(1);
+        if (c.longRow) {
+            EXPECT_GE(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(longValue)) << c.id;
+        } else {
+            EXPECT_EQ(right, grid.viewport()->width()) << c.id;
+        }
+        EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->sectionSizeHint(0)) << c.id;
+    }
+    window.reject();
 }

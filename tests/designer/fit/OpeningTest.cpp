@@ -1,6 +1,7 @@
 // Windows opened as a user opens them, offscreen: the paper setup from a double click on the
 // empty label opens at its content's size with its OK button in view; the property panel in a
-// low main window scrolls, and the wheel over it scrolls it by one line a notch.
+// low main window scrolls, and the wheel over it scrolls it by one line a notch; the dock
+// widens to the frames' needs when the user picks a language with longer captions.
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
@@ -118,4 +119,30 @@ TEST(WindowOpening, PropertyPanelScrollsAFrameTallerThanTheDockOneLineANotch)
     for (int notch = 0; notch < 200 && bar.value() < bar.maximum(); ++notch)
         WheelOver(*area->viewport(), true);
     EXPECT_TRUE(InViewVertically(*frame->cbAutoSmall, *area->viewport()));
+}
+
+// The dock is as wide as the widest frame needs in the language in force: picking Portuguese
+// in a window opened in Chinese widens it, whichever frame comes to the front. (It was given a
+// fixed least width: the text frame lost its right side behind a sideways scroll bar.)
+TEST(WindowOpening, TheDockWidensToTheFramesOfALanguagePickedInTheMenu)
+{
+    TMainWithItems m("fit-dock-language", QStringLiteral("CHINESE"));
+    m.Add(QStringLiteral("TLabelText"), 5, 5, 20, 6);
+    m.Add(QStringLiteral("TLabelGrid"), 5, 13, 20, 8);
+    m.window.ActionPortugal->trigger();
+    struct {
+        const char *id;
+        double x, y; // where the user clicks, in millimetres
+    } cases[] = {{"text frame", 15, 8}, {"grid frame", 15, 17}, {"paper frame", 40, 20}};
+    for (const auto &c : cases) {
+        const QPoint at = LabelPoint(m, c.x, c.y);
+        QTest::mouseMove(&m.surface, at);
+        QTest::mouseClick(&m.surface, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QStringList problems = ContentWiderThanItsPanel(m.window) + CaptionsThatDoNotFit(m.Dock());
+        EXPECT_TRUE(problems.isEmpty()) << c.id << ": " << problems.join(QStringLiteral("; ")).toStdString();
+        EXPECT_GE(m.Dock().width(), m.Panel().Current()->minimumSizeHint().width()) << c.id;
+    }
+    m.doc.IsModified = false;
 }

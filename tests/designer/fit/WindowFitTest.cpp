@@ -1,8 +1,11 @@
-// Every window in every language on a laptop screen (1366 × 768): each opened as the program
-// opens it, at the size it opens at, is at least its content's size hint and no larger than
-// the work area, and nothing written in it is cut; the main window shows every toolbar command
-// without the overflow button. The run writes the fit table (window × language) and a
-// screenshot of every window in English and Portuguese into the build folder.
+// Every window in every language on the screen the run is given (a laptop's 1366 × 768, a
+// desktop's 1600 × 1000), with or without a window manager: each opened as the program opens
+// it, at the size it opens at, is at least its content's size hint, no larger than the work
+// area and as wide as its title, and nothing written in it is cut; each property frame,
+// brought to the front of the dock by a click on its kind of item, fits the dock's width and
+// its entries hold their widest values; the main window shows every toolbar command without
+// the overflow button. The run writes the fit table (window × language) and a screenshot of
+// every window in English and Portuguese into the build folder's fit/<screen>/.
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -35,9 +38,33 @@ const TLanguageCase kLanguages[] = {
     {"PORTUGAL", "pt", true}, {"KOREAN", "ko", false},
 };
 
+// Whether a window manager frames the windows: a plain window then gets a frame around it.
+bool WindowManagerRuns()
+{
+    static const bool runs = [] {
+        QWidget probe;
+        probe.resize(100, 50);
+        probe.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&probe);
+        QTest::qWait(100);
+        return exposed && probe.frameGeometry() != probe.geometry();
+    }();
+    return runs;
+}
+
+// The screen and the desktop: "1366x768", "1366x768-wm" with a window manager.
+QString ScreenTag()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return QStringLiteral("%1x%2%3")
+        .arg(screen.width())
+        .arg(screen.height())
+        .arg(WindowManagerRuns() ? QStringLiteral("-wm") : QString());
+}
+
 QString ShotFolder()
 {
-    const QString folder = QStringLiteral(BRX_BINARY_DIR "/fit");
+    const QString folder = QStringLiteral(BRX_BINARY_DIR "/fit/") + ScreenTag();
     QDir().mkpath(folder);
     return folder;
 }
@@ -76,14 +103,16 @@ public:
         FOpener = &opener;
         FProblems.clear();
         FMeasured = false;
+        TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
+                               [this](double x, double y) { DoubleClickAt(x, y); },
+                               [this](double x, double y) { ClickAt(x, y); }};
         if (opener.is(FWindow)) {
+            opener.open(context);
             FProblems = MeasureShown(FWindow);
             FProblems << ToolbarCommandsHidden(*FWindow.findChild<QMainWindow *>());
             FMeasured = true;
         } else {
             const TScopedDialogRunner scope(*this);
-            TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
-                                   [this](double x, double y) { DoubleClickAt(x, y); }};
             opener.open(context);
             // Windows that are shown, not run: the record table, the print server.
             for (QWidget *top : QApplication::topLevelWidgets())
@@ -132,27 +161,46 @@ private:
     QStringList MeasureShown(QWidget &window)
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // A window manager puts its frame around a window a moment after the window shows.
+        if (WindowManagerRuns())
+            WaitFor([&window] { return window.frameGeometry().width() >= window.width(); }, 2000);
         Settle();
         const QStringList problems = EverythingThatDoesNotFit(window, Settle);
         // Every window in the languages that take pictures; the main window in all of them.
         if (FLanguage.screenshots || FOpener->id == QLatin1String("main window")) {
             QString name = FOpener->id;
             name.replace(QLatin1Char(' '), QLatin1Char('-'));
-            window.grab().save(ShotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(FLanguage.tag)));
+            // A window the window manager frames is taken with its frame, so its title shows.
+            const QImage shot = window.windowFlags().testFlag(Qt::FramelessWindowHint) || !WindowManagerRuns()
+                                    ? window.grab().toImage()
+                                    : window.screen()
+                                          ->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
+                                                       window.frameGeometry().width(), window.frameGeometry().height())
+                                          .toImage();
+            shot.save(ShotFolder() + QStringLiteral("/%1-%2.png").arg(name, QLatin1String(FLanguage.tag)));
         }
         return problems;
     }
 
-    void DoubleClickAt(double xMm, double yMm)
+    QPoint SurfacePoint(double xMm, double yMm) const
     {
-        TLabelDesign &surface = *FWindow.aDesigner();
+        const TLabelDesign &surface = *FWindow.aDesigner();
         const TLabelPrint &doc = *FWindow.aLabelPrint();
         const double p = doc.FDPI / 25.4 * surface.Zoom();
-        const QPoint at(static_cast<int>((xMm + doc.FLeft.ToDouble()) * p),
-                        static_cast<int>((yMm + doc.FTop.ToDouble()) * p));
-        QTest::mouseMove(&surface, at);
-        QTest::mouseClick(&surface, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(&surface, Qt::LeftButton, {}, at);
+        return {static_cast<int>((xMm + doc.FLeft.ToDouble()) * p), static_cast<int>((yMm + doc.FTop.ToDouble()) * p)};
+    }
+
+    void ClickAt(double xMm, double yMm)
+    {
+        const QPoint at = SurfacePoint(xMm, yMm);
+        QTest::mouseMove(FWindow.aDesigner(), at);
+        QTest::mouseClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
+    }
+
+    void DoubleClickAt(double xMm, double yMm)
+    {
+        ClickAt(xMm, yMm);
+        QTest::mouseDClick(FWindow.aDesigner(), Qt::LeftButton, {}, SurfacePoint(xMm, yMm));
     }
 
     const TLanguageCase &FLanguage;
@@ -182,7 +230,8 @@ TEST(WindowFit, EveryWindowFitsInEveryLanguage)
 
     QString table;
     QTextStream out(&table);
-    out << QStringLiteral("%1").arg(QStringLiteral("window"), -26);
+    int whole = 0, cut = 0;
+    out << QStringLiteral("%1").arg(QStringLiteral("window (%1)").arg(ScreenTag()), -26);
     for (const TLanguageCase &language : kLanguages)
         out << QStringLiteral("%1").arg(QLatin1String(language.tag), -7);
     out << '\n';
@@ -191,12 +240,14 @@ TEST(WindowFit, EveryWindowFitsInEveryLanguage)
         out << QStringLiteral("%1").arg(openers[i].id, -26);
         for (std::size_t l = 0; l < cells[i].size(); ++l) {
             out << QStringLiteral("%1").arg(cells[i][l].isEmpty() ? QStringLiteral("ok") : QStringLiteral("FAIL"), -7);
+            ++(cells[i][l].isEmpty() ? whole : cut);
             for (const QString &problem : cells[i][l])
                 details +=
                     QStringLiteral("%1 [%2]: %3\n").arg(openers[i].id, QLatin1String(kLanguages[l].tag), problem);
         }
         out << '\n';
     }
+    out << QStringLiteral("%1 whole, %2 cut\n").arg(whole).arg(cut);
     out.flush();
     QFile file(ShotFolder() + QStringLiteral("/fit-table.txt"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Text))

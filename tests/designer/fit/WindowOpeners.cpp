@@ -1,6 +1,10 @@
 #include "tests/designer/fit/WindowOpeners.h"
 
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
 #include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/data/output/FmSaveToPic.h"
 #include "designer/data/production/FmScanSet.h"
 #include "designer/data/production/FmScanWork.h"
@@ -26,7 +30,9 @@
 #include "designer/dialogs/content/FmCodePageSelect.h"
 #include "designer/dialogs/content/FmContent.h"
 #include "designer/dialogs/content/GridPicker.h"
+#include "designer/frames/FramePanel.h"
 #include "designer/preview/FmPreview.h"
+#include "engine/items/LabelItemFactory.h"
 
 namespace brxtest {
 
@@ -36,6 +42,33 @@ TFmData &DataWindow(TOpenerContext &c)
 {
     c.window.ActionDataExecute();
     return *c.window.findChild<TFmData *>();
+}
+
+// A new item of `className` in a free corner of the label, clicked as a user clicks it: its
+// frame comes to the front of the dock.
+void ClickNewItem(TOpenerContext &c, const QString &className)
+{
+    constexpr double kLeft = 36, kTop = 14, kSide = 8;
+    CommitChange(c.doc, &c.window.Events(), cfItems | cfSelection | cfSnapshot, [&](TLabelPrint &d) {
+        TLabelItem *item = d.AddItem(CreateLabelItem(className, &d));
+        item->SetLeft(TFixed::FromDouble(kLeft));
+        item->SetTop(TFixed::FromDouble(kTop));
+        item->SetWidth(TFixed::FromDouble(kSide));
+        item->SetHeight(TFixed::FromDouble(kSide));
+    });
+    c.clickAt(kLeft + kSide / 2, kTop + kSide / 2);
+    const TLabelItem *shown = c.window.PropertyPanel().BoundItem();
+    EXPECT_TRUE(shown && shown->ClassName() == className)
+        << "the click did not bring the frame of " << className.toStdString();
+}
+
+// A row for the frame of `className` in the dock.
+TWindowOpener DockedFrame(const char *id, const char *className)
+{
+    return {QLatin1String(id),
+            Is<TFmMainDesign>,
+            [className](TOpenerContext &c) { ClickNewItem(c, QLatin1String(className)); },
+            {}};
 }
 
 // The serial-number and parameter lists open their editor with Add.
@@ -154,6 +187,19 @@ const std::vector<TWindowOpener> &WindowOpeners()
         {QStringLiteral("system-value picker"), Is<TGridPicker>, [](TOpenerContext &) { SelectSysVarExpr(); }, {}},
         {QStringLiteral("table-field picker"), Is<TFieldPicker>, [](TOpenerContext &) { SelectTableFieldExpr(); }, {}},
         {QStringLiteral("parameter picker"), Is<TGridPicker>, [](TOpenerContext &c) { SelectParaName(c.doc); }, {}},
+        {QStringLiteral("saved message"), Is<QMessageBox>, [](TOpenerContext &c) { c.window.ActionSaveExecute(); }, {}},
+        // The frames in the dock, each brought to the front by a click on its kind of item; the
+        // paper frame by a click beside the items.
+        {QStringLiteral("docked paper frame"), Is<TFmMainDesign>, [](TOpenerContext &c) { c.clickAt(2, 2); }, {}},
+        DockedFrame("docked text frame", "TLabelText"),
+        DockedFrame("docked barcode frame", "TLabelBar1D"),
+        DockedFrame("docked 2D frame", "TLabelBar2D"),
+        DockedFrame("docked line frame", "TLabelLine"),
+        DockedFrame("docked shape frame", "TLabelRect"),
+        DockedFrame("docked picture frame", "TLabelPic"),
+        DockedFrame("docked PDF frame", "TLabelPdf"),
+        DockedFrame("docked reverse frame", "TLabelConvert"),
+        DockedFrame("docked grid frame", "TLabelGrid"),
     };
     return openers;
 }

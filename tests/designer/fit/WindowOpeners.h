@@ -23,6 +23,8 @@ struct TOpenerContext {
     TFmPrintServer &server; // created beside the main window, as the program does
     // Double-clicks the surface at a point of the label, in millimetres, as a user does.
     std::function<void(double xMm, double yMm)> doubleClickAt;
+    // Clicks the surface at a point of the label, in millimetres, as a user does.
+    std::function<void(double xMm, double yMm)> clickAt;
 };
 
 // Whether a window is of the class `T` (list windows built on a template carry no class name
@@ -42,7 +44,7 @@ struct TStepThrough {
 
 struct TWindowOpener {
     QString id;   // the row's name in the fit table
-    TIsWindow is; // the window that shows
+    TIsWindow is; // the window that shows (the main window for a frame in its dock)
     std::function<void(TOpenerContext &)> open;
     std::vector<TStepThrough> through;
 };

@@ -96,7 +96,9 @@ TEST(Bar2DFrame, PdfTextThatDoesNotEncodeKeepsTheBoxAndTheDrawingStillReports)
     Choose(h.frame.cb1, bcCodePDF417);
     EXPECT_EQ(h.item->FBarcodeType, bcCodePDF417);
     EXPECT_EQ(h.item->Width(), Mm(20));
-    EXPECT_THROW(Draw(*h.item), EAppError);
+    // The drawing shows the encoder's reason in the box; it never raises out of a paint.
+    EXPECT_NO_THROW(Draw(*h.item));
+    EXPECT_FALSE(h.item->DrawRefusal().isEmpty());
 }
 
 TEST(Bar2DFrame, OnlyTheSymbolSizeRefitsTheBox)

@@ -83,6 +83,41 @@ TEST(GridFrame, EntriesTable)
     }
 }
 
+// Typed as a user types (the pointer onto the entry, a click, the keys, Enter) the entry keeps
+// the focus; once Enter has applied it, it shows what the grid took, not what was typed.
+TEST(GridFrame, AfterEnterAnEntryShowsWhatTheGridTook)
+{
+    struct {
+        const char *id;
+        std::function<QLineEdit *(TFrmGridProp &)> edit;
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {"a row count of 0 is one row", [](TFrmGridProp &f) -> QLineEdit * { return f.txtRowCnt; }, "0", "1"},
+        {"a blank column count is one column", [](TFrmGridProp &f) -> QLineEdit * { return f.txtColumnCnt; }, "", "1"},
+        {"a line width that is no number is the default",
+         [](TFrmGridProp &f) -> QLineEdit * { return f.txtLineWidthInner; }, "-", "0.1"},
+        {"a row list as the grid writes it", [](TFrmGridProp &f) -> QLineEdit * { return f.txtRowHeights; }, "2, 3.50",
+         "2,3.5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TGrid h;
+        h.ShowActive();
+        QLineEdit *edit = c.edit(h.frame);
+        const QPoint inside(edit->width() / 2, edit->height() / 2);
+        QTest::mouseMove(edit, inside);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, inside);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->text().toStdString(), c.shown.toStdString());
+    }
+}
+
 TEST(GridFrame, ACountTooLargeIsCappedOrRefused)
 {
     // A grid has at most 1000 columns; columns that would reach past what a label file

@@ -34,24 +34,26 @@ TEST(TextFrame, PositionEntriesMoveAndSizeOrRefuse)
         TVecCurrenceEdit *TFrmTextProp::*edit;
         QString typed;
         TBox expected;
+        QString shown; // the entry afterwards
     } cases[] = {
-        {"left moves both edges", &TFrmTextProp::txtLeft, "12.5", {12.5, 5, 20, 5}},
-        {"comma as separator", &TFrmTextProp::txtLeft, "12,5", {12.5, 5, 20, 5}},
-        {"top moves both edges", &TFrmTextProp::txtTop, "-1", {10, -1, 20, 5}},
-        {"a lone minus is no number", &TFrmTextProp::txtLeft, "-", {10, 5, 20, 5}},
-        {"width from the left edge", &TFrmTextProp::txtWidth, "7.25", {10, 5, 7.25, 5}},
-        {"blank width changes nothing", &TFrmTextProp::txtWidth, "  ", {10, 5, 20, 5}},
-        {"negative width is refused", &TFrmTextProp::txtWidth, "-3", {10, 5, 20, 5}},
-        {"zero height is refused", &TFrmTextProp::txtHeight, "0", {10, 5, 20, 5}},
-        {"height from the top edge", &TFrmTextProp::txtHeight, "8", {10, 5, 20, 8}},
+        {"left moves both edges", &TFrmTextProp::txtLeft, "12.5", {12.5, 5, 20, 5}, "12.5"},
+        {"comma as separator", &TFrmTextProp::txtLeft, "12,5", {12.5, 5, 20, 5}, "12.5"},
+        {"top moves both edges", &TFrmTextProp::txtTop, "-1", {10, -1, 20, 5}, "-1"},
+        {"a lone minus is no number", &TFrmTextProp::txtLeft, "-", {10, 5, 20, 5}, "-"},
+        {"width from the left edge", &TFrmTextProp::txtWidth, "7.25", {10, 5, 7.25, 5}, "7.25"},
+        {"blank width changes nothing", &TFrmTextProp::txtWidth, "  ", {10, 5, 20, 5}, "  "},
+        {"negative width is refused", &TFrmTextProp::txtWidth, "-3", {10, 5, 20, 5}, "-3"},
+        {"zero height is refused", &TFrmTextProp::txtHeight, "0", {10, 5, 20, 5}, "0"},
+        {"height from the top edge", &TFrmTextProp::txtHeight, "8", {10, 5, 20, 8}, "8"},
     };
     for (const auto &c : cases) {
         TTextFrameHarness h;
         TVecCurrenceEdit *edit = h.frame.*c.edit;
         TTextFrameHarness::Enter(edit, c.typed);
         ExpectBox(*h.item, c.expected, c.id);
-        // A refused entry keeps what was typed; it is not reloaded over.
-        EXPECT_EQ(edit->text(), c.typed) << c.id;
+        // A refused entry keeps what was typed, not reloaded over; a taken one shows what the
+        // item took.
+        EXPECT_EQ(edit->text(), c.shown) << c.id;
     }
 }
 

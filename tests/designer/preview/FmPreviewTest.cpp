@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/preview/FmPreview.h"
@@ -25,6 +27,12 @@ struct TPreviewFixture {
     {
         doc.FPrinterName = QStringLiteral("Recorder");
         doc.FIsDefPrinter = false;
+    }
+    // Paper and label alike, in millimetres.
+    void SetPage(int width, int height)
+    {
+        doc.FPaperWidth = doc.FWidth = TFixed::FromInt(width);
+        doc.FPaperHeight = doc.FHeight = TFixed::FromInt(height);
     }
     void AddRecords(int n)
     {
@@ -83,10 +91,7 @@ TEST(FmPreview, ScaleStepsAndTheFitOnResizing)
 {
     TPreviewFixture f(QStringLiteral("preview-scale"));
     f.doc.FRotateAngle = 1;
-    f.doc.FPaperWidth = TFixed::FromInt(100);
-    f.doc.FPaperHeight = TFixed::FromInt(50);
-    f.doc.FWidth = TFixed::FromInt(100);
-    f.doc.FHeight = TFixed::FromInt(50);
+    f.SetPage(100, 50);
     TFmPreview preview;
     preview.SetLabel(f.doc, 1, 1);
     preview.resize(900, 700);
@@ -110,6 +115,37 @@ TEST(FmPreview, ScaleStepsAndTheFitOnResizing)
     EXPECT_EQ(preview.Image1->size(), QSize(394, 788));
     preview.resize(800, 600);
     EXPECT_EQ(preview.Scale, 200); // a chosen scale survives resizing
+}
+
+// A page narrower than the page area stands in its middle across and at the top, also once a
+// scroll bar comes (the scroll area laid it out again at the left edge).
+TEST(FmPreview, APageNarrowerThanTheAreaStandsInItsMiddle)
+{
+    TPreviewFixture f(QStringLiteral("preview-centre"));
+    f.SetPage(50, 100);
+    TFmPreview preview;
+    preview.SetLabel(f.doc, 1, 1);
+    preview.resize(900, 700);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    struct {
+        const char *id;
+        std::function<void()> step;
+    } cases[] = {
+        {"fitted on showing", [] {}},
+        {"taller than the area, with a scroll bar beside it", [&] { preview.Action_PresetExecute(200); }},
+        {"the window made wider", [&] { preview.resize(1000, 700); }},
+        {"a smaller scale, the scroll bar gone", [&] { preview.Action_PresetExecute(50); }},
+        {"fitted again", [&] { preview.Action_Auto->trigger(); }},
+    };
+    for (const auto &c : cases) {
+        c.step();
+        QCoreApplication::processEvents();
+        const QWidget &area = *preview.ScrollBox1->viewport();
+        ASSERT_LT(preview.Image1->width(), area.width()) << c.id;
+        EXPECT_NEAR(preview.Image1->x(), (area.width() - preview.Image1->width()) / 2, 1) << c.id;
+        EXPECT_EQ(preview.Image1->y(), -preview.ScrollBox1->verticalScrollBar()->value()) << c.id;
+    }
 }
 
 TEST(FmPreview, PrintEndsWithOkAndAFailureKeepsItOpen)

@@ -122,18 +122,9 @@ public:
 
     double PixelsPerMm() const { return document.FDPI / 25.4 * surface->Zoom(); }
 
-    // What the main window's zoom does: the surface's size, the rulers' scale and origins.
-    void SetZoom(double zoom)
-    {
-        surface->SetZoom(zoom);
-        const double p = PixelsPerMm();
-        surface->resize(
-            std::max(box->viewport()->width(),
-                     static_cast<int>(RoundHalfEven(p * (document.FLeft + document.FWidth).ToDouble() + 50 * p))),
-            std::max(box->viewport()->height(),
-                     static_cast<int>(RoundHalfEven(p * (document.FTop + document.FHeight).ToDouble() + 50 * p))));
-        emit events.ZoomChanged(zoom);
-    }
+    // What the main window's zoom does: it tells; the surface lays itself out, the rulers
+    // take the scale and origins.
+    void SetZoom(double zoom) { emit events.ZoomChanged(zoom); }
 
     // An item of that class at (left, top) mm, width x height mm; selected and current.
     TLabelItem *Add(const QString &className, double left, double top, double width, double height)

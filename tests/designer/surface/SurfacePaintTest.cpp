@@ -9,8 +9,10 @@
 
 #include "designer/base/DesignEvents.h"
 #include "engine/foundation/GLang.h"
+#include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/surface/SurfaceHarness.h"
+#include "tests/support/LanguageSupport.h"
 
 using brxtest::TSurfaceHarness;
 
@@ -204,4 +206,101 @@ TEST(SurfacePaint, FollowsTheDocumentBeingReplaced)
     emit h.events.DocumentReplacing(replacement.get());
     replacement.reset();
     Grab(h);
+}
+
+namespace {
+
+bool IsRed(const QColor &c)
+{
+    return c.red() > 150 && c.green() < 110 && c.blue() < 110;
+}
+
+// The red pixels of `image` inside and outside `area`, their bounds, and the height of the
+// first line of them (the rows from the topmost red row down to the first row without red).
+struct TRedInk {
+    int inside = 0;
+    int outside = 0;
+    QRect bounds;
+    int firstLineHeight = 0;
+};
+
+TRedInk RedInk(const QImage &image, const QRect &area)
+{
+    TRedInk ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!IsRed(image.pixelColor(x, y)))
+                continue;
+            if (area.contains(x, y)) {
+                ++ink.inside;
+                ink.bounds |= QRect(x, y, 1, 1);
+            } else {
+                ++ink.outside;
+            }
+        }
+    }
+    for (int y = ink.bounds.top(); ink.inside > 0 && y <= ink.bounds.bottom(); ++y) {
+        bool red = false;
+        for (int x = ink.bounds.left(); x <= ink.bounds.right() && !red; ++x)
+            red = IsRed(image.pixelColor(x, y));
+        if (!red)
+            break;
+        ++ink.firstLineHeight;
+    }
+    return ink;
+}
+
+} // namespace
+
+// A two-dimensional item whose encoder refuses its content, or whose settings would make an
+// empty symbol, is painted with the reason inside its rectangle: the paint never raises (a
+// raised paint brings an error box back every time the one before closes), the reason is
+// text at the screen's own size at every zoom, and it stays within the item.
+TEST(SurfacePaint, ItemThatCannotDrawShowsWhyReadablyAndNeverRaises)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    struct {
+        const char *id;
+        TbcBarcode2DType type;
+        QString text;
+        int pdfPixelWidth;
+    } cases[] = {
+        {"PDF417 too big", bcCodePDF417, QString(2000, QLatin1Char('x')), 2},
+        {"PDF417 empty", bcCodePDF417, QString(), 2},
+        {"PDF417 bound to an empty parameter", bcCodePDF417, QStringLiteral("[#%Code%#]"), 2},
+        {"PDF417 module width 0", bcCodePDF417, QStringLiteral("4711"), 0},
+        {"Data Matrix without the code page's characters", bcCodeDataMatrix, QStringLiteral("标签"), 2},
+        {"QR too long", bcCodeQR, QString(8000, QLatin1Char('7')), 2},
+    };
+    for (const auto &c : cases) {
+        int lineHeight = -1;
+        for (double zoom : {0.5, 1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << c.id << " at zoom " << zoom);
+            TSurfaceHarness h;
+            h.document.FWidth = TFixed::FromInt(60);
+            h.document.FHeight = TFixed::FromInt(40);
+            h.document.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Code"), QString()));
+            auto *bar = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), 5, 5, 25, 25));
+            bar->FBarcodeType = c.type;
+            bar->FPDFPixelWidth = c.pdfPixelWidth;
+            bar->SetText(c.text);
+            h.document.SelectNo();
+            h.SetZoom(zoom);
+            QImage image;
+            EXPECT_NO_THROW(image = Grab(h));
+            const QRect item(h.At(5, 5), h.At(30, 30));
+            const TRedInk ink = RedInk(image, item);
+            EXPECT_GT(ink.inside, 20) << "the reason is shown";
+            EXPECT_EQ(ink.outside, 0) << "and kept within the item";
+            // One line of text as the screen shows its own texts, whatever the zoom.
+            EXPECT_GE(ink.firstLineHeight, 7);
+            EXPECT_LE(ink.firstLineHeight, 20);
+            // The words on the first line differ with the wrap (ascenders, descenders), the
+            // letters do not.
+            if (lineHeight >= 0) {
+                EXPECT_NEAR(ink.firstLineHeight, lineHeight, 4) << "the same size at every zoom";
+            }
+            lineHeight = ink.firstLineHeight;
+        }
+    }
 }

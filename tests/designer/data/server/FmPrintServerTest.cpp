@@ -27,6 +27,7 @@
 #include "engine/foundation/GSet.h"
 #include "platform/AppError.h"
 #include "platform/AutoStart.h"
+#include "tests/support/FitSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -332,5 +333,31 @@ TEST(FmPathItemList, ClosingWithUnwritableSettingsReportsAndCloses)
         EXPECT_EQ(reports.size(), 1) << c.id;
         EXPECT_FALSE(list.isVisible()) << c.id;
         EXPECT_EQ(rows.size(), 1) << c.id; // the rows were still written back to the list
+    }
+}
+
+// The editor's file field cannot be typed in or scrolled by typing: it shows the chosen path
+// whole (it was about 110 px wide and showed only a path's tail), a typical one at its opening
+// size, a long one by growing within the work area.
+TEST(FmPathItemEdit, TheFileFieldShowsThePathWhole)
+{
+    struct {
+        const char *id;
+        QString path;
+    } cases[] = {
+        {"a typical path", QStringLiteral("/home/factory/labels/shipping/pallet-label-eu.qzd")},
+        {"a long path",
+         QStringLiteral("/home/factory/shared/labels/2024/customers/eu-west/pallets/pallet-label-large.qzd")},
+    };
+    for (const auto &c : cases) {
+        TFmPathItemEdit editor;
+        editor.SetRow(QStringLiteral("pallet"), c.path, false);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        QCoreApplication::processEvents();
+        const QLineEdit &field = *editor.edtPath;
+        EXPECT_GE(brxtest::EntryTextRoom(field), field.fontMetrics().horizontalAdvance(c.path) + 1) << c.id;
+        EXPECT_TRUE(brxtest::WindowSizeProblems(editor).isEmpty()) << c.id;
+        EXPECT_EQ(field.toolTip(), c.path) << c.id;
     }
 }

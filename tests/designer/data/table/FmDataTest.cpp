@@ -3,6 +3,8 @@
 // by openpyxl, clearing after Yes only, locating, the export messages, the settings written
 // on close, the automatic re-import through the timer, and 100,000 rows opened and scrolled.
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -164,8 +166,8 @@ TEST_F(FmDataTest, LocateAndTheGridShowPositions)
     EXPECT_EQ(table.RecNo(), 0);
 }
 
-// Every way the table's current record moves; after each the grid's current row is the
-// table's current record once the event loop is idle.
+// Every way the table's current record moves; after each the grid's current and highlighted
+// row is the table's current record once the event loop is idle.
 TEST_F(FmDataTest, TheGridFollowsTheCurrentRecordWhateverMovesIt)
 {
     document.SetTable(&table);
@@ -217,6 +219,11 @@ TEST_F(FmDataTest, TheGridFollowsTheCurrentRecordWhateverMovesIt)
         c.move();
         QCoreApplication::processEvents();
         EXPECT_EQ(window.view1->currentIndex().row(), table.RecNo());
+        const QModelIndexList highlighted = window.view1->selectionModel()->selectedRows();
+        EXPECT_EQ(highlighted.size(), table.RecNo() < 0 ? 0 : 1);
+        if (!highlighted.isEmpty()) {
+            EXPECT_EQ(highlighted[0].row(), table.RecNo());
+        }
     }
 }
 
@@ -240,6 +247,59 @@ TEST_F(FmDataTest, AClickOnAnyRowMakesItCurrent)
     click(1);
     EXPECT_EQ(table.RecNo(), 1) << "the row clicked prints next";
     EXPECT_EQ(window.view1->currentIndex().row(), 1);
+}
+
+// Whatever the user does in the grid, the row it highlights is the record that prints: a
+// click below the rows, Ctrl+clicks and Ctrl+Space choose no record and must not take the
+// highlight away from the one that is current.
+TEST_F(FmDataTest, TheGridAlwaysHighlightsTheCurrentRecord)
+{
+    Fill({0, 0, 0});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget *cells = window.view1->viewport();
+    const auto cellAt = [&](int row) {
+        return window.view1->visualRect(window.view1->model()->index(row, 3)).center();
+    };
+    const auto click = [&](QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseMove(cells, at);
+        QTest::mouseClick(cells, Qt::LeftButton, modifiers, at);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char *id;
+        std::function<void()> gesture;
+        qsizetype current;
+    } cases[] = {
+        {"a click below the rows", [&] { click(cellAt(2) + QPoint(0, 60)); }, 1},
+        {"Ctrl+click on the highlighted row", [&] { click(cellAt(1), Qt::ControlModifier); }, 1},
+        {"two Ctrl+clicks on another row",
+         [&] {
+             click(cellAt(2), Qt::ControlModifier);
+             click(cellAt(2), Qt::ControlModifier);
+         },
+         2},
+        {"Ctrl+Space on the highlighted row",
+         [&] {
+             window.view1->setFocus();
+             QTest::keyClick(window.view1, Qt::Key_Space, Qt::ControlModifier);
+         },
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        table.MoveTo(1);
+        QCoreApplication::processEvents();
+        c.gesture();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table.RecNo(), c.current);
+        const QModelIndexList highlighted = window.view1->selectionModel()->selectedRows();
+        EXPECT_EQ(highlighted.size(), 1) << "the grid highlights no row while record " << table.RecNo() << " prints";
+        if (highlighted.size() == 1) {
+            EXPECT_EQ(highlighted[0].row(), table.RecNo());
+        }
+        EXPECT_EQ(window.view1->currentIndex().row(), table.RecNo());
+    }
 }
 
 // A run that printed the last record and moved on leaves nothing for the next run from the
@@ -332,6 +392,78 @@ TEST_F(FmDataTest, TheTimerReimportsTheWatchedFile)
     window.Timer1Timer();
     EXPECT_EQ(Column(0), (QStringList{"r1", "r2"}));
     EXPECT_EQ(window.labFooter->text(), QStringLiteral("2"));
+}
+
+// The box is the watch's switch: unticked it stops at once (rows added by hand survive the
+// file's next change), ticked it starts on the file imported last; the setting is written the
+// moment the box changes. While a modal dialog of the window is up, nothing is replaced under
+// it; the change is taken once the dialog is gone.
+TEST_F(FmDataTest, AutomaticImportFollowsItsBox)
+{
+    const QString watched = Write(QStringLiteral("watch.csv"), "a1\n");
+    const auto rewrite = [&](const QByteArray &bytes, int second) {
+        Write(QStringLiteral("watch.csv"), bytes);
+        QFile file(watched);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(8, 0, second)), QFileDevice::FileModificationTime));
+    };
+    // The file imported by hand at 8:00:01, the box as `on`.
+    const auto begin = [&](bool on) {
+        rewrite("a1\n", 1);
+        answers.file = watched;
+        window.ActionImportCSVExecute();
+        document.FdataAutoImport1 = on;
+        window.ReadSetting();
+        ASSERT_EQ(Column(0), QStringList{"a1"});
+        ASSERT_EQ(window.Check_AutoImport1->isChecked(), on);
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto clickTheBox = [&] {
+        QCheckBox *box = window.Check_AutoImport1;
+        const QPoint on(8, box->height() / 2);
+        QTest::mouseMove(box, on);
+        QTest::mouseClick(box, Qt::LeftButton, {}, on);
+    };
+
+    {
+        SCOPED_TRACE("unticked");
+        begin(true);
+        clickTheBox();
+        EXPECT_FALSE(document.FdataAutoImport1) << "the setting is written at once";
+        Fill({0});
+        rewrite("b1\nb2\n", 2);
+        window.Timer1Timer();
+        EXPECT_EQ(Column(0), (QStringList{"a1", "c0"})) << "the row added by hand stays";
+    }
+    {
+        SCOPED_TRACE("ticked");
+        begin(false);
+        clickTheBox();
+        EXPECT_TRUE(document.FdataAutoImport1) << "the setting is written at once";
+        EXPECT_EQ(document.FdataImportFile1, watched);
+        rewrite("b1\nb2\n", 2);
+        window.Timer1Timer();
+        EXPECT_EQ(Column(0), (QStringList{"b1", "b2"})) << "the file imported last is watched";
+    }
+    {
+        SCOPED_TRACE("a modal dialog open");
+        begin(true);
+        rewrite("d1\n", 3);
+        {
+            QDialog dialog(&window);
+            dialog.setModal(true);
+            dialog.show();
+            QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes, &dialog);
+            question.setModal(true);
+            question.show();
+            window.Timer1Timer();
+            EXPECT_EQ(Column(0), QStringList{"a1"}) << "replaced under a modal dialog of the window";
+        }
+        window.Timer1Timer();
+        EXPECT_EQ(Column(0), QStringList{"d1"}) << "the change waits for the dialog to close, and is then taken";
+    }
 }
 
 TEST_F(FmDataTest, OpensAndScrolls100000Rows)

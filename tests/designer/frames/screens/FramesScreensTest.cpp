@@ -14,20 +14,57 @@
 
 namespace {
 
-// The width the main window's dock gives the panel.
-constexpr int kDockWidth = 300;
+// Shows the frame at its least width, the narrowest the dock gives it (the dock is as wide as
+// the widest frame needs), checks its captions and entries and compares it with the kept one.
+// The paper frame over a document of its own, with one label printer to choose.
+struct TPaperFrameHarness {
+    TPaperFrameHarness()
+    {
+        printers.AddPrinter({QStringLiteral("Label203"), {}, 203});
+        frame.FillPrinters(printers);
+    }
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFrmPaperProp frame{&events};
+    TRecordingPrintSystem printers;
+};
 
-// Shows the frame at the dock's width, checks its captions and compares it with the kept one.
 template <class THarness> void ShootFrame(THarness &h, const char *frameName, const char *language)
 {
     h.frame.UpdateMsg();
     h.frame.UpdateShow();
-    h.frame.setFixedWidth(kDockWidth);
+    h.frame.setFixedWidth(h.frame.minimumSizeHint().width());
     h.frame.adjustSize();
     const QImage shot = brxtest::Screenshot(h.frame);
     brxtest::ExpectEveryCaptionFits(h.frame, std::string(frameName) + " " + language);
     brxtest::ExpectLikeKeptScreenshot(
         shot, QStringLiteral("frame-%1-%2.png").arg(QLatin1String(frameName), QLatin1String(language)));
+}
+
+// The frames with the longest captions, each over an item that shows all its rows.
+void ShootTextFrame(const char *language)
+{
+    brxtest::TTextFrameHarness h;
+    h.item->SetFontName(QStringLiteral("DejaVu Sans"));
+    h.item->SetFontSizeIndex(6);
+    h.item->SetHAlign(1);
+    h.item->SetFontWeight(800);
+    ShootFrame(h, "text", language);
+}
+
+void ShootGridFrame(const char *language)
+{
+    brxtest::TGridFrameHarness h;
+    h.item->SetRowHeights(QStringLiteral("5,7.5"));
+    h.item->SetColumnWidths(QStringLiteral("10,30"));
+    ShootFrame(h, "grid", language);
+}
+
+void ShootPaperFrame(const char *language)
+{
+    TPaperFrameHarness h;
+    h.frame.Bind(h.doc, nullptr);
+    ShootFrame(h, "paper", language);
 }
 
 } // namespace
@@ -38,14 +75,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
     for (const char *language : {"chinese", "english"}) {
         brxtest::TLanguageScope scope(QLatin1String(language) + QStringLiteral(".txt"));
         brxtest::TInterfaceLanguage settings(QLatin1String(language).toString().toUpper());
-        {
-            brxtest::TTextFrameHarness h;
-            h.item->SetFontName(QStringLiteral("DejaVu Sans"));
-            h.item->SetFontSizeIndex(6);
-            h.item->SetHAlign(1);
-            h.item->SetFontWeight(800);
-            ShootFrame(h, "text", language);
-        }
+        ShootTextFrame(language);
         {
             brxtest::TBar1DFrameHarness h;
             h.item->SetFontName(QStringLiteral("DejaVu Sans"));
@@ -69,12 +99,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             h.item->SetIsFill(true);
             ShootFrame(h, "shape", language);
         }
-        {
-            brxtest::TGridFrameHarness h;
-            h.item->SetRowHeights(QStringLiteral("5,7.5"));
-            h.item->SetColumnWidths(QStringLiteral("10,30"));
-            ShootFrame(h, "grid", language);
-        }
+        ShootGridFrame(language);
         {
             brxtest::TPicFrameHarness h;
             h.item->SetPathPara(QStringLiteral("LogoFile"));
@@ -84,18 +109,7 @@ TEST(FramesScreens, EachFrameInChineseAndEnglish)
             brxtest::TConvertFrameHarness h;
             ShootFrame(h, "reverse", language);
         }
-        {
-            struct {
-                TLabelPrint doc;
-                TDesignEvents events;
-                TFrmPaperProp frame{&events};
-            } h;
-            TRecordingPrintSystem printers;
-            printers.AddPrinter({QStringLiteral("Label203"), {}, 203});
-            h.frame.FillPrinters(printers);
-            h.frame.Bind(h.doc, nullptr);
-            ShootFrame(h, "paper", language);
-        }
+        ShootPaperFrame(language);
     }
 }
 
@@ -105,10 +119,16 @@ TEST(FramesScreens, TextFrameInPortuguese)
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
     brxtest::TLanguageScope scope(QStringLiteral("portugal.txt"));
     brxtest::TInterfaceLanguage settings(QStringLiteral("PORTUGAL"));
-    brxtest::TTextFrameHarness h;
-    h.item->SetFontName(QStringLiteral("DejaVu Sans"));
-    h.item->SetFontSizeIndex(6);
-    h.item->SetHAlign(1);
-    h.item->SetFontWeight(800);
-    ShootFrame(h, "text", "portugal");
+    ShootTextFrame("portugal");
+}
+
+// The grid and paper frames have the next longest Portuguese captions ("Contorno inferior",
+// "Igualar colunas", "Largura do papel" beside a size entry).
+TEST(FramesScreens, GridAndPaperFramesInPortuguese)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    brxtest::TLanguageScope scope(QStringLiteral("portugal.txt"));
+    brxtest::TInterfaceLanguage settings(QStringLiteral("PORTUGAL"));
+    ShootGridFrame("portugal");
+    ShootPaperFrame("portugal");
 }

@@ -5,11 +5,15 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "designer/base/DocumentCommit.h"
+#include "engine/items/LabelBar2D.h"
 #include "tests/designer/surface/SurfaceHarness.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -85,4 +89,122 @@ TEST(SurfaceScreens, RealPointerInput)
              QStringLiteral("80"), QStringLiteral("1")});
     EXPECT_TRUE(brxtest::WaitFor([&] { return h.dialogs.opened == QStringList{QStringLiteral("paper")}; }))
         << h.dialogs.opened.join(QLatin1Char(',')).toStdString();
+}
+
+// The label made wider and taller through the commit path, as the paper frame's entries and
+// an undo of a paper setup make it: the scroll bars reach its far corner, which then shows in
+// the middle of the view, white inside and the surface beyond. The pictures before and after
+// land in the build folder to be looked at.
+TEST(SurfaceScreens, ScrollBarsReachALabelMadeLarger)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TSurfaceHarness h(QSize(900, 600));
+    ASSERT_TRUE(h.document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    h.document.UpdateTextValue();
+    h.document.UpdatePicBits();
+    h.SetZoom(1);
+    Screenshot(h).save(QStringLiteral(BRX_BINARY_DIR "/surface-before-larger.png"));
+    CommitChange(h.document, &h.events, [](TLabelPrint &d) {
+        d.FWidth = TFixed::FromInt(200);
+        d.FHeight = TFixed::FromInt(120);
+    });
+    QCoreApplication::processEvents();
+    const QPoint corner = h.At(200, 120);
+    const QSize view = h.box->viewport()->size();
+    const struct {
+        QScrollBar *bar;
+        int wanted;
+    } scrolls[] = {{h.box->horizontalScrollBar(), corner.x() - view.width() / 2},
+                   {h.box->verticalScrollBar(), corner.y() - view.height() / 2}};
+    for (const auto &s : scrolls) {
+        s.bar->setValue(s.wanted);
+        EXPECT_EQ(s.bar->value(), s.wanted) << "the bar stops short at " << s.bar->maximum();
+    }
+    const QImage shot = Screenshot(h);
+    shot.save(QStringLiteral(BRX_BINARY_DIR "/surface-larger-scrolled.png"));
+    const QPoint shown = h.surface->mapTo(&h, corner);
+    EXPECT_EQ(shot.pixelColor(shown - QPoint(20, 20)), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(shown + QPoint(20, 20)), QColor(188, 208, 219));
+}
+
+// Each bar read as a user reads it: its dark part is the thumb, and it sits at the end of
+// the bar where the view is on the label; at the start and, scrolled through, at the far end.
+TEST(SurfaceScreens, TheThumbIsTheDarkPartOfEachBarWhereTheViewIs)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    TSurfaceHarness h(QSize(900, 600));
+    ASSERT_TRUE(h.document.LoadFromFile(QStringLiteral(BRX_FIXTURES_DIR "/engine/golden.qzd")));
+    h.SetZoom(1);
+    for (const bool atEnd : {false, true}) {
+        for (QScrollBar *bar : {h.box->horizontalScrollBar(), h.box->verticalScrollBar()})
+            bar->setValue(atEnd ? bar->maximum() : 0);
+        const QImage shot = Screenshot(h);
+        for (const QScrollBar *bar : {h.box->horizontalScrollBar(), h.box->verticalScrollBar()}) {
+            const bool across = bar->orientation() == Qt::Horizontal;
+            SCOPED_TRACE(std::string(across ? "horizontal" : "vertical") + (atEnd ? " at the end" : " at the start"));
+            ASSERT_TRUE(bar->isVisible());
+            // Just inside each end of the track, past the arrow, on the bar's middle line.
+            const int arrow = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+            const int length = across ? bar->width() : bar->height();
+            const int middle = (across ? bar->height() : bar->width()) / 2;
+            const auto shade = [&](int along) {
+                const QPoint at = bar->mapTo(&h, across ? QPoint(along, middle) : QPoint(middle, along));
+                return qGray(shot.pixel(at));
+            };
+            const int start = shade(arrow + 6);
+            const int end = shade(length - arrow - 7);
+            if (atEnd)
+                EXPECT_LT(end, start) << "the dark part must lie at the far end";
+            else
+                EXPECT_LT(start, end) << "the dark part must lie at the start";
+        }
+    }
+}
+
+namespace {
+
+// A 75 x 30 mm label at 300 dpi with two-dimensional symbols whose encoders refuse their
+// texts, shown at 100 % in English.
+void ShowRefusedSymbols(TSurfaceHarness &h, const std::vector<std::pair<TbcBarcode2DType, QString>> &symbols)
+{
+    h.document.FWidth = TFixed::FromInt(75);
+    h.document.FHeight = TFixed::FromInt(30);
+    double left = 3;
+    for (const auto &[type, text] : symbols) {
+        auto *bar = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), left, 3, 22, 22));
+        bar->FBarcodeType = type;
+        bar->SetText(text);
+        left += 24;
+    }
+    h.document.SelectNo();
+    h.SetZoom(1);
+    emit h.events.ItemsChanged();
+}
+
+} // namespace
+
+// What a user sees of a Data Matrix text its code page lacks and of a QR text no version
+// holds: the reason in red at the screen's own letter size, wrapped inside each item.
+TEST(SurfaceScreens, RefusedDataMatrixAndQRShowTheirReason)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    TSurfaceHarness h(QSize(900, 400));
+    ShowRefusedSymbols(h, {{bcCodeDataMatrix, QStringLiteral("标签")}, {bcCodeQR, QString(8000, QLatin1Char('7'))}});
+    brxtest::ExpectLikeKeptScreenshot(h, QStringLiteral("surface-refused-dm-qr-100.png"));
+}
+
+// PDF417 texts its encoder refuses (too big, empty) and a module width of 0: the surface
+// paints them with their reasons, and the paint never raises.
+TEST(SurfaceScreens, RefusedPdf417ShowsItsReason)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    TSurfaceHarness h(QSize(900, 400));
+    ShowRefusedSymbols(h, {{bcCodePDF417, QString(2000, QLatin1Char('x'))}, {bcCodePDF417, QString()}});
+    auto *zeroWidth = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), 51, 3, 22, 22));
+    zeroWidth->FBarcodeType = bcCodePDF417;
+    zeroWidth->FPDFPixelWidth = 0;
+    h.document.SelectNo();
+    brxtest::ExpectLikeKeptScreenshot(h, QStringLiteral("surface-refused-pdf417-100.png"));
 }

@@ -2,8 +2,10 @@
 // on what passes them.
 #include <gtest/gtest.h>
 
+#include "barcode/refusal/BarcodeTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelBar1D.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -155,4 +157,84 @@ TEST(Bar1DCheckContent, ChecksTheExpandedText)
     QString name;
     EXPECT_FALSE(document.CheckBarcodeErr(&name, &why));
     EXPECT_EQ(name, item.Name());
+}
+
+// A rectangle without width or height (an edited or foreign file may hold one) leaves no
+// room for bars: the check refuses it, so a run never prints a blank label as completed.
+TEST(Bar1DCheckContent, SymbolWithoutRoomIsRefused)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    const struct {
+        int width, height;
+        bool ok;
+    } cases[] = {{20, 10, true}, {0, 10, false}, {20, 0, false}, {-5, 10, false}};
+    TLabelPrint document;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        TLabelBar1D item(&document);
+        item.SetWidth(TFixed::FromInt(c.width));
+        item.SetHeight(TFixed::FromInt(c.height));
+        QString why;
+        EXPECT_EQ(item.CheckContent(&why), c.ok);
+        EXPECT_EQ(why.toStdString(),
+                  c.ok ? std::string() : "The item's width or height is not above 0: the barcode would print empty");
+    }
+}
+
+// Why a content was refused reads in the language the user chose, with the symbology and
+// what was wrong named, never as an encoder's internal English or its class name.
+TEST(Bar1DCheckContent, RefusalReadsInTheChosenLanguage)
+{
+    struct TCase {
+        const char *Language;
+        TbcBarcodeType Typ;
+        QString Text;
+        QString Expected;
+    };
+    // clang-format off
+    const TCase cases[] = {
+        {"Korean.txt", bcCodeEAN13, QStringLiteral("59012341234567"),
+         QStringLiteral("EAN13 바코드에는 숫자가 최대 13자리까지 들어갑니다. 텍스트는 14자리입니다")},
+        {"Korean.txt", bcCode128C, QStringLiteral("12345"),
+         QStringLiteral("Code128C 바코드는 숫자를 두 자리씩 인코딩하므로 숫자 개수가 짝수여야 합니다")},
+        {"Korean.txt", bcCodeCodabar, QStringLiteral("12A34"),
+         QStringLiteral("Codabar 바코드에서 \"A\"은(는) 텍스트의 처음이나 끝에만 올 수 있습니다")},
+        {"english.txt", bcCodeEAN8, QStringLiteral("963850712"),
+         QStringLiteral("EAN8 barcodes hold at most 8 digits; the text has 9")},
+        {"english.txt", bcCodeUPC_Supp2, QStringLiteral("123"),
+         QStringLiteral("UPC_Supp2 barcodes hold at most 2 digits; the text has 3")},
+        {"english.txt", bcCode128A, QStringLiteral("&C;1"),
+         QStringLiteral("Code128A barcodes encode digits in pairs: the text needs an even number of digits")},
+        {"portugal.txt", bcCodeUPC_E0, QStringLiteral("12345678"),
+         QStringLiteral("Um código UPC_E0 aceita no máximo 7 dígitos; o texto tem 8")},
+        {"Traditional.txt", bcCode128C, QStringLiteral("123"),
+         QStringLiteral("Code128C 條碼以兩位一組編碼數字，該文字的數字個數須為偶數")},
+        {"chinese.txt", bcCodeCodabar, QStringLiteral("1B2"),
+         QStringLiteral("Codabar 条码中，“B”只能位于文本的开头或结尾")},
+    };
+    // clang-format on
+    TLabelPrint document;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Language << ", type " << int(c.Typ) << ", " << c.Text.toStdString());
+        const brxtest::TLanguageScope language{QLatin1String(c.Language)};
+        TLabelBar1D item(&document);
+        item.SetBarcodeType(c.Typ);
+        item.SetText(c.Text);
+        QString why;
+        EXPECT_FALSE(item.CheckContent(&why));
+        EXPECT_EQ(why.toStdString(), c.Expected.toStdString());
+    }
+}
+
+// Every reason an encoder gives has its words in each delivered language, with the values
+// its built-in text names, and every reason has words at all.
+TEST(Bar1DCheckContent, EveryRefusalHasItsWordsInEveryLanguage)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TBarcodeTexts::Keys());
+    for (int reason = int(TBarcodeReason::NotNumeric); reason <= int(TBarcodeReason::NoRoom); ++reason)
+        EXPECT_FALSE(
+            RefusalText({TBarcodeReason(reason), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}})
+                .isEmpty())
+            << reason;
+    EXPECT_TRUE(RefusalText({}).isEmpty());
 }

@@ -1,17 +1,23 @@
 // The content check the print loop runs before every record, and the metafile export.
 #include <QFile>
+#include <QImage>
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "barcode/twod/Barcode2DBase.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
 #include "engine/items/LabelBar2D.h"
 #include "platform/AppError.h"
+#include "platform/print/RecordingPrintDevice.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 struct TContentCase {
+    const char *language;
     const char *name;
     TbcBarcode2DType type;
     QString text;
@@ -23,20 +29,29 @@ struct TContentCase {
 
 TEST(LabelBar2DCheck, CurrentSymbologyMustEncodeTheTextValue)
 {
+    // The reasons read in the chosen language, whichever encoder gives them.
     const TContentCase cases[] = {
-        {"QR", bcCodeQR, QStringLiteral("https://example.com/标签"), true, {}},
-        {"QR no version holds it", bcCodeQR, QString(8000, QLatin1Char('7')), false,
-         QStringLiteral("The text is too long for a QR Code symbol.")},
-        {"Data Matrix", bcCodeDataMatrix, QStringLiteral("ABC 123"), true, {}},
-        {"Data Matrix too long", bcCodeDataMatrix, QString(4000, QLatin1Char('x')), false,
-         QStringLiteral("The text is too big.")},
-        {"PDF417", bcCodePDF417, QStringLiteral("PDF417 text"), true, {}},
-        {"PDF417 empty", bcCodePDF417, QString(), false, QStringLiteral("Text cannot be null.")},
-        {"PDF417 too big", bcCodePDF417, QString(5000, QLatin1Char('x')), false,
-         QStringLiteral("The text is too big.")},
+        {"english.txt", "QR", bcCodeQR, QStringLiteral("https://example.com/标签"), true, {}},
+        {"english.txt", "QR no version holds it", bcCodeQR, QString(8000, QLatin1Char('7')), false,
+         QStringLiteral("The text is too big for QRCode")},
+        {"english.txt", "Data Matrix", bcCodeDataMatrix, QStringLiteral("ABC 123"), true, {}},
+        {"english.txt", "Data Matrix too long", bcCodeDataMatrix, QString(4000, QLatin1Char('x')), false,
+         QStringLiteral("The text is too big for DataMatrix")},
+        {"Korean.txt", "Data Matrix code page without the characters", bcCodeDataMatrix, QStringLiteral("标签"), false,
+         QStringLiteral("텍스트에 코드 페이지 1251에 없는 문자가 있습니다")},
+        {"english.txt", "PDF417", bcCodePDF417, QStringLiteral("PDF417 text"), true, {}},
+        {"english.txt", "PDF417 empty", bcCodePDF417, QString(), false,
+         QStringLiteral("The text is empty: PDF417 barcodes need a text")},
+        {"english.txt", "PDF417 too big", bcCodePDF417, QString(5000, QLatin1Char('x')), false,
+         QStringLiteral("The text is too big for PDF417")},
+        {"Korean.txt", "PDF417 too big", bcCodePDF417, QString(5000, QLatin1Char('x')), false,
+         QStringLiteral("텍스트가 너무 길어 PDF417 바코드에 들어가지 않습니다")},
+        {"portugal.txt", "PDF417 empty", bcCodePDF417, QString(), false,
+         QStringLiteral("O texto está vazio: um código PDF417 precisa de texto")},
     };
     for (const TContentCase &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.language << ", " << c.name);
+        const brxtest::TLanguageScope language{QLatin1String(c.language)};
         TLabelPrint doc;
         TLabelBar2D item(&doc);
         item.FBarcodeType = c.type;
@@ -46,7 +61,7 @@ TEST(LabelBar2DCheck, CurrentSymbologyMustEncodeTheTextValue)
         for (int i = 0; i < 2; ++i) {
             QString error;
             EXPECT_EQ(item.CheckContent(&error), c.ok);
-            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(error.toStdString(), c.error.toStdString());
         }
     }
 }
@@ -80,7 +95,7 @@ TEST(LabelBar2DCheck, DocumentRefusesTheRunNamingTheItem)
     QString name, error;
     EXPECT_FALSE(doc.CheckBarcodeErr(&name, &error));
     EXPECT_EQ(name, item->Name());
-    EXPECT_EQ(error, QStringLiteral("Text cannot be null."));
+    EXPECT_EQ(error, RefusalText({TBarcodeReason::EmptyText, {QStringLiteral("PDF417")}}));
 
     doc.SetParaValue(QStringLiteral("Code"), QStringLiteral("4711"));
     item->UpdateTextValue();
@@ -154,4 +169,69 @@ TEST(LabelBar2DCheck, MetafileIsNotWrittenForPdf417NorForAFailedText)
     item.SetText(QStringLiteral("标签"));
     EXPECT_THROW(item.SaveSymbolToMetaFile(dir + QStringLiteral("/bad.emf")), EAppError);
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/bad.emf")));
+}
+
+// A symbol whose stored settings would leave it empty (a module size of 0 or less from an
+// edited or foreign file, an item without area) is refused like content the encoder refuses:
+// the run stops before its first label with the reason, never a blank label and "completed".
+TEST(LabelBar2DCheck, SymbolThatWouldPrintEmptyIsRefusedByTheRun)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    struct {
+        const char *id;
+        TbcBarcode2DType type;
+        int pdfWidth, pdfHeight;
+        int itemWidth, itemHeight;
+        QString reason; // empty: the run prints
+    } cases[] = {
+        {"PDF417 as stored by the designer", bcCodePDF417, 2, 8, 20, 10, {}},
+        {"PDF417 module width 0", bcCodePDF417, 0, 8, 20, 10,
+         QStringLiteral("The module size of 0 x 8 pixels would print an empty barcode: both must be at least 1")},
+        {"PDF417 module width below 0", bcCodePDF417, -2, 8, 20, 10,
+         QStringLiteral("The module size of -2 x 8 pixels would print an empty barcode: both must be at least 1")},
+        {"PDF417 row height 0", bcCodePDF417, 2, 0, 20, 10,
+         QStringLiteral("The module size of 2 x 0 pixels would print an empty barcode: both must be at least 1")},
+        {"QR without width", bcCodeQR, 2, 8, 0, 10,
+         QStringLiteral("The item's width or height is not above 0: the barcode would print empty")},
+        {"Data Matrix of negative height", bcCodeDataMatrix, 2, 8, 10, -5,
+         QStringLiteral("The item's width or height is not above 0: the barcode would print empty")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        TRecordingPrintSystem printers;
+        printers.AddPrinter({QStringLiteral("Office"), {}, 300, true, true});
+        auto owned = std::make_unique<TLabelBar2D>(&doc);
+        owned->FBarcodeType = c.type;
+        owned->FPDFPixelWidth = c.pdfWidth;
+        owned->FPDFPixelHeight = c.pdfHeight;
+        owned->SetText(QStringLiteral("4711"));
+        owned->SetWidth(TFixed::FromInt(c.itemWidth));
+        owned->SetHeight(TFixed::FromInt(c.itemHeight));
+        doc.AddItem(std::move(owned))->SetName(QStringLiteral("Code1"));
+
+        QString error;
+        EXPECT_EQ(doc.CheckBarcodeErr(nullptr, &error), c.reason.isEmpty());
+        EXPECT_EQ(error.toStdString(), c.reason.toStdString());
+        QImage page;
+        const auto print = [&] {
+            doc.Print(1, 1, false, printers);
+            EXPECT_EQ(printers.Jobs().size(), 1u) << "a job";
+        };
+        const auto preview = [&] { doc.Preview(1, 1, page, 0, printers); };
+        const QString refused =
+            CurrentLang().sMsgBarcodeContentError + QStringLiteral(":Code1 (") + c.reason + QLatin1Char(')');
+        for (const std::function<void()> &run : {std::function<void()>(print), std::function<void()>(preview)}) {
+            QString message;
+            try {
+                run();
+            } catch (const EAppError &e) {
+                message = e.Message();
+            }
+            EXPECT_EQ(message.toStdString(), c.reason.isEmpty() ? std::string() : refused.toStdString());
+        }
+        if (!c.reason.isEmpty()) {
+            EXPECT_TRUE(printers.Jobs().empty()) << "nothing printed";
+        }
+    }
 }

@@ -221,29 +221,38 @@ TEST(LabelBar2DDraw, QrTextNoVersionHoldsShowsItsMessageInsteadOfNothing)
     EXPECT_TRUE(ScreenRect(item, doc.FDPI).ToQRect().contains(DarkBounds(screen)));
 }
 
-// PDF417 raises its errors to whoever draws; every drawing does, never a symbol left from
-// an earlier text.
-TEST(LabelBar2DDraw, Pdf417ErrorsReachTheCallerEveryTime)
+// A PDF417 text its encoder refuses: every screen drawing shows the reason (a drawing that
+// raised would come back as an error box with every repaint), never a symbol left from an
+// earlier text; printing raises the refusal to the print loop every time.
+TEST(LabelBar2DDraw, Pdf417RefusalShownOnScreenEveryTimeAndRaisedByPrinting)
 {
     TLabelPrint doc;
     TLabelBar2D item(&doc);
     item.FBarcodeType = bcCodePDF417;
+    item.SetText(QStringLiteral("4711"));
+    ASSERT_TRUE(HasBlackPixels(DrawOnScreen(doc, item)));
     item.SetText(QString());
-    QImage image(400, 400, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    const QString reason = RefusalText({TBarcodeReason::EmptyText, {QStringLiteral("PDF417")}});
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
+        QImage screen;
+        EXPECT_NO_THROW(screen = DrawOnScreen(doc, item));
+        EXPECT_TRUE(HasRedPixels(screen));
+        EXPECT_FALSE(HasBlackPixels(screen));
+        EXPECT_TRUE(ScreenRect(item, doc.FDPI).ToQRect().contains(DarkBounds(screen)));
+        EXPECT_EQ(item.DrawRefusal(), reason);
+        QImage page(400, 400, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
         try {
-            item.DrawSelf(painter, TFixed(), TFixed(), 1, false);
+            item.PrintSelf90(painter, TFixed(), TFixed(), 1, 1);
             ADD_FAILURE() << "no error raised";
         } catch (const EAppError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Text cannot be null."));
+            EXPECT_EQ(e.Message(), reason);
         }
-        EXPECT_THROW(item.PrintSelf90(painter, TFixed(), TFixed(), 1, 1), EAppError);
+        painter.end();
+        EXPECT_FALSE(HasBlackPixels(page));
     }
-    painter.end();
-    EXPECT_FALSE(HasBlackPixels(image));
 }
 
 // Values from a damaged label file: kept in the item as read, and drawing stays safe and

@@ -1,6 +1,7 @@
 // Content sniffing, the packed picture text and the decoders, with pictures written by
 // outside tools (zint, Ghostscript) as the input.
 #include <QPainter>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -175,6 +176,34 @@ TEST(PictureCodec, BrokenMetafilesNeverReachTheConverter)
         EXPECT_TRUE(picture.IsEmpty());
     }
     EXPECT_FALSE(EmfToSvg(emf).isEmpty());
+}
+
+// The converter follows the header's description and pixel-format offsets without looking where
+// they point (found by fuzzing: a read past the buffer, seen under the address sanitizer). Such
+// parts are dropped from what it reads, and the picture still shows, as GDI plays it.
+TEST(PictureCodec, HeaderPartsPointingOutsideTheHeaderAreIgnored)
+{
+    const qsizetype size = TinyEmf().size();
+    const struct {
+        const char *id;
+        qsizetype countAt, offsetAt;
+        quint64 count, offset;
+    } cases[] = {
+        {"description at the end of the data, no count", 60, 64, 0, quint64(size)},
+        {"description past the data, a count", 60, 64, 8, quint64(size) + 4000},
+        {"description count past the header", 60, 64, 0x40000000, 100},
+        {"pixel format far away", 88, 92, 0, 0x22000064},
+        {"pixel format size past the data", 88, 92, 0x7FFFFFF0, 100},
+    };
+    for (const auto &c : cases) {
+        QByteArray emf = TinyEmf();
+        qToLittleEndian<quint32>(quint32(c.count), emf.data() + c.countAt);
+        qToLittleEndian<quint32>(quint32(c.offset), emf.data() + c.offsetAt);
+        TPicture picture;
+        ASSERT_TRUE(picture.LoadFromBytes(emf, QStringLiteral("emf"))) << c.id;
+        const QImage image = Render(picture, QSize(80, 40));
+        EXPECT_EQ(image.pixel(20, 20), qRgb(0, 0, 0)) << c.id;
+    }
 }
 
 TEST(PictureCodec, OtherRasterFormatsFromFilesAreKeptAsPng)
