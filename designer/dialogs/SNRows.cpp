@@ -160,12 +160,9 @@ void TSNRows::Store(int index, TSNRow row, const TSNListTexts &texts)
         int limit;
         QString TSNListTexts::*caption;
     } limits[] = {
-        {&TSNRow::Name, 50, &TSNListTexts::Name},
-        {&TSNRow::Prefix, 50, &TSNListTexts::Prefix},
-        {&TSNRow::Suffix, 50, &TSNListTexts::Suffix},
-        {&TSNRow::ValueFirst, 20, &TSNListTexts::ValueFirst},
-        {&TSNRow::ValueLast, 20, &TSNListTexts::ValueLast},
-        {&TSNRow::ValueCur, 20, &TSNListTexts::ValueCur},
+        {&TSNRow::Name, 50, &TSNListTexts::Name},           {&TSNRow::Prefix, 50, &TSNListTexts::Prefix},
+        {&TSNRow::Suffix, 50, &TSNListTexts::Suffix},       {&TSNRow::ValueFirst, 20, &TSNListTexts::ValueFirst},
+        {&TSNRow::ValueLast, 20, &TSNListTexts::ValueLast}, {&TSNRow::ValueCur, 20, &TSNListTexts::ValueCur},
         {&TSNRow::CharUsed, 50, &TSNListTexts::CharUsed},
     };
     for (const auto &limit : limits)

@@ -66,9 +66,9 @@ QString PageMessage(const TValueRange &range, qint64 value)
 // A value of an item or serial number: `owner` is its name, or its kind's when unnamed.
 QString OwnedMessage(const QString &name, const QString &kind, const TValueRange &range, qint64 value)
 {
-    return TDocumentTexts::Current().sMsgFileValueUnusable.arg(name.isEmpty() ? kind : name,
-                                                               QLatin1String(range.Name), range.Text(value),
-                                                               range.Text(range.Low), range.Text(range.High));
+    return TDocumentTexts::Current().sMsgFileValueUnusable.arg(name.isEmpty() ? kind : name, QLatin1String(range.Name),
+                                                               range.Text(value), range.Text(range.Low),
+                                                               range.Text(range.High));
 }
 
 void Refuse(const std::optional<QString> &message)
@@ -165,9 +165,9 @@ const TValueRange &ItemValueRange(const char *name)
 
 TPageValues PageValuesOf(const TLabelPrint &document)
 {
-    return {document.FDPI,  document.FPaperWidth,   document.FPaperHeight, document.FWidth,
-            document.FHeight, document.FLeft,       document.FTop,         document.FColumnMargin,
-            document.FRowMargin, document.FRowCount, document.FColumnCount};
+    return {document.FDPI,       document.FPaperWidth, document.FPaperHeight, document.FWidth,
+            document.FHeight,    document.FLeft,       document.FTop,         document.FColumnMargin,
+            document.FRowMargin, document.FRowCount,   document.FColumnCount};
 }
 
 void CheckPageValues(const TPageValues &values)

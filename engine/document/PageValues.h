@@ -39,8 +39,8 @@ struct TPageValues {
 // number's field), the element that stores it in a label file, and the smallest and largest
 // value that can be used. Lengths count ten-thousandths of a millimetre, as TFixed does.
 struct TValueRange {
-    using TValueOf = std::variant<int TPageValues::*, TFixed TPageValues::*, TFixed (TLabelItem::*)() const,
-                                  int TLabelSN::*>;
+    using TValueOf =
+        std::variant<int TPageValues::*, TFixed TPageValues::*, TFixed (TLabelItem::*)() const, int TLabelSN::*>;
     const char *Name;
     TValueOf Of;
     qint64 Low;

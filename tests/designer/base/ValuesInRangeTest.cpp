@@ -37,7 +37,8 @@ TEST(ValuesInRange, TheCommitTakesBackAChangeAFileCannotHold)
          },
          true},
         {"a paper setup with too many labels", [](TLabelPrint &d, TLabelItem &) { d.FRowCount = 1001; }, true},
-        {"the item's own edit, then a refused page", [](TLabelPrint &d, TLabelItem &item) {
+        {"the item's own edit, then a refused page",
+         [](TLabelPrint &d, TLabelItem &item) {
              item.SetWidth(Mm(40));
              d.FDPI = 0;
          },

@@ -90,11 +90,13 @@ template <class THarness> void RunPositionEntries(const char *kind)
         if constexpr (std::is_same_v<THarness, brxtest::TGridFrameHarness>)
             MakeUpThePlacedGrid(h);
         TMessages messages;
-        const std::pair<const char *, TVecCurrenceEdit *> entries[] = {
-            {"Left", h.frame.txtLeft}, {"Top", h.frame.txtTop}, {"Width", h.frame.txtWidth}, {"Height", h.frame.txtHeight}};
-        TVecCurrenceEdit *edit =
-            std::find_if(std::begin(entries), std::end(entries), [&](const auto &e) { return qstrcmp(e.first, c.entry) == 0; })
-                ->second;
+        const std::pair<const char *, TVecCurrenceEdit *> entries[] = {{"Left", h.frame.txtLeft},
+                                                                       {"Top", h.frame.txtTop},
+                                                                       {"Width", h.frame.txtWidth},
+                                                                       {"Height", h.frame.txtHeight}};
+        TVecCurrenceEdit *edit = std::find_if(std::begin(entries), std::end(entries), [&](const auto &e) {
+                                     return qstrcmp(e.first, c.entry) == 0;
+                                 })->second;
         const QString shownBefore = edit->text();
         const TDocumentState before(h.doc);
 
@@ -145,8 +147,7 @@ namespace {
 
 // Types into the entry and checks it was refused: one message matching `said`, the
 // document and its undo history as before, the entry showing the stored value again.
-void ExpectRefused(TLabelPrint &doc, QLineEdit *edit, const QString &typed, const QString &said,
-                   const std::string &id)
+void ExpectRefused(TLabelPrint &doc, QLineEdit *edit, const QString &typed, const QString &said, const std::string &id)
 {
     TMessages messages;
     const QString shown = edit->text();
@@ -190,7 +191,8 @@ TEST(RangeEntries, DerivedValuesAndThePageCountTheSame)
         const char *typed;
         const char *said;
     } page[] = {
-        {"label width", &TFrmPaperProp::txtWidth, "20000", "Width has the value 20000, .* \\(valid range 0 to 10000\\)"},
+        {"label width", &TFrmPaperProp::txtWidth, "20000",
+         "Width has the value 20000, .* \\(valid range 0 to 10000\\)"},
         {"paper height", &TFrmPaperProp::txtPaperHeight, "10000.0001", "PaperHeight has the value 10000.0001"},
         {"left offset", &TFrmPaperProp::txtLeft, "-10001", "Left has the value -10001, .* -10000 to 10000"},
         {"columns", &TFrmPaperProp::txtColumnCount, "5000", "ColumnCount has the value 5000, .* 0 to 1000"},

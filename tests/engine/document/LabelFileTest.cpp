@@ -263,7 +263,7 @@ TEST(LabelFile, OnlyTheItemKindsTheLoaderBuildsCanRefuseAFile)
 {
     struct {
         const char *id;
-        const char *part; // inside <LablePrint>
+        const char *part;    // inside <LablePrint>
         const char *refused; // the value the message names; null when the file loads
         int items;
     } cases[] = {
