@@ -263,24 +263,13 @@ TEST(ParaList, ALongerValueIsKeptWholeAndOnlyTypingIsLimited)
         TLabelPrint doc;
         doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Url"), held));
         TDialogAnswers answers;
-        answers.Then([&](QDialog &dialog) {
-            auto &list = dynamic_cast<TFmParas &>(dialog);
-            list.show();
-            answers.Then([&](QDialog &editorDialog) {
-                auto &editor = dynamic_cast<TFmParaEdit &>(editorDialog);
-                if (!c.adding) {
-                    EXPECT_EQ(editor.edtValue->text(), held);
-                }
-                if (!c.typed.isNull())
-                    editor.edtValue->setText(c.typed);
-                QTest::mouseClick(editor.btnOK, Qt::LeftButton);
-                // A refused value keeps the editor open; the user gives up.
-                if (editor.isVisible())
-                    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
-            });
-            QTest::mouseClick(c.adding ? list.btnAdd : list.btnEdit, Qt::LeftButton);
-            QTest::mouseClick(list.btnExit, Qt::LeftButton);
-        });
+        answers.Then(brxtest::UseListOnce<TFmParaEdit>(answers, c.adding, [&](TFmParaEdit &editor) {
+            if (!c.adding) {
+                EXPECT_EQ(editor.edtValue->text(), held);
+            }
+            if (!c.typed.isNull())
+                editor.edtValue->setText(c.typed);
+        }));
         const bool changed = RunParaList(doc, nullptr);
         EXPECT_EQ(answers.errors, c.said.isEmpty() ? QStringList() : QStringList{c.said});
         const bool added = c.adding && !c.stored.isEmpty();

@@ -261,25 +261,15 @@ TEST(SNList, LongerValuesAreKeptWholeAndOnlyTypingIsLimited)
         sn->Prefix = prefix;
         doc.AddSN(std::move(sn));
         TDialogAnswers answers;
-        answers.Then([&](QDialog &dialog) {
-            auto &list = dynamic_cast<TFmSNList &>(dialog);
-            list.show();
-            answers.Then([&](QDialog &editorDialog) {
-                auto &editor = dynamic_cast<TFmSNEdit &>(editorDialog);
-                if (!c.adding) {
-                    EXPECT_EQ(editor.edtValueLast->text(), last);
-                    EXPECT_EQ(editor.edtValueCur->text(), current);
-                    EXPECT_EQ(editor.edtPrefix->text(), prefix);
-                }
-                if (c.edit)
-                    (editor.*c.edit)->setText(c.typed);
-                QTest::mouseClick(editor.btnOK, Qt::LeftButton);
-                if (editor.isVisible())
-                    QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
-            });
-            QTest::mouseClick(c.adding ? list.btnAdd : list.btnEdit, Qt::LeftButton);
-            QTest::mouseClick(list.btnExit, Qt::LeftButton);
-        });
+        answers.Then(brxtest::UseListOnce<TFmSNEdit>(answers, c.adding, [&](TFmSNEdit &editor) {
+            if (!c.adding) {
+                EXPECT_EQ(editor.edtValueLast->text(), last);
+                EXPECT_EQ(editor.edtValueCur->text(), current);
+                EXPECT_EQ(editor.edtPrefix->text(), prefix);
+            }
+            if (c.edit)
+                (editor.*c.edit)->setText(c.typed);
+        }));
         const bool changed = RunSNList(doc, nullptr);
         EXPECT_EQ(answers.errors, c.said.isEmpty() ? QStringList() : QStringList{c.said});
         EXPECT_EQ(changed, c.said.isEmpty() && c.edit != nullptr);

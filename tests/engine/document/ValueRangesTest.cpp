@@ -9,58 +9,47 @@
 #include "engine/document/PageValues.h"
 #include "engine/document/SavedFormRestore.h"
 #include "engine/items/LabelText.h"
-#include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/LanguageSupport.h"
 
 namespace {
 
-struct TDoc {
-    TDoc()
-    {
-        DefineRecordFields(table);
-        table.Open();
-        doc.SetTable(&table);
+// The message a load of `file` raises; empty when it loads.
+QString LoadRefusal(TLabelPrint &doc, const QString &file)
+{
+    try {
+        doc.LoadFromString(file);
+    } catch (const EAppError &e) {
+        return e.Message();
     }
-    // The message a load of `file` raises; empty when it loads.
-    QString LoadRefusal(const QString &file)
-    {
-        try {
-            doc.LoadFromString(file);
-        } catch (const EAppError &e) {
-            return e.Message();
-        }
-        return QString();
-    }
-    TRecordTable table;
-    TLabelPrint doc;
-};
+    return QString();
+}
 
 } // namespace
 
 TEST(ValueRanges, TheDocumentIsRefusedInTheWordsOfTheLoader)
 {
     brxtest::TLanguageScope english(QStringLiteral("english.txt"));
-    TDoc d;
-    TLabelItem *text = d.doc.AddItem(std::make_unique<TLabelText>(&d.doc));
+    TLabelPrint doc;
+    TLabelItem *text = doc.AddItem(std::make_unique<TLabelText>(&doc));
     text->SetName(QStringLiteral("Text1"));
     text->Offset(Mm(20000) - text->Left(), TFixed());
     const QString expected =
         QStringLiteral("Left of Text1 has the value 20000, which cannot be used (valid range -10000 to 10000)");
-    EXPECT_FALSE(DocumentValuesInRange(d.doc));
+    EXPECT_FALSE(DocumentValuesInRange(doc));
     try {
-        CheckDocumentValues(d.doc);
+        CheckDocumentValues(doc);
         ADD_FAILURE() << "the document was taken";
     } catch (const EValueOutOfRange &e) {
         EXPECT_EQ(e.Message(), expected);
     }
-    TDoc e;
-    EXPECT_EQ(e.LoadRefusal(d.doc.SaveToString()), expected);
+    TLabelPrint other;
+    EXPECT_EQ(LoadRefusal(other, doc.SaveToString()), expected);
 
-    d.doc.FColumnCount = 1001;
+    doc.FColumnCount = 1001;
     text->Offset(-text->Left(), TFixed());
-    EXPECT_THROW(CheckDocumentValues(d.doc), EValueOutOfRange);
+    EXPECT_THROW(CheckDocumentValues(doc), EValueOutOfRange);
 }
 
 TEST(ValueRanges, ATextsFitStopsWhereALabelFileEnds)
@@ -80,8 +69,8 @@ TEST(ValueRanges, ATextsFitStopsWhereALabelFileEnds)
         {"grows to the left from near the left end", 2, 1500, -5020, -5000, "Left", -10000, 5000},
     };
     for (const auto &c : cases) {
-        TDoc d;
-        auto *text = static_cast<TLabelText *>(d.doc.AddItem(std::make_unique<TLabelText>(&d.doc)));
+        TLabelPrint doc;
+        auto *text = static_cast<TLabelText *>(doc.AddItem(std::make_unique<TLabelText>(&doc)));
         text->SetCharFace(c.charFace);
         text->SetAutoHeight(false);
         text->SetLeft(Mm(c.left));
@@ -92,7 +81,7 @@ TEST(ValueRanges, ATextsFitStopsWhereALabelFileEnds)
         EXPECT_STREQ(text->LastFitCut()->Name, c.cutValue) << c.id;
         EXPECT_EQ(text->Left(), Mm(c.fitLeft)) << c.id;
         EXPECT_EQ(text->Width(), Mm(c.fitWidth)) << c.id;
-        EXPECT_TRUE(DocumentValuesInRange(d.doc)) << c.id;
+        EXPECT_TRUE(DocumentValuesInRange(doc)) << c.id;
 
         text->SetFontHeight(Mm(5));
         text->ChangeSizeByFontSize();
@@ -114,41 +103,41 @@ TEST(ValueRanges, TheLabelFollowsItsItemsOnlyAsFarAsAFileHolds)
         {"nor a paper past it", 20, 1000, 50, 50},
     };
     for (const auto &c : cases) {
-        TDoc d;
-        d.doc.FAutoWidth = true;
-        d.doc.FColumnCount = c.columns;
-        TLabelItem *item = d.doc.AddItem(std::make_unique<TTestItem>(&d.doc));
+        TLabelPrint doc;
+        doc.FAutoWidth = true;
+        doc.FColumnCount = c.columns;
+        TLabelItem *item = doc.AddItem(std::make_unique<TTestItem>(&doc));
         item->SetLeft(Mm(c.itemRight - 10));
         item->SetRight(Mm(c.itemRight));
         QImage canvas(10, 10, QImage::Format_RGB32);
         QPainter painter(&canvas);
-        d.doc.DrawSelf(painter, 1.0, 0, 0);
-        EXPECT_EQ(d.doc.FWidth, Mm(c.width)) << c.id;
-        EXPECT_EQ(d.doc.FPaperWidth, Mm(c.paperWidth)) << c.id;
-        EXPECT_TRUE(DocumentValuesInRange(d.doc)) << c.id;
+        doc.DrawSelf(painter, 1.0, 0, 0);
+        EXPECT_EQ(doc.FWidth, Mm(c.width)) << c.id;
+        EXPECT_EQ(doc.FPaperWidth, Mm(c.paperWidth)) << c.id;
+        EXPECT_TRUE(DocumentValuesInRange(doc)) << c.id;
     }
 }
 
 TEST(ValueRanges, ADocumentGoesBackToItsSavedFormWhole)
 {
-    TDoc d;
-    TLabelItem *kept = d.doc.AddItem(std::make_unique<TTestItem>(&d.doc));
-    TLabelItem *deleted = d.doc.AddItem(std::make_unique<TTestItem>(&d.doc));
-    d.doc.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN1")));
-    const TSavedForm before = SavedForm(d.doc);
+    TLabelPrint doc;
+    TLabelItem *kept = doc.AddItem(std::make_unique<TTestItem>(&doc));
+    TLabelItem *deleted = doc.AddItem(std::make_unique<TTestItem>(&doc));
+    doc.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN1")));
+    const TSavedForm before = SavedForm(doc);
 
     kept->Offset(Mm(20000), Mm(0));
-    d.doc.DelItem(deleted);
-    TLabelItem *added = d.doc.AddItem(std::make_unique<TTestItem>(&d.doc));
-    d.doc.FWidth = Mm(80);
-    d.doc.FSNs.front()->SNLen = 1000;
-    d.doc.CurPrintItem = added;
+    doc.DelItem(deleted);
+    TLabelItem *added = doc.AddItem(std::make_unique<TTestItem>(&doc));
+    doc.FWidth = Mm(80);
+    doc.FSNs.front()->SNLen = 1000;
+    doc.CurPrintItem = added;
 
-    RestoreSavedForm(d.doc, before);
-    EXPECT_TRUE(SavedForm(d.doc) == before);
+    RestoreSavedForm(doc, before);
+    EXPECT_TRUE(SavedForm(doc) == before);
     // The same objects: whatever pointed at an item still does.
-    EXPECT_GE(d.doc.IndexOf(kept), 0);
-    EXPECT_GE(d.doc.IndexOf(deleted), 0);
-    EXPECT_LT(d.doc.IndexOf(added), 0);
-    EXPECT_EQ(d.doc.CurPrintItem, nullptr);
+    EXPECT_GE(doc.IndexOf(kept), 0);
+    EXPECT_GE(doc.IndexOf(deleted), 0);
+    EXPECT_LT(doc.IndexOf(added), 0);
+    EXPECT_EQ(doc.CurPrintItem, nullptr);
 }
