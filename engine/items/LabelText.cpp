@@ -127,6 +127,11 @@ TLabelText::TLabelText(TLabelPrint *_Owner) : TLabelItem(_Owner)
     IsRegularRect = true;
 }
 
+void TLabelText::SetFontHeight(TFixed value)
+{
+    FFontHeight = value.raw == 0 ? kDefaultFontHeight : value;
+}
+
 QStringList TLabelText::Lines() const
 {
     QStringList lines;
@@ -290,7 +295,7 @@ void TLabelText::ChangeFontSizeBySize()
     const bool across = Direction() == 1 || Direction() == 3;
     const qint64 num = across ? Height().raw : Width().raw;
     const qint64 den = across ? h0.raw : w0.raw;
-    FFontHeight = ScaleFixed(startFontHeight, num, den);
+    SetFontHeight(ScaleFixed(startFontHeight, num, den));
     FFontWidth = ScaleFixed(startFontWidth, num, den);
     FCharSpace = ScaleFixed(startCharSpace, num, den);
     FLineSpace = ScaleFixed(startLineSpace, num, den);
@@ -427,9 +432,7 @@ void TLabelText::Load4Node(TXmlNode node)
 {
     TLabelItem::Load4Node(node);
     FFontName = node.vecGetSonValue(QStringLiteral("FontName"), QString());
-    FFontHeight = ReadLength(node, QStringLiteral("FontHeight"));
-    if (FFontHeight.raw == 0)
-        FFontHeight = kDefaultFontHeight;
+    SetFontHeight(ReadLength(node, QStringLiteral("FontHeight")));
     FFontWidth = ReadLength(node, QStringLiteral("FontWidth"));
     FFontSizeIndex = ReadInt(node, QStringLiteral("FontSizeIndex"), 10);
     FFontWeight = ReadInt(node, QStringLiteral("FontWeight"), 400) == 800 ? 800 : 400;

@@ -75,7 +75,9 @@ public:
     const QString &FontName() const { return FFontName; }
     void SetFontName(const QString &value) { FFontName = value; }
     TFixed FontHeight() const { return FFontHeight; }
-    void SetFontHeight(TFixed value) { FFontHeight = value; }
+    // A label file reads a font height of 0 as the default height: the item holds none, so
+    // the file gives back the height it had.
+    void SetFontHeight(TFixed value);
     TFixed FontWidth() const { return FFontWidth; }
     void SetFontWidth(TFixed value) { FFontWidth = value; }
     int FontSizeIndex() const { return FFontSizeIndex; }

@@ -9,6 +9,7 @@
 
 #include "designer/base/SlotGuard.h"
 #include "designer/frames/PaperFrame.h"
+#include "engine/document/PageValues.h"
 #include "engine/items/LabelPdf.h"
 #include "tests/designer/frames/FrameHarness.h"
 #include "tests/support/LanguageSupport.h"
@@ -211,4 +212,57 @@ TEST(RangeEntries, DerivedValuesAndThePageCountTheSame)
         // The surface never took a size the page does not keep.
         EXPECT_TRUE(surface.isEmpty()) << c.id;
     }
+}
+
+namespace {
+
+// Every entry the frame has, whatever it edits, typed with values at and past the ranges'
+// ends and with a few a user mistypes: after each, the file holds what the frame took.
+// The paper frame over a document of its own, as the item frames' harness.
+struct TPaperHarness {
+    TLabelPrint doc;
+    TDesignEvents events;
+    TFrmPaperProp frame{&events};
+    TPaperHarness()
+    {
+        frame.Bind(doc, nullptr);
+        frame.UpdateShow();
+    }
+    static void Enter(QLineEdit *edit, const QString &typed) { TTextFrameHarness::Enter(edit, typed); }
+};
+
+template <class THarness> void RunEveryEntry(const char *kind)
+{
+    const char *const typed[] = {"0", "-1", "0.00005", "10000", "10000.0001", "20000", "-20000", "3000", "x"};
+    const std::size_t entries = THarness().frame.EntryViews().size();
+    for (std::size_t e = 0; e < entries; ++e) {
+        for (const char *value : typed) {
+            THarness h;
+            if constexpr (std::is_same_v<THarness, brxtest::TGridFrameHarness>)
+                MakeUpThePlacedGrid(h);
+            TMessages messages;
+            QLineEdit *edit = h.frame.EntryViews().at(e).Edit;
+            const std::string id = std::string(kind) + " entry " + std::to_string(e) + " (" +
+                                   edit->objectName().toStdString() + ") " + value;
+            THarness::Enter(edit, QString::fromLatin1(value));
+            EXPECT_TRUE(DocumentValuesInRange(h.doc)) << id;
+            ExpectFileOpensAgain(h.doc, id);
+        }
+    }
+}
+
+} // namespace
+
+TEST(RangeEntries, EveryEntryOfEveryFrameLeavesAFileThatOpensAgain)
+{
+    RunEveryEntry<brxtest::TTextFrameHarness>("text");
+    RunEveryEntry<brxtest::TBar1DFrameHarness>("linear barcode");
+    RunEveryEntry<brxtest::TBar2DFrameHarness>("2D barcode");
+    RunEveryEntry<brxtest::TLineFrameHarness>("line");
+    RunEveryEntry<brxtest::TRectFrameHarness>("shape");
+    RunEveryEntry<brxtest::TGridFrameHarness>("grid");
+    RunEveryEntry<brxtest::TPicFrameHarness>("picture");
+    RunEveryEntry<brxtest::TFrameHarness<TFrmPdfProp, TLabelPdf>>("pdf");
+    RunEveryEntry<brxtest::TConvertFrameHarness>("reverse area");
+    RunEveryEntry<TPaperHarness>("paper");
 }
