@@ -131,17 +131,23 @@ template <class THarness> void RunPositionEntries(const char *kind)
 
 } // namespace
 
+// Runs `run` with the harness of every item frame and the kind's name.
+template <class TRun> void ForEveryItemFrame(TRun run)
+{
+    run.template operator()<brxtest::TTextFrameHarness>("text");
+    run.template operator()<brxtest::TBar1DFrameHarness>("linear barcode");
+    run.template operator()<brxtest::TBar2DFrameHarness>("2D barcode");
+    run.template operator()<brxtest::TLineFrameHarness>("line");
+    run.template operator()<brxtest::TRectFrameHarness>("shape");
+    run.template operator()<brxtest::TGridFrameHarness>("grid");
+    run.template operator()<brxtest::TPicFrameHarness>("picture");
+    run.template operator()<brxtest::TFrameHarness<TFrmPdfProp, TLabelPdf>>("pdf");
+    run.template operator()<brxtest::TConvertFrameHarness>("reverse area");
+}
+
 TEST(RangeEntries, EveryItemFramesPositionAndSizeAtTheRangesEnds)
 {
-    RunPositionEntries<brxtest::TTextFrameHarness>("text");
-    RunPositionEntries<brxtest::TBar1DFrameHarness>("linear barcode");
-    RunPositionEntries<brxtest::TBar2DFrameHarness>("2D barcode");
-    RunPositionEntries<brxtest::TLineFrameHarness>("line");
-    RunPositionEntries<brxtest::TRectFrameHarness>("shape");
-    RunPositionEntries<brxtest::TGridFrameHarness>("grid");
-    RunPositionEntries<brxtest::TPicFrameHarness>("picture");
-    RunPositionEntries<brxtest::TFrameHarness<TFrmPdfProp, TLabelPdf>>("pdf");
-    RunPositionEntries<brxtest::TConvertFrameHarness>("reverse area");
+    ForEveryItemFrame([]<class THarness>(const char *kind) { RunPositionEntries<THarness>(kind); });
 }
 
 namespace {
@@ -255,14 +261,6 @@ template <class THarness> void RunEveryEntry(const char *kind)
 
 TEST(RangeEntries, EveryEntryOfEveryFrameLeavesAFileThatOpensAgain)
 {
-    RunEveryEntry<brxtest::TTextFrameHarness>("text");
-    RunEveryEntry<brxtest::TBar1DFrameHarness>("linear barcode");
-    RunEveryEntry<brxtest::TBar2DFrameHarness>("2D barcode");
-    RunEveryEntry<brxtest::TLineFrameHarness>("line");
-    RunEveryEntry<brxtest::TRectFrameHarness>("shape");
-    RunEveryEntry<brxtest::TGridFrameHarness>("grid");
-    RunEveryEntry<brxtest::TPicFrameHarness>("picture");
-    RunEveryEntry<brxtest::TFrameHarness<TFrmPdfProp, TLabelPdf>>("pdf");
-    RunEveryEntry<brxtest::TConvertFrameHarness>("reverse area");
+    ForEveryItemFrame([]<class THarness>(const char *kind) { RunEveryEntry<THarness>(kind); });
     RunEveryEntry<TPaperHarness>("paper");
 }
