@@ -497,10 +497,13 @@ TEST(EndToEnd, ProductionModesAndThePrintServerAsTheGuideDescribesThem)
 TEST(EndToEnd, HelpOpensTheManualTheBuildWroteBesideTheProgram)
 {
     const QString folder = brxtest::FreshDir(QStringLiteral("e2e-manual"));
-    // The user's PDF viewer, as the desktop's opener finds it: it notes what it was given.
+    // The user's PDF viewer, as the desktop's opener finds it: it notes what it was given, whole
+    // before the note shows (a loaded machine could otherwise read it half written).
     const QString opened = folder + QStringLiteral("/opened.txt");
     const QString viewer = folder + QStringLiteral("/viewer.sh");
-    brxtest::WriteAll(viewer, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(opened).toUtf8());
+    brxtest::WriteAll(
+        viewer,
+        QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(opened).toUtf8());
     QFile(viewer).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     brxtest::WriteAll(folder + QStringLiteral("/home/.local/share/applications/brx-test-viewer.desktop"),
                       QStringLiteral("[Desktop Entry]\nType=Application\nName=Viewer\nMimeType=application/pdf;\n"

@@ -1,15 +1,19 @@
 #include "tests/support/DesignInvariants.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <cmath>
+#include <optional>
 
 #include "designer/base/PropertyPanel.h"
 #include "designer/data/table/FmData.h"
@@ -21,8 +25,12 @@
 #include "designer/surface/VecRuler.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/XmlNode.h"
+#include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelText.h"
 #include "engine/table/DmBar.h"
+#include "engine/table/RecordTable.h"
+#include "platform/AppError.h"
 
 namespace brxtest {
 
@@ -43,6 +51,18 @@ bool Close(double a, double b)
     return std::abs(a - b) < 1e-6;
 }
 
+// An entry's text means the value shown: the same text, or the same number however written
+// ("12.5" for "12.50").
+bool SameValue(const QString &typed, const QString &shown)
+{
+    if (typed == shown)
+        return true;
+    bool typedNumber = false, shownNumber = false;
+    const double a = QLocale::c().toDouble(typed.trimmed(), &typedNumber);
+    const double b = QLocale::c().toDouble(shown.trimmed(), &shownNumber);
+    return typedNumber && shownNumber && Close(a, b);
+}
+
 const TVecRuler *RulerOf(const TFmMainDesign &window, Qt::Orientation orientation)
 {
     for (const TVecRuler *ruler : window.findChildren<TVecRuler *>())
@@ -57,9 +77,14 @@ QString FirstDifference(const QString &before, const QString &after)
     qsizetype at = 0;
     while (at < before.size() && at < after.size() && before[at] == after[at])
         ++at;
-    const qsizetype from = std::max<qsizetype>(0, before.lastIndexOf(u'<', std::max<qsizetype>(0, at - 1)) - 1);
-    return QStringLiteral("before \"%1\", after \"%2\"")
-        .arg(before.mid(from, 90).simplified(), after.mid(from, 90).simplified());
+    // Named by the element the difference is in; shown from that element's start, or from a
+    // little before the difference in a long one.
+    const qsizetype element = before.lastIndexOf(u'<', std::max<qsizetype>(0, at - 1));
+    static const QRegularExpression tag(QStringLiteral("^</?([A-Za-z0-9_]+)"));
+    const QString name = element >= 0 ? tag.match(before.mid(element, 64)).captured(1) : QString();
+    const qsizetype from = std::max<qsizetype>({0, element - 1, at - 60});
+    return QStringLiteral("in <%1>: before \"%2\", after \"%3\"")
+        .arg(name, before.mid(from, 90).simplified(), after.mid(from, 90).simplified());
 }
 
 // Where the window's controls reach, each where it is placed and at least as large as it asks,
@@ -95,12 +120,27 @@ QString BreachText(const TBreaches &breaches)
     return lines.join(u'\n');
 }
 
+namespace {
+
+// The label file's text of the document, as a save writes it. Writing it clears the flag that
+// says the record settings still need saving and drops the form the last commit left (the
+// next commit would then miss a change made outside the commit path): both are put back, so
+// looking at the document changes nothing in it.
+QString FileText(TLabelPrint &document)
+{
+    const bool settingChanged = document.FSettingChanged;
+    std::optional<TSavedForm> committed = document.CommittedForm;
+    QString text = document.SaveToString();
+    document.FSettingChanged = settingChanged;
+    document.CommittedForm = std::move(committed);
+    return text;
+}
+
+} // namespace
+
 QString SavedForm(TLabelPrint &document)
 {
-    // Writing the form clears the flag that says the record settings still need saving.
-    const bool settingChanged = document.FSettingChanged;
-    QString form = document.SaveToString();
-    document.FSettingChanged = settingChanged;
+    QString form = FileText(document);
     static const QRegularExpression places(Element(QStringLiteral("zoomRate")) + u'|' +
                                            Element(QStringLiteral("RecNo")) + u'|' +
                                            Element(QStringLiteral("Selected")));
@@ -150,8 +190,19 @@ TBreaches PanelInStep(const TFmMainDesign &window)
     const std::vector<TPropertyFrame::TEntryView> entries = shown->EntryViews();
     for (std::size_t row = 0; row < entries.size(); ++row) {
         const TPropertyFrame::TEntryView &entry = entries[row];
-        if (entry.Edit->hasFocus())
-            continue; // being typed in
+        if (entry.Edit->hasFocus()) {
+            // Being typed in, or refused and kept for mending: the text is the user's.
+            if (entry.Edit->isModified() || SameValue(entry.Edit->text(), entry.Value))
+                continue;
+            breaches << TBreach{
+                QStringLiteral("entry-not-taken"),
+                QStringLiteral("entry %1 %2of %3's frame, committed, shows \"%4\"; the %5 took \"%6\"")
+                    .arg(row)
+                    .arg(entry.Edit->objectName().isEmpty() ? QString() : entry.Edit->objectName() + u' ')
+                    .arg(item ? Describe(item) : QStringLiteral("the label"), entry.Edit->text(),
+                         item ? QStringLiteral("item") : QStringLiteral("label"), entry.Value)};
+            continue;
+        }
         if (entry.Edit->text() != entry.Value)
             breaches << TBreach{
                 QStringLiteral("panel-field-stale"),
@@ -253,12 +304,121 @@ TBreaches GridInStep(const TFmMainDesign &window)
                                                             .arg(shown)
                                                             .arg(current)
                                                             .arg(dmBar->qrData.RecordCount())};
+    const QItemSelectionModel *selection = data->view1->selectionModel();
+    if (current >= 0 && current < data->view1->model()->rowCount() && selection &&
+        !selection->isRowSelected(int(current), QModelIndex()))
+        breaches << TBreach{QStringLiteral("grid-highlight"),
+                            QStringLiteral("record %1 (of %2) is current and its row is not highlighted")
+                                .arg(current)
+                                .arg(dmBar->qrData.RecordCount())};
+    return breaches;
+}
+
+TBreaches SurfaceCoversLabel(const TFmMainDesign &window)
+{
+    TBreaches breaches;
+    const TLabelPrint *document = window.aLabelPrint();
+    const TLabelDesign *surface = window.aDesigner();
+    if (!document || !surface || !(surface->Zoom() > 0))
+        return breaches;
+    // The label's far edges in surface pixels; a pixel of rounding is no fault. The design
+    // area scrolls over the surface (its scroll bars follow the surface's size while shown).
+    const double perMm = PixelsPerMm(document->FDPI, surface->Zoom());
+    const double right = (document->FLeft + document->FWidth).ToDouble() * perMm - 1;
+    const double bottom = (document->FTop + document->FHeight).ToDouble() * perMm - 1;
+    if (surface->width() < right || surface->height() < bottom)
+        breaches << TBreach{QStringLiteral("surface-short"),
+                            QStringLiteral("the surface is %1x%2 px, the label %3 x %4 mm at %5 dpi and zoom %6 "
+                                           "reaches %7x%8 px")
+                                .arg(surface->width())
+                                .arg(surface->height())
+                                .arg(document->FWidth.ToDouble())
+                                .arg(document->FHeight.ToDouble())
+                                .arg(document->FDPI)
+                                .arg(surface->Zoom())
+                                .arg(std::ceil(right))
+                                .arg(std::ceil(bottom))};
     return breaches;
 }
 
 TBreaches ViewsInStep(const TFmMainDesign &window)
 {
-    return PanelInStep(window) + RulersInStep(window) + GridInStep(window);
+    return PanelInStep(window) + RulersInStep(window) + GridInStep(window) + SurfaceCoversLabel(window);
+}
+
+// ---- the document ----------------------------------------------------------------------------
+
+TBreaches SavedFormLoadsAgain(TLabelPrint &document)
+{
+    TBreaches breaches;
+    const QString saved = FileText(document);
+    // A table of its own: loading swaps the file's rows into the document's table.
+    TRecordTable rows;
+    rows.CopyLayout(document.Table());
+    rows.Open();
+    TLabelPrint loaded;
+    loaded.SetTable(&rows);
+    try {
+        if (!loaded.LoadFromString(saved)) {
+            breaches << TBreach{QStringLiteral("reload-refused"), QStringLiteral("the saved form is no label file")};
+            return breaches;
+        }
+    } catch (const std::exception &error) {
+        breaches << TBreach{QStringLiteral("reload-refused"),
+                            QStringLiteral("the saved form does not load again: %1").arg(ErrorMessage(error))};
+        return breaches;
+    }
+    // The load numbers the items' drawing order afresh from 1; the order itself must stay.
+    static const QRegularExpression order(Element(QStringLiteral("Order")));
+    const QString before = QString(saved).remove(order), again = loaded.SaveToString().remove(order);
+    if (again != before)
+        breaches << TBreach{
+            QStringLiteral("reload-differs"),
+            QStringLiteral("save, load and save gives another form: %1").arg(FirstDifference(before, again))};
+    return breaches;
+}
+
+TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names)
+{
+    TBreaches breaches;
+    for (const auto &item : document.FItems) {
+        if (item->ClassName() != QLatin1String("TLabelText") || (!names.isEmpty() && !names.contains(item->Name())))
+            continue;
+        // Measured on a twin loaded from what the file writes for it: the check leaves the
+        // item as it is.
+        TXmlDocument xml(item->ClassName());
+        item->Save2Node(xml.Root());
+        const std::unique_ptr<TLabelItem> fitted = CreateLabelItem(item->ClassName(), &document);
+        try {
+            fitted->Load4Node(xml.Root());
+            fitted->UpdateTextValue();
+            fitted->ChangeSizeByFontSize();
+        } catch (const std::exception &) {
+            continue; // a text that cannot be expanded keeps its box
+        }
+        const QRectF box = item->ItemRect(), measured = fitted->ItemRect();
+        if (std::abs(box.width() - measured.width()) > 1e-3 || std::abs(box.height() - measured.height()) > 1e-3)
+            breaches << TBreach{QStringLiteral("text-not-fitted"),
+                                QStringLiteral("%1 is %2 x %3 mm, its text measures %4 x %5 mm")
+                                    .arg(Describe(item.get()))
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(measured.width())
+                                    .arg(measured.height())};
+    }
+    return breaches;
+}
+
+TBreaches DragsEnded(const TLabelPrint &document)
+{
+    TBreaches breaches;
+    if (document.IsMoving)
+        breaches << TBreach{QStringLiteral("drag-outlived"), QStringLiteral("the document is still moving items")};
+    for (const auto &item : document.FItems)
+        if (item->IsSizing)
+            breaches << TBreach{QStringLiteral("drag-outlived"),
+                                QStringLiteral("%1 is still being sized").arg(Describe(item.get()))};
+    return breaches;
 }
 
 // ---- windows -----------------------------------------------------------------------------
@@ -298,7 +458,7 @@ TBreaches WindowsFitTheirContent()
 
 // ---- one step ------------------------------------------------------------------------------
 
-TDocumentWatch::TDocumentWatch(TFmMainDesign &window) : FWindow(window)
+TDocumentWatch::TDocumentWatch(TFmMainDesign &window, bool probeUndo) : FWindow(window), FProbeUndo(probeUndo)
 {
     Restart();
 }
@@ -317,6 +477,20 @@ TDocumentWatch::TFileState TDocumentWatch::FileState(const QString &path)
     return state;
 }
 
+TDocumentWatch::THistory TDocumentWatch::History(const TLabelPrint &document)
+{
+    return THistory{document.listContent, document.listPos};
+}
+
+QSet<QString> TDocumentWatch::ItemNames() const
+{
+    QSet<QString> names;
+    if (const TLabelPrint *document = FWindow.aLabelPrint())
+        for (const auto &item : document->FItems)
+            names.insert(item->Name());
+    return names;
+}
+
 void TDocumentWatch::Restart()
 {
     TLabelPrint *document = FWindow.aLabelPrint();
@@ -324,11 +498,18 @@ void TDocumentWatch::Restart()
     FUndoForms.clear();
     if (!document)
         return;
-    FUndoList = document->listContent;
-    FUndoPos = document->listPos;
-    FUndoForms.resize(std::size_t(FUndoList.size()));
-    if (FUndoPos >= 0 && FUndoPos < FUndoList.size())
-        FUndoForms[std::size_t(FUndoPos)] = UndoForm(*document);
+    FHistory = History(*document);
+    FUndoForms.resize(std::size_t(FHistory.states.size()));
+    if (FHistory.pos >= 0 && FHistory.pos < FHistory.states.size())
+        FUndoForms[std::size_t(FHistory.pos)] = UndoForm(*document);
+}
+
+TBreaches TDocumentWatch::HandedOver()
+{
+    TLabelPrint *document = FWindow.aLabelPrint();
+    TBreaches breaches = document ? CheckHandedOver(*document) : TBreaches();
+    Restart();
+    return breaches;
 }
 
 void TDocumentWatch::Begin()
@@ -339,26 +520,34 @@ void TDocumentWatch::Begin()
     FFileName = FWindow.FileName();
     FFile = FileState(FFileName);
     FForm = document ? SavedForm(*document) : QString();
+    FUndoForm = document ? UndoForm(*document) : QString();
     FModified = document && document->IsModified;
+    FSettingChanged = document && document->FSettingChanged;
+    FItemNames = ItemNames();
 }
 
 TBreaches TDocumentWatch::End(unsigned licence)
 {
     TBreaches breaches;
     const bool written = FileState(FFileName) != FFile;
-    if (written && !(licence & slSave))
+    const bool mayWrite = (licence & slSave) || ((licence & slSaveIfModified) && (FModified || FSettingChanged));
+    if (written && !mayWrite)
         breaches << TBreach{QStringLiteral("file-written"),
                             QStringLiteral("%1 was written by a step that does not save").arg(FFileName)};
     TLabelPrint *document = FWindow.aLabelPrint();
     if (!document)
         return breaches;
     if (document != FDocument) {
+        breaches += CheckHandedOver(*document);
         Restart();
         return breaches;
     }
+    breaches += DragsEnded(*document);
     const QString form = SavedForm(*document);
     const bool changed = form != FForm;
-    if (written) {
+    if (!(licence & slEdit)) {
+        breaches += CheckLook(*document, form);
+    } else if (written) {
         if (document->IsModified)
             breaches << TBreach{QStringLiteral("modified-after-save"), QStringLiteral("saved and still modified")};
     } else if (changed && !document->IsModified) {
@@ -371,7 +560,10 @@ TBreaches TDocumentWatch::End(unsigned licence)
                                 .arg(FModified)
                                 .arg(document->IsModified)};
     }
-    return breaches + CheckUndo(*document);
+    breaches += CheckHistory(*document, written);
+    if (changed)
+        breaches += SavedFormLoadsAgain(*document);
+    return breaches;
 }
 
 TBreaches TDocumentWatch::EndAll(unsigned licence)
@@ -379,34 +571,169 @@ TBreaches TDocumentWatch::EndAll(unsigned licence)
     return End(licence) + ViewsInStep(FWindow) + WindowsFitTheirContent();
 }
 
-TBreaches TDocumentWatch::CheckUndo(TLabelPrint &document)
+TBreaches TDocumentWatch::CheckLook(TLabelPrint &document, const QString &form)
 {
     TBreaches breaches;
-    const QStringList &list = document.listContent;
-    const int pos = document.listPos;
-    const QString form = UndoForm(document);
-    if (list == FUndoList) {
-        // Undo or redo walks the list: the form is the one recorded where it now stands.
-        if (pos != FUndoPos && pos >= 0 && pos < int(FUndoForms.size()) && !FUndoForms[std::size_t(pos)].isEmpty() &&
-            FUndoForms[std::size_t(pos)] != form)
+    if (form != FForm)
+        breaches << TBreach{
+            QStringLiteral("look-changed-form"),
+            QStringLiteral("a step that only looks changed the saved form: %1").arg(FirstDifference(FForm, form))};
+    if (document.IsModified && !FModified)
+        breaches << TBreach{QStringLiteral("look-set-modified"),
+                            QStringLiteral("a step that only looks marked the document modified")};
+    const THistory now = History(document);
+    if (now.states != FHistory.states)
+        breaches << TBreach{QStringLiteral("look-recorded-undo"),
+                            QStringLiteral("a step that only looks changed the undo history (%1 states, at %2; "
+                                           "before %3, at %4)")
+                                .arg(now.states.size())
+                                .arg(now.pos)
+                                .arg(FHistory.states.size())
+                                .arg(FHistory.pos)};
+    else if (now.pos != FHistory.pos)
+        breaches << TBreach{QStringLiteral("look-moved-undo"),
+                            QStringLiteral("a step that only looks moved in the undo history from %1 to %2")
+                                .arg(FHistory.pos)
+                                .arg(now.pos)};
+    return breaches;
+}
+
+TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
+{
+    TBreaches breaches;
+    const THistory now = History(document);
+    const QString undoForm = UndoForm(document);
+    bool recorded = false;
+    if (now == FHistory) {
+        // Nothing recorded: the items and page values are what they were, unless the save
+        // put the items in their drawing order.
+        if (undoForm != FUndoForm && !written)
+            breaches << TBreach{QStringLiteral("edit-not-recorded"),
+                                QStringLiteral("the items or page values changed and no undo step was recorded: %1")
+                                    .arg(FirstDifference(FUndoForm, undoForm))};
+    } else if (now.states == FHistory.states) {
+        // Undo or redo walks the list, one state a step, to the form recorded there.
+        const int pos = now.pos;
+        if (std::abs(pos - FHistory.pos) > 1)
             breaches << TBreach{
-                pos < FUndoPos ? QStringLiteral("undo-restores-other") : QStringLiteral("redo-restores-other"),
+                QStringLiteral("undo-walked-several"),
+                QStringLiteral("one step moved in the undo history from %1 to %2").arg(FHistory.pos).arg(pos)};
+        if (pos >= 0 && pos < int(FUndoForms.size()) && !FUndoForms[std::size_t(pos)].isEmpty() &&
+            FUndoForms[std::size_t(pos)] != undoForm)
+            breaches << TBreach{
+                pos < FHistory.pos ? QStringLiteral("undo-restores-other") : QStringLiteral("redo-restores-other"),
                 QStringLiteral("%1 to step %2 of %3 did not give back the saved form recorded there: %4")
-                    .arg(pos < FUndoPos ? QStringLiteral("undo") : QStringLiteral("redo"))
+                    .arg(pos < FHistory.pos ? QStringLiteral("undo") : QStringLiteral("redo"))
                     .arg(pos)
-                    .arg(list.size())
-                    .arg(FirstDifference(FUndoForms[std::size_t(pos)], form))};
+                    .arg(now.states.size())
+                    .arg(FirstDifference(FUndoForms[std::size_t(pos)], undoForm))};
     } else {
-        // New steps: the oldest may have been dropped to keep the list short.
-        if (!FUndoList.isEmpty() && !list.isEmpty() && FUndoList.size() > 1 && list.first() != FUndoList.first() &&
-            list.first() == FUndoList.at(1) && !FUndoForms.empty())
-            FUndoForms.erase(FUndoForms.begin());
-        FUndoForms.resize(std::size_t(list.size()));
-        if (pos >= 0 && pos < list.size())
-            FUndoForms[std::size_t(pos)] = form;
+        // New states follow the one that was in force; the oldest go only to keep the list
+        // short.
+        const qsizetype kept = FHistory.pos + 1;
+        qsizetype dropped = -1;
+        for (qsizetype d = 0; d <= kept && dropped < 0; ++d) {
+            if (d > 0 && now.states.size() < kMaxUndoSnapshots)
+                break;
+            if (now.states.size() >= kept - d && now.states.mid(0, kept - d) == FHistory.states.mid(d, kept - d))
+                dropped = d;
+        }
+        if (dropped < 0) {
+            breaches << TBreach{QStringLiteral("undo-history-rewritten"),
+                                QStringLiteral("the step changed undo states it did not add (%1 states, at %2; before "
+                                               "%3, at %4)")
+                                    .arg(now.states.size())
+                                    .arg(now.pos)
+                                    .arg(FHistory.states.size())
+                                    .arg(FHistory.pos)};
+            FUndoForms.assign(std::size_t(now.states.size()), QString());
+        } else {
+            const qsizetype added = now.states.size() - (kept - dropped);
+            if (added > 1) {
+                // What each of them changed, so the steps that were not the user's show.
+                QStringList changes;
+                for (qsizetype i = now.states.size() - added; i < now.states.size(); ++i)
+                    if (i > 0)
+                        changes << FirstDifference(now.states.at(i - 1), now.states.at(i));
+                breaches << TBreach{QStringLiteral("several-undo-steps"),
+                                    QStringLiteral("one step recorded %1 undo steps: %2")
+                                        .arg(added)
+                                        .arg(changes.join(QStringLiteral("; then ")))};
+            }
+            recorded = added == 1;
+            FUndoForms.erase(FUndoForms.begin(), FUndoForms.begin() + std::ptrdiff_t(std::min<qsizetype>(
+                                                                          dropped, qsizetype(FUndoForms.size()))));
+            FUndoForms.resize(std::size_t(now.states.size()));
+        }
+        if (now.pos >= 0 && now.pos < now.states.size())
+            FUndoForms[std::size_t(now.pos)] = undoForm;
+        // The items the step added are fitted to their texts.
+        QSet<QString> added = ItemNames();
+        added.subtract(FItemNames);
+        if (!added.isEmpty())
+            breaches += TextsFitted(document, added);
     }
-    FUndoList = list;
-    FUndoPos = pos;
+    FHistory = now;
+    if (FProbeUndo && recorded) {
+        breaches += ProbeUndo(document, FUndoForm, undoForm);
+        // Where the presses left the history is where the next step starts from.
+        if (const THistory probed = History(document); probed != FHistory) {
+            FHistory = probed;
+            FUndoForms.assign(std::size_t(probed.states.size()), QString());
+            if (probed.pos >= 0 && probed.pos < probed.states.size())
+                FUndoForms[std::size_t(probed.pos)] = UndoForm(document);
+        }
+    }
+    return breaches;
+}
+
+TBreaches TDocumentWatch::ProbeUndo(TLabelPrint &document, const QString &before, const QString &after)
+{
+    TBreaches breaches;
+    const THistory history = History(document);
+    FWindow.ActionUndo->trigger();
+    const QString undone = UndoForm(document);
+    if (undone != before)
+        breaches << TBreach{QStringLiteral("undo-gives-other"),
+                            QStringLiteral("Undo did not give back the saved form from before the step: %1")
+                                .arg(FirstDifference(before, undone))};
+    FWindow.ActionReDo->trigger();
+    const QString redone = UndoForm(document);
+    if (redone != after)
+        breaches << TBreach{QStringLiteral("redo-gives-other"),
+                            QStringLiteral("Redo after that Undo did not give back the saved form after the step: %1")
+                                .arg(FirstDifference(after, redone))};
+    const THistory now = History(document);
+    if (now != history)
+        breaches << TBreach{QStringLiteral("undo-redo-rewrote-history"),
+                            QStringLiteral("Undo and Redo left %1 undo states, at %2 (before them %3, at %4)")
+                                .arg(now.states.size())
+                                .arg(now.pos)
+                                .arg(history.states.size())
+                                .arg(history.pos)};
+    return breaches;
+}
+
+TBreaches TDocumentWatch::CheckHandedOver(TLabelPrint &document)
+{
+    // New and Open hand the user a document that is as it was made or read: nothing to save,
+    // nothing to undo, its texts fitted, its saved form loading again.
+    TBreaches breaches;
+    if (document.IsModified)
+        breaches << TBreach{QStringLiteral("handed-modified"),
+                            QStringLiteral("the document New or Open handed over is modified")};
+    const THistory history = History(document);
+    if (history.states.size() > 1 || history.pos != history.states.size() - 1)
+        breaches << TBreach{QStringLiteral("handed-with-undo-steps"),
+                            QStringLiteral("the document New or Open handed over has %1 undo states, at %2")
+                                .arg(history.states.size())
+                                .arg(history.pos)};
+    breaches += TextsFitted(document);
+    breaches += SavedFormLoadsAgain(document);
+    if (FProbeUndo) {
+        const QString handed = UndoForm(document);
+        breaches += ProbeUndo(document, handed, handed);
+    }
     return breaches;
 }
 

@@ -195,8 +195,9 @@ inline QStringList CaptionsThatDoNotFit(QWidget &widget)
     return problems;
 }
 
-// What a scrolling panel holds (the docked property frames) is no wider than the panel shows
-// it: a frame laid out wider than the dock loses its right side behind a sideways scroll bar.
+// What a docked panel holds (the property frames) is no wider than the panel shows it: a frame
+// laid out wider than the dock loses its right side behind a sideways scroll bar. The design
+// area scrolls its label both ways on purpose and is no such panel.
 inline QStringList ContentWiderThanItsPanel(QWidget &widget)
 {
     QStringList problems;
@@ -204,17 +205,18 @@ inline QStringList ContentWiderThanItsPanel(QWidget &widget)
         QWidget *content = area->widget();
         if (!area->widgetResizable() || !content || !area->isVisibleTo(&widget) || area->width() <= 0)
             continue;
+        const QDockWidget *dock = nullptr;
+        for (QWidget *up = area->parentWidget(); up && !dock; up = up->parentWidget())
+            dock = qobject_cast<QDockWidget *>(up);
+        if (!dock)
+            continue;
         const int need = std::max(content->width(), content->minimumSizeHint().width());
         const int room = area->viewport()->width();
-        if (need > room) {
-            QString where = Named(*area);
-            for (QWidget *up = area->parentWidget(); up; up = up->parentWidget())
-                if (auto *dock = qobject_cast<QDockWidget *>(up)) {
-                    where = QStringLiteral("docked panel \"%1\"").arg(Shown(dock->windowTitle()));
-                    break;
-                }
-            problems << QStringLiteral("%1: content needs %2 px, shows %3 px").arg(where).arg(need).arg(room);
-        }
+        if (need > room)
+            problems << QStringLiteral("docked panel \"%1\": content needs %2 px, shows %3 px")
+                            .arg(Shown(dock->windowTitle()))
+                            .arg(need)
+                            .arg(room);
     }
     return problems;
 }

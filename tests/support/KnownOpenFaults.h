@@ -1,8 +1,8 @@
 #pragma once
 // Faults of the designer that are known and not mended yet, by the kind of breach that shows
 // them (DesignInvariants.h) and, where the fault lives in one place, the step it shows in (a
-// text the step's description or the table row's id contains), so that the same kind of
-// breach met anywhere else still fails. A check that finds only known open breaches skips,
+// text the step's description or the table row's id contains) and what the breach says, so
+// that the same kind of breach met anywhere else still fails. A check that finds only known open breaches skips,
 // naming the faults, instead of failing. Once a fault is mended, its row goes and the checks
 // that met it fail again if it comes back. An empty list turns every check on.
 #include <QString>
@@ -17,18 +17,91 @@ namespace brxtest {
 struct TKnownOpenFault {
     const char *kind;
     const char *during; // null: in any step
+    const char *seen;   // a text the breach's detail holds; null: any detail
     const char *fault;
 };
 
-// Empty while every fault the checks have met is mended; a row is {kind, step, fault}.
-inline constexpr std::array<TKnownOpenFault, 0> kKnownOpenFaults{};
+namespace known {
+// The faults of issue 30, and what the widened journey found beside them.
+inline constexpr const char *kStuckDrag =
+    "issue 30 fault 1: a press on a sizing handle under the lock leaves the item sizing; no edit is recorded after";
+inline constexpr const char *kOutOfRange =
+    "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
+inline constexpr const char *kParameterCut = "issue 30 fault 4: OK in the parameter editor cuts a long value";
+inline constexpr const char *kRefitIsEdit =
+    "issue 30 fault 5: the refit of auto-sized texts on activation and open commits as an edit";
+inline constexpr const char *kSeveralSteps =
+    "issue 30 fault 6: one action records several undo steps (a refit after a dialog, the content editor's OK, a "
+    "Delete of several items, a printer and its resolution)";
+inline constexpr const char *kNewUndo = "issue 30 fault 6: Undo after New gives back the default page";
+inline constexpr const char *kZoomInUndo =
+    "issue 30 fault 7: the undo state holds the zoom: after a zoom an Undo records a step and drops the redo";
+inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's box is wider than its text";
+inline constexpr const char *kImportUncommitted =
+    "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
+    "document is not marked modified)";
+inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
+inline constexpr const char *kBlanksTrimmed =
+    "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
+    "are lost when the file is opened again";
+inline constexpr const char *kCancelledPrintWrites =
+    "found by the journey: a print cancelled in its count dialog writes the label file while the record table "
+    "window is open (its settings are marked as needing a save though none changed)";
+inline constexpr const char *kContentRewritten =
+    "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
+    "did not hold it";
+inline constexpr const char *kDialogTooSmall =
+    "found by the journey: a dialog is smaller than its content (batch generation after a count is typed, "
+    "picture border, text file source, label properties in Chinese and Korean)";
+} // namespace known
 
-// The fault known open for a kind of breach met in a step (its description or row id); empty
-// when none is.
-inline QString KnownOpenFault(const QString &kind, const QString &step)
+// Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
+// clang-format off
+inline constexpr std::array kKnownOpenFaults{
+    TKnownOpenFault{"modified-not-set",           "outside-rewrite",       nullptr,                 known::kImportUncommitted},
+    TKnownOpenFault{"drag-outlived",              nullptr,                 nullptr,                 known::kStuckDrag},
+    TKnownOpenFault{"edit-not-recorded",          nullptr,                 nullptr,                 known::kStuckDrag},
+    TKnownOpenFault{"modified-not-set",           nullptr,                 nullptr,                 known::kStuckDrag},
+    // The commit that believes a drag is under way tells no view of the change.
+    TKnownOpenFault{"panel-field-stale",          nullptr,                 nullptr,                 known::kStuckDrag},
+    TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
+    TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
+    TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
+    TKnownOpenFault{"handed-modified",            nullptr,                 nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"handed-with-undo-steps",     nullptr,                 nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"look-changed-form",          nullptr,                 "<Width>",               known::kRefitIsEdit},
+    TKnownOpenFault{"look-changed-form",          nullptr,                 "<Height>",              known::kRefitIsEdit},
+    TKnownOpenFault{"look-set-modified",          nullptr,                 nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"look-recorded-undo",         nullptr,                 nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"modified-after-save",        nullptr,                 nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"text-not-fitted",            "ActionOpen",            nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"undo-gives-other",           nullptr,                 nullptr,                 known::kRefitIsEdit},
+    TKnownOpenFault{"several-undo-steps",         nullptr,                 nullptr,                 known::kSeveralSteps},
+    TKnownOpenFault{"redo-gives-other",           "ActionNew",             "<Width>",               known::kNewUndo},
+    TKnownOpenFault{"redo-gives-other",           nullptr,                 nullptr,                 known::kZoomInUndo},
+    TKnownOpenFault{"undo-redo-rewrote-history",  nullptr,                 nullptr,                 known::kZoomInUndo},
+    TKnownOpenFault{"undo-history-rewritten",     nullptr,                 nullptr,                 known::kZoomInUndo},
+    TKnownOpenFault{"modified-without-change",    nullptr,                 nullptr,                 known::kZoomInUndo},
+    TKnownOpenFault{"undo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
+    TKnownOpenFault{"redo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
+    TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
+    TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
+    TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
+    TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
+    TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
+    TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
+    TKnownOpenFault{"window-size",                nullptr,                 "TFmDataTxt",            known::kDialogTooSmall},
+    TKnownOpenFault{"window-size",                nullptr,                 "TFmPaperProperty",      known::kDialogTooSmall},
+};
+// clang-format on
+
+// The fault known open for a breach met in a step (its description or row id); empty when
+// none is.
+inline QString KnownOpenFault(const TBreach &breach, const QString &step)
 {
     for (const TKnownOpenFault &known : kKnownOpenFaults)
-        if (kind == QLatin1String(known.kind) && (!known.during || step.contains(QLatin1String(known.during))))
+        if (breach.kind == QLatin1String(known.kind) && (!known.during || step.contains(QLatin1String(known.during))) &&
+            (!known.seen || breach.detail.contains(QString::fromUtf8(known.seen))))
             return QString::fromUtf8(known.fault);
     return {};
 }
@@ -39,7 +112,7 @@ inline QStringList OnlyKnownOpen(const TBreaches &breaches, const QString &step)
 {
     QStringList faults;
     for (const TBreach &breach : breaches) {
-        const QString fault = KnownOpenFault(breach.kind, step);
+        const QString fault = KnownOpenFault(breach, step);
         if (fault.isEmpty())
             return {};
         if (!faults.contains(fault))

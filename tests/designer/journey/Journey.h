@@ -1,16 +1,24 @@
 #pragma once
 // The user-journey driver: seeded random sequences of real input on the real main window,
-// offscreen. The pointer moves onto a thing before it presses; keys go to the surface and
-// the grid; panel entries are clicked into, typed over and left with Enter or Tab; commands
-// are clicked on their toolbar buttons (menus for those without one); every dialog is shown,
-// checked against its content's size, sometimes has one of its buttons clicked, and is
-// answered with Enter, its Cancel button or Esc. After each step the invariants of
-// tests/support/DesignInvariants.h hold and no slot reported an exception.
+// offscreen. Its steps are every kind of thing a user does: the pointer moves onto a thing
+// before it presses (items, empty spots, sizing handles, a rubber band, Ctrl+clicks); keys go
+// to the surface and the grid; panel entries are clicked into, typed over (values at and
+// beyond each range's ends) and left with Enter or Tab, and the frames' boxes, lists and
+// buttons are used; every command of the main window's command table is clicked on its
+// toolbar button or chosen from its menu; the window is left for another program's and
+// activated again; the label is locked and unlocked in its properties; editors are opened
+// and closed with OK without a change; the view is scrolled and zoomed; the record table
+// window's rows, boxes and commands are used, and its watched file changes underneath it.
+// Every dialog is answered as tests/designer/journey/JourneyRunner.h says. After each step
+// the invariants of tests/support/DesignInvariants.h hold, and a slot reports an error only
+// where a user's input can be refused, and never the same one over and over.
 //
 // A journey is a list of steps {kind, a, b}; `a` and `b` are read relative to the state met
 // (the a-th item of those there, ...), so any sub-list is a journey too and a failing one
-// shrinks by deleting steps. Its text form ("click-item 1 0; command 3 7") is what a
-// regression row holds.
+// shrinks by deleting steps. Its text form ("click-item 1 0; command ActionPrint 7") is what
+// a regression row holds; commands and keys go by name, so rows keep their meaning as the
+// tables grow.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -26,13 +34,20 @@ struct TJourneyStep {
 };
 using TJourneySteps = std::vector<TJourneyStep>;
 
+// The seeds the suite runs (1 to kFixedSeeds); their journeys share the command table out
+// between them, so that together they take every command.
+inline constexpr int kFixedSeeds = 8;
+
 TJourneySteps RandomJourney(std::uint64_t seed, int steps);
 // "kind a b; kind a b"; unknown kinds are dropped.
 QString JourneyText(const TJourneySteps &steps);
 TJourneySteps ParseJourney(const QString &text);
 // One step as a user would tell it ("click on item 2 (TLabelText)" needs the state, so this
-// names the kind and what `a` picks from the tables: "command Print, answers 7").
+// names the kind and what `a` picks from the tables: "command ActionPrint, answers 7").
 QString StepDescription(const TJourneyStep &step);
+// Every kind of step and every command ("command ActionPrint"), as a run's `taken` names
+// them.
+QStringList EveryStepTaken();
 
 // How a run ended: the first step with a breach not known open (-1: none), its breaches,
 // and every breach of a known open kind met on the way.
@@ -43,12 +58,15 @@ struct TJourneyResult {
     QStringList knownFaults; // the faults those show, each once
     // Each step played, with how its dialogs were answered.
     QStringList log;
+    // The kinds of step and the commands that were taken (that found something to act on).
+    QSet<QString> taken;
     bool Failed() const { return failedStep >= 0; }
 };
 
 // Runs the steps on a fresh main window over fresh program globals. `strict`: breaches of
-// known open kinds stop the run as others do.
-TJourneyResult RunJourney(const TJourneySteps &steps, bool strict);
+// known open kinds stop the run as others do. `survey`: no breach stops the run; each is
+// logged under its step and kept in `knownOpen` (to see all a change of the code meets).
+TJourneyResult RunJourney(const TJourneySteps &steps, bool strict, bool survey = false);
 
 // The shortest sub-list of `steps` found by deleting steps that still fails with a breach of
 // the same kind as `failure`'s first.

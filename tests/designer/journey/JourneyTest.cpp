@@ -1,7 +1,8 @@
 // The user-journey driver over a fixed set of seeds, and the sequences it once found failing
 // kept as regression rows. A failure prints its seed, its breaches and the shortest sequence
 // that still fails, ready to become a row below. Breaches of faults known open
-// (tests/support/KnownOpenFaults.h) do not stop a seed's run; the seed then skips, naming them.
+// (tests/support/KnownOpenFaults.h) do not stop a seed's run; the test then skips, naming them.
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "tests/designer/journey/Journey.h"
@@ -12,35 +13,54 @@ using namespace brxtest;
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kStepsPerSeed = 12;
+constexpr bool kSanitized = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kStepsPerSeed = 12;
+constexpr bool kSanitized = true;
 #else
-constexpr int kStepsPerSeed = 40;
+constexpr bool kSanitized = false;
 #endif
 #else
-constexpr int kStepsPerSeed = 40;
+constexpr bool kSanitized = false;
 #endif
+
+// Under the address sanitizer every step costs several times as much: the seeds run shorter
+// there, and whether they take every kind of step is for the full-length run to say.
+constexpr int kStepsPerSeed = kSanitized ? 80 : 120;
 
 } // namespace
 
-class JourneySeed : public ::testing::TestWithParam<int> {};
-
-TEST_P(JourneySeed, KeepsTheInvariantsAfterEveryStep)
+// The fixed seeds, one journey each on a fresh window. Together they take every kind of step
+// and every command of the command table: a kind or command no seed reaches is named, so the
+// seeds or their length grow with the tables.
+TEST(JourneyFixedSeeds, KeepTheInvariantsAndTakeEveryKindOfStep)
 {
-    const std::uint64_t seed = std::uint64_t(GetParam());
-    const TJourneySteps steps = RandomJourney(seed, kStepsPerSeed);
-    const TJourneyResult result = RunJourney(steps, false);
-    if (result.Failed())
-        ADD_FAILURE() << ShrinkAndReport(seed, steps, result, false).toStdString();
-    else if (!result.knownOpen.isEmpty())
-        GTEST_SKIP() << "known open: " << result.knownFaults.join(QStringLiteral("; ")).toStdString() << "\n"
-                     << BreachText(result.knownOpen).toStdString();
+    QSet<QString> taken;
+    TBreaches knownOpen;
+    QStringList knownFaults;
+    for (int seed = 1; seed <= kFixedSeeds; ++seed) {
+        const TJourneySteps steps = RandomJourney(std::uint64_t(seed), kStepsPerSeed);
+        const TJourneyResult result = RunJourney(steps, false);
+        taken.unite(result.taken);
+        knownOpen += result.knownOpen;
+        for (const QString &fault : result.knownFaults)
+            if (!knownFaults.contains(fault))
+                knownFaults << fault;
+        if (result.Failed())
+            ADD_FAILURE() << ShrinkAndReport(std::uint64_t(seed), steps, result, false).toStdString();
+    }
+    QStringList missed;
+    for (const QString &name : EveryStepTaken())
+        if (!taken.contains(name))
+            missed << name;
+    if (!kSanitized) {
+        EXPECT_TRUE(missed.isEmpty()) << "never taken over the fixed seeds: "
+                                      << missed.join(QStringLiteral(", ")).toStdString();
+    }
+    if (!HasFailure() && !knownOpen.isEmpty())
+        GTEST_SKIP() << "known open: " << knownFaults.join(QStringLiteral("; ")).toStdString() << "\n"
+                     << BreachText(knownOpen).toStdString();
 }
-
-// 8 seeds of 40 steps (12 under the address sanitizer): about a second a seed.
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, JourneySeed, ::testing::Range(1, 9));
 
 // Sequences the driver found, shrunk; each keeps the invariants once its fault is mended.
 struct TRegressionRow {
@@ -62,63 +82,145 @@ TEST_P(JourneyRegression, KeepsTheInvariants)
     const TRegressionRow &row = GetParam();
     const TJourneySteps steps = ParseJourney(QString::fromLatin1(row.steps));
     ASSERT_FALSE(steps.empty()) << row.id;
-    const TJourneyResult result = RunJourney(steps, true);
-    if (!result.Failed())
-        return;
-    const QStringList known = OnlyKnownOpen(result.breaches, StepDescription(steps[std::size_t(result.failedStep)]));
-    if (!known.isEmpty())
-        GTEST_SKIP() << "known open: " << known.join(QStringLiteral("; ")).toStdString() << "\n"
-                     << BreachText(result.breaches).toStdString();
-    ADD_FAILURE() << row.id << " (" << row.why << ") fails at step " << result.failedStep << ":\n"
-                  << BreachText(result.breaches).toStdString();
+    // Breaches of faults known open do not stop the row: a breach met after them still fails.
+    const TJourneyResult result = RunJourney(steps, false);
+    if (result.Failed())
+        ADD_FAILURE() << row.id << " (" << row.why << ") fails at step " << result.failedStep + 1 << ":\n"
+                      << BreachText(result.breaches).toStdString() << "\n"
+                      << result.log.join(u'\n').toStdString();
+    else if (!result.knownOpen.isEmpty())
+        GTEST_SKIP() << "known open: " << result.knownFaults.join(QStringLiteral("; ")).toStdString() << "\n"
+                     << BreachText(result.knownOpen).toStdString();
 }
 
-// The journey opens on the rectangle as current item; the command, key and answer numbers
-// are read as Journey.cpp's tables say (StepDescription tells them).
+// The journey opens on the rectangle as current item; commands and keys go by name, the
+// other numbers are read as the step tables say (StepDescription tells them), the answers to
+// dialogs follow the step's numbers.
 // clang-format off
 const TRegressionRow kRegressionRows[] = {
     {"hover_press_another_item",
      "click-item 0 0",
      "the pointer moves onto the text and presses: the panel and the rulers show the text, not the rectangle"},
     {"selection_made_by_adding",
-     "command 360 776; click-item 788 948",
+     "command ActionAddText 776; click-item 788 948",
      "after adding a text, a press on the first text puts the panel on it"},
     {"record_window_opens_on_the_current_record",
-     "command 23 0",
+     "command ActionData 0",
      "the record window opens with the table's current record as its row"},
     {"print_moving_on_moves_the_grid",
-     "command 23 0; grid-row 2 0; command 19 3",
+     "command ActionData 0; grid-row 2 0; command ActionPrint 11",
      "a print that moves on to the next record moves the grid's row with the table"},
     {"parameter_added_marks_modified",
-     "command 21 36",
-     "a parameter added in the list (Add, Enter, then Esc on the list) marks the document modified"},
+     "command ActionParas 55",
+     "a parameter added in the list (Add, Enter, then Enter on the list) marks the document modified"},
     {"serial_list_closed_writes_nothing",
-     "command 22 0",
+     "command ActionSNs 8",
      "Esc on the serial-number list writes no label file"},
     {"remeasured_text_shows_its_size",
-     "command 672 494; panel-edit 820 848",
+     "command ActionAddText 494; panel-edit 820 0",
      "a text that re-measures itself after an entry shows its new width and height"},
     {"refused_entry_shows_the_value",
-     "panel-edit 882 791",
+     "panel-edit 882 14",
      "an entry left empty with Tab shows the item's value again, not the refused text"},
     {"save_after_an_entry_clears_modified",
-     "command 171 644; command 10 339; drag-item 897 213; panel-edit 48 276; key 417 192",
+     "command ActionAddRect 644; command ActionBottom 339; drag-item 897 213; panel-edit 48 8; key Ctrl+S 192",
      "a save leaves the document unmodified although it wrote the document's own state back"},
     {"command_after_print_changes_nothing",
-     "key 558 120; click-item 134 865; key 822 741; drag-item 475 641; command 403 237; command 153 273",
+     "key Delete 120; click-item 134 865; key Ctrl+Down 741; drag-item 475 641; command ActionPrint 11; command ActionTop 273",
      "an alignment that moves nothing after a print does not mark the document modified"},
     {"entry_after_print_changes_nothing",
-     "command 912 888; drag-item 906 210; command 427 0; panel-edit 899 294",
+     "command ActionAddText 888; drag-item 906 210; command ActionPrint 11; panel-edit 899 12",
      "a refused entry after a print does not mark the document modified"},
     {"entry_left_shows_the_value_taken",
-     "key 767 541; click-item 824 260; panel-edit 681 311",
+     "key Delete 541; click-item 824 260; panel-edit 681 14",
      "an entry left empty with Tab, taken as 0, shows 0 once left"},
     {"undo_after_adding_a_line",
-     "command 4 11; key 8 267",
+     "command ActionAddLine 11; key Ctrl+Z 267",
      "undo after adding a line gives back the label as it was, the texts' measured sizes included"},
     {"paper_setup_by_double_click_fits",
      "double-click 0 0",
      "the paper setup opened by a double click on the empty label is as large as its content"},
+    // A label locked, a sizing handle pressed and released, the label unlocked: the next
+    // edit (the shape's Fill) is recorded, marks the document and can be undone.
+    {"edit_after_a_handle_press_under_the_lock",
+     "lock 1 0; handle 2 0; lock 1 0; click-item 2 0; panel-control 2 0",
+     "a press on a handle under the lock starts no sizing that outlives it"},
+    {"left_beyond_the_range",
+     "click-item 2 0; panel-edit 0 30",
+     "Left 20000 is refused: what the frame takes, the file's load takes"},
+    {"grid_row_height_beyond_the_range",
+     "command ActionAddGrid 0; click-item 3 0; panel-edit 8 30",
+     "a grid row height of 20000 is refused: the grid's height would be one the load refuses"},
+    {"sizing_past_the_range",
+     "click-item 2 0; panel-edit 0 26; handle 2 12",
+     "Left -10000 is taken; a sizing drag 3 mm further left stays within what the file's load takes"},
+    {"pdf417_without_text_opens",
+     "command ActionOpen 29",
+     "a file whose PDF417 has no text opens, and its paint raises nothing"},
+    {"parameter_editor_ok_unchanged",
+     "edit-unchanged 2 0",
+     "Parameters, Edit, OK without a change: a value of 600 characters stays whole"},
+    {"file_from_another_machine",
+     "command ActionOpen 17; activate 0 0",
+     "a file whose text the fonts here measure otherwise opens unmodified, fitted, and activating the window "
+     "changes nothing"},
+    {"content_editor_ok_is_one_step",
+     "double-click 1 0",
+     "OK in the content editor records one undo step, the new text and its box together"},
+    {"delete_of_three_items_is_one_step",
+     "key Ctrl+A 0; key Delete 0",
+     "Delete with three items selected records one undo step"},
+    {"undo_after_new_keeps_the_page",
+     "click-empty 0 0; panel-edit 2 21; command ActionNew 3",
+     "Undo right after New gives back the page New carried over, not the default one"},
+    {"undo_after_a_zoom",
+     "click-item 2 0; key Right 0; key Right 0; key Ctrl+= 0; key Ctrl+Z 0; key Ctrl+Z 0",
+     "after a zoom, each Undo takes back one nudge and keeps the redo"},
+    {"drag_after_a_zoom_changes_nothing",
+     "command ActionOpen 24; command ActionLarger 0; drag-item 0 24",
+     "a drag that moves nothing after a zoom does not mark the document modified"},
+    {"new_text_is_fitted",
+     "command ActionAddText 0",
+     "a new text's box is its text's size"},
+    {"label_width_grows_the_surface",
+     "click-empty 0 0; panel-edit 2 21",
+     "a label width of 200 typed in the paper frame gives the surface the room to scroll over it"},
+    {"click_below_the_rows_keeps_the_highlight",
+     "grid-row 0 3",
+     "a click below the grid's rows leaves the current record highlighted"},
+    {"ctrl_clicks_keep_the_highlight",
+     "grid-row 1 2; grid-row 1 2",
+     "two Ctrl+clicks on a row leave the current record highlighted"},
+    {"grid_row_count_shows_what_it_took",
+     "command ActionAddGrid 0; click-item 3 0; panel-edit 6 17",
+     "after Enter, a grid's row count typed as 0 shows the 1 the grid took"},
+    {"automatic_import_unticked_imports_nothing",
+     "data-control 7 0; outside-rewrite 0 0; data-control 7 0; outside-rewrite 0 0",
+     "unticking Automatic import stops the watch: a rewritten file replaces no rows"},
+    {"automatic_import_ticked_imports",
+     "outside-rewrite 0 0; data-control 7 0; outside-rewrite 0 0",
+     "ticking Automatic import watches the file last imported"},
+    {"automatic_import_marks_the_document",
+     "data-control 7 0; outside-rewrite 0 0; key Ctrl+S 0; outside-rewrite 0 0",
+     "rows an automatic import brings into a saved label mark it modified, as any change of what its file holds"},
+    {"newer_file_opens",
+     "command ActionOpen 11",
+     "an element this version skips cannot refuse the file"},
+    {"text_blanks_survive_reopening",
+     "double-click 1 77",
+     "a text typed with blanks at its end saves and opens again with them"},
+    {"database_server_blanks_survive_reopening",
+     "command ActionDB 323",
+     "a database server typed with blanks around it saves and opens again as typed"},
+    {"picture_from_the_store_survives_reopening",
+     "command ActionAddPic 651",
+     "a picture from the store saves and opens again with its SVG text whole"},
+    {"print_cancelled_writes_nothing",
+     "command ActionOpen 24; command ActionData 0; command ActionPrint 245",
+     "with the record table window open, a print cancelled in its count dialog writes no label file"},
+    {"picture_border_fits",
+     "command ActionSaveToPic 416",
+     "the picture border dialog is as large as its content after its fields are typed in"},
 };
 // clang-format on
 
