@@ -9,6 +9,7 @@ void ChangeWithinRanges(TLabelPrint &document, const std::optional<TSavedForm> &
 {
     if (!before) {
         change(document);
+        StopDraggedItemsAtRanges(document);
         return;
     }
     // A document that already holds such a value (none the loader opened can) is not held
@@ -20,6 +21,7 @@ void ChangeWithinRanges(TLabelPrint &document, const std::optional<TSavedForm> &
     const bool modified = document.IsModified;
     try {
         change(document);
+        StopDraggedItemsAtRanges(document);
         if (inRange)
             CheckDocumentValues(document);
     } catch (const EValueOutOfRange &) {

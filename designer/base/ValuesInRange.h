@@ -10,9 +10,9 @@
 class TLabelPrint;
 struct TSavedForm;
 
-// Runs `change`. When it raises EValueOutOfRange, or leaves a value outside its range in a
-// document that had none, the document goes back to `before` (its saved form from before the
-// change) and the EValueOutOfRange travels on. Without `before` (a drag under way, which
-// moves items by what the pointer travels on screen) the change runs as it is.
+// Runs `change`. Items it drags past a range stop at the range's end. When it raises
+// EValueOutOfRange, or leaves a value outside its range in a document that had none, the
+// document goes back to `before` (its saved form from before the change) and the
+// EValueOutOfRange travels on. Without `before` (a drag under way) nothing is refused.
 void ChangeWithinRanges(TLabelPrint &document, const std::optional<TSavedForm> &before,
                         const std::function<void(TLabelPrint &)> &change);

@@ -139,6 +139,40 @@ std::optional<QString> DocumentRefusal(const TLabelPrint &document)
     return std::nullopt;
 }
 
+TFixed Low(const char *name)
+{
+    return TFixed::FromRaw(ItemValueRange(name).Low);
+}
+
+TFixed High(const char *name)
+{
+    return TFixed::FromRaw(ItemValueRange(name).High);
+}
+
+// One axis of a dragged item, by its near edge (Left, Top) and far edge (Right, Bottom):
+// moving, both travel together and stop where the near edge meets its range's end; sizing,
+// the edge that left where the drag began stops where its edge or the size meets an end.
+// Returns whether it stopped.
+bool StopAxis(TFixed &nearEdge, TFixed &farEdge, TFixed nearAtStart, bool moving, const char *edge, const char *size)
+{
+    TFixed &dragged = moving || nearEdge != nearAtStart ? nearEdge : farEdge;
+    TFixed low = Low(edge), high = High(edge);
+    if (!moving && &dragged == &nearEdge) {
+        low = std::max(low, farEdge - High(size));
+        high = std::min(high, farEdge - Low(size));
+    } else if (!moving) {
+        low = nearEdge + Low(size);
+        high = nearEdge + High(size);
+    }
+    if (low > high || (dragged >= low && dragged <= high))
+        return false;
+    const TFixed stopped = std::clamp(dragged, low, high);
+    if (moving)
+        farEdge = farEdge + (stopped - dragged);
+    dragged = stopped;
+    return true;
+}
+
 } // namespace
 
 bool TValueRange::IsLength() const
@@ -205,6 +239,27 @@ void CheckDocumentValues(const TLabelPrint &document)
 bool DocumentValuesInRange(const TLabelPrint &document)
 {
     return !DocumentRefusal(document);
+}
+
+bool StopDraggedItemsAtRanges(TLabelPrint &document)
+{
+    bool stopped = false;
+    for (const auto &item : document.FItems) {
+        const bool moving = document.IsMoving && item->Selected();
+        if (!moving && !item->IsSizing)
+            continue;
+        TFixed left = item->Left(), right = item->Right(), top = item->Top(), bottom = item->Bottom();
+        const bool across = StopAxis(left, right, item->startLeft, moving, "Left", "Width");
+        const bool down = StopAxis(top, bottom, item->startTop, moving, "Top", "Height");
+        if (!across && !down)
+            continue;
+        item->SetLeft(left);
+        item->SetRight(right);
+        item->SetTop(top);
+        item->SetBottom(bottom);
+        stopped = true;
+    }
+    return stopped;
 }
 
 EValueOutOfRange ItemValueRefusal(const TLabelItem &item, const char *name, TFixed value)

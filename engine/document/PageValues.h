@@ -77,5 +77,9 @@ void CheckSerialValues(const TLabelSN &sn);
 // The document as it stands: its page values, items and serial numbers.
 void CheckDocumentValues(const TLabelPrint &document);
 bool DocumentValuesInRange(const TLabelPrint &document);
+// Items a drag took past what a label file holds stop at the ranges' ends, as at a wall: a
+// moved item keeps its size, a sized one its edges that are not being dragged. A drag is no
+// entry to refuse with a message at every pointer move. Returns whether an item stopped.
+bool StopDraggedItemsAtRanges(TLabelPrint &document);
 // The refusal of `value` for the item's value `name` (a size the item would take).
 EValueOutOfRange ItemValueRefusal(const TLabelItem &item, const char *name, TFixed value);

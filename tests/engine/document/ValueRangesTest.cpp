@@ -3,6 +3,7 @@
 // document goes back to a saved form whole.
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/document/LabelPrint.h"
@@ -140,4 +141,45 @@ TEST(ValueRanges, ADocumentGoesBackToItsSavedFormWhole)
     EXPECT_GE(doc.IndexOf(deleted), 0);
     EXPECT_LT(doc.IndexOf(added), 0);
     EXPECT_EQ(doc.CurPrintItem, nullptr);
+}
+
+TEST(ValueRanges, ADragStopsWhereALabelFileEnds)
+{
+    // The item starts 10 mm wide at -9990 mm (its right edge at -9980 mm).
+    using TDrag = std::function<void(TLabelPrint &, TLabelItem &)>;
+    const struct {
+        const char *id;
+        TDrag drag;
+        double left, right;
+        bool stopped;
+    } cases[] = {
+        {"moved within the range", [](TLabelPrint &d, TLabelItem &) { d.DoingMoving(Mm(-5), Mm(0)); }, -9995, -9985,
+         false},
+        {"moved past its end keeps its size", [](TLabelPrint &d, TLabelItem &) { d.DoingMoving(Mm(-15), Mm(0)); },
+         -10000, -9990, true},
+        {"its left edge sized past the end",
+         [](TLabelPrint &, TLabelItem &item) {
+             item.StartSizing(TFixed(), TFixed());
+             item.SetLeft(Mm(-10004));
+         },
+         -10000, -9980, true},
+        {"its right edge sized wider than a file holds",
+         [](TLabelPrint &, TLabelItem &item) {
+             item.StartSizing(TFixed(), TFixed());
+             item.SetRight(Mm(12000));
+         },
+         -9990, 10, true},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        TLabelItem *item = doc.AddItem(std::make_unique<TTestItem>(&doc));
+        item->SetLeft(Mm(-9990));
+        item->SetRight(Mm(-9980));
+        doc.StartMoving(TFixed(), TFixed());
+        c.drag(doc, *item);
+        EXPECT_EQ(StopDraggedItemsAtRanges(doc), c.stopped) << c.id;
+        EXPECT_EQ(item->Left(), Mm(c.left)) << c.id;
+        EXPECT_EQ(item->Right(), Mm(c.right)) << c.id;
+        EXPECT_TRUE(DocumentValuesInRange(doc)) << c.id;
+    }
 }
