@@ -55,10 +55,12 @@ check-tsan: build-tsan services
 check-fuzz: build-fuzz
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
 
-# Includes that point down the layers, and code as clang-format writes it.
+# Includes that point down the layers, code as clang-format writes it, and no text a user reads
+# written into the code in one language.
 check-layout: deps
 	bash scripts/check-layers
 	bash scripts/check-format
+	python3 scripts/check-literals
 
 # The whole suite: the layering and format checks, the normal build, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the print server's tests under

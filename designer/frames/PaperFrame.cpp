@@ -18,7 +18,7 @@ namespace {
 
 QString DefaultPrinterText()
 {
-    return gLang ? gLang->Msg(&TGLang::sMsgDefaultPrinter) : QStringLiteral("默认打印机");
+    return CurrentLang().Msg(&TGLang::sMsgDefaultPrinter);
 }
 } // namespace
 

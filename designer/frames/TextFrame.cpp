@@ -28,9 +28,6 @@ TFrmTextProp::TFrmTextProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
     CreateControls();
     ConnectEvents();
     UpdateMsg();
-    // The label files of older versions and the language texts differ here: the caption
-    // names the unit until a language is applied.
-    FLabelCharSpace->setText(QStringLiteral("字符间隔(mm)"));
 }
 
 void TFrmTextProp::CreateControls()

@@ -103,8 +103,13 @@ void TFmMainDesign::ActionTxtDataExecute()
     SaveMute();
     const QString file = document.FLabelTxtData.FileName;
     if (!file.isEmpty()) {
-        QStringList lines = ReadTextLines(file);
-        document.listTxtData = std::move(lines);
+        // A file that cannot be read was told in the dialog, and a run that needs it tells
+        // again: the label shows none of its lines meanwhile, and no second box.
+        try {
+            document.listTxtData = ReadTextLines(file);
+        } catch (const EAppError &) {
+            document.listTxtData.clear();
+        }
     }
     // The texts recomputed and redrawn before the command returns.
     RecomputeTexts(true);
@@ -163,6 +168,8 @@ void TFmMainDesign::ActionManualExecute()
     // than leaving the user waiting for a window that never comes.
     if (path.isEmpty())
         throw EAppError(FTexts.sMsgManualNotOpened.arg(QDir(ProgramDir()).filePath(name)));
-    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
-        throw EAppError(FTexts.sMsgManualNotOpened.arg(path));
+    const auto notOpened = [this, path] { return FTexts.sMsgManualNotOpened.arg(path); };
+    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), this,
+                                 [notOpened] { RaiseToErrorSink(notOpened()); }))
+        throw EAppError(notOpened());
 }

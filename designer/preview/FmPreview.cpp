@@ -135,12 +135,9 @@ void TFmPreview::SetLabel(TLabelPrint &document, int repeat, int count)
 {
     aLabel = &document;
     nRepeat = repeat;
-    nCnt = count;
-    bool isData = false, isSqlData = false, isTxtData = false;
-    document.LoadAllData(isData, isSqlData, isTxtData);
-    const std::optional<quint64> left = document.GetMaxRecordCnt(isData, isSqlData, isTxtData);
-    if (left && quint64(std::max(nCnt, 0)) > *left)
-        nCnt = static_cast<int>(*left);
+    // The checks and the cap of the print run itself, so the preview refuses what printing
+    // refuses, with its reason.
+    nCnt = static_cast<int>(document.RunRecordCount(repeat, count));
     PageCnt = PreviewPageCount(nRepeat, nCnt, document.FRowCount, document.FColumnCount);
     idxPage = 0;
     FRenderedPage = -1;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -114,7 +115,7 @@ std::function<int(QDialog &)> AnswerSpace(const QString &text)
 
 struct TRecordingOpener : TDesktopOpener {
     QList<QUrl> opened;
-    bool OpenUrl(const QUrl &url) override
+    bool OpenUrl(const QUrl &url, QObject *, TFailed) override
     {
         opened << url;
         return true;
@@ -655,6 +656,31 @@ TEST(MainCommands, TextFileSourceReloadsItsLinesOnOk)
     }
 }
 
+// The dialog says in itself why its file cannot be read; saving it so is the user's choice
+// and brings no second message. The label then shows no lines of the file it lacks.
+TEST(MainCommands, SavingATextSourceWhoseFileIsMissingSaysWhyOnce)
+{
+    TCommandWindow w(QStringLiteral("cmd-txt-missing"), QStringLiteral("ENGLISH"));
+    TLabelPrint &doc = w.Doc();
+    const QString gone = FreshDir(QStringLiteral("cmd-txt-missing-files")) + QStringLiteral("/gone.txt");
+    doc.FLabelTxtData.FileName = gone;
+    doc.listTxtData = QStringList{QStringLiteral("old,1")};
+    QString said;
+    w.runner.onExec = [&said](QDialog &dialog) {
+        auto *source = qobject_cast<TFmDataTxt *>(&dialog);
+        if (!source)
+            return int(QDialog::Rejected);
+        said = source->labError->isHidden() ? QString() : source->labError->text();
+        QTest::mouseClick(source->btSave, Qt::LeftButton);
+        return source->result();
+    };
+    w.window.ActionTxtData->trigger();
+    EXPECT_EQ(said.toStdString(), ("The text file does not exist: " + gone).toStdString());
+    EXPECT_EQ(w.reports.messages.join(u'|').toStdString(), "");
+    EXPECT_EQ(w.runner.shown.filter(QStringLiteral("box:")).join(u'|').toStdString(), "");
+    EXPECT_TRUE(doc.listTxtData.isEmpty());
+}
+
 TEST(MainCommands, TheManualOfTheLanguageOpensOnTheDesktop)
 {
     // clang-format off
@@ -692,6 +718,25 @@ TEST(MainCommands, AMissingManualIsReported)
     ASSERT_EQ(w.reports.messages.size(), 1);
     EXPECT_TRUE(w.reports.messages[0].contains(QStringLiteral("Brindomex_User_Manual_V2.0.pdf")))
         << w.reports.messages[0].toStdString();
+}
+
+// Without a desktop environment xdg-open answers only through its exit status: a manual that
+// nothing opens is reported in the user's language, not passed over in silence.
+TEST(MainCommands, AManualNothingOpensIsReported)
+{
+    TCommandWindow w(QStringLiteral("cmd-manual-unopened"), QStringLiteral("ENGLISH"));
+    const QString manual = WriteText(w.globals.root + QStringLiteral("/Brindomex_User_Manual_V2.0.pdf"), "%PDF-1.4\n");
+    const QString bin = FreshDir(QStringLiteral("cmd-manual-unopened-bin"));
+    WriteAll(bin + QStringLiteral("/xdg-open"),
+             "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + savedPath);
+    w.window.ActionManual->trigger();
+    WaitFor([&w] { return !w.reports.messages.isEmpty(); }, 3000);
+    qputenv("PATH", savedPath);
+    ASSERT_EQ(w.reports.messages.size(), 1);
+    EXPECT_EQ(w.reports.messages[0], QStringLiteral("The user manual cannot be opened: ") + manual);
 }
 
 TEST(MainCommands, TheAboutBoxShowsTheLanguageFilesLines)

@@ -87,6 +87,30 @@ TEST(FmPreview, RecordsAreCappedByTheSource)
     EXPECT_EQ(preview.PageCnt, 30);
 }
 
+// The preview refuses a run for the reason printing gives: a text naming a field the table
+// lacks is named, whether the table has rows or not.
+TEST(FmPreview, ARefusedRunGivesPrintingsReason)
+{
+    const auto errorOf = [](const std::function<void()> &action) {
+        try {
+            action();
+        } catch (const std::exception &error) {
+            return ErrorMessage(error).toStdString();
+        }
+        return std::string("no error");
+    };
+    for (const int rows : {0, 2}) {
+        TPreviewFixture f(QStringLiteral("preview-refused"));
+        f.AddRecords(rows);
+        // As a label file leaves it (the text kept, its value not expanded).
+        errorOf([&f] { f.doc.FItems.front()->SetText(QStringLiteral("[#(nosuch)#]")); });
+        const std::string printing = errorOf([&f] { f.doc.Print(1, 1, false); });
+        ASSERT_NE(printing.find("nosuch"), std::string::npos) << printing;
+        TFmPreview preview;
+        EXPECT_EQ(errorOf([&] { preview.SetLabel(f.doc, 1, 1); }), printing) << rows << " rows";
+    }
+}
+
 TEST(FmPreview, ScaleStepsAndTheFitOnResizing)
 {
     TPreviewFixture f(QStringLiteral("preview-scale"));
