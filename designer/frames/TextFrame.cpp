@@ -10,6 +10,7 @@
 #include "designer/frames/FrameGlyphs.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/TextFrameTexts.h"
+#include "engine/document/PageValues.h"
 #include "engine/items/LabelText.h"
 
 namespace {
@@ -191,7 +192,11 @@ TLabelText &TFrmTextProp::Text() const
 
 void TFrmTextProp::Remeasure()
 {
-    Text().ChangeSizeByFontSize();
+    TLabelText &text = Text();
+    text.ChangeSizeByFontSize();
+    // The box stopped where a label file ends; the user's entry asked for more.
+    if (const std::optional<TLabelText::TFitCut> &cut = text.LastFitCut())
+        throw ItemValueRefusal(text, cut->Name, cut->Wanted);
 }
 
 void TFrmTextProp::ChooseDirection(int charFace)

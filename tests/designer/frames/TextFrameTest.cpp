@@ -69,7 +69,8 @@ TEST(TextFrame, LenientEntriesStoreZeroForNoNumber)
         QString typed;
         double expected;
     } cases[] = {
-        {"font height minus", &TFrmTextProp::txtFontHeight, &TLabelText::FontHeight, "-", 0},
+        {"font height minus: 0, the default height as a file reads it", &TFrmTextProp::txtFontHeight,
+         &TLabelText::FontHeight, "-", 4.92},
         {"font height", &TFrmTextProp::txtFontHeight, &TLabelText::FontHeight, "4.5", 4.5},
         {"font width blank", &TFrmTextProp::txtFontWidth, &TLabelText::FontWidth, "", 0},
         {"character spacing", &TFrmTextProp::txtCharSpace, &TLabelText::CharSpace, "0.8", 0.8},

@@ -252,6 +252,25 @@ TEST(FmScanSet, ReadsAndWritesEveryField)
     EXPECT_EQ(set.ComPort, 2);
 }
 
+// Counts a label file holds beyond what the boxes offer to type are shown and saved whole.
+TEST(FmScanSet, CountsPastTheBoxesRangesStayWhole)
+{
+    TLabelPrint doc;
+    TLabelScanSet set;
+    set.RepeatCnt = 150000000;
+    set.Len = 150000001;
+    set.BatchCnt = 150000002;
+    TFmScanSet dialog;
+    dialog.SetData(set, doc);
+    EXPECT_EQ(dialog.txtCnt->value(), 150000000);
+    EXPECT_EQ(dialog.Edit_Len->value(), 150000001);
+    EXPECT_EQ(dialog.Edit_BatchCnt->value(), 150000002);
+    dialog.SaveSetting();
+    EXPECT_EQ(set.RepeatCnt, 150000000);
+    EXPECT_EQ(set.Len, 150000001);
+    EXPECT_EQ(set.BatchCnt, 150000002);
+}
+
 TEST(FmScanSet, NewSettingsPreselect9600)
 {
     TLabelPrint doc;
