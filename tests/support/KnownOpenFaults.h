@@ -27,7 +27,6 @@ inline constexpr const char *kStuckDrag =
     "issue 30 fault 1: a press on a sizing handle under the lock leaves the item sizing; no edit is recorded after";
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-inline constexpr const char *kParameterCut = "issue 30 fault 4: OK in the parameter editor cuts a long value";
 inline constexpr const char *kRefitIsEdit =
     "issue 30 fault 5: the refit of auto-sized texts on activation and open commits as an edit";
 inline constexpr const char *kSeveralSteps =
@@ -40,7 +39,6 @@ inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's 
 inline constexpr const char *kImportUncommitted =
     "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
     "document is not marked modified)";
-inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
 inline constexpr const char *kBlanksTrimmed =
     "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
     "are lost when the file is opened again";
@@ -65,7 +63,6 @@ inline constexpr std::array kKnownOpenFaults{
     // The commit that believes a drag is under way tells no view of the change.
     TKnownOpenFault{"panel-field-stale",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-    TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
     TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
     TKnownOpenFault{"handed-modified",            nullptr,                 nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"handed-with-undo-steps",     nullptr,                 nullptr,                 known::kRefitIsEdit},
@@ -85,7 +82,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"undo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"redo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
-    TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
     TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
     TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
