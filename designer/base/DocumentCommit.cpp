@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/base/ValuesInRange.h"
 #include "engine/document/LabelPrint.h"
 
 namespace {
@@ -107,6 +108,9 @@ public:
             emit FEvents->ModifiedChanged(d.IsModified);
     }
 
+    // The saved form from before the change; none while a drag is under way.
+    const std::optional<TSavedForm> &Before() const { return FSaved; }
+
 private:
     TLabelPrint &FDocument;
     TDesignEvents *FEvents;
@@ -123,7 +127,7 @@ void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKi
 {
     TCommit commit(document, events, flags, kind, before);
     try {
-        change(document);
+        ChangeWithinRanges(document, commit.Before(), change);
     } catch (...) {
         commit.Finish(true);
         throw;

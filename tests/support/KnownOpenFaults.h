@@ -25,17 +25,9 @@ namespace known {
 // The faults of issue 30, and what the widened journey found beside them.
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-inline constexpr const char *kPaintRaises =
-    "issue 30 fault 3: a PDF417 the encoder refuses raises out of the surface's paint";
-inline constexpr const char *kParameterCut = "issue 30 fault 4: OK in the parameter editor cuts a long value";
-inline constexpr const char *kSurfaceShort = "issue 30 fault 9: the surface does not follow the label's size";
-inline constexpr const char *kGridHighlight =
-    "issue 30 fault 10: the record grid loses its highlight; an entry keeps showing what was typed";
-inline constexpr const char *kAutoImport = "issue 30 fault 11: automatic import does not follow its box";
 inline constexpr const char *kImportUncommitted =
     "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
     "document is not marked modified)";
-inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
 inline constexpr const char *kBlanksTrimmed =
     "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
     "are lost when the file is opened again";
@@ -59,17 +51,7 @@ inline constexpr const char *kDialogTooSmall =
 inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"modified-not-set",           "outside-rewrite",       nullptr,                 known::kImportUncommitted},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-    TKnownOpenFault{"exception-escaped",          nullptr,                 "Text cannot be null",   known::kPaintRaises},
-    TKnownOpenFault{"exception-escaped",          nullptr,                 "The text is too big",   known::kPaintRaises},
-    TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
-    TKnownOpenFault{"look-set-modified",          "a parameter's editor",  nullptr,                 known::kParameterCut},
     TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
-    TKnownOpenFault{"surface-short",              nullptr,                 nullptr,                 known::kSurfaceShort},
-    TKnownOpenFault{"grid-highlight",             nullptr,                 nullptr,                 known::kGridHighlight},
-    TKnownOpenFault{"entry-not-taken",            nullptr,                 nullptr,                 known::kGridHighlight},
-    TKnownOpenFault{"look-changed-form",          "outside-rewrite",       nullptr,                 known::kAutoImport},
-    TKnownOpenFault{"auto-import-ignored",        nullptr,                 nullptr,                 known::kAutoImport},
-    TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
     TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
     // An undo state is read back as the file is: a blank at a value's end goes there too.
     TKnownOpenFault{"undo-gives-other",           nullptr,                 " </Text>",              known::kBlanksTrimmed},

@@ -101,7 +101,7 @@ private:
     void ShowRecord(qsizetype row);
     // The watched file and its time after a manual import, through the commit path.
     void WatchImported(const QString &file);
-    QString ImportFile(const char *chineseFilter, const char *otherFilter);
+    QString ImportFile(const QString &filter);
     void ImportDelimited(const QString &file, TImportKind kind);
     bool SureToClear();
     void Clear(TClearKind kind);

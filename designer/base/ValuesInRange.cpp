@@ -1,0 +1,31 @@
+#include "designer/base/ValuesInRange.h"
+
+#include "engine/document/LabelPrint.h"
+#include "engine/document/PageValues.h"
+#include "engine/document/SavedFormRestore.h"
+
+void ChangeWithinRanges(TLabelPrint &document, const std::optional<TSavedForm> &before,
+                        const std::function<void(TLabelPrint &)> &change)
+{
+    if (!before) {
+        change(document);
+        StopDraggedItemsAtRanges(document);
+        return;
+    }
+    // A document that already holds such a value (none the loader opened can) is not held
+    // hostage by it: the user must be able to mend it.
+    const bool inRange = DocumentValuesInRange(document);
+    // The operations inside the change record no undo step of their own (the commit records
+    // it, once), so only the modified flag has to be put back.
+    const bool modified = document.IsModified;
+    try {
+        change(document);
+        StopDraggedItemsAtRanges(document);
+        if (inRange)
+            CheckDocumentValues(document);
+    } catch (const EValueOutOfRange &) {
+        RestoreSavedForm(document, *before);
+        document.IsModified = modified;
+        throw;
+    }
+}
