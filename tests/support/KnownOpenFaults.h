@@ -63,6 +63,7 @@ inline constexpr std::array kKnownOpenFaults{
     // Undo then gives back the box the text had before it was fitted again.
     TKnownOpenFault{"look-changed-form",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"edit-not-recorded",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
+    TKnownOpenFault{"modified-not-set",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"undo-gives-other",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
