@@ -44,9 +44,6 @@ inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element th
 inline constexpr const char *kBlanksTrimmed =
     "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
     "are lost when the file is opened again";
-inline constexpr const char *kCancelledPrintWrites =
-    "found by the journey: a print cancelled in its count dialog writes the label file while the record table "
-    "window is open (its settings are marked as needing a save though none changed)";
 inline constexpr const char *kContentRewritten =
     "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
     "did not hold it";
@@ -76,6 +73,9 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"modified-after-save",        nullptr,                 nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"text-not-fitted",            "ActionOpen",            nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"undo-gives-other",           nullptr,                 nullptr,                 known::kRefitIsEdit},
+    // The refit as the main window is activated again marks the document modified, and the
+    // print saves a modified document before its count dialog, cancelled or not.
+    TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"several-undo-steps",         nullptr,                 nullptr,                 known::kSeveralSteps},
     TKnownOpenFault{"redo-gives-other",           "ActionNew",             "<Width>",               known::kNewUndo},
     TKnownOpenFault{"redo-gives-other",           nullptr,                 nullptr,                 known::kZoomInUndo},
@@ -87,7 +87,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
     TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
     TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
-    TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
     TKnownOpenFault{"window-size",                nullptr,                 "TFmDataTxt",            known::kDialogTooSmall},

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "data/output/MetafileNames.h"
 #include "data/table/RecordExport.h"
@@ -290,14 +291,23 @@ void TFmData::WriteSetting()
 {
     if (FDocument == nullptr)
         return;
-    CommitChange(*FDocument, FEvents, [this](TLabelPrint &d) {
+    // The settings need saving only when one of them changed: the print command writes the
+    // file before its count dialog when they do, and a print cancelled there must leave the
+    // file alone when the window only showed what the document held.
+    const auto settings = [](const TLabelPrint &d) {
+        return std::tuple(d.FDataPrintPos1, d.FDataMoveStep1, d.FDataPrintOnce1, d.FdataAutoImport1,
+                          d.FdataIgnoreFirsLine1, d.FdataImportFile1);
+    };
+    CommitChange(*FDocument, FEvents, [this, &settings](TLabelPrint &d) {
+        const auto before = settings(d);
         d.FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
         d.FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
         d.FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
         d.FdataAutoImport1 = Check_AutoImport1->isChecked();
         d.FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
         d.FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
-        d.FSettingChanged = true;
+        if (settings(d) != before)
+            d.FSettingChanged = true;
     });
 }
 

@@ -383,6 +383,45 @@ TEST_F(FmDataTest, SettingsRoundTripAndCloseWritesThem)
     EXPECT_TRUE(document.FSettingChanged);
 }
 
+// The settings count as needing a save only when the window holds another value than the
+// document: the print command saves before its count dialog when they do, so a window that
+// merely showed the document's settings must not make a cancelled print write the file.
+TEST_F(FmDataTest, SettingsNeedSavingOnlyWhenOneChanged)
+{
+    struct TRow {
+        const char *id;
+        std::function<void(TFmData &)> change;
+        bool changed;
+    };
+    const TRow rows[] = {
+        {"shown as held", [](TFmData &) {}, false},
+        {"file name with blanks the write trims",
+         [](TFmData &w) { w.Edit_ImportFileName1->setText(QStringLiteral(" /x/rows.txt ")); }, false},
+        {"print position", [](TFmData &w) { w.rbPrintPosCur->setChecked(true); }, true},
+        {"step", [](TFmData &w) { w.rbMoveStep0->setChecked(true); }, true},
+        {"print once", [](TFmData &w) { w.cbPrintOnce1->setChecked(true); }, true},
+        {"automatic import", [](TFmData &w) { w.Check_AutoImport1->setChecked(true); }, true},
+        {"skip the first line", [](TFmData &w) { w.Check_IgnoreFirstLine1->setChecked(true); }, true},
+        {"file name", [](TFmData &w) { w.Edit_ImportFileName1->setText(QStringLiteral("/x/other.txt")); }, true},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.id);
+        document.FDataPrintPos1 = 0;
+        document.FDataMoveStep1 = 1;
+        document.FDataPrintOnce1 = 0;
+        document.FdataAutoImport1 = false;
+        document.FdataIgnoreFirsLine1 = false;
+        document.FdataImportFile1 = QStringLiteral("/x/rows.txt");
+        document.FSettingChanged = false;
+        document.IsModified = false;
+        window.ReadSetting();
+        row.change(window);
+        window.WriteSetting();
+        EXPECT_EQ(document.FSettingChanged, row.changed);
+        EXPECT_EQ(document.IsModified, row.changed);
+    }
+}
+
 TEST_F(FmDataTest, TheTimerReimportsTheWatchedFile)
 {
     EXPECT_EQ(window.Timer1.interval(), 3000);
