@@ -37,9 +37,6 @@ inline constexpr const char *kNewUndo = "issue 30 fault 6: Undo after New gives 
 inline constexpr const char *kZoomInUndo =
     "issue 30 fault 7: the undo state holds the zoom: after a zoom an Undo records a step and drops the redo";
 inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's box is wider than its text";
-inline constexpr const char *kImportUncommitted =
-    "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
-    "document is not marked modified)";
 inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
 inline constexpr const char *kBlanksTrimmed =
     "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
@@ -55,7 +52,6 @@ inline constexpr const char *kDialogTooSmall =
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
 // clang-format off
 inline constexpr std::array kKnownOpenFaults{
-    TKnownOpenFault{"modified-not-set",           "outside-rewrite",       nullptr,                 known::kImportUncommitted},
     TKnownOpenFault{"drag-outlived",              nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"edit-not-recorded",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"modified-not-set",           nullptr,                 nullptr,                 known::kStuckDrag},

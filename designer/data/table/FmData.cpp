@@ -324,16 +324,30 @@ void TFmData::ImportDelimited(const QString &file, TImportKind kind)
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
     // A file that cannot be read leaves the rows that were there.
-    ReplaceFromFile(FTable, file, kind, skip);
-    WatchImported(file);
+    CommitRows([&] {
+        const bool changed = ReplaceFromFile(FTable, file, kind, skip);
+        WatchImported(file);
+        return changed;
+    });
 }
 
 void TFmData::WatchImported(const QString &file)
 {
     Edit_ImportFileName1->setText(file);
-    if (FDocument == nullptr)
+    if (FDocument != nullptr)
+        WatchFile(*FDocument, file);
+}
+
+void TFmData::CommitRows(const std::function<bool()> &change)
+{
+    if (FDocument == nullptr) {
+        change();
         return;
-    CommitEdit(*FDocument, FEvents, cfItems, [&file](TLabelPrint &d) { return WatchFile(d, file); });
+    }
+    CommitChange(*FDocument, FEvents, [&change](TLabelPrint &d) {
+        if (change())
+            d.IsModified = true;
+    });
 }
 
 void TFmData::ActionImportTxtExecute()
@@ -368,9 +382,11 @@ void TFmData::ActionImportExcelExecute()
         ImportExcelFile(file, fresh, NumberedFieldNames(QStringLiteral("field")), true, 0, skip ? 1 : 0, hooks);
     if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
         return;
-    FTable.SwapRows(fresh);
-    FTable.Last();
-    WatchImported(file);
+    CommitRows([&] {
+        const bool changed = SwapInRows(FTable, fresh);
+        WatchImported(file);
+        return changed;
+    });
 }
 
 void TFmData::ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNotInCodePage)
@@ -418,7 +434,7 @@ bool TFmData::SureToClear()
 void TFmData::Clear(TClearKind kind)
 {
     if (SureToClear())
-        ClearRecords(FTable, kind);
+        CommitRows([&] { return ClearRecords(FTable, kind) > 0; });
 }
 
 void TFmData::ActionClearNoPrintExecute()
@@ -455,7 +471,7 @@ void TFmData::Timer1Timer()
     // A dialog of this window may be working on the rows (a batch generation, a clear
     // waiting for its answer): the file's change is taken on the first tick after it closes.
     if (FDocument != nullptr && !ModalDialogOpen(*this))
-        FAutoImport.Tick(*FDocument, FTable);
+        CommitRows([this] { return FAutoImport.Tick(*FDocument, FTable); });
 }
 
 void TFmData::ActionGenBmpExecute()

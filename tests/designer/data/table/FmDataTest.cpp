@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -502,6 +503,58 @@ TEST_F(FmDataTest, AutomaticImportFollowsItsBox)
         }
         window.Timer1Timer();
         EXPECT_EQ(Column(0), QStringList{"d1"}) << "the change waits for the dialog to close, and is then taken";
+    }
+}
+
+// The label file holds the records: whatever the window does to the rows goes through the
+// commit path, which marks the document modified (and says so) exactly when the rows
+// differ, automatic import and clearing included. The same rows read again are no change.
+TEST_F(FmDataTest, RowsTheWindowChangesMarkTheDocument)
+{
+    const QString watched = dir + QStringLiteral("/watch.txt");
+    const auto writeAt = [&](const QByteArray &bytes, int second) {
+        Write(QStringLiteral("watch.txt"), bytes);
+        QFile file(watched);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(8, 0, second)), QFileDevice::FileModificationTime));
+    };
+    struct TRow {
+        const char *id;
+        std::function<void()> act;
+        bool changed;
+    };
+    const TRow rows[] = {
+        {"the watched file rewritten, automatic import ticked",
+         [&] {
+             writeAt("b1\nb2\n", 2);
+             window.Timer1Timer();
+         },
+         true},
+        {"the watched file imported again by hand, unchanged",
+         [&] {
+             answers.file = watched;
+             window.ActionImportTxtExecute();
+         },
+         false},
+        {"every row cleared", [&] { window.ActionClearAllExecute(); }, true},
+        {"printed rows cleared where none is printed", [&] { window.ActionClearPrintExecute(); }, false},
+    };
+    QSignalSpy modifiedSignals(&events, &TDesignEvents::ModifiedChanged);
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.id);
+        // The file imported by hand at 8:00:01 and watched; the document as saved.
+        writeAt("a1\n", 1);
+        answers.file = watched;
+        window.ActionImportTxtExecute();
+        window.Check_AutoImport1->setChecked(true);
+        window.WriteSetting();
+        ASSERT_EQ(Column(0), QStringList{"a1"});
+        document.IsModified = false;
+        modifiedSignals.clear();
+        row.act();
+        EXPECT_EQ(document.IsModified, row.changed);
+        EXPECT_EQ(modifiedSignals.count(), row.changed ? 1 : 0);
     }
 }
 
