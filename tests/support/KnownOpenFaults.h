@@ -44,9 +44,6 @@ inline constexpr const char *kBlanksTrimmed =
 inline constexpr const char *kContentRewritten =
     "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
     "did not hold it";
-inline constexpr const char *kDialogTooSmall =
-    "found by the journey: a dialog is smaller than its content (batch generation after a count is typed, "
-    "picture border, text file source, label properties in Chinese and Korean)";
 } // namespace known
 
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
@@ -83,10 +80,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
     TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
     TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmDataTxt",            known::kDialogTooSmall},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmPaperProperty",      known::kDialogTooSmall},
 };
 // clang-format on
 

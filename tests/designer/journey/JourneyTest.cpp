@@ -220,7 +220,11 @@ const TRegressionRow kRegressionRows[] = {
      "with the record table window open, a print cancelled in its count dialog writes no label file"},
     {"picture_border_fits",
      "command ActionSaveToPic 416",
-     "the picture border dialog is as large as its content after its fields are typed in"},
+     "the picture border dialog is as large as its content, its \"...\" button at the width the program fixed"},
+    {"label_properties_fit_in_chinese",
+     "command ActionChinese 628; double-click 278 634",
+     "the label properties in Chinese are as large as their content from the moment they show, before the "
+     "layouts' posted requests come round"},
 };
 // clang-format on
 
