@@ -9,6 +9,7 @@
 #include "designer/frames/FrameValues.h"
 #include "engine/document/LabelItem.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/XmlNode.h"
 
 TPropertyFrame::TPropertyFrame(TDesignEvents *events, QWidget *parent) : QWidget(parent), FEvents(events)
 {
@@ -155,7 +156,10 @@ void TPropertyFrame::CommitFocusedEntry()
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     bool accepted = false;
-    Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
+    // The text as the label file will give it back (a name typed with blanks around it without
+    // them): what the item takes is what it has once the file is opened again.
+    const QString text = KeptValue(row.Edit->text());
+    Apply([&row, &text, &accepted] { return accepted = row.Apply(text); }, row.FollowUp);
     // Taken, the entry shows what the item made of it (a count of 0 as 1, a blank as the
     // default, a list as the item writes it), also while the user stays in it: the reload
     // above left the focused entry's typed text alone. A refused text stays while the user

@@ -38,12 +38,6 @@ inline constexpr const char *kZoomInUndo =
     "issue 30 fault 7: the undo state holds the zoom: after a zoom an Undo records a step and drops the redo";
 inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's box is wider than its text";
 inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
-inline constexpr const char *kBlanksTrimmed =
-    "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
-    "are lost when the file is opened again";
-inline constexpr const char *kContentRewritten =
-    "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
-    "did not hold it";
 } // namespace known
 
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
@@ -56,7 +50,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"panel-field-stale",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
     TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
-    TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
     TKnownOpenFault{"handed-modified",            nullptr,                 nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"handed-with-undo-steps",     nullptr,                 nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"look-changed-form",          nullptr,                 "<Width>",               known::kRefitIsEdit},
@@ -79,7 +72,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"redo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
     TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
-    TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
 };
 // clang-format on
 
