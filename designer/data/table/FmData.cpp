@@ -1,5 +1,6 @@
 #include "designer/data/table/FmData.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -179,8 +180,14 @@ void TFmData::ConnectEvents()
     ConnectGuarded(ButtonLocate, &QPushButton::clicked, this, &TFmData::ActionFirstNoPrintExecute);
     ConnectGuarded(ButtonGenBmp, &QPushButton::clicked, this, &TFmData::ActionGenBmpExecute);
     ConnectGuarded(&Timer1, &QTimer::timeout, this, &TFmData::Timer1Timer);
-    // The box switches the watch: the document, which the watch reads, hears of it at once.
-    ConnectGuarded(Check_AutoImport1, &QCheckBox::clicked, this, &TFmData::WriteSetting);
+    // A setting the user changes goes into the document at once, as any edit does: the box
+    // switches the watch, which reads the document, and a print does not find a setting
+    // there that the window held back (its cancel would then have changed the label).
+    for (QAbstractButton *setting :
+         std::initializer_list<QAbstractButton *>{rbPrintPosFirst, rbPrintPosCur, rbMoveStep0, rbMoveStep1,
+                                                  cbPrintOnce1, Check_AutoImport1, Check_IgnoreFirstLine1})
+        ConnectGuarded(setting, &QAbstractButton::clicked, this, &TFmData::WriteSetting);
+    ConnectGuarded(Edit_ImportFileName1, &QLineEdit::editingFinished, this, &TFmData::WriteSetting);
     // A chosen row becomes the current record; the label follows it. A click on the row
     // already current is a pick too (it changes no current row).
     connect(view1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -238,11 +245,17 @@ void TFmData::SetDocument(TLabelPrint *document, TDesignEvents *events)
 {
     FDocument = document;
     if (events != FEvents) {
-        if (FEvents)
+        if (FEvents) {
             disconnect(FEvents, &TDesignEvents::CurrentRecordChanged, this, nullptr);
+            disconnect(FEvents, &TDesignEvents::ItemsChanged, this, nullptr);
+        }
         FEvents = events;
-        if (FEvents)
+        if (FEvents) {
             connect(FEvents, &TDesignEvents::CurrentRecordChanged, this, &TFmData::ShowRecord);
+            // The settings are the document's: an undo, a redo or another window that
+            // changes them shows here.
+            connect(FEvents, &TDesignEvents::ItemsChanged, this, &TFmData::ReadSetting);
+        }
     }
     ReadSetting();
     ShowRecord(FTable.RecNo());
@@ -283,7 +296,9 @@ void TFmData::ReadSetting()
     cbPrintOnce1->setChecked(FDocument->FDataPrintOnce1 != 0);
     Check_AutoImport1->setChecked(FDocument->FdataAutoImport1);
     Check_IgnoreFirstLine1->setChecked(FDocument->FdataIgnoreFirsLine1);
-    Edit_ImportFileName1->setText(FDocument->FdataImportFile1);
+    // A name being typed stays the user's until the entry is left.
+    if (!Edit_ImportFileName1->hasFocus() || !Edit_ImportFileName1->isModified())
+        Edit_ImportFileName1->setText(FDocument->FdataImportFile1);
     UpdateFooter();
 }
 

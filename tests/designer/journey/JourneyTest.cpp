@@ -218,6 +218,14 @@ const TRegressionRow kRegressionRows[] = {
     {"print_cancelled_writes_nothing",
      "command ActionOpen 24; command ActionData 0; command ActionPrint 245",
      "with the record table window open, a print cancelled in its count dialog writes no label file"},
+    {"record_setting_then_cancelled_print",
+     "data-control 686 691; command ActionPrint 523",
+     "a setting ticked in the record table window is an edit of its own; the print cancelled after it changes "
+     "nothing"},
+    {"record_setting_after_new_then_cancelled_print",
+     "command ActionNew 982; data-control 258 957; command ActionPrint 600",
+     "after New, a print position chosen in the record table window is an edit of its own; the print cancelled "
+     "after it writes no file"},
     {"picture_border_fits",
      "command ActionSaveToPic 416",
      "the picture border dialog is as large as its content, its \"...\" button at the width the program fixed"},

@@ -2,6 +2,7 @@
 // runner: imports that honour the settings as shown, the sheet choice over a workbook made
 // by openpyxl, clearing after Yes only, locating, the export messages, the settings written
 // on close, the automatic re-import through the timer, and 100,000 rows opened and scrolled.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
@@ -421,6 +422,53 @@ TEST_F(FmDataTest, SettingsNeedSavingOnlyWhenOneChanged)
         EXPECT_EQ(document.FSettingChanged, row.changed);
         EXPECT_EQ(document.IsModified, row.changed);
     }
+}
+
+// A setting the user changes in the window goes into the document at once, marking it, as
+// any edit does; a print that follows then finds nothing held back in the window. The window
+// shows the document's settings again when they change elsewhere (an undo).
+TEST_F(FmDataTest, ASettingChangedInTheWindowGoesIntoTheDocumentAtOnce)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto click = [](QAbstractButton *button) {
+        const QPoint on(8, button->height() / 2);
+        QTest::mouseMove(button, on);
+        QTest::mouseClick(button, Qt::LeftButton, {}, on);
+    };
+    struct TRow {
+        const char *id;
+        std::function<void()> act;
+        std::function<bool()> taken;
+    };
+    const TRow rows[] = {
+        {"print from the current record", [&] { click(window.rbPrintPosCur); },
+         [&] { return document.FDataPrintPos1 == 1; }},
+        {"stay on the record", [&] { click(window.rbMoveStep0); }, [&] { return document.FDataMoveStep1 == 0; }},
+        {"print each record once", [&] { click(window.cbPrintOnce1); }, [&] { return document.FDataPrintOnce1 == 1; }},
+        {"skip the first line", [&] { click(window.Check_IgnoreFirstLine1); },
+         [&] { return document.FdataIgnoreFirsLine1; }},
+        {"a file name typed and left",
+         [&] {
+             window.Edit_ImportFileName1->setFocus();
+             QTest::keyClicks(window.Edit_ImportFileName1, QStringLiteral("/x/rows.txt"));
+             QTest::keyClick(window.Edit_ImportFileName1, Qt::Key_Return);
+         },
+         [&] { return document.FdataImportFile1 == QStringLiteral("/x/rows.txt"); }},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.id);
+        document.IsModified = false;
+        row.act();
+        EXPECT_TRUE(row.taken());
+        EXPECT_TRUE(document.IsModified);
+    }
+    // Changed elsewhere (as an undo changes them), the settings show here.
+    document.FDataPrintPos1 = 0;
+    document.FDataPrintOnce1 = 0;
+    emit events.ItemsChanged();
+    EXPECT_TRUE(window.rbPrintPosFirst->isChecked());
+    EXPECT_FALSE(window.cbPrintOnce1->isChecked());
 }
 
 TEST_F(FmDataTest, TheTimerReimportsTheWatchedFile)
