@@ -4,7 +4,12 @@
 JOBS   ?= $(shell nproc)
 CMAKE  ?= cmake
 GEN    := -G Ninja
-LAUNCH := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# The compiler launcher is decided when a build tree is configured, after deps has installed
+# what was missing (ccache among it), not when this file is read: decided too early, a first
+# "make run" on a fresh machine configures without ccache and the next "make test" configures
+# with it, and the whole tree is built again. (A recursive variable is expanded only when the
+# recipe that uses it runs, after its prerequisites.)
+LAUNCH = $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 BUILD       := build
 BUILD_ASAN  := build-asan
@@ -55,10 +60,12 @@ check-tsan: build-tsan services
 check-fuzz: build-fuzz
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
 
-# Includes that point down the layers, and code as clang-format writes it.
+# Includes that point down the layers, code as clang-format writes it, and no text a user reads
+# written into the code in one language.
 check-layout: deps
 	bash scripts/check-layers
 	bash scripts/check-format
+	python3 scripts/check-literals
 
 # The whole suite: the layering and format checks, the normal build, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the print server's tests under

@@ -95,12 +95,17 @@ function(brx_add_bench)
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} benchmark::benchmark)
 endfunction()
 
-# brx_add_xvfb_test(NAME test_x TEST ctest-name SOURCES ... LIBS ... [LOCK resource] [SCREEN WxH ...])
+# brx_add_xvfb_test(NAME test_x TEST ctest-name [WM_TEST ctest-name] SOURCES ... LIBS ...
+#                   [LOCK resource] [SCREEN WxH ...])
 # A widget test program run whole on a real X server (xvfb-run), for screenshots and real
 # pointer input; one ctest entry. The screen is 1600x1200 unless SCREEN says otherwise; with
 # several screens the program runs once on each, as ctest-name.WxH.
+# With WM_TEST the same program is a second ctest entry (one a screen), run under a window
+# manager (scripts/under-openbox starts openbox on the display before the program and stops it
+# after; BRX_WINDOW_MANAGER=openbox tells the program), where windows are framed, placed and
+# minimised as on a desktop. The runs of one program never overlap.
 function(brx_add_xvfb_test)
-  cmake_parse_arguments(A "" "NAME;TEST;LOCK" "SOURCES;LIBS;SCREEN" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;TEST;WM_TEST;LOCK" "SOURCES;LIBS;SCREEN" ${ARGN})
   if(NOT A_SCREEN)
     set(A_SCREEN 1600x1200)
   endif()
@@ -111,14 +116,26 @@ function(brx_add_xvfb_test)
     BRX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
     BRX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   list(LENGTH A_SCREEN screens)
-  foreach(screen IN LISTS A_SCREEN)
-    set(test ${A_TEST})
-    if(screens GREATER 1)
-      set(test ${A_TEST}.${screen})
+  set(locks ${A_LOCK})
+  set(names ${A_TEST})
+  if(A_WM_TEST)
+    list(APPEND locks ${A_NAME})
+    list(APPEND names ${A_WM_TEST})
+  endif()
+  foreach(name IN LISTS names)
+    set(wrapper "")
+    if(name STREQUAL A_WM_TEST)
+      set(wrapper ${PROJECT_SOURCE_DIR}/scripts/under-openbox)
     endif()
-    add_test(NAME ${test}
-      COMMAND xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" $<TARGET_FILE:${A_NAME}>)
-    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "${A_LOCK}" ENVIRONMENT
-      "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    foreach(screen IN LISTS A_SCREEN)
+      set(test ${name})
+      if(screens GREATER 1)
+        set(test ${name}.${screen})
+      endif()
+      add_test(NAME ${test}
+        COMMAND xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" ${wrapper} $<TARGET_FILE:${A_NAME}>)
+      set_tests_properties(${test} PROPERTIES RESOURCE_LOCK "${locks}" ENVIRONMENT
+        "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endforeach()
   endforeach()
 endfunction()

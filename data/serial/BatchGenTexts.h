@@ -25,6 +25,12 @@ struct TBatchGenTexts {
     QString ActionOK = QStringLiteral("确定");
     QString ActionCancel = QStringLiteral("取消");
     QString sMsgField = QStringLiteral("字段");
+    // The radix choices: decimal, hexadecimal, base 36, base 34 without I and O, custom.
+    QString Radix0 = QStringLiteral("十进制(0-9)");
+    QString Radix1 = QStringLiteral("十六进制(0-9,A-F)");
+    QString Radix2 = QStringLiteral("36进制(0-9,A-Z)");
+    QString Radix3 = QStringLiteral("34进制(0-9,A-Z,去IO)");
+    QString Radix4 = QStringLiteral("自定义");
     QString sMsgCharacterCannotEmpty = QStringLiteral("字符序列不能为空");
     QString sMsgCharacterNum2 = QStringLiteral("字符序列字符数量不能小于2");
     QString sMsgCurValueCannotEmpty = QStringLiteral("当前值不能为空");

@@ -27,7 +27,6 @@ qsizetype FirstLineEnd(const QString &text)
 
 TRecordTableModel::TRecordTableModel(TRecordTable &table, QObject *parent) : QAbstractTableModel(parent), FTable(table)
 {
-    SetTitles(QStringLiteral("序号"), QStringLiteral("打印次数"), QStringLiteral("打印时间"), QStringLiteral("字段"));
     FTable.SetOnChange([this](TTableChange change, qsizetype row) { TableChanged(static_cast<int>(change), row); });
 }
 
@@ -72,18 +71,8 @@ QVariant TRecordTableModel::headerData(int section, Qt::Orientation orientation,
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section >= 0 && section < kColumnCount ? FTitles[static_cast<size_t>(section)] : QVariant();
-}
-
-void TRecordTableModel::SetTitles(const QString &id, const QString &printCnt, const QString &printTime,
-                                  const QString &field)
-{
-    FTitles[0] = id;
-    FTitles[1] = printCnt;
-    FTitles[2] = printTime;
-    for (int i = 0; i < 20; ++i)
-        FTitles[static_cast<size_t>(3 + i)] = field + QString::number(i + 1);
-    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+    const int field = FieldOfColumn(section);
+    return field >= 0 && field < FTable.FieldCount() ? QVariant(FTable.FieldDef(field).DisplayLabel) : QVariant();
 }
 
 void TRecordTableModel::TableChanged(int change, qsizetype row)
@@ -95,9 +84,14 @@ void TRecordTableModel::TableChanged(int change, qsizetype row)
         break;
     case TTableChange::RowAppended:
     case TTableChange::RowDeleted:
+        beginResetModel();
+        endResetModel();
+        break;
     case TTableChange::Reset:
         beginResetModel();
         endResetModel();
+        // A reset is also how the table tells of captions given in another language.
+        emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
         break;
     }
 }

@@ -2,11 +2,12 @@
 // The record table for a grid: the columns id, print_cnt, print_time and field1 to field20
 // of a table laid out like qrData. The id column shows the row's position from 1, whatever
 // id the row holds. Reading a cell never moves the current record, so that scrolling the
-// grid does not recompute the label; only a chosen row does (SetCurrentRow).
+// grid does not recompute the label; only a chosen row does (SetCurrentRow). The column
+// titles are the table's display labels, which the data module captions in the chosen
+// language: the grid and the exports name a field alike.
 //
 // The model takes the table's change handler: a table has one grid.
 #include <QAbstractTableModel>
-#include <array>
 
 class TRecordTable;
 
@@ -21,8 +22,6 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The column titles: id, print_cnt, print_time, then `field` + 1 .. 20.
-    void SetTitles(const QString &id, const QString &printCnt, const QString &printTime, const QString &field);
     // The table field a column shows.
     int FieldOfColumn(int column) const;
     static constexpr int kColumnCount = 23;
@@ -31,5 +30,4 @@ private:
     void TableChanged(int change, qsizetype row);
 
     TRecordTable &FTable;
-    std::array<QString, kColumnCount> FTitles;
 };

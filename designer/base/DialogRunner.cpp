@@ -16,6 +16,11 @@ public:
     {
         return QFileDialog::getSaveFileName(parent, caption, dir, filter);
     }
+    QString AppendFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override
+    {
+        // Lines are added to the file, so "already exists, replace it?" would be a false question.
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    }
     QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override
     {
         return QFileDialog::getExistingDirectory(parent, caption, dir);
@@ -30,6 +35,12 @@ TDialogRunner *&Current()
 }
 
 } // namespace
+
+QString TDialogRunner::AppendFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter)
+{
+    return SaveFileName(parent, caption, dir, filter);
+}
 
 // Only the real runner shows the chooser; any other that gives no answer of its own cancels.
 QString TDialogRunner::ExistingDirectory(QWidget *, const QString &, const QString &)

@@ -21,6 +21,10 @@ public:
                                  const QString &filter) = 0;
     virtual QString SaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // A file to write to that need not be new and is never offered for replacing (a log the
+    // lines are appended to); empty when cancelled. Not pure: a runner that does not tell the
+    // two apart answers it as it answers SaveFileName.
+    virtual QString AppendFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
     // A folder; empty when cancelled. Not pure, so that runners written before it still
     // build: those that never meet a folder choice need not answer one.
     virtual QString ExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designer/base/DesignEvents.h"
+#include "designer/base/ValuesInRange.h"
 #include "engine/document/LabelPrint.h"
 
 namespace {
@@ -101,6 +102,9 @@ public:
             emit FEvents->ModifiedChanged(d.IsModified);
     }
 
+    // The saved form from before the change; none while a drag is under way.
+    const std::optional<TSavedForm> &Before() const { return FSaved; }
+
 private:
     TLabelPrint &FDocument;
     TDesignEvents *FEvents;
@@ -118,7 +122,7 @@ void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
 {
     TCommit commit(document, events, flags);
     try {
-        change(document);
+        ChangeWithinRanges(document, commit.Before(), change);
     } catch (...) {
         commit.Finish(true);
         throw;

@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 
+#include "designer/base/ErrorReportTexts.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/Sound.h"
 #include "engine/foundation/GLang.h"
@@ -33,7 +34,5 @@ void ReportAppError(const QString &message)
         return;
     }
     PlayWaveResource(QStringLiteral("sound"));
-    const QString caption =
-        CurrentLang().Section(QStringLiteral("Main")).Text(QStringLiteral("MsgError"), QStringLiteral("错误"));
-    ShowMsgLang(message, caption, UiLanguageID());
+    ShowMsgLang(message, TErrorReportTexts::Text(&TErrorReportTexts::MsgError), UiLanguageID());
 }

@@ -1,15 +1,16 @@
 #include "designer/base/NumericEdits.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 namespace {
-
-bool IsBackspaceOrEnter(QChar c)
-{
-    return c == QChar(8) || c == QChar(13);
-}
 
 bool IsAsciiDigit(QChar c)
 {
@@ -27,12 +28,18 @@ int CaretOf(const QLineEdit &edit)
     return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
 }
 
-// Keys without text (arrows, Home, Delete...) are not typed characters and always pass.
-template <typename Accepts> bool DropTyped(const QKeyEvent &event, Accepts accepts)
+// Only printable characters are filtered: a control character (Esc, Backspace, Enter, Tab)
+// belongs to a key, which the edit or the window around it handles. A key held with Ctrl is
+// a shortcut whatever its text (a control character from the X server, the letter from some
+// input methods); the edit never inserts it, as its own rule for typed text says.
+bool RefusesTyped(const TNumericEdit &edit, const QKeyEvent &event)
 {
-    const QString typed = event.text();
-    for (const QChar c : typed) {
-        if (!accepts(c))
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    const int caret = CaretOf(edit);
+    for (const QChar c : event.text()) {
+        if (c.isPrint() && !edit.Accepts(edit.text(), caret, c))
             return true;
     }
     return false;
@@ -40,10 +47,109 @@ template <typename Accepts> bool DropTyped(const QKeyEvent &event, Accepts accep
 
 } // namespace
 
-bool TVecCurrenceEdit::Accepts(const QString &text, int caret, QChar typed)
+QString TNumericEdit::Filtered(QString text, int caret, const QString &inserted) const
 {
-    if (IsBackspaceOrEnter(typed))
-        return true;
+    QString kept;
+    for (const QChar c : inserted) {
+        if (!Accepts(text, caret, c))
+            continue;
+        text.insert(caret++, c);
+        kept += c;
+    }
+    return kept;
+}
+
+QString TNumericEdit::FilteredAtCaret(const QString &inserted) const
+{
+    // What is put in replaces the selection, so the filter sees the text without it.
+    QString rest = text();
+    if (hasSelectedText())
+        rest.remove(selectionStart(), int(selectedText().size()));
+    return Filtered(rest, CaretOf(*this), inserted);
+}
+
+void TNumericEdit::InsertFiltered(const QString &inserted)
+{
+    insert(FilteredAtCaret(inserted));
+}
+
+void TNumericEdit::PasteFiltered(QClipboard::Mode mode)
+{
+    if (!isReadOnly())
+        InsertFiltered(QGuiApplication::clipboard()->text(mode));
+}
+
+void TNumericEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFiltered(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (RefusesTyped(*this, *event)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TNumericEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's Paste goes through the filter like the keyboard's. Qt connects it by name in
+    // some versions and by member pointer in others.
+    for (QAction *action : menu->actions()) {
+        const bool byName = disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        const bool byMember = disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        if (byName || byMember)
+            connect(action, &QAction::triggered, this, [this] { PasteFiltered(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TNumericEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        deselect();
+        PasteFiltered(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumericEdit::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData filtered;
+    filtered.setText(Filtered(text(), cursorPositionAt(event->position().toPoint()), event->mimeData()->text()));
+    QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(), event->modifiers(),
+                    event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+void TNumericEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(FilteredAtCaret(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+bool TVecCurrenceEdit::Accepts(const QString &text, int caret, QChar typed) const
+{
     if (typed == QLatin1Char('0'))
         return text != QLatin1String("-0") && text != QLatin1String("0");
     if (IsAsciiDigit(typed))
@@ -55,28 +161,9 @@ bool TVecCurrenceEdit::Accepts(const QString &text, int caret, QChar typed)
     return false;
 }
 
-void TVecCurrenceEdit::keyPressEvent(QKeyEvent *event)
+bool TVecIntegerEdit::Accepts(const QString &, int, QChar typed) const
 {
-    const int caret = CaretOf(*this);
-    if (DropTyped(*event, [&](QChar c) { return Accepts(text(), caret, c); })) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-bool TVecIntegerEdit::Accepts(QChar typed)
-{
-    return IsBackspaceOrEnter(typed) || IsAsciiDigit(typed);
-}
-
-void TVecIntegerEdit::keyPressEvent(QKeyEvent *event)
-{
-    if (DropTyped(*event, [](QChar c) { return Accepts(c); })) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    return IsAsciiDigit(typed);
 }
 
 TNumericEdit::TNumericEdit(const QString &widestValue, QWidget *parent) : QLineEdit(parent), FWidestValue(widestValue)

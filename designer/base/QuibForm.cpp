@@ -9,9 +9,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "designer/base/Resources.h"
+#include "designer/base/ServerWindowOrigin.h"
 
 namespace {
 
@@ -168,6 +171,58 @@ QRect TQuibForm::WorkArea() const
     return WorkAreaOf(*this);
 }
 
+QRect PlaceClearOf(const QRect &keep, QSize wanted, QSize minimum, const QRect &work)
+{
+    minimum = minimum.boundedTo(work.size());
+    wanted = wanted.expandedTo(minimum).boundedTo(work.size());
+    const auto placed = [&work](const QRect &area, QSize size, Qt::Alignment corner) {
+        const int x = corner & Qt::AlignRight ? area.right() + 1 - size.width() : area.left();
+        const int y = corner & Qt::AlignBottom ? area.bottom() + 1 - size.height() : area.top();
+        QRect rect(QPoint(x, y), size);
+        // A window larger than its room reaches over into what is kept, never off the work area.
+        rect.moveLeft(std::clamp(rect.left(), work.left(), work.right() + 1 - size.width()));
+        rect.moveTop(std::clamp(rect.top(), work.top(), work.bottom() + 1 - size.height()));
+        return rect;
+    };
+    const QRect clear = keep.intersected(work);
+    if (clear.isEmpty())
+        return placed(work, wanted, Qt::AlignRight | Qt::AlignBottom);
+    struct TRoom {
+        QRect area;
+        Qt::Alignment corner;
+    };
+    // The rooms around what is kept clear, each reaching to the work area's edges.
+    const TRoom rooms[] = {
+        {QRect(QPoint(clear.right() + 1, work.top()), work.bottomRight()), Qt::AlignRight | Qt::AlignBottom},
+        {QRect(QPoint(work.left(), clear.bottom() + 1), work.bottomRight()), Qt::AlignRight | Qt::AlignBottom},
+        {QRect(work.topLeft(), QPoint(clear.left() - 1, work.bottom())), Qt::AlignLeft | Qt::AlignBottom},
+        {QRect(work.topLeft(), QPoint(work.right(), clear.top() - 1)), Qt::AlignRight | Qt::AlignTop},
+    };
+    const auto area = [](const QRect &r) { return r.isEmpty() ? qint64(0) : qint64(r.width()) * r.height(); };
+    // The least of what is kept covered, then the largest window.
+    QRect best;
+    qint64 bestCovered = std::numeric_limits<qint64>::max();
+    for (const TRoom &room : rooms) {
+        const QSize size = wanted.boundedTo(room.area.size().expandedTo(QSize(0, 0))).expandedTo(minimum);
+        const QRect rect = placed(room.area, size, room.corner);
+        const qint64 covered = area(rect.intersected(clear));
+        if (covered < bestCovered || (covered == bestCovered && area(rect) > area(best))) {
+            best = rect;
+            bestCovered = covered;
+        }
+    }
+    return best;
+}
+
+void TQuibForm::OpenClearOf(const QRect &keep)
+{
+    ensurePolished();
+    layout()->activate();
+    // Never under the content's size hint: the window would grow to it once it shows.
+    const QSize minimum = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
+    setGeometry(PlaceClearOf(keep, OpeningSize(), minimum, WorkArea()));
+}
+
 QSize TQuibForm::OpeningSize() const
 {
     return OpeningSizeOf(*this, FWorkAreaShare);
@@ -200,6 +255,8 @@ void TQuibForm::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (opening)
         SettleLayouts();
+    if (visible && !FNativeFrame && windowHandle())
+        windowHandle()->installEventFilter(this);
 }
 
 void TQuibForm::SettleLayouts()
@@ -213,6 +270,28 @@ void TQuibForm::SettleLayouts()
     for (auto control = controls.crbegin(); control != controls.crend(); ++control)
         QCoreApplication::sendPostedEvents(*control, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+}
+
+bool TQuibForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // When the window is exposed, made active or clicked (before the click reaches a menu
+    // bar that places its menu from the window's position), Qt's idea of where the window
+    // is is checked against the server's.
+    if (watched == windowHandle()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
+            KeepPositionTrue();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TQuibForm::KeepPositionTrue()
+{
+    QWindow *window = windowHandle();
+    if (!window || !window->isVisible() || window->parent())
+        return;
+    if (const std::optional<QPoint> origin = ServerWindowOrigin(*window); origin && *origin != window->position())
+        window->setPosition(*origin);
 }
 
 int TQuibForm::HitTest(const QPoint &pos) const

@@ -29,6 +29,16 @@ QRect WorkAreaOf(const QWidget &window);
 // each direction when that is larger, never larger than the work area.
 QSize OpeningSizeOf(const QWidget &window, double share);
 
+// Where a window opens within `work` so that it covers as little as it can of `keep` (what
+// the user watches while working in it, such as the label on the design surface): in the
+// room right of `keep`, below it, left of it or above it, `wanted` in size or as much of it
+// as the room has, never less than `minimum` (reaching over into `keep` where the room is
+// smaller); the room where the least of `keep` is covered, and of those the largest window.
+// The window sits at the work area's edge, in the corner nearest the property panel
+// (bottom right) where the room allows; with nothing to keep in sight, in that corner of
+// the work area.
+QRect PlaceClearOf(const QRect &keep, QSize wanted, QSize minimum, const QRect &work);
+
 class TQuibForm : public QDialog {
     Q_OBJECT
 public:
@@ -72,11 +82,15 @@ public:
     QSize OpeningSize() const;
     // The work area of the screen the window is on, or opens on.
     QRect WorkArea() const;
+    // Before the first showing: the window will open at its opening size (or what the room
+    // has of it) where it does not cover `keep`, a rectangle on the screen (PlaceClearOf).
+    void OpenClearOf(const QRect &keep);
 
     void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -98,6 +112,9 @@ private:
     Qt::Edges ResizeEdges(const QPoint &pos) const;
     void DrawButton(QPainter &painter, const QRect &rect, int code, const QList<QRect> &glyph) const;
     void TimerUpdateTimer();
+    // Gives Qt the place the X server has the window at, when the two differ: a window
+    // manager may have moved the frameless window's frame without telling it.
+    void KeepPositionTrue();
 
     TBorderStyle FStyle;
     bool FNativeFrame = false;

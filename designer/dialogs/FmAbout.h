@@ -6,20 +6,11 @@
 #include <QStringList>
 
 #include "designer/base/QuibForm.h"
-#include "platform/LocalText.h"
+#include "designer/dialogs/AboutTexts.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-
-struct TAboutTexts {
-    QString Caption = QStringLiteral("关于");
-    QString SoftName = QStringLiteral("条码打印软件");
-
-    static TAboutTexts Current();
-    static QString Text(QString TAboutTexts::*field);
-    static TTextSection Keys();
-};
 
 class TFmAbout : public TQuibForm {
     Q_OBJECT

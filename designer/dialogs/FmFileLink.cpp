@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/dialogs/OutputTexts.h"
+#include "engine/foundation/GLang.h"
 #include "platform/FileAssociation.h"
 
 TFmFileLink::TFmFileLink(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
@@ -33,11 +35,13 @@ void TFmFileLink::UpdateMsg()
 void TFmFileLink::btLinkClick()
 {
     LinkLabelFiles(QCoreApplication::applicationFilePath());
-    ShowSettingMessage(kMsgLinked);
+    const TFileLinkTexts t = TFileLinkTexts::Current();
+    ShowMsgLang(t.sMsgLinked, t.sMsgFileLink, UiLanguageID());
 }
 
 void TFmFileLink::btUnlinkClick()
 {
     UnlinkLabelFiles();
-    ShowSettingMessage(kMsgUnlinked);
+    const TFileLinkTexts t = TFileLinkTexts::Current();
+    ShowMsgLang(t.sMsgUnlinked, t.sMsgFileLink, UiLanguageID());
 }

@@ -145,8 +145,9 @@ void TFmPaperProperty::CreateControls()
     dpiRow->addWidget(edtDPI);
     dpiRow->addWidget(btnSyncDPI);
     dpiRow->addWidget(btnPrinterProperty);
-    printerForm->addRow(QStringLiteral("Label_Printer"), cbbPrinter);
-    printerForm->addRow(QStringLiteral("Label_DPI"), dpiRow);
+    // Their captions come with the texts (UpdateMsg).
+    printerForm->addRow(new QLabel(groupPrinter), cbbPrinter);
+    printerForm->addRow(new QLabel(groupPrinter), dpiRow);
     paperLayout->addWidget(groupPrinter);
 
     const auto mmEdit = [this](QWidget *owner) {

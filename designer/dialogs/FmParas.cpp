@@ -11,8 +11,8 @@ TFmParaEdit::TFmParaEdit(QWidget *parent) : TRecordEditForm(parent)
     setWindowTitle(texts.Caption);
     edtName = new QLineEdit(Client());
     edtValue = new QLineEdit(Client());
-    edtName->setMaxLength(TParaRows::kNameLength);
-    edtValue->setMaxLength(TParaRows::kValueLength);
+    // No length limit on the edits: it would cut a longer value the document holds, and a
+    // pasted text, without a word. The row's store refuses a value typed too long instead.
     edtValue->setMinimumWidth(260);
     AddField(QStringLiteral("edtName"), edtName)->setText(texts.LabelName);
     AddField(QStringLiteral("edtValue"), edtValue)->setText(texts.LabelValue);

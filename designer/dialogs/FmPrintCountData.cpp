@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -62,6 +63,16 @@ void TFmPrintCountData::ConnectEvents()
     connect(bt2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbPrintAll, &QCheckBox::clicked, this, Guarded([this] { GetMaxCnt(); }));
     connect(ckHideRepeatCnt, &QCheckBox::clicked, this, Guarded([this] { ckHideRepeatCntClick(); }));
+    for (QSpinBox *count : {txtRecordCount, txtRepeatCount}) {
+        // Only the user's typing: the field's own return to its count sends no textEdited (and
+        // Enter sends valueChanged for the count it went back to).
+        connect(count->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, [this, count] {
+            if (count->hasAcceptableInput())
+                FUnusable.remove(count);
+            else
+                FUnusable.insert(count);
+        });
+    }
 }
 
 void TFmPrintCountData::UpdateMsg()
@@ -83,8 +94,10 @@ void TFmPrintCountData::GetMaxCnt()
     bool isData = false, isSqlData = false, isTxtData = false;
     FDocument.LoadAllData(isData, isSqlData, isTxtData);
     const std::optional<quint64> left = FDocument.GetMaxRecordCnt(isData, isSqlData, isTxtData);
-    if (left)
+    if (left) {
         txtRecordCount->setValue(static_cast<int>(std::min<quint64>(*left, kMaxRecords)));
+        FUnusable.remove(txtRecordCount);
+    }
 }
 
 void TFmPrintCountData::ckHideRepeatCntClick()
@@ -98,8 +111,27 @@ void TFmPrintCountData::ckHideRepeatCntClick()
     }
 }
 
+bool TFmPrintCountData::RefuseUnusableCount()
+{
+    const std::pair<QSpinBox *, QLabel *> fields[] = {{txtRecordCount, lab1}, {txtRepeatCount, lab2}};
+    for (const auto &[count, label] : fields) {
+        if (!FUnusable.contains(count) && count->hasAcceptableInput())
+            continue;
+        FUnusable.remove(count);
+        count->interpretText();
+        count->setFocus();
+        count->selectAll();
+        RaiseToErrorSink(TPrintCountTexts::Current().sMsgCountRange.arg(
+            label->text(), QString::number(count->minimum()), QString::number(count->maximum())));
+        return true;
+    }
+    return false;
+}
+
 void TFmPrintCountData::done(int result)
 {
+    if (result == QDialog::Accepted && RefuseUnusableCount())
+        return;
     txtRecordCount->interpretText();
     txtRepeatCount->interpretText();
     FRecordCnt = txtRecordCount->value();

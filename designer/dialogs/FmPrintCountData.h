@@ -3,6 +3,12 @@
 // "Print all" fills in what the document's data sources still hold; the copies field can be
 // hidden for good (a program setting). The caller runs it through the dialog seam and reads
 // FRecordCnt and FRepeatCnt afterwards.
+//
+// A count below a field's least (0, or a field emptied) is refused at OK with a message, the
+// field showing the count it holds: left alone, the field would quietly turn back into its
+// previous count as it lost the focus, and the run would print that many labels.
+#include <QSet>
+
 #include "designer/base/QuibForm.h"
 #include "designer/dialogs/PrintCountTexts.h"
 
@@ -28,8 +34,9 @@ public:
     void GetMaxCnt();
     void ckHideRepeatCntClick();
 
-    int FRecordCnt = 0;
-    int FRepeatCnt = 0;
+    // What the fields hold as they open; set from them whenever the dialog closes.
+    int FRecordCnt = 1;
+    int FRepeatCnt = 1;
 
     QLabel *lab1 = nullptr, *lab2 = nullptr;
     QSpinBox *txtRecordCount = nullptr, *txtRepeatCount = nullptr;
@@ -41,5 +48,9 @@ public:
 private:
     void CreateControls();
     void ConnectEvents();
+    // True when a field was refused: the message is out and the field has the focus.
+    bool RefuseUnusableCount();
     TLabelPrint &FDocument;
+    // The fields whose last typing was not a count they take.
+    QSet<QSpinBox *> FUnusable;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/dialogs/DialogParts.h"
 #include "designer/dialogs/PrinterOptionsTexts.h"
@@ -47,10 +48,10 @@ void TFmPrinterOptions::SetPrinter(const TPrintSystem &system, const QString &pr
         FLists.push_back({option, list});
     }
     FNone->setVisible(FLists.isEmpty());
-    // The base window opens at its content's size; the content is kept wide enough for the
-    // caption beside the icon and the caption buttons.
-    constexpr int kCaptionExtras = 120;
-    Client()->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kCaptionExtras);
+    // The base window opens at its content's size; the content is kept wide enough for a title
+    // bar to show the caption, the printer's name in it, whole.
+    const QMargins frame = layout()->contentsMargins();
+    Client()->setMinimumWidth(TitleBarWidth(windowTitle()) - frame.left() - frame.right());
 }
 
 QMap<QString, QString> TFmPrinterOptions::Changed() const

@@ -3,6 +3,7 @@
 #include <QIntValidator>
 #include <QLabel>
 
+#include "engine/document/PageValues.h"
 #include "engine/foundation/XmlNode.h"
 
 QStringList SNEndActionNames(const TSNListTexts &texts)
@@ -21,21 +22,23 @@ TFmSNEdit::TFmSNEdit(QWidget *parent) : TRecordEditForm(parent)
     const TSNEditTexts t = TSNEditTexts::Current();
     const TSNListTexts lists = TSNListTexts::Current();
     setWindowTitle(t.Title);
-    const auto line = [this](const QString &name, const QString &caption, int maxLength) {
+    // The texts take any length here: a limit on the edit would cut a longer value the
+    // document holds, and a pasted text, without a word; storing the row refuses a value
+    // typed too long instead (TSNRows::Store). The numbers keep their validators.
+    const auto line = [this](const QString &name, const QString &caption) {
         auto *edit = new QLineEdit(Client());
-        edit->setMaxLength(maxLength);
         AddField(name, edit)->setText(caption);
         return edit;
     };
-    edtName = line(QStringLiteral("edtName"), t.Name, 50);
-    edtPrefix = line(QStringLiteral("edtPrefix"), t.Prefix, 50);
-    edtSuffix = line(QStringLiteral("edtSuffix"), t.Suffix, 50);
-    edtSNLen = line(QStringLiteral("edtSNLen"), t.SNLen, 3);
-    edtValueFirst = line(QStringLiteral("edtValueFirst"), t.ValueFirst, 20);
-    edtValueLast = line(QStringLiteral("edtValueLast"), t.ValueLast, 20);
-    edtValueStep = line(QStringLiteral("edtValueStep"), t.ValueStep, 11);
-    edtValueCur = line(QStringLiteral("edtValueCur"), t.ValueCur, 20);
-    edtSNLen->setValidator(new QIntValidator(0, 999, edtSNLen));
+    edtName = line(QStringLiteral("edtName"), t.Name);
+    edtPrefix = line(QStringLiteral("edtPrefix"), t.Prefix);
+    edtSuffix = line(QStringLiteral("edtSuffix"), t.Suffix);
+    edtSNLen = line(QStringLiteral("edtSNLen"), t.SNLen);
+    edtValueFirst = line(QStringLiteral("edtValueFirst"), t.ValueFirst);
+    edtValueLast = line(QStringLiteral("edtValueLast"), t.ValueLast);
+    edtValueStep = line(QStringLiteral("edtValueStep"), t.ValueStep);
+    edtValueCur = line(QStringLiteral("edtValueCur"), t.ValueCur);
+    edtSNLen->setValidator(new QIntValidator(0, kMaxSerialLength, edtSNLen));
     edtValueStep->setValidator(new QIntValidator(edtValueStep));
     cbbActionEnd = new QComboBox(Client());
     cbbActionEnd->addItems(SNEndActionNames(lists));
@@ -45,7 +48,7 @@ TFmSNEdit::TFmSNEdit(QWidget *parent) : TRecordEditForm(parent)
     cbbStyle = new QComboBox(Client());
     cbbStyle->addItems(SNStyleNames(lists));
     AddField(QStringLiteral("cbbStyle"), cbbStyle)->setText(t.Style);
-    edtCharUsed = line(QStringLiteral("edtCharUsed"), t.CharUsed, 50);
+    edtCharUsed = line(QStringLiteral("edtCharUsed"), t.CharUsed);
     edtName->setMinimumWidth(240);
     SetButtonTexts(t.ButtonOK, t.ButtonCancel);
 }

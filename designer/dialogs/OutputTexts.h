@@ -1,7 +1,6 @@
 #pragma once
 // The texts of the file-association dialog (section "FmFileLink") and the spacing input
-// (section "FmInputSpace"). The completion messages of these dialogs and of saving a
-// picture follow the language setting instead of the language file.
+// (section "FmInputSpace").
 #include <QString>
 
 #include "platform/LocalText.h"
@@ -10,6 +9,10 @@ struct TFileLinkTexts {
     QString Caption = QStringLiteral("关联文件类型");
     QString btLink = QStringLiteral("关联 *.qzd 类型文件到Brindomex");
     QString btUnlink = QStringLiteral("取消 *.qzd 类型文件的打开方式");
+    // The messages when the association is made or removed, and their caption.
+    QString sMsgLinked = QStringLiteral("关联完成");
+    QString sMsgUnlinked = QStringLiteral("取消完成");
+    QString sMsgFileLink = QStringLiteral("文件关联");
 
     static TFileLinkTexts Current();
     static QString Text(QString TFileLinkTexts::*field);
@@ -26,17 +29,3 @@ struct TInputSpaceTexts {
     static QString Text(QString TInputSpaceTexts::*field);
     static TTextSection Keys();
 };
-
-// A completion message and its caption in the language setting's choice: Chinese for
-// "CHINESE", English otherwise.
-struct TSettingMessage {
-    const char *chineseText;
-    const char *chineseCaption;
-    const char *otherText;
-    const char *otherCaption;
-};
-inline constexpr TSettingMessage kMsgPictureSaved = {"保存完成", "保存为图片", "Save Complete", "Save as image"};
-inline constexpr TSettingMessage kMsgLinked = {"关联完成", "文件关联", "Association Complete", "File association"};
-inline constexpr TSettingMessage kMsgUnlinked = {"取消完成", "文件关联", "Cancel complete", "File association"};
-// Shows it with the OK button in the user-interface language.
-void ShowSettingMessage(const TSettingMessage &message);

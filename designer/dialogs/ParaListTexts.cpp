@@ -3,11 +3,12 @@
 namespace {
 
 const TTextKey<TParaListTexts> kListKeys[] = {
-    BRX_TEXT_KEY(TParaListTexts, Title),      BRX_TEXT_KEY(TParaListTexts, ActionAdd),
-    BRX_TEXT_KEY(TParaListTexts, ActionEdit), BRX_TEXT_KEY(TParaListTexts, ActionDel),
-    BRX_TEXT_KEY(TParaListTexts, ActionExit), BRX_TEXT_KEY(TParaListTexts, ParaName),
-    BRX_TEXT_KEY(TParaListTexts, ParaValue),  BRX_TEXT_KEY(TParaListTexts, sMsgParaIsUsed),
-    BRX_TEXT_KEY(TParaListTexts, sMsgPara),   BRX_TEXT_KEY(TParaListTexts, sMsgCannotEmpty),
+    BRX_TEXT_KEY(TParaListTexts, Title),       BRX_TEXT_KEY(TParaListTexts, ActionAdd),
+    BRX_TEXT_KEY(TParaListTexts, ActionEdit),  BRX_TEXT_KEY(TParaListTexts, ActionDel),
+    BRX_TEXT_KEY(TParaListTexts, ActionExit),  BRX_TEXT_KEY(TParaListTexts, ParaName),
+    BRX_TEXT_KEY(TParaListTexts, ParaValue),   BRX_TEXT_KEY(TParaListTexts, sMsgParaIsUsed),
+    BRX_TEXT_KEY(TParaListTexts, sMsgPara),    BRX_TEXT_KEY(TParaListTexts, sMsgCannotEmpty),
+    BRX_TEXT_KEY(TParaListTexts, sMsgTooLong),
 };
 
 const TTextKey<TParaEditTexts> kEditKeys[] = {

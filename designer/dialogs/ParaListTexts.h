@@ -16,6 +16,8 @@ struct TParaListTexts {
     QString sMsgParaIsUsed = QStringLiteral("参数已被使用,不能删除");
     QString sMsgPara = QStringLiteral("参数");
     QString sMsgCannotEmpty = QStringLiteral("不能为空");
+    // %1 the field's caption, %2 the most characters it may have.
+    QString sMsgTooLong = QStringLiteral("%1最多只能有 %2 个字符");
 
     static TParaListTexts Current();
     static QString Text(QString TParaListTexts::*field);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "designer/dialogs/ProposedName.h"
+#include "designer/dialogs/TypedLength.h"
 #include "engine/document/LabelPrint.h"
 #include "platform/AppError.h"
 
@@ -46,11 +47,14 @@ void TParaRows::Check(const TParaRow &row, const TParaListTexts &texts)
 void TParaRows::Store(int index, const TParaRow &row, const TParaListTexts &texts)
 {
     Check(row, texts);
-    const TParaRow cut{row.Name.left(kNameLength), row.Value.left(kValueLength)};
-    if (index < 0 || index >= int(FRows.size()))
-        FRows.push_back(cut);
+    const bool adding = index < 0 || index >= int(FRows.size());
+    const TParaRow held = adding ? TParaRow() : FRows[std::size_t(index)];
+    CheckTypedLength(row.Name, held.Name, kNameLength, texts.ParaName, texts.sMsgTooLong);
+    CheckTypedLength(row.Value, held.Value, kValueLength, texts.ParaValue, texts.sMsgTooLong);
+    if (adding)
+        FRows.push_back(row);
     else
-        FRows[std::size_t(index)] = cut;
+        FRows[std::size_t(index)] = row;
 }
 
 void TParaRows::Delete(int index, const TLabelPrint &doc, const TParaListTexts &texts)

@@ -16,6 +16,7 @@ struct TParaRow {
 
 class TParaRows {
 public:
+    // What the user may type; a longer value the document holds stays whole.
     static constexpr int kNameLength = 50;
     static constexpr int kValueLength = 512;
 
@@ -29,7 +30,8 @@ public:
     TParaRow Proposed(const TParaListTexts &texts) const;
     // Raises EAppError ("参数名称不能为空") when the row may not be stored.
     static void Check(const TParaRow &row, const TParaListTexts &texts);
-    // Appends (index -1) or replaces a row after Check.
+    // Appends (index -1) or replaces a row after Check; a name or value longer than its
+    // limit and than the one it replaces is refused (TypedLength.h).
     void Store(int index, const TParaRow &row, const TParaListTexts &texts);
     // Raises EAppError, keeping the row, when anything in the document reads the parameter.
     void Delete(int index, const TLabelPrint &doc, const TParaListTexts &texts);

@@ -27,6 +27,7 @@ const TTextKey<TSNListTexts> kListKeys[] = {
     BRX_TEXT_KEY(TSNListTexts, sMsg16),      BRX_TEXT_KEY(TSNListTexts, sMsg17),
     BRX_TEXT_KEY(TSNListTexts, sMsg18),      BRX_TEXT_KEY(TSNListTexts, sMsg19),
     BRX_TEXT_KEY(TSNListTexts, sMsg20),      BRX_TEXT_KEY(TSNListTexts, sMsgValueTooLarge),
+    BRX_TEXT_KEY(TSNListTexts, sMsgTooLong),
 };
 
 const TTextKey<TSNEditTexts> kEditKeys[] = {

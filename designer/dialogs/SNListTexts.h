@@ -54,6 +54,8 @@ struct TSNListTexts {
     QString sMsg19 = QStringLiteral("当前值长度不能大于序列号长度");
     QString sMsg20 = QStringLiteral("不能为空");
     QString sMsgValueTooLarge = QStringLiteral("%1超出可计数的范围");
+    // %1 the field's caption, %2 the most characters it may have.
+    QString sMsgTooLong = QStringLiteral("%1最多只能有 %2 个字符");
 
     static TSNListTexts Current();
     static QString Text(QString TSNListTexts::*field);

@@ -3,8 +3,10 @@
 #include <QStringList>
 
 #include "designer/dialogs/ProposedName.h"
+#include "designer/dialogs/TypedLength.h"
 #include "engine/binding/LabelSN.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/document/PageValues.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 
@@ -137,6 +139,10 @@ void TSNRows::Check(TSNRow &row, const TSNListTexts &t)
     Require(!(step < 0 && first < cur), t.sMsg16);
 
     const int length = StrToIntDef(row.SNLen, 0);
+    // The length a label file holds, in the words its loader uses.
+    TLabelSN lengthOnly(row.Name);
+    lengthOnly.SNLen = length;
+    CheckSerialValues(lengthOnly);
     Require(length >= CodePoints(row.ValueFirst), t.sMsg17);
     Require(length >= CodePoints(row.ValueLast), t.sMsg18);
     Require(length >= CodePoints(row.ValueCur), t.sMsg19);
@@ -145,7 +151,23 @@ void TSNRows::Check(TSNRow &row, const TSNListTexts &t)
 void TSNRows::Store(int index, TSNRow row, const TSNListTexts &texts)
 {
     Check(row, texts);
-    if (index < 0 || index >= int(FRows.size()))
+    const bool adding = index < 0 || index >= int(FRows.size());
+    const TSNRow held = adding ? TSNRow() : FRows[std::size_t(index)];
+    // What the editor lets the user type into each text; the length and the step are
+    // numbers the editor's own checks bound.
+    const struct {
+        QString TSNRow::*field;
+        int limit;
+        QString TSNListTexts::*caption;
+    } limits[] = {
+        {&TSNRow::Name, 50, &TSNListTexts::Name},           {&TSNRow::Prefix, 50, &TSNListTexts::Prefix},
+        {&TSNRow::Suffix, 50, &TSNListTexts::Suffix},       {&TSNRow::ValueFirst, 20, &TSNListTexts::ValueFirst},
+        {&TSNRow::ValueLast, 20, &TSNListTexts::ValueLast}, {&TSNRow::ValueCur, 20, &TSNListTexts::ValueCur},
+        {&TSNRow::CharUsed, 50, &TSNListTexts::CharUsed},
+    };
+    for (const auto &limit : limits)
+        CheckTypedLength(row.*limit.field, held.*limit.field, limit.limit, texts.*limit.caption, texts.sMsgTooLong);
+    if (adding)
         FRows.push_back(std::move(row));
     else
         FRows[std::size_t(index)] = std::move(row);

@@ -12,19 +12,30 @@
 
 namespace {
 
-// Row by row the symbologies in the order of TbcBarcodeType.
+// Row by row the symbologies in the order of TbcBarcodeType, by their names; three rows add a
+// word of the chosen language to the name (SymbologyRows).
 // clang-format off
 const char16_t *const kSymbologyRows[] = {
-    u"Interleaved 25", u"Industrial 25", u"Matrix 25", u"Code39", u"全字符 Code39",
-    u"Code128 自动", u"Code128A", u"Code128B", u"Code128C", u"Code93",
+    u"Interleaved 25", u"Industrial 25", u"Matrix 25", u"Code39", u"Code39",
+    u"Code128", u"Code128A", u"Code128B", u"Code128C", u"Code93",
     u"Code93 Extended", u"MSI", u"PostNet", u"Codabar", u"EAN8",
     u"EAN13", u"UPC_A", u"UPC_E0", u"UPC_E1", u"UPC_Supp2",
-    u"UPC_Supp5", u"EAN128 自动", u"EAN128A", u"EAN128B", u"EAN128C",
+    u"UPC_Supp5", u"EAN128", u"EAN128A", u"EAN128B", u"EAN128C",
 };
 // clang-format on
 constexpr int kSymbologyCount = static_cast<int>(std::size(kSymbologyRows));
 // The rows whose text carries a language text.
 constexpr int kRowFullAscii39 = 4, kRowCode128Auto = 5, kRowEan128Auto = 21;
+
+// "全字符 Code39", "Code128 自动", "EAN128 自动" in the language of `t`.
+QStringList SymbologyRows(const TBar1DFrameTexts &t)
+{
+    QStringList rows = TextRows(kSymbologyRows);
+    rows[kRowFullAscii39].prepend(t.MsgFullAscii + QLatin1Char(' '));
+    rows[kRowCode128Auto] += QLatin1Char(' ') + t.MsgAuto;
+    rows[kRowEan128Auto] += QLatin1Char(' ') + t.MsgAuto;
+    return rows;
+}
 
 // 0 and 180 degrees lay the bars along the width, 90 and 270 along the height.
 bool Turned(int quarterTurns)
@@ -36,7 +47,7 @@ bool Turned(int quarterTurns)
 
 QStringList TFrmBar1DProp::BuiltInSymbologyRows()
 {
-    return TextRows(kSymbologyRows);
+    return SymbologyRows(TBar1DFrameTexts());
 }
 
 TFrmBar1DProp::TFrmBar1DProp(TDesignEvents *events, QWidget *parent) : TPropertyFrame(events, parent)
@@ -183,8 +194,6 @@ void TFrmBar1DProp::UpdateMsg()
     sMsgFullAscii = t.MsgFullAscii;
     sMsgAuto = t.MsgAuto;
     // Setting an item's text keeps the chosen row.
-    cb1->setItemText(kRowFullAscii39, sMsgFullAscii + QStringLiteral(" Code39"));
-    cb1->setItemText(kRowCode128Auto, QStringLiteral("Code128 ") + sMsgAuto);
-    cb1->setItemText(kRowEan128Auto, QStringLiteral("EAN128 ") + sMsgAuto);
+    SetRowTexts(cb1, SymbologyRows(t));
     ShowFontSizeRows(*ckFontSize, !LanguageSettingIsChinese());
 }

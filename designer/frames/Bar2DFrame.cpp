@@ -6,7 +6,6 @@
 #include "designer/base/SlotGuard.h"
 #include "designer/frames/Bar2DFrameTexts.h"
 #include "designer/frames/ListRows.h"
-#include "engine/foundation/GSet.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "platform/AppError.h"
@@ -14,13 +13,8 @@
 namespace {
 
 // clang-format off
-const char16_t *const kPDFErrorChinese[] = {u"自动", u"0级", u"1级", u"2级", u"3级", u"4级", u"5级", u"6级", u"7级", u"8级"};
-const char16_t *const kPDFErrorOther[] = {u"Auto", u"Level 0", u"Level 1", u"Level 2", u"Level 3", u"Level 4",
-                                          u"Level 5", u"Level 6", u"Level 7", u"Level 8"};
-const char16_t *const kPDFCompactionChinese[] = {u"自动", u"字符模式", u"数字模式", u"二进制模式"};
-const char16_t *const kPDFCompactionOther[] = {u"Auto", u"Character", u"Number", u"Binary"};
-const char16_t *const kQREncodingChinese[] = {u"自动", u"数字", u"字母", u"ISO88591", u"UTF8 No BOM", u"UTF8 BOM", u"Shift_JIS"};
-const char16_t *const kQREncodingOther[] = {u"Auto", u"Number", u"Character", u"ISO88591", u"UTF8 No BOM", u"UTF8 BOM", u"Shift_JIS"};
+// The QR encodings after the automatic, numeric and alphanumeric rows, by their names.
+const char16_t *const kQREncodingNames[] = {u"ISO88591", u"UTF8 No BOM", u"UTF8 BOM", u"Shift_JIS"};
 // The Data Matrix lists after their automatic row 0.
 const char16_t *const kDMSizes[] = {
     u"10x10", u"12x12", u"8x18",  u"14x14", u"8x32",  u"16x16", u"12x26",   u"18x18",   u"20x20",   u"12x36",
@@ -28,15 +22,26 @@ const char16_t *const kDMSizes[] = {
     u"52x52", u"64x64", u"72x72", u"80x80", u"88x88", u"96x96", u"104x104", u"120x120", u"132x132", u"144x144",
 };
 const char16_t *const kDMEncodings[] = {u"Ascii", u"C40", u"Txt", u"Base256", u"X12", u"Edifact"};
-const char16_t *const kAutoChinese[] = {u"自动"};
-const char16_t *const kAutoOther[] = {u"Auto"};
 // clang-format on
+constexpr int kPDFErrorLevels = 9; // 0 to 8
 
-// The rows whose texts follow the interface language: Chinese, or English for any other.
-template <std::size_t N, std::size_t M>
-QStringList InLanguage(const char16_t *const (&chinese)[N], const char16_t *const (&other)[M])
+// The rows of the lists whose texts are words of the chosen language, as `t` gives them.
+QStringList PDFErrorRows(const TBar2DFrameTexts &t)
 {
-    return LanguageSettingIsChinese() ? TextRows(chinese) : TextRows(other);
+    QStringList rows{t.Auto};
+    for (int level = 0; level < kPDFErrorLevels; ++level)
+        rows << t.PDF417ErrorLevelRow.arg(level);
+    return rows;
+}
+
+QStringList PDFCompactionRows(const TBar2DFrameTexts &t)
+{
+    return {t.Auto, t.PDF417ZipText, t.PDF417ZipNumeric, t.PDF417ZipBinary};
+}
+
+QStringList QREncodingRows(const TBar2DFrameTexts &t)
+{
+    return QStringList{t.Auto, t.QRCodingNumeric, t.QRCodingAlpha} + TextRows(kQREncodingNames);
 }
 
 // Gives the item's view what a drawing gives it (symbology, its settings, the text value,
@@ -103,15 +108,16 @@ void TFrmBar2DProp::CreateControls()
 
     pcBarcode = new QStackedWidget(this);
     cmbPDFErrorCorrection = new QComboBox;
-    cmbPDFErrorCorrection->addItems(TextRows(kPDFErrorChinese));
+    const TBar2DFrameTexts builtIn;
+    cmbPDFErrorCorrection->addItems(PDFErrorRows(builtIn));
     cmbPDFCompactionMode = new QComboBox;
-    cmbPDFCompactionMode->addItems(TextRows(kPDFCompactionChinese));
+    cmbPDFCompactionMode->addItems(PDFCompactionRows(builtIn));
     cmbDMSymbolSize = new QComboBox;
-    cmbDMSymbolSize->addItems(TextRows(kAutoChinese) + TextRows(kDMSizes));
+    cmbDMSymbolSize->addItems(QStringList{builtIn.Auto} + TextRows(kDMSizes));
     cmbDMEncoding = new QComboBox;
-    cmbDMEncoding->addItems(TextRows(kAutoChinese) + TextRows(kDMEncodings));
+    cmbDMEncoding->addItems(QStringList{builtIn.Auto} + TextRows(kDMEncodings));
     cmbQREncoding = new QComboBox;
-    cmbQREncoding->addItems(TextRows(kQREncodingChinese));
+    cmbQREncoding->addItems(QREncodingRows(builtIn));
     cmbQRErrorLevels = new QComboBox;
     cmbQRErrorLevels->addItems(
         {QStringLiteral("L (7%)"), QStringLiteral("M (15%)"), QStringLiteral("Q (25%)"), QStringLiteral("H (30%)")});
@@ -293,14 +299,14 @@ void TFrmBar2DProp::UpdateMsg()
         {FLabelQREncoding, t.QRCoding},
         {FLabelQRError, t.QRErrorLevel},
     });
-    ApplyLanguageRows();
+    ApplyLanguageRows(t);
 }
 
-void TFrmBar2DProp::ApplyLanguageRows()
+void TFrmBar2DProp::ApplyLanguageRows(const TBar2DFrameTexts &t)
 {
-    SetRowTexts(cmbPDFErrorCorrection, InLanguage(kPDFErrorChinese, kPDFErrorOther));
-    SetRowTexts(cmbPDFCompactionMode, InLanguage(kPDFCompactionChinese, kPDFCompactionOther));
-    SetRowTexts(cmbDMSymbolSize, InLanguage(kAutoChinese, kAutoOther));
-    SetRowTexts(cmbDMEncoding, InLanguage(kAutoChinese, kAutoOther));
-    SetRowTexts(cmbQREncoding, InLanguage(kQREncodingChinese, kQREncodingOther));
+    SetRowTexts(cmbPDFErrorCorrection, PDFErrorRows(t));
+    SetRowTexts(cmbPDFCompactionMode, PDFCompactionRows(t));
+    SetRowTexts(cmbDMSymbolSize, {t.Auto});
+    SetRowTexts(cmbDMEncoding, {t.Auto});
+    SetRowTexts(cmbQREncoding, QREncodingRows(t));
 }

@@ -16,6 +16,7 @@
 #include "designer/frames/PropertyFrame.h"
 
 class TLabelBar2D;
+struct TBar2DFrameTexts;
 
 // Asks the user for a code page: its identifier as text, nothing when cancelled.
 using TCodePagePicker = std::function<std::optional<QString>()>;
@@ -48,7 +49,7 @@ private:
     void ShowPage();
     void ChooseSymbology(int row);
     void ChooseCodePage(QLineEdit *edit, int TLabelBar2D::*field);
-    void ApplyLanguageRows();
+    void ApplyLanguageRows(const TBar2DFrameTexts &t);
 
     QGroupBox *FGroupBarcode, *FGroupPDF, *FGroupDM, *FGroupQR;
     QLabel *FLabelRotate, *FLabelPDFError, *FLabelPDFCompaction, *FLabelPDFCodePage, *FLabelDMSize, *FLabelDMEncoding,

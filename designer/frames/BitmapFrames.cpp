@@ -102,8 +102,6 @@ TFrmBitmapProp::TFrmBitmapProp(TDesignEvents *events, QWidget *parent) : TProper
             }));
     ConnectGuarded(ButtonSelectPara, &QPushButton::clicked, this, &TFrmBitmapProp::SelectPara);
     UpdateMsg();
-    // The built-in caption before a language is applied.
-    ckIsJustShow->setText(QStringLiteral("作为背景（不打印）"));
 }
 
 TLabelBitmapItem &TFrmBitmapProp::Bitmap() const

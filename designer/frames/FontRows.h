@@ -12,6 +12,7 @@
 #include "designer/frames/FontSizeList.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/PropertyFrame.h"
+#include "engine/foundation/Utils.h"
 
 // A frame with these rows inherits the controls, under the names its users know them by.
 struct TFontControls {
@@ -72,7 +73,8 @@ void AddFontRows(TPropertyFrame &frame, const TFontControls &c, TItemOf item, un
     frame.AddEntry(
         c.txtFontName->lineEdit(), [item] { return item().FontName(); },
         [item](const QString &name) {
-            item().SetFontName(name);
+            // Without the blanks around it, as the label file reads a name back.
+            item().SetFontName(Trim(name).toString());
             return true;
         },
         measure, c.txtFontName);

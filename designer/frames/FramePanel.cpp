@@ -87,7 +87,18 @@ bool TFramePanel::eventFilter(QObject *watched, QEvent *event)
 
 void TFramePanel::ShowInFront(QWidget *page)
 {
-    if (QWidget *previous = FStack->currentWidget(); previous && previous != page)
+    QWidget *previous = FStack->currentWidget();
+    // The keyboard stays with the user: the stack would hand the focus of a frame leaving
+    // the front to the first field of the new one (its font name), where Backspace meant for
+    // the surface would rename the font. It goes home instead, before the switch.
+    if (QWidget *focus = window()->focusWidget();
+        previous && previous != page && focus && previous->isAncestorOf(focus)) {
+        if (FFocusHome)
+            FFocusHome->setFocus(Qt::OtherFocusReason);
+        else
+            focus->clearFocus();
+    }
+    if (previous && previous != page)
         previous->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     FStack->setCurrentWidget(page);

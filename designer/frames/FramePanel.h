@@ -8,6 +8,7 @@
 // for the scroll bar), within half the work area, so no frame is cut at the dock's edge
 // whichever comes to the front.
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ public:
     void UnbindAll();
     // The frame in front commits the entry being typed (see TPropertyFrame).
     void CommitFocusedEntry();
+    // Where the keyboard goes when the frame it was in leaves the front (the design
+    // surface); without one the focus is only taken out of the frame.
+    void SetFocusHome(QWidget *home) { FFocusHome = home; }
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -70,4 +74,5 @@ private:
     QWidget *FEmpty;
     QHash<QString, TPropertyFrame *> FFrames;
     QString FCaption;
+    QPointer<QWidget> FFocusHome;
 };

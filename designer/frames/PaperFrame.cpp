@@ -18,7 +18,7 @@ namespace {
 
 QString DefaultPrinterText()
 {
-    return gLang ? gLang->Msg(&TGLang::sMsgDefaultPrinter) : QStringLiteral("默认打印机");
+    return CurrentLang().Msg(&TGLang::sMsgDefaultPrinter);
 }
 } // namespace
 
@@ -89,11 +89,15 @@ void TFrmPaperProp::ConnectEvents()
             row.edit, [this, field = row.field] { return ShowLength(Document()->*field); },
             [this, row](const QString &text) {
                 const std::optional<TFixed> value = row.isSize ? StrictSize(text) : StrictLength(text);
-                if (!value || *value > kMaxPageLength || *value < -kMaxPageLength)
+                if (!value)
                     return false;
+                // A value no label file holds is refused by the commit path, and taken back.
                 Document()->*row.field = *value;
-                if (row.after == aSize && FHost.UpdateSize)
+                if (row.after == aSize && FHost.UpdateSize) {
+                    // The surface takes a size only once the page can hold it.
+                    CheckPageValues(PageValuesOf(*Document()));
                     FHost.UpdateSize();
+                }
                 // The rulers' origin follows the commit's ItemsChanged.
                 if (row.after == aOffset)
                     ApplyZoomLater();
@@ -105,7 +109,8 @@ void TFrmPaperProp::ConnectEvents()
         AddEntry(
             edit, [this, field = field] { return QString::number(Document()->*field); },
             [this, edit = edit, field = field](const QString &text) {
-                const int count = std::clamp(LenientCount(text, 1), 1, kMaxPageLabels);
+                // No labels at all is taken as one; more than a page holds is refused.
+                const int count = std::max(LenientCount(text, 1), 1);
                 Document()->*field = count;
                 edit->setText(QString::number(count));
                 return true;
@@ -136,9 +141,9 @@ void TFrmPaperProp::ConnectEvents()
 
 void TFrmPaperProp::ApplyDpi(const QString &text)
 {
-    // Too few dots make no readable label; no printer has more than the cap, and a larger
-    // value would only make page bitmaps no memory holds.
-    const int dpi = std::clamp(LenientCount(text, kDefaultDocumentDpi), kMinDocumentDpi, kMaxPageDpi);
+    // Too few dots make no readable label; more than any printer has is refused, as a
+    // larger value would only make page bitmaps no memory holds.
+    const int dpi = std::max(LenientCount(text, kDefaultDocumentDpi), kMinDocumentDpi);
     txtDPI->setText(QString::number(dpi));
     TLabelPrint &document = *Document();
     document.FDPI = dpi;

@@ -132,12 +132,8 @@ bool TPropertyFrame::eventFilter(QObject *watched, QEvent *event)
             // Once left, the entry shows what the item holds: the value refused, or taken in
             // its own form ("" as 0), so that a field the user is no longer in never shows
             // other than the document.
-            if (IsBound()) {
-                const QSignalBlocker blocker(row->Edit);
-                if (const QString shown = row->Show(); row->Edit->text() != shown)
-                    row->Edit->setText(shown);
-                row->Edit->setModified(false);
-            }
+            if (IsBound())
+                ShowHeld(*row);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -159,13 +155,24 @@ void TPropertyFrame::CommitEntry(const TEntryRow &row)
     // The text as the label file will give it back (a name typed with blanks around it without
     // them): what the item takes is what it has once the file is opened again.
     const QString text = KeptValue(row.Edit->text());
-    Apply([&row, &text, &accepted] { return accepted = row.Apply(text); }, row.FollowUp);
+    try {
+        Apply([&row, &text, &accepted] { return accepted = row.Apply(text); }, row.FollowUp);
+    } catch (...) {
+        // Refused (a value no label file may hold) or failed: the entry shows what the
+        // document holds, and the message says why.
+        ShowHeld(row);
+        throw;
+    }
     // Taken, the entry shows what the item made of it (a count of 0 as 1, a blank as the
     // default, a list as the item writes it), also while the user stays in it: the reload
     // above left the focused entry's typed text alone. A refused text stays while the user
     // is in the entry to mend it, and gives way to the item's value when the user leaves.
-    if (!accepted || !IsBound())
-        return;
+    if (accepted && IsBound())
+        ShowHeld(row);
+}
+
+void TPropertyFrame::ShowHeld(const TEntryRow &row)
+{
     const QSignalBlocker blocker(row.Edit);
     if (const QString shown = row.Show(); row.Edit->text() != shown)
         row.Edit->setText(shown);
@@ -176,12 +183,19 @@ void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followU
 {
     if (!IsBound())
         return;
-    CommitEdit(*FDocument, FEvents, cfItems | cfSnapshot, [&](TLabelPrint &) {
-        const bool changed = change();
-        if (followUp & fuRemeasure)
-            Remeasure();
-        return changed;
-    });
+    try {
+        CommitEdit(*FDocument, FEvents, cfItems | cfSnapshot, [&](TLabelPrint &) {
+            const bool changed = change();
+            if (followUp & fuRemeasure)
+                Remeasure();
+            return changed;
+        });
+    } catch (...) {
+        // A refused change was taken back: every control shows the document again (a check
+        // box clicked, a list row chosen).
+        UpdateShow();
+        throw;
+    }
     if (followUp & fuReload)
         UpdateShow();
 }

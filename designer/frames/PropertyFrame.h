@@ -4,6 +4,8 @@
 // A frame declares its controls as rows (an entry with how it shows and applies its value,
 // a control the lock covers) and the base drives them: an entry commits on Enter and on
 // losing the focus, also when its text did not change, so tabbing through re-applies it.
+// An entry whose value is refused (outside what a label file may hold) shows the stored
+// value again; the refusal's message reaches the user through the slot guard.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -83,7 +85,9 @@ public:
 
     // The one commit path of a frame: runs `change` on the bound object (true: something
     // changed), then the follow-up; sets the modified flag, records an undo state and tells
-    // the document's listeners, when something changed. Nothing happens while unbound.
+    // the document's listeners, when something changed. Nothing happens while unbound. A
+    // change that would leave a value no label file may hold is taken back by the commit
+    // path and raises EValueOutOfRange; the controls then show the document again.
     void Apply(const std::function<bool()> &change, unsigned followUp = fuNone);
 
 protected:
@@ -103,6 +107,8 @@ private:
         unsigned FollowUp;
     };
     void CommitEntry(const TEntryRow &row);
+    // The entry shows the value the bound object holds, as loading would show it.
+    void ShowHeld(const TEntryRow &row);
     static bool IsBeingTyped(const TEntryRow &row);
     const TEntryRow *RowOf(const QObject *edit) const;
     bool IsLocked() const;

@@ -60,8 +60,6 @@ TFrmLineProp::TFrmLineProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
     AddListRow<TLabelLine>(*this, cmbCapEnd, line, &TLabelLine::CapEnd, &TLabelLine::SetCapEnd);
     AddListRow<TLabelLine>(*this, cmbCapDash, line, &TLabelLine::CapDash, &TLabelLine::SetCapDash);
     UpdateMsg();
-    // The built-in caption before a language is applied.
-    FLabelLineWidth->setText(QStringLiteral("线粗"));
 }
 
 TLabelLine &TFrmLineProp::Line() const

@@ -10,6 +10,7 @@
 #include "designer/frames/FrameGlyphs.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/TextFrameTexts.h"
+#include "engine/document/PageValues.h"
 #include "engine/items/LabelText.h"
 
 namespace {
@@ -27,9 +28,6 @@ TFrmTextProp::TFrmTextProp(TDesignEvents *events, QWidget *parent) : TPropertyFr
     CreateControls();
     ConnectEvents();
     UpdateMsg();
-    // The label files of older versions and the language texts differ here: the caption
-    // names the unit until a language is applied.
-    FLabelCharSpace->setText(QStringLiteral("字符间隔(mm)"));
 }
 
 void TFrmTextProp::CreateControls()
@@ -194,7 +192,11 @@ TLabelText &TFrmTextProp::Text() const
 
 void TFrmTextProp::Remeasure()
 {
-    Text().ChangeSizeByFontSize();
+    TLabelText &text = Text();
+    text.ChangeSizeByFontSize();
+    // The box stopped where a label file ends; the user's entry asked for more.
+    if (const std::optional<TLabelText::TFitCut> &cut = text.LastFitCut())
+        throw ItemValueRefusal(text, cut->Name, cut->Wanted);
 }
 
 void TFrmTextProp::ChooseDirection(int charFace)

@@ -136,7 +136,8 @@ void TFmMainDesign::CreateControls()
     grid->addWidget(pnl3, 1, 1);
     FMain->setCentralWidget(area);
 
-    panelHoder = new QDockWidget(QStringLiteral("属性"), FMain);
+    // Its title is the caption of the frame it shows.
+    panelHoder = new QDockWidget(FMain);
     panelHoder->setObjectName(QStringLiteral("panelHoder"));
     panelHoder->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     FMain->addDockWidget(Qt::RightDockWidgetArea, panelHoder);
@@ -330,10 +331,6 @@ void TFmMainDesign::FormCreate(const QString &fileParameter)
     }
     FDesigner->setCursor(FDesigner->wheelMode == 1 ? Qt::ArrowCursor : Qt::SizeAllCursor);
 
-    const QString title = QStringLiteral("Brindomex条码打印软件 V2.0");
-    if (TrayIcon)
-        TrayIcon->setToolTip(title);
-
     UpdateMsg();
     // Reported once the window is complete, in the language just loaded.
     if (!startProblem.isEmpty())
@@ -398,6 +395,9 @@ void TFmMainDesign::UpdateMsg()
     const bool joined = FTexts.FormTitle.isEmpty() || FTexts.FormTitle.front().script() == QChar::Script_Han;
     setWindowTitle(QStringLiteral("Brindomex") + (joined ? QString() : QStringLiteral(" ")) + FTexts.FormTitle +
                    QStringLiteral(" V2.0"));
+    // The tray names the program as the title does, in the same language.
+    if (TrayIcon)
+        TrayIcon->setToolTip(windowTitle());
     MenuFile->setTitle(FTexts.BarButtonFile);
     MenuEdit->setTitle(FTexts.BarButtonEdit);
     MenuLanguage->setTitle(FTexts.BarButtonLanguage);

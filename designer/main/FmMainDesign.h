@@ -183,6 +183,9 @@ public:
     TFmImageStore &ImageStore();
     // The record table window while it is open; null otherwise.
     TFmData *DataWindow() const;
+    // The part of the label the design area shows, on the screen: what a window opened
+    // beside the work (the record table) leaves in sight.
+    QRect LabelOnScreen() const;
 
     // Every command, created from the command table (MainCommandTable.cpp).
     QAction *ActionNew = nullptr, *ActionOpen = nullptr, *ActionSave = nullptr, *ActionSaveAs = nullptr,

@@ -24,10 +24,11 @@ const char kPictureFilter[] = "Image Files|*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.svg;
 const char kPdfFilter[] = "PDF File(*.pdf)|*.pdf";
 
 // A new picture or PDF item takes its width from its height and the source's proportions,
-// and its screen bitmap, before it joins the document.
-void PrepareBitmapItem(TLabelBitmapItem &item)
+// within the label and no side under 1 mm, and its screen bitmap, before it joins the
+// document.
+void PrepareBitmapItem(TLabelBitmapItem &item, const TLabelPrint &document)
 {
-    item.SyncWidth();
+    item.FitNewSource(document.FWidth, document.FHeight);
     item.GenScreenBits();
 }
 
@@ -116,7 +117,7 @@ void TFmMainDesign::ActionAddPicExecute()
     } else {
         return;
     }
-    PrepareBitmapItem(*item);
+    PrepareBitmapItem(*item, document);
     InsertItem(std::move(item));
 }
 
@@ -130,7 +131,7 @@ void TFmMainDesign::ActionAddPdfExecute()
         return;
     auto item = std::make_unique<TLabelPdf>(&document);
     item->LoadImageFromFile(path); // raises, naming the file, for anything but a PDF
-    PrepareBitmapItem(*item);
+    PrepareBitmapItem(*item, document);
     InsertItem(std::move(item));
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <cmath>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
@@ -21,6 +22,7 @@
 #include "designer/main/DesktopOpener.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
+#include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
@@ -50,6 +52,25 @@ TFmData *TFmMainDesign::DataWindow() const
     return FFmData;
 }
 
+QRect TFmMainDesign::LabelOnScreen() const
+{
+    if (!FLabelPrint || !FDesigner || !isVisible())
+        return {};
+    const TLabelPrint &document = *FLabelPrint;
+    const double p = document.FDPI / 25.4 * FDesigner->Zoom();
+    // Whole pixels that cover the label: down at its top left, up at its bottom right.
+    const auto at = [p](TFixed mm, bool up) {
+        const double pixels = mm.ToDouble() * p;
+        return static_cast<int>(up ? std::ceil(pixels) : std::floor(pixels));
+    };
+    const QRect inSurface(
+        QPoint(at(document.FLeft, false), at(document.FTop, false)),
+        QPoint(at(document.FLeft + document.FWidth, true) - 1, at(document.FTop + document.FHeight, true) - 1));
+    const QRect label(FDesigner->mapToGlobal(inSurface.topLeft()), inSurface.size());
+    const QWidget *view = pnl3->viewport();
+    return label.intersected(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
+}
+
 void TFmMainDesign::ActionParasExecute()
 {
     if (!FLabelPrint) {
@@ -73,13 +94,16 @@ void TFmMainDesign::ActionDataExecute()
 {
     if (!dmBar)
         throw EAppError(FTexts.sMsgLabelNoCreate);
-    if (!FFmData) {
+    const bool opening = !FFmData;
+    if (opening) {
         FFmData = new TFmData(dmBar->qrData, this);
         FFmData->setAttribute(Qt::WA_DeleteOnClose);
-        // A window of its own beside the main window, not inside it.
-        FFmData->setWindowFlag(Qt::Window);
     }
     FFmData->SetDocument(FLabelPrint.get(), FEvents);
+    // Rows are picked while the label is watched: the window first opens clear of it;
+    // shown again, it stays where the user left it.
+    if (opening)
+        FFmData->OpenClearOf(LabelOnScreen());
     FFmData->show();
     FFmData->raise();
     FFmData->activateWindow();
@@ -103,8 +127,13 @@ void TFmMainDesign::ActionTxtDataExecute()
     SaveMute();
     const QString file = document.FLabelTxtData.FileName;
     if (!file.isEmpty()) {
-        QStringList lines = ReadTextLines(file);
-        document.listTxtData = std::move(lines);
+        // A file that cannot be read was told in the dialog, and a run that needs it tells
+        // again: the label shows none of its lines meanwhile, and no second box.
+        try {
+            document.listTxtData = ReadTextLines(file);
+        } catch (const EAppError &) {
+            document.listTxtData.clear();
+        }
     }
     // The texts recomputed and redrawn before the command returns.
     RecomputeTexts(true);
@@ -163,6 +192,8 @@ void TFmMainDesign::ActionManualExecute()
     // than leaving the user waiting for a window that never comes.
     if (path.isEmpty())
         throw EAppError(FTexts.sMsgManualNotOpened.arg(QDir(ProgramDir()).filePath(name)));
-    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
-        throw EAppError(FTexts.sMsgManualNotOpened.arg(path));
+    const auto notOpened = [this, path] { return FTexts.sMsgManualNotOpened.arg(path); };
+    if (!DesktopOpener().OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), this,
+                                 [notOpened] { RaiseToErrorSink(notOpened()); }))
+        throw EAppError(notOpened());
 }

@@ -31,6 +31,7 @@ TFramePanel *DockPropertyPanel(QDockWidget &dock, TDesignEvents *events, TLabelD
 {
     auto *panel = new TFramePanel(events, &dock);
     dock.setWidget(panel);
+    panel->SetFocusHome(&surface);
     QObject::connect(panel, &TFramePanel::CaptionChanged, &dock, &QDockWidget::setWindowTitle);
 
     const TItemFrames frames = RegisterItemFrames(*panel, events);

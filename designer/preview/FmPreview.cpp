@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -134,16 +135,15 @@ void TFmPreview::UpdateMsg()
 void TFmPreview::SetLabel(TLabelPrint &document, int repeat, int count)
 {
     aLabel = &document;
-    nRepeat = repeat;
-    nCnt = count;
-    bool isData = false, isSqlData = false, isTxtData = false;
-    document.LoadAllData(isData, isSqlData, isTxtData);
-    const std::optional<quint64> left = document.GetMaxRecordCnt(isData, isSqlData, isTxtData);
-    if (left && quint64(std::max(nCnt, 0)) > *left)
-        nCnt = static_cast<int>(*left);
+    // The print loop counts copies below 1 as 1, as it counts records.
+    nRepeat = std::max(repeat, 1);
+    // The checks and the cap of the print run itself, so the preview refuses what printing
+    // refuses, with its reason.
+    nCnt = static_cast<int>(document.RunRecordCount(repeat, count));
     PageCnt = PreviewPageCount(nRepeat, nCnt, document.FRowCount, document.FColumnCount);
     idxPage = 0;
     FRenderedPage = -1;
+    FRefusal.clear();
     UpdatePaging();
 }
 
@@ -162,18 +162,42 @@ void TFmPreview::DrawPaper()
 {
     if (!aLabel)
         return;
-    Label_PageIdx->setText(QStringLiteral("%1/%2").arg(idxPage + 1).arg(PageCnt));
-    Label_Scale->setText(QStringLiteral("%1%").arg(Scale));
-    if (FRenderedPage != idxPage) {
-        FRenderedPage = -1;
-        aLabel->Preview(nRepeat, nCnt, FPage, idxPage);
-        FRenderedPage = idxPage;
-    }
+    RenderPage();
     ShowPage();
+}
+
+void TFmPreview::RenderPage()
+{
+    if (FRenderedPage == idxPage)
+        return;
+    FRenderedPage = idxPage;
+    FRefusal.clear();
+    {
+        const TScopedErrorSink keep([this](const QString &why) { FRefusal = why; });
+        if (RunGuarded([this] { aLabel->Preview(nRepeat, nCnt, FPage, idxPage); }))
+            return;
+    }
+    // Nothing of a refused page is shown: a half-drawn page or the page before would read as
+    // this one.
+    FPage = QImage();
+    // Told once, from the event loop: a request made while the window is being shown reports
+    // after the showing, not from inside it.
+    QTimer::singleShot(0, this, [why = FRefusal] { RaiseToErrorSink(why); });
 }
 
 void TFmPreview::ShowPage()
 {
+    Label_PageIdx->setText(QStringLiteral("%1/%2").arg(idxPage + 1).arg(PageCnt));
+    Label_Scale->setText(QStringLiteral("%1%").arg(Scale));
+    if (!FRefusal.isEmpty()) {
+        // In place of the page, why there is none, across the page area.
+        Image1->setWordWrap(true);
+        Image1->setAlignment(Qt::AlignCenter);
+        Image1->setText(FRefusal);
+        const int width = std::max(ScrollBox1->viewport()->width() - 20, 100);
+        Image1->resize(width, Image1->heightForWidth(width));
+        return;
+    }
     if (FPage.isNull())
         return;
     double w = std::nearbyint(FPage.width() * Scale / 100.0);
@@ -188,19 +212,26 @@ void TFmPreview::ShowPage()
     Image1->resize(std::max(int(w), 1), std::max(int(h), 1));
 }
 
-void TFmPreview::Action_AutoExecute()
+void TFmPreview::FitToArea()
 {
     if (!aLabel)
         return;
-    if (FRenderedPage != idxPage)
-        DrawPaper();
     const auto fit = PreviewFitScale(aLabel->FPaperWidth, aLabel->FPaperHeight, aLabel->FRotateAngle, PageDpi(),
                                      aLabel->FDPI, Panel_Client->width(), Panel_Client->height());
     if (fit)
         Scale = *fit;
     AutoScale = true;
     Action_Auto->setChecked(true);
-    DrawPaper();
+    ShowPage();
+}
+
+void TFmPreview::Action_AutoExecute()
+{
+    if (!aLabel)
+        return;
+    // The page first: the fit is worked out at the resolution it was rendered at.
+    RenderPage();
+    FitToArea();
 }
 
 void TFmPreview::SetScale(int scale)
@@ -263,14 +294,22 @@ void TFmPreview::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     UpdatePaging();
-    RunGuarded([this] { Action_AutoExecute(); });
+    if (!aLabel)
+        return;
+    // Opening the window is the user's request for its first page; a later showing (restored
+    // from the task bar, mapped again) only fits what is rendered.
+    if (!FOpened) {
+        FOpened = true;
+        RenderPage();
+    }
+    FitToArea();
 }
 
 void TFmPreview::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     if (AutoScale)
-        RunGuarded([this] { Action_AutoExecute(); });
+        FitToArea();
 }
 
 bool TFmPreview::eventFilter(QObject *watched, QEvent *event)

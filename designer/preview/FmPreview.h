@@ -2,6 +2,13 @@
 // The pages a print run would produce, one at a time, as the document renders them at the
 // printer's resolution: paging, a fitted or chosen scale, and printing the same run. The
 // modal run ends with OK only when it printed.
+//
+// A page is rendered when the user opens the window or turns to it, and kept, rendered or
+// refused, until he turns to another: zooming, fitting, showing the window again and
+// resizing it only show what was rendered. A page the document refuses (a content its
+// encoder cannot take) is so reported once each time the user asks for it, never again as
+// its message box closes and the window is exposed or resized; the page area then says why
+// there is no page.
 #include <QDialog>
 #include <QImage>
 
@@ -17,7 +24,9 @@ public:
     explicit TFmPreview(QWidget *parent = nullptr);
 
     // Binds a document and a run; caps the records at what the used sources still hold.
+    // Counts below 1 count as 1, as the print loop counts them.
     void SetLabel(TLabelPrint &aLabel, int nRepeat, int nCnt);
+    // Renders page idxPage unless it is the page on show (rendered or refused), then shows it.
     void DrawPaper();
     void UpdateMsg();
 
@@ -47,7 +56,7 @@ public:
     QLabel *Label_PageIdx = nullptr, *Label_Scale = nullptr, *Image1 = nullptr;
     QWidget *Panel_Client = nullptr;
     TVecScrollBox *ScrollBox1 = nullptr;
-    // The page as rendered last (printer pixels).
+    // The page as rendered last (printer pixels); null when the document refused it.
     const QImage &Page() const { return FPage; }
 
 protected:
@@ -59,11 +68,16 @@ private:
     void CreateControls();
     void ConnectEvents();
     void UpdatePaging();
+    void RenderPage();
     void ShowPage();
+    void FitToArea();
     void SetScale(int scale);
     int PageDpi() const;
 
     QImage FPage;
+    // Why the page on show could not be rendered; empty when it was.
+    QString FRefusal;
     qint64 FRenderedPage = -1;
+    bool FOpened = false;
     int FWheelRest = 0;
 };

@@ -11,8 +11,9 @@ struct TDocumentTexts {
     // value that can be used.
     QString sMsgPageValueUnusable = QStringLiteral("页面设置 %1 的值 %2 无法使用（有效范围 %3 至 %4）");
     // %1 the item's or serial number's name, %2 the value's element name, %3 its value, %4
-    // and %5 the smallest and largest value that can be used.
-    QString sMsgFileValueUnusable = QStringLiteral("标签文件中 %1 的 %2 值 %3 无法使用（有效范围 %4 至 %5）");
+    // and %5 the smallest and largest value that can be used. Said for a label file being
+    // opened and for an entry in the designer alike.
+    QString sMsgFileValueUnusable = QStringLiteral("%1 的 %2 值 %3 无法使用（有效范围 %4 至 %5）");
     // %1 the item's name, %2 the path its parameter names.
     QString sMsgItemFileUnreadable = QStringLiteral("元素 %1 的文件无法读取：%2");
     // %1 the item's name.

@@ -26,6 +26,7 @@
 
 class QImage;
 class TPrintSystem;
+class TGLang;
 class TSqlSource;
 struct TPageValues;
 struct TPixelRect;
@@ -283,6 +284,10 @@ public:
     // A page holds exactly one label: the printer may then make a record's copies itself.
     bool OneLabelPerPage() const { return FColumnCount * FRowCount == 1; }
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy);
+    // The records such a run prints (at least 1, no more than the sources and serial numbers
+    // have left), after the checks every run makes before its first label: raises what Print
+    // would raise there, so a preview and a print give one reason.
+    qint64 RunRecordCount(int CntRepeat, int CntRecord);
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers);
     // Renders page idxPage (from 0) of such a run into bit at the printer's resolution (lower
     // for a page past kMaxPreviewPixels); the data sources and serial numbers are as before
@@ -411,3 +416,6 @@ QString SavedItemForm(const TLabelItem &item);
 // The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
 // break does not make an empty last line. Raises EAppError when the file cannot be read.
 QStringList ReadTextLines(const QString &fileName);
+// A text-file source's message (`&TGLang::sMsgTextFileNotExist`) naming its file: the text, a
+// colon and the path, a blank between them except after Chinese.
+QString TextFileMessage(QString TGLang::*message, const QString &fileName);

@@ -15,11 +15,18 @@
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 
+QString TextFileMessage(QString TGLang::*message, const QString &fileName)
+{
+    const QString text = CurrentLang().Msg(message);
+    const bool han = !text.isEmpty() && text.back().script() == QChar::Script_Han;
+    return text + (han ? QStringLiteral(":") : QStringLiteral(": ")) + fileName;
+}
+
 QStringList ReadTextLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(QStringLiteral("%1:%2").arg(CurrentLang().Msg(&TGLang::sMsgTextFileNotExist), fileName));
+        throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, fileName));
     const QByteArray bytes = file.readAll();
     int bomLength = 0;
     DetectBom(bytes, &bomLength);
@@ -64,12 +71,10 @@ void TLabelPrint::LoadAllData(bool &IsData, bool &IsSqlData, bool &IsTxtData)
         if (FLabelTxtData.FileName.isEmpty())
             throw EAppError(lang.Msg(&TGLang::sMsgTextFileNameCannotEmpty));
         if (!QFileInfo::exists(FLabelTxtData.FileName))
-            throw EAppError(
-                QStringLiteral("%1:%2").arg(lang.Msg(&TGLang::sMsgTextFileNotExist), FLabelTxtData.FileName));
+            throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, FLabelTxtData.FileName));
         listTxtData = ReadTextLines(FLabelTxtData.FileName);
         if (listTxtData.isEmpty())
-            throw EAppError(
-                QStringLiteral("%1:%2").arg(lang.Msg(&TGLang::sMsgTextFileNameIsEmpty), FLabelTxtData.FileName));
+            throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNameIsEmpty, FLabelTxtData.FileName));
     }
     if (IsData && Table().IsEmpty())
         throw EAppError(CurrentLang().Msg(&TGLang::sMsgNoData));

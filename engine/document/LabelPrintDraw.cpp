@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/document/PageValues.h"
 #include "engine/foundation/QuarterTurn.h"
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelBitmapItem.h"
@@ -32,14 +33,20 @@ QRect OutlineRect(const TPixelRect &rect)
 }
 
 // The label follows its items: the far edge of their extent plus 5 mm, taken when it
-// differs from the current size by more than 0.2 mm so that a drawing settles at once.
+// differs from the current size by more than 0.2 mm so that a drawing settles at once. A
+// label or paper larger than a label file holds is not taken: the file would not open again.
 bool FitLabelSide(TFixed &side, TFixed &paper, double itemsEdge, int count, TFixed margin)
 {
     const TFixed wanted = TFixed::FromDouble(static_cast<double>(static_cast<float>(itemsEdge)) + 5.0);
     if (std::abs((side - wanted).raw) <= 2000)
         return false;
+    const TFixed wantedPaper = TFixed::FromRaw(count * wanted.raw + (count - 1) * margin.raw);
+    for (const TFixed length : {wanted, wantedPaper}) {
+        if (length < TFixed() || length > kMaxPageLength)
+            return false;
+    }
     side = wanted;
-    paper = TFixed::FromRaw(count * side.raw + (count - 1) * margin.raw);
+    paper = wantedPaper;
     return true;
 }
 

@@ -275,7 +275,7 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
         page = ReadPageValues(global);
         ::CheckPageValues(*page);
     }
-    CheckItemAndSerialValues(root);
+    CheckFileValues(root);
     TLabelTxtData textSource = FLabelTxtData;
     if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelTxtData")))
         textSource.Load4Node(node);
@@ -329,8 +329,7 @@ void TLabelPrint::LoadPageValues(const TXmlNode &node)
 
 void TLabelPrint::CheckPageValues() const
 {
-    ::CheckPageValues(TPageValues{FDPI, FPaperWidth, FPaperHeight, FWidth, FHeight, FLeft, FTop, FColumnMargin,
-                                  FRowMargin, FRowCount, FColumnCount});
+    ::CheckPageValues(PageValuesOf(*this));
 }
 
 void TLabelPrint::LoadFromXml(const TXmlNode &root)

@@ -42,20 +42,20 @@ qint64 CeilDiv(qint64 a, qint64 b)
     return (a + b - 1) / b;
 }
 
-// Why a run has nothing left: a used-up serial number, a source a run ended on going on
-// after its last record, or a source without records.
+// Why a run has nothing left: a used-up serial number, or a source that goes on from a record
+// at or past its end (a run ended on its last record, or a text file's stored line beyond
+// the lines the file holds now). The sources are not empty here: LoadAllData refused those.
 QString NothingLeftMessage(const TLabelPrint &doc, const TRunSources &src)
 {
     const TGLang &lang = CurrentLang();
     if (doc.IsUseSNAny() && doc.SNGetLeftMin() == 0)
         return lang.Msg(&TGLang::sMsgSnEnd);
-    const auto endedWithNothingAfter = [&doc](bool used, TPrintSource source) {
-        return used && doc.StartsAfterCurrent(source) && doc.SourceRecordsLeft(source).value_or(1) <= 0;
+    const auto usedUp = [&doc](bool used, TPrintSource source) {
+        return used && doc.SourceRecordsLeft(source).value_or(1) <= 0;
     };
-    if (endedWithNothingAfter(src.IsData, TPrintSource::Table) ||
-        endedWithNothingAfter(src.IsSqlData, TPrintSource::Sql))
+    if (usedUp(src.IsData, TPrintSource::Table) || usedUp(src.IsSqlData, TPrintSource::Sql))
         return TDocumentTexts::Current().sMsgAllRecordsPrinted;
-    if (endedWithNothingAfter(src.IsTxtData, TPrintSource::TextFile))
+    if (usedUp(src.IsTxtData, TPrintSource::TextFile))
         return lang.Msg(&TGLang::sMsgTextFilePrintComplete);
     return lang.Msg(&TGLang::sMsgNoData);
 }
@@ -371,6 +371,12 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     device->EndDoc();
 }
 
+qint64 TLabelPrint::RunRecordCount(int CntRepeat, int CntRecord)
+{
+    TRunSources src;
+    return PrepareRun(*this, CntRepeat, CntRecord, src).Records;
+}
+
 void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxPage)
 {
     const std::shared_ptr<TPrintSystem> printers = CurrentPrintSystem();
@@ -459,7 +465,10 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
     for (int row = 0; row < FRowCount && !done; ++row) {
         for (int c = 0; c < FColumnCount && !done; ++c) {
             DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, row), r, r, true, raster);
-            done = FinishLabel(*this, src, counts.Repeat, total, 1, labelTexts, false, nullptr, run);
+            // The record after the page's last label belongs to the next page: a content of it
+            // that cannot print refuses that page, never this one.
+            const bool lastOnPage = row == FRowCount - 1 && c == FColumnCount - 1;
+            done = lastOnPage || FinishLabel(*this, src, counts.Repeat, total, 1, labelTexts, false, nullptr, run);
         }
     }
 }

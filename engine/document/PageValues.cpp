@@ -1,90 +1,268 @@
 #include "engine/document/PageValues.h"
 
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+
+#include "engine/binding/LabelSN.h"
 #include "engine/document/DocumentTexts.h"
+#include "engine/document/LabelPrint.h"
 #include "engine/foundation/Utils.h"
 #include "engine/foundation/XmlNode.h"
-#include "platform/AppError.h"
+#include "engine/items/LabelItemFactory.h"
 
 namespace {
 
-[[noreturn]] void Refuse(const char *name, const QString &value, const QString &low, const QString &high)
+constexpr qint64 kLength = kMaxPageLength.raw;
+
+// clang-format off
+const TValueRange kRanges[] = {
+    {"DPI",          &TPageValues::DPI,          1,        kMaxPageDpi},
+    {"PaperWidth",   &TPageValues::PaperWidth,   0,        kLength},
+    {"PaperHeight",  &TPageValues::PaperHeight,  0,        kLength},
+    {"Width",        &TPageValues::Width,        0,        kLength},
+    {"Height",       &TPageValues::Height,       0,        kLength},
+    {"Left",         &TPageValues::Left,         -kLength, kLength},
+    {"Top",          &TPageValues::Top,          -kLength, kLength},
+    {"ColumnMargin", &TPageValues::ColumnMargin, -kLength, kLength},
+    {"RowMargin",    &TPageValues::RowMargin,    -kLength, kLength},
+    {"RowCount",     &TPageValues::RowCount,     0,        kMaxPageLabels},
+    {"ColumnCount",  &TPageValues::ColumnCount,  0,        kMaxPageLabels},
+    // An item may be drawn from right to left: its size may be negative.
+    {"Left",         &TLabelItem::Left,          -kLength, kLength},
+    {"Top",          &TLabelItem::Top,           -kLength, kLength},
+    {"Width",        &TLabelItem::Width,         -kLength, kLength},
+    {"Height",       &TLabelItem::Height,        -kLength, kLength},
+    {"SNLen",        &TLabelSN::SNLen,           0,        kMaxSerialLength},
+};
+// clang-format on
+
+template <class TOf> bool Is(const TValueRange &range)
 {
-    throw EAppError(TDocumentTexts::Current().sMsgPageValueUnusable.arg(QLatin1String(name), value, low, high));
+    return std::holds_alternative<TOf>(range.Of);
 }
 
-void CheckCount(const char *name, qint64 value, qint64 low, qint64 high)
+using TPageInt = int TPageValues::*;
+using TPageLength = TFixed TPageValues::*;
+using TItemLength = TFixed (TLabelItem::*)() const;
+using TSerialInt = int TLabelSN::*;
+
+// What the label file reads for a missing or unreadable value of an item or serial number.
+qint64 ReadFileValue(const TXmlNode &owner, const TValueRange &range)
 {
-    if (value < low || value > high)
-        Refuse(name, QString::number(value), QString::number(low), QString::number(high));
+    const QString name = QLatin1String(range.Name);
+    if (range.IsLength())
+        return StrToFixed(owner.vecGetSonValue(name, QStringLiteral("0"))).raw;
+    const TLabelSN defaults;
+    return StrToIntDef(owner.vecGetSonValue(name, QString()), defaults.SNLen);
 }
 
-void CheckLength(const char *name, TFixed value, TFixed low, TFixed high)
+QString PageMessage(const TValueRange &range, qint64 value)
 {
-    if (value < low || value > high)
-        Refuse(name, FixedToStr(value), FixedToStr(low), FixedToStr(high));
+    return TDocumentTexts::Current().sMsgPageValueUnusable.arg(QLatin1String(range.Name), range.Text(value),
+                                                               range.Text(range.Low), range.Text(range.High));
 }
 
-// A value of an item or serial number: `owner` is its name, or its element's when unnamed.
-[[noreturn]] void RefuseFileValue(const TXmlNode &owner, const QString &name, const QString &value, const QString &low,
-                                  const QString &high)
+// A value of an item or serial number: `owner` is its name, or its kind's when unnamed.
+QString OwnedMessage(const QString &name, const QString &kind, const TValueRange &range, qint64 value)
 {
-    QString ownerName = owner.vecGetSonValue(QStringLiteral("Name"), QString());
-    if (ownerName.isEmpty())
-        ownerName = owner.Name();
-    throw EAppError(TDocumentTexts::Current().sMsgFileValueUnusable.arg(ownerName, name, value, low, high));
+    return TDocumentTexts::Current().sMsgFileValueUnusable.arg(name.isEmpty() ? kind : name, QLatin1String(range.Name),
+                                                               range.Text(value), range.Text(range.Low),
+                                                               range.Text(range.High));
 }
 
-// Read as the item reads it: text that does not parse is 0.
-void CheckItemLength(const TXmlNode &item, const QString &name)
+void Refuse(const std::optional<QString> &message)
 {
-    const TFixed value = StrToFixed(item.vecGetSonValue(name, QStringLiteral("0")));
-    if (value < -kMaxPageLength || value > kMaxPageLength)
-        RefuseFileValue(item, name, FixedToStr(value), FixedToStr(-kMaxPageLength), FixedToStr(kMaxPageLength));
+    if (message)
+        throw EValueOutOfRange(*message);
 }
 
-// Read as the serial number reads it: text that does not parse is the default length.
-void CheckSerialLength(const TXmlNode &sn)
+std::optional<QString> PageRefusal(const TPageValues &values)
 {
-    const QString name = QStringLiteral("SNLen");
-    const int length = StrToIntDef(sn.vecGetSonValue(name, QString()), 0);
-    if (length < 0 || length > kMaxSerialLength)
-        RefuseFileValue(sn, name, QString::number(length), QString::number(0), QString::number(kMaxSerialLength));
+    for (const TValueRange &range : kRanges) {
+        std::optional<qint64> value;
+        if (const auto *count = std::get_if<TPageInt>(&range.Of))
+            value = values.**count;
+        else if (const auto *length = std::get_if<TPageLength>(&range.Of))
+            value = (values.**length).raw;
+        if (value && !range.Holds(*value))
+            return PageMessage(range, *value);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> FileOwnerRefusal(const TXmlNode &owner, bool (*rows)(const TValueRange &))
+{
+    for (const TValueRange &range : kRanges) {
+        if (!rows(range))
+            continue;
+        if (const qint64 value = ReadFileValue(owner, range); !range.Holds(value))
+            return OwnedMessage(owner.vecGetSonValue(QStringLiteral("Name"), QString()), owner.Name(), range, value);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ItemRefusal(const TLabelItem &item)
+{
+    for (const TValueRange &range : kRanges) {
+        if (const auto *get = std::get_if<TItemLength>(&range.Of)) {
+            if (const qint64 value = (item.**get)().raw; !range.Holds(value))
+                return OwnedMessage(item.Name(), item.ClassName(), range, value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SerialRefusal(const TLabelSN &sn)
+{
+    for (const TValueRange &range : kRanges) {
+        if (const auto *field = std::get_if<TSerialInt>(&range.Of)) {
+            if (const qint64 value = sn.**field; !range.Holds(value))
+                return OwnedMessage(sn.Name, QString(), range, value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DocumentRefusal(const TLabelPrint &document)
+{
+    if (std::optional<QString> page = PageRefusal(PageValuesOf(document)))
+        return page;
+    for (const auto &item : document.FItems) {
+        if (std::optional<QString> refusal = ItemRefusal(*item))
+            return refusal;
+    }
+    for (const auto &sn : document.FSNs) {
+        if (std::optional<QString> refusal = SerialRefusal(*sn))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+TFixed Low(const char *name)
+{
+    return TFixed::FromRaw(ItemValueRange(name).Low);
+}
+
+TFixed High(const char *name)
+{
+    return TFixed::FromRaw(ItemValueRange(name).High);
+}
+
+// One axis of a dragged item, by its near edge (Left, Top) and far edge (Right, Bottom):
+// moving, both travel together and stop where the near edge meets its range's end; sizing,
+// the edge that left where the drag began stops where its edge or the size meets an end.
+// Returns whether it stopped.
+bool StopAxis(TFixed &nearEdge, TFixed &farEdge, TFixed nearAtStart, bool moving, const char *edge, const char *size)
+{
+    TFixed &dragged = moving || nearEdge != nearAtStart ? nearEdge : farEdge;
+    TFixed low = Low(edge), high = High(edge);
+    if (!moving && &dragged == &nearEdge) {
+        low = std::max(low, farEdge - High(size));
+        high = std::min(high, farEdge - Low(size));
+    } else if (!moving) {
+        low = nearEdge + Low(size);
+        high = nearEdge + High(size);
+    }
+    if (low > high || (dragged >= low && dragged <= high))
+        return false;
+    const TFixed stopped = std::clamp(dragged, low, high);
+    if (moving)
+        farEdge = farEdge + (stopped - dragged);
+    dragged = stopped;
+    return true;
 }
 
 } // namespace
 
-void CheckPageValues(const TPageValues &values)
+bool TValueRange::IsLength() const
 {
-    CheckCount("DPI", values.DPI, 1, kMaxPageDpi);
-    const struct {
-        const char *Name;
-        TFixed Value;
-    } sizes[] = {{"PaperWidth", values.PaperWidth},
-                 {"PaperHeight", values.PaperHeight},
-                 {"Width", values.Width},
-                 {"Height", values.Height}},
-      offsets[] = {{"Left", values.Left},
-                   {"Top", values.Top},
-                   {"ColumnMargin", values.ColumnMargin},
-                   {"RowMargin", values.RowMargin}};
-    for (const auto &size : sizes)
-        CheckLength(size.Name, size.Value, TFixed(), kMaxPageLength);
-    for (const auto &offset : offsets)
-        CheckLength(offset.Name, offset.Value, -kMaxPageLength, kMaxPageLength);
-    CheckCount("RowCount", values.RowCount, 0, kMaxPageLabels);
-    CheckCount("ColumnCount", values.ColumnCount, 0, kMaxPageLabels);
+    return !Is<TPageInt>(*this) && !Is<TSerialInt>(*this);
 }
 
-void CheckItemAndSerialValues(const TXmlNode &root)
+QString TValueRange::Text(qint64 value) const
 {
+    return IsLength() ? FixedToStr(TFixed::FromRaw(value)) : QString::number(value);
+}
+
+std::span<const TValueRange> ValueRanges()
+{
+    return kRanges;
+}
+
+const TValueRange &ItemValueRange(const char *name)
+{
+    return *std::find_if(std::begin(kRanges), std::end(kRanges), [name](const TValueRange &range) {
+        return Is<TItemLength>(range) && qstrcmp(range.Name, name) == 0;
+    });
+}
+
+TPageValues PageValuesOf(const TLabelPrint &document)
+{
+    return {document.FDPI,       document.FPaperWidth, document.FPaperHeight, document.FWidth,
+            document.FHeight,    document.FLeft,       document.FTop,         document.FColumnMargin,
+            document.FRowMargin, document.FRowCount,   document.FColumnCount};
+}
+
+void CheckPageValues(const TPageValues &values)
+{
+    Refuse(PageRefusal(values));
+}
+
+void CheckFileValues(const TXmlNode &root)
+{
+    // The loader builds the kinds it knows and skips every other element.
+    const QStringList kinds = LabelItemClassNames();
     if (const TXmlNode items = root.FindDescendant(QStringLiteral("Items"))) {
         for (TXmlNode item = items.FirstElement(); item; item = item.NextElement()) {
-            for (const char *name : {"Left", "Top", "Width", "Height"})
-                CheckItemLength(item, QLatin1String(name));
+            if (kinds.contains(item.Name()))
+                Refuse(FileOwnerRefusal(item, &Is<TItemLength>));
         }
     }
+    // Every child of "SNs" is read as a serial number, whatever its name.
     if (const TXmlNode sns = root.FindDescendant(QStringLiteral("SNs"))) {
         for (TXmlNode sn = sns.FirstElement(); sn; sn = sn.NextElement())
-            CheckSerialLength(sn);
+            Refuse(FileOwnerRefusal(sn, &Is<TSerialInt>));
     }
+}
+
+void CheckSerialValues(const TLabelSN &sn)
+{
+    Refuse(SerialRefusal(sn));
+}
+
+void CheckDocumentValues(const TLabelPrint &document)
+{
+    Refuse(DocumentRefusal(document));
+}
+
+bool DocumentValuesInRange(const TLabelPrint &document)
+{
+    return !DocumentRefusal(document);
+}
+
+bool StopDraggedItemsAtRanges(TLabelPrint &document)
+{
+    bool stopped = false;
+    for (const auto &item : document.FItems) {
+        const bool moving = document.IsMoving && item->Selected();
+        if (!moving && !item->IsSizing)
+            continue;
+        TFixed left = item->Left(), right = item->Right(), top = item->Top(), bottom = item->Bottom();
+        const bool across = StopAxis(left, right, item->startLeft, moving, "Left", "Width");
+        const bool down = StopAxis(top, bottom, item->startTop, moving, "Top", "Height");
+        if (!across && !down)
+            continue;
+        item->SetLeft(left);
+        item->SetRight(right);
+        item->SetTop(top);
+        item->SetBottom(bottom);
+        stopped = true;
+    }
+    return stopped;
+}
+
+EValueOutOfRange ItemValueRefusal(const TLabelItem &item, const char *name, TFixed value)
+{
+    return EValueOutOfRange(OwnedMessage(item.Name(), item.ClassName(), ItemValueRange(name), value.raw));
 }

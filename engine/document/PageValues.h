@@ -1,10 +1,21 @@
 #pragma once
-// The page values of a label document that every drawing divides or multiplies by: dots
-// per inch, paper and label sizes, offsets, gaps, rows and columns. A label file or a
-// request with values outside these ranges is refused before it changes a document, so
-// no print, preview or text fitting divides by zero or overflows.
-#include "engine/foundation/Fixed.h"
+// The ranges of what a label file may hold, in one table: the page values that every drawing
+// divides or multiplies by (dots per inch, paper and label sizes, offsets, gaps, rows and
+// columns), an item's place and size, a serial number's length. The label-file loader, the
+// print-server request, the print loop and the designer's commit path all read this table:
+// a file or request with a value outside it is refused before it changes a document, and an
+// edit that would leave one is refused and taken back, so no print, preview or fitting divides
+// by zero or overflows, and every file the designer saves opens again.
+#include <QString>
+#include <span>
+#include <variant>
 
+#include "engine/foundation/Fixed.h"
+#include "platform/AppError.h"
+
+class TLabelItem;
+class TLabelPrint;
+class TLabelSN;
 class TXmlNode;
 
 // Finer than any label printer or screen; a label at this resolution still fits pixel
@@ -24,11 +35,51 @@ struct TPageValues {
     int RowCount = 1, ColumnCount = 1;             // 0 to kMaxPageLabels (0 prints nothing)
 };
 
-// Raises EAppError naming the first value outside its range, with the range.
-void CheckPageValues(const TPageValues &values);
+// One value of the table: where it lives (a page value, an item's edge or size, a serial
+// number's field), the element that stores it in a label file, and the smallest and largest
+// value that can be used. Lengths count ten-thousandths of a millimetre, as TFixed does.
+struct TValueRange {
+    using TValueOf =
+        std::variant<int TPageValues::*, TFixed TPageValues::*, TFixed (TLabelItem::*)() const, int TLabelSN::*>;
+    const char *Name;
+    TValueOf Of;
+    qint64 Low;
+    qint64 High;
 
-// The values of a label file's items and serial numbers that size what a load builds: an
-// item's place and size within the paper's bound either way (items may be drawn from
-// right to left), a serial number's length within the editor's range. Raises EAppError
-// naming the first value outside its range; `root` is the file's root element.
-void CheckItemAndSerialValues(const TXmlNode &root);
+    bool IsLength() const;
+    bool Holds(qint64 value) const { return value >= Low && value <= High; }
+    // A value as the label file writes it.
+    QString Text(qint64 value) const;
+};
+
+// A value outside its range, refused with the message the loader gives for it.
+class EValueOutOfRange : public EAppError {
+public:
+    using EAppError::EAppError;
+};
+
+// Every row of the table.
+std::span<const TValueRange> ValueRanges();
+// The row of an item's value ("Left", "Top", "Width", "Height").
+const TValueRange &ItemValueRange(const char *name);
+
+// The document's page values.
+TPageValues PageValuesOf(const TLabelPrint &document);
+
+// Each raises EValueOutOfRange naming the first value outside its range, with the range.
+void CheckPageValues(const TPageValues &values);
+// The items and serial numbers of a label file, read as their loader reads them; `root` is
+// the file's root element. Only the item kinds the loader builds are looked at: an element
+// it skips cannot refuse the file.
+void CheckFileValues(const TXmlNode &root);
+// One serial number as it stands.
+void CheckSerialValues(const TLabelSN &sn);
+// The document as it stands: its page values, items and serial numbers.
+void CheckDocumentValues(const TLabelPrint &document);
+bool DocumentValuesInRange(const TLabelPrint &document);
+// Items a drag took past what a label file holds stop at the ranges' ends, as at a wall: a
+// moved item keeps its size, a sized one its edges that are not being dragged. A drag is no
+// entry to refuse with a message at every pointer move. Returns whether an item stopped.
+bool StopDraggedItemsAtRanges(TLabelPrint &document);
+// The refusal of `value` for the item's value `name` (a size the item would take).
+EValueOutOfRange ItemValueRefusal(const TLabelItem &item, const char *name, TFixed value);

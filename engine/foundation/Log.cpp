@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,18 @@ bool WriteFully(int fd, const QByteArray &bytes)
         left -= written;
     }
     return true;
+}
+
+// A reader takes the log line by line, each line one entry with its time: a text that
+// brings its own line breaks (a database driver's message runs over several lines) keeps
+// its lines side by side on the one line, parted by " | ", and ends without a break.
+QString OneLine(const QString &text)
+{
+    static const QRegularExpression breaks(
+        QStringLiteral("[ ]*(?:\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}])[ ]*"));
+    if (!text.contains(breaks))
+        return text;
+    return text.split(breaks, Qt::SkipEmptyParts).join(QStringLiteral(" | "));
 }
 
 } // namespace
@@ -85,7 +99,7 @@ bool TLog::WriteLine(const QString &text, bool timed)
             line += QLatin1Char(' ') + now.toString(QStringLiteral("zzz"));
         line += QLatin1Char('\t');
     }
-    line += text;
+    line += OneLine(text);
     line += QStringLiteral("\r\n");
     QByteArray bytes = line.toUtf8();
 

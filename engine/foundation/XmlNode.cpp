@@ -281,6 +281,13 @@ TXmlNode TXmlNode::AppendChild(const QString &name)
     return TXmlNode(Node(FNode).append_child(name.toUtf8().constData()).internal_object());
 }
 
+TXmlNode TXmlNode::AppendCopy(const TXmlNode &element)
+{
+    if (!FNode || !element.FNode)
+        return {};
+    return TXmlNode(Node(FNode).append_copy(Node(element.FNode)).internal_object());
+}
+
 void TXmlNode::RemoveChild(const TXmlNode &child)
 {
     if (FNode && child.FNode)

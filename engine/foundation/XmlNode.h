@@ -40,6 +40,8 @@ public:
     TXmlNode FirstElement() const;
     TXmlNode NextElement() const;
     TXmlNode AppendChild(const QString &name);
+    // Appends a copy of `element` and everything below it, which may belong to another document.
+    TXmlNode AppendCopy(const TXmlNode &element);
     void RemoveChild(const TXmlNode &child);
     void RemoveAllChildren();
     // The first element below this one, depth first in document order, whose name matches

@@ -494,6 +494,11 @@ void TLabelBar1D::Print_text_com(QPainter &Canvas, TFixed xOff, TFixed yOff, dou
     }
 }
 
+void TLabelBar1D::SetFontHeight(TFixed value)
+{
+    FFontHeight = value == TFixed() ? kDefaultFontHeight : value;
+}
+
 std::unique_ptr<TLabelItem> TLabelBar1D::Copy() const
 {
     auto copy = std::make_unique<TLabelBar1D>(FOwner);
@@ -576,9 +581,7 @@ void TLabelBar1D::Load4Node(TXmlNode node)
     SetText(value("Text", QString()));
     FIsCheckField = flag("IsCheckField", false);
     FFontName = value("FontName", kDefaultFontName);
-    FFontHeight = length("FontHeight", kDefaultFontHeight);
-    if (FFontHeight == TFixed())
-        FFontHeight = kDefaultFontHeight;
+    SetFontHeight(length("FontHeight", kDefaultFontHeight));
     FFontWidth = length("FontWidth", TFixed());
     FFontSizeIndex = number("FontSizeIndex", 13);
     FFontWeight = number("FontWeight", kNormalWeight) == kBoldWeight ? kBoldWeight : kNormalWeight;

@@ -91,7 +91,9 @@ public:
     int FontWeight() const { return FFontWeight; }
     void SetFontWeight(int value) { FFontWeight = value; }
     TFixed FontHeight() const { return FFontHeight; }
-    void SetFontHeight(TFixed value) { FFontHeight = value; }
+    // A label file reads a font height of 0 as the default height: the item holds none, so
+    // the file gives back the height it had.
+    void SetFontHeight(TFixed value);
     const QString &FontName() const { return FFontName; }
     void SetFontName(const QString &value) { FFontName = value; }
     TFixed FontWidth() const { return FFontWidth; }

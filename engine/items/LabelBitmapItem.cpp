@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
@@ -259,6 +260,31 @@ void TLabelBitmapItem::SyncWidth()
 {
     if (const auto r = ShownRatio(SourceSize(), FAngle))
         SetWidth(TFixed::FromDouble(Height().ToDouble() * *r));
+}
+
+void TLabelBitmapItem::FitNewSource(TFixed roomWidth, TFixed roomHeight)
+{
+    const auto r = ShownRatio(SourceSize(), FAngle);
+    if (!r)
+        return;
+    const double floor = kMinItemSize.ToDouble();
+    const auto room = [floor](TFixed side) {
+        return side.ToDouble() > 0 ? std::max(side.ToDouble(), floor) : std::numeric_limits<double>::infinity();
+    };
+    const double roomW = room(roomWidth);
+    const double roomH = room(roomHeight);
+    double h = Height().ToDouble();
+    double w = h * *r;
+    const double shrink = std::min({1.0, roomW / w, roomH / h});
+    w *= shrink;
+    h *= shrink;
+    if (const double shorter = std::min(w, h); shorter < floor) {
+        const double grow = floor / shorter;
+        w = std::clamp(w * grow, floor, roomW);
+        h = std::clamp(h * grow, floor, roomH);
+    }
+    SetWidth(TFixed::FromDouble(w));
+    SetHeight(TFixed::FromDouble(h));
 }
 
 void TLabelBitmapItem::CopyBitmapItemTo(TLabelBitmapItem &copy) const

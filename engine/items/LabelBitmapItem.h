@@ -54,6 +54,13 @@ public:
     // rounded to four decimals. Nothing changes without a source of some size.
     void SyncHeight();
     void SyncWidth();
+    // The size a new picture or page arrives at: Width from Height and the source's ratio
+    // (SyncWidth), then shrunk, the ratio kept, to fit within `roomWidth` × `roomHeight` (the
+    // label). A side that would be under a regular item's 1 mm is raised to 1 mm and the
+    // other side follows the ratio as far as the room allows, so an extreme picture (a
+    // 1 × 400 pixel line) arrives thin but there to see and to grip. Nothing changes
+    // without a source of some size; a room of no size does not limit.
+    void FitNewSource(TFixed roomWidth, TFixed roomHeight);
     void SetPathPara(const QString &value) { FPathPara = value; }
 
     bool FIsJustShow = false;

@@ -80,34 +80,50 @@ void TLabelGrid::SetCount(const TAxis &axis, int value)
     StoreList(axis, values);
 }
 
+// The last entry takes what rounding the others left over, so the entries add up to the
+// extent: a label file takes a grid's extent from its lists, and the grid must come back
+// from it as it was saved.
+void TLabelGrid::StoreSpread(const TAxis &axis, QList<TFixed> values, TFixed extent)
+{
+    values.last() = extent - (SumLengths(values) - values.last());
+    StoreList(axis, values);
+}
+
 void TLabelGrid::Equalize(const TAxis &axis)
 {
     const int n = std::max(1, *axis.Count);
     const TFixed each = TFixed::FromRaw(*MulDivHalfEven(Extent(axis).raw, 1, n));
-    *axis.List = JoinLengthList(QList<TFixed>(n, each));
-    *axis.Count = n;
+    StoreSpread(axis, QList<TFixed>(n, each), Extent(axis));
 }
 
 // Scales every entry by the new extent over their sum, the factor and each entry rounded to
-// four decimals. A list that sums to nothing, or an extent of nothing, has no factor: the
-// entries stay as they are.
+// four decimals. Entries that sum to nothing share the extent equally. An extent the entries
+// cannot take (none, or one that would make an entry longer than a grid holds) is not
+// taken: the extent goes back to the entries' sum.
 void TLabelGrid::Rescale(const TAxis &axis)
 {
     QList<TFixed> values = ReadLengthList(*axis.List);
     const TFixed sum = SumLengths(values);
     const TFixed extent = Extent(axis);
-    if (sum.raw <= 0 || extent.raw <= 0)
+    if (extent.raw <= 0) {
+        StoreList(axis, values);
         return;
+    }
+    if (sum.raw <= 0) {
+        Equalize(axis);
+        return;
+    }
     const std::optional<qint64> factor = MulDivHalfEven(extent.raw, TFixed::Scale, sum.raw);
-    if (!factor)
-        return;
     for (TFixed &v : values) {
-        const std::optional<qint64> scaled = MulDivHalfEven(v.raw, *factor, TFixed::Scale);
-        if (!scaled || TFixed::FromRaw(*scaled) > kMaxGridEntry || TFixed::FromRaw(*scaled) < -kMaxGridEntry)
+        const std::optional<qint64> scaled =
+            factor ? MulDivHalfEven(v.raw, *factor, TFixed::Scale) : std::optional<qint64>();
+        if (!scaled || TFixed::FromRaw(*scaled) > kMaxGridEntry || TFixed::FromRaw(*scaled) < -kMaxGridEntry) {
+            StoreList(axis, ReadLengthList(*axis.List));
             return;
+        }
         v = TFixed::FromRaw(*scaled);
     }
-    *axis.List = JoinLengthList(values);
+    StoreSpread(axis, values, extent);
 }
 
 void TLabelGrid::SetRowCnt(int value)

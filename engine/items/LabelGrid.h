@@ -43,7 +43,8 @@ public:
     bool SetRowHeights(const QString &value);
     const QString &ColumnWidths() const { return FColumnWidths; }
     bool SetColumnWidths(const QString &value);
-    // Every row (column) the extent divided by the count, to four decimals; the extent stays.
+    // Every row (column) the extent divided by the count, to four decimals, the last one
+    // taking what the rounding left over: the extent stays, and the rows add up to it.
     void EqualRows();
     void EqualCols();
 
@@ -85,6 +86,7 @@ private:
     void SetExtent(const TAxis &axis, TFixed value);
     void SetCount(const TAxis &axis, int value);
     void StoreList(const TAxis &axis, const QList<TFixed> &values);
+    void StoreSpread(const TAxis &axis, QList<TFixed> values, TFixed extent);
     void Equalize(const TAxis &axis);
     void Rescale(const TAxis &axis);
     void LoadList(const TAxis &axis, const TXmlNode &node, const QString &listName, const QString &countName);

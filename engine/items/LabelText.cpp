@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/document/LabelPrint.h"
+#include "engine/document/PageValues.h"
 #include "engine/foundation/Utils.h"
 #include "engine/text/TextLayout.h"
 
@@ -23,6 +24,23 @@ const TFixed kFallbackPaperWidth = TFixed::FromInt(50);
 const TFixed kFallbackPaperHeight = TFixed::FromInt(24);
 constexpr int kFallbackDpi = 300;
 constexpr double kShrinkFactor = 0.95;
+
+// The extent a fitted box takes along one axis: what the text wants, but no more than the
+// largest size a label file holds, nor, when the box grows back from `anchor` (its far
+// edge), past the nearest edge a file holds. When the text wants more, `cut` names the value
+// that would have left its range and what it would have been.
+TFixed FittedExtent(TFixed wanted, TFixed anchor, bool growsBack, const char *edge, const char *size,
+                    std::optional<TLabelText::TFitCut> &cut)
+{
+    const TFixed largest = TFixed::FromRaw(ItemValueRange(size).High);
+    const TFixed reach = growsBack ? anchor - TFixed::FromRaw(ItemValueRange(edge).Low) : largest;
+    const TFixed allowed = std::max(std::min(largest, reach), TFixed());
+    if (wanted <= allowed)
+        return wanted;
+    if (!cut)
+        cut = wanted > largest ? TLabelText::TFitCut{size, wanted} : TLabelText::TFitCut{edge, anchor - wanted};
+    return allowed;
+}
 
 int ClampToInt(double value)
 {
@@ -107,6 +125,11 @@ TLabelText::TLabelText(TLabelPrint *_Owner) : TLabelItem(_Owner)
     FRight = FLeft + TFixed::FromRaw(FFontHeight.raw / 2 * (FText.size() + 3));
     FBottom = FTop + FFontHeight;
     IsRegularRect = true;
+}
+
+void TLabelText::SetFontHeight(TFixed value)
+{
+    FFontHeight = value.raw == 0 ? kDefaultFontHeight : value;
 }
 
 QStringList TLabelText::Lines() const
@@ -247,17 +270,18 @@ void TLabelText::ChangeSizeByFontSize()
     const TFixed h = TFixed::FromDouble(result.Height() / p);
     // The page edges the flags free; the other two edges hold the anchored corner.
     const int direction = Direction();
+    FFitCut.reset();
     if (FAutoWidth) {
         if (direction == 0 || direction == 1)
-            FRight = FLeft + w;
+            FRight = FLeft + FittedExtent(w, FLeft, false, "Left", "Width", FFitCut);
         else
-            FLeft = FRight - w;
+            FLeft = FRight - FittedExtent(w, FRight, true, "Left", "Width", FFitCut);
     }
     if (FAutoHeight) {
         if (direction == 0 || direction == 2)
-            FBottom = FTop + h;
+            FBottom = FTop + FittedExtent(h, FTop, false, "Top", "Height", FFitCut);
         else
-            FTop = FBottom - h;
+            FTop = FBottom - FittedExtent(h, FBottom, true, "Top", "Height", FFitCut);
     }
 }
 
@@ -271,7 +295,7 @@ void TLabelText::ChangeFontSizeBySize()
     const bool across = Direction() == 1 || Direction() == 3;
     const qint64 num = across ? Height().raw : Width().raw;
     const qint64 den = across ? h0.raw : w0.raw;
-    FFontHeight = ScaleFixed(startFontHeight, num, den);
+    SetFontHeight(ScaleFixed(startFontHeight, num, den));
     FFontWidth = ScaleFixed(startFontWidth, num, den);
     FCharSpace = ScaleFixed(startCharSpace, num, den);
     FLineSpace = ScaleFixed(startLineSpace, num, den);
@@ -426,9 +450,7 @@ void TLabelText::Load4Node(TXmlNode node)
 {
     TLabelItem::Load4Node(node);
     FFontName = node.vecGetSonValue(QStringLiteral("FontName"), QString());
-    FFontHeight = ReadLength(node, QStringLiteral("FontHeight"));
-    if (FFontHeight.raw == 0)
-        FFontHeight = kDefaultFontHeight;
+    SetFontHeight(ReadLength(node, QStringLiteral("FontHeight")));
     FFontWidth = ReadLength(node, QStringLiteral("FontWidth"));
     FFontSizeIndex = ReadInt(node, QStringLiteral("FontSizeIndex"), 10);
     FFontWeight = ReadInt(node, QStringLiteral("FontWeight"), 400) == 800 ? 800 : 400;

@@ -51,8 +51,16 @@ public:
     QString KeptText(const QString &text) const override;
 
     // The box follows the text: the edges that AutoWidth and AutoHeight free move so that the
-    // box is the measured block, the corner where the first line starts staying put.
+    // box is the measured block, the corner where the first line starts staying put. The box
+    // grows no further than a label file holds (PageValues.h); LastFitCut then tells.
     void ChangeSizeByFontSize() override;
+    // The value the last fit would have taken beyond its range ("Width" at 11498 mm, say),
+    // had it not stopped at the range's end; none when the text fitted.
+    struct TFitCut {
+        const char *Name;
+        TFixed Wanted;
+    };
+    const std::optional<TFitCut> &LastFitCut() const { return FFitCut; }
     // The font follows the box: font and spacings scaled by how much the box has grown along
     // the lines since the current sizing began.
     void ChangeFontSizeBySize();
@@ -68,7 +76,9 @@ public:
     const QString &FontName() const { return FFontName; }
     void SetFontName(const QString &value) { FFontName = value; }
     TFixed FontHeight() const { return FFontHeight; }
-    void SetFontHeight(TFixed value) { FFontHeight = value; }
+    // A label file reads a font height of 0 as the default height: the item holds none, so
+    // the file gives back the height it had.
+    void SetFontHeight(TFixed value);
     TFixed FontWidth() const { return FFontWidth; }
     void SetFontWidth(TFixed value) { FFontWidth = value; }
     int FontSizeIndex() const { return FFontSizeIndex; }
@@ -130,6 +140,7 @@ private:
     bool FAutoWidth = true;
     bool FAutoHeight = true;
     bool FAutoSmall = false;
+    std::optional<TFitCut> FFitCut;
 
     // Everything a measurement of the block depends on, in screen pixels, and what it gave:
     // a print run measures every text for every record, and most are as they were last time.

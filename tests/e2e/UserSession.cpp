@@ -241,10 +241,14 @@ QImage TUserSession::Shot(const QString &name, qulonglong window)
     Settle(500);
     const QImage shot =
         QGuiApplication::primaryScreen()->grabWindow(WId(window)).toImage().convertToFormat(QImage::Format_RGB32);
-    const QString folder = QStringLiteral(BRX_BINARY_DIR "/e2e-shots");
+    // The run under a window manager keeps its own shots; the README's pictures come from
+    // the run without one.
+    const QString manager = qEnvironmentVariable("BRX_WINDOW_MANAGER");
+    const QString folder =
+        QStringLiteral(BRX_BINARY_DIR "/e2e-shots") + (manager.isEmpty() ? QString() : QLatin1Char('-') + manager);
     QDir().mkpath(folder);
     shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    if (qEnvironmentVariableIntValue("BRX_UPDATE_DOCS"))
+    if (qEnvironmentVariableIntValue("BRX_UPDATE_DOCS") && manager.isEmpty())
         shot.save(QStringLiteral(BRX_SOURCE_DIR "/docs/images/") + name + QStringLiteral(".png"));
     return shot;
 }

@@ -108,7 +108,9 @@ QRect ControlsExtent(const QWidget &window)
 {
     QRect extent;
     for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (control->isWindow() || !control->isVisibleTo(&window))
+        // A window of its own among the children (the record table window) and what it
+        // holds are not this window's content.
+        if (control->window() != &window || !control->isVisibleTo(&window))
             continue;
         bool scrolls = false;
         for (const QWidget *up = control->parentWidget(); up && up != &window; up = up->parentWidget())

@@ -27,7 +27,6 @@ inline constexpr const char *kStuckDrag =
     "issue 30 fault 1: a press on a sizing handle under the lock leaves the item sizing; no edit is recorded after";
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-inline constexpr const char *kParameterCut = "issue 30 fault 4: OK in the parameter editor cuts a long value";
 inline constexpr const char *kRefitIsEdit =
     "issue 30 fault 5: the refit of auto-sized texts on activation and open commits as an edit";
 inline constexpr const char *kSeveralSteps =
@@ -37,7 +36,6 @@ inline constexpr const char *kNewUndo = "issue 30 fault 6: Undo after New gives 
 inline constexpr const char *kZoomInUndo =
     "issue 30 fault 7: the undo state holds the zoom: after a zoom an Undo records a step and drops the redo";
 inline constexpr const char *kNewTextUnfitted = "issue 30 fault 8: a new text's box is wider than its text";
-inline constexpr const char *kSkippedRefuses = "issue 30 fault 13: an element the load skips refuses the file";
 } // namespace known
 
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
@@ -49,7 +47,6 @@ inline constexpr std::array kKnownOpenFaults{
     // The commit that believes a drag is under way tells no view of the change.
     TKnownOpenFault{"panel-field-stale",          nullptr,                 nullptr,                 known::kStuckDrag},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-    TKnownOpenFault{"look-changed-form",          "a parameter's editor",  "<Value>",               known::kParameterCut},
     TKnownOpenFault{"handed-modified",            nullptr,                 nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"handed-with-undo-steps",     nullptr,                 nullptr,                 known::kRefitIsEdit},
     TKnownOpenFault{"look-changed-form",          nullptr,                 "<Width>",               known::kRefitIsEdit},
@@ -71,7 +68,6 @@ inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"undo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"redo-restores-other",        nullptr,                 nullptr,                 known::kZoomInUndo},
     TKnownOpenFault{"text-not-fitted",            nullptr,                 nullptr,                 known::kNewTextUnfitted},
-    TKnownOpenFault{"open-refused",               nullptr,                 "Hologram1",             known::kSkippedRefuses},
 };
 // clang-format on
 

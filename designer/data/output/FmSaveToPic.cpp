@@ -12,8 +12,9 @@
 #include "data/output/LabelPicture.h"
 #include "data/output/PictureTexts.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
-#include "designer/dialogs/OutputTexts.h"
+#include "engine/foundation/GLang.h"
 
 TFmSaveToPic::TFmSaveToPic(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
 {
@@ -77,15 +78,16 @@ void TFmSaveToPic::UpdateMsg()
 
 void TFmSaveToPic::btOKClick()
 {
-    const QString file = DialogRunner().SaveFileName(this, windowTitle(), QString(),
-                                                     QtFileFilter(QStringLiteral("JPEG Image File (*.jpg)|*.jpg")));
+    const TPictureTexts t = TPictureTexts::Current();
+    const QString file = DialogRunner().SaveFileName(
+        this, windowTitle(), QString(), QtFileFilter(t.dlgSavePicFilter + QStringLiteral(" (*.jpg)|*.jpg")));
     if (!file.isEmpty() && FLabel != nullptr) {
         // The default ending, as the file dialog's filter promises; "1.5" is no ending.
         const QString suffix = QFileInfo(file).suffix().toLower();
         const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
         const QString target = jpeg ? file : file + QStringLiteral(".jpg");
         SaveJpeg(LabelPicture(*FLabel, FZoom, txtWidth->value(), FBorderColor), target);
-        ShowSettingMessage(kMsgPictureSaved);
+        ShowMsgLang(t.sMsgSaveComplete, t.sMsgSaveAsImage, UiLanguageID());
     }
     accept();
 }

@@ -154,15 +154,15 @@ void TFmScanSet::ReadSetting()
     if (FSet == nullptr)
         return;
     txtParaName->setText(FSet->ParaName);
-    txtCnt->setValue(FSet->RepeatCnt);
+    ShowCount(txtCnt, FSet->RepeatCnt);
     txtPrefix->setText(FSet->Prefix);
     txtSuffix->setText(FSet->Suffix);
     ckEnableCom->setChecked(FSet->EnableCom != 0);
     ShowSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
     ckIsSave->setChecked(FSet->IsSave != 0);
     txtFileName->setText(FSet->FileName);
-    Edit_Len->setValue(FSet->Len);
-    Edit_BatchCnt->setValue(FSet->BatchCnt);
+    ShowCount(Edit_Len, FSet->Len);
+    ShowCount(Edit_BatchCnt, FSet->BatchCnt);
 }
 
 void TFmScanSet::SaveSetting()
@@ -198,8 +198,9 @@ void TFmScanSet::ActionSelectParaExecute()
 void TFmScanSet::ActionSelectFileExecute()
 {
     const TScanSetTexts t = TScanSetTexts::Current();
-    const QString file = DialogRunner().SaveFileName(this, windowTitle(), txtFileName->text(),
-                                                     QtFileFilter(t.MsgFileType + QStringLiteral("(*.txt)|*.txt")));
+    // The scans are appended to the log: choosing one that exists continues it.
+    const QString file = DialogRunner().AppendFileName(this, windowTitle(), txtFileName->text(),
+                                                       QtFileFilter(t.MsgFileType + QStringLiteral("(*.txt)|*.txt")));
     if (!file.isEmpty())
         txtFileName->setText(file);
 }

@@ -129,7 +129,7 @@ void TFmSearchSet::ReadSetting()
         return;
     SelectIndex(cbTableIndex, FSet->TableIndex);
     txtFieldName->setText(FSet->FieldName);
-    txtCnt->setValue(std::max(FSet->RepeatCnt, 1));
+    ShowCount(txtCnt, FSet->RepeatCnt);
     ckEnableCom->setChecked(FSet->EnableCom != 0);
     ShowSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
 }

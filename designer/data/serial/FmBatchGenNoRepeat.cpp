@@ -16,17 +16,13 @@
 #include "designer/base/SlotGuard.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/document/LabelPrint.h"
-#include "engine/foundation/GSet.h"
 #include "engine/foundation/Utils.h"
 
 namespace {
 
 constexpr int kFieldCount = 20;
 
-// The radix captions follow the language setting, not the language file.
 // clang-format off
-const char *const kRadixChinese[] = {"十进制(0-9)", "十六进制(0-9,A-F)", "36进制(0-9,A-Z)", "34进制(0-9,A-Z,去IO)", "自定义"};
-const char *const kRadixOther[] = {"Decimal(0-9)", "Hexadecimal(0-9,A-F)", "Base 36(0-9,A-Z)", "Base 34(0-9,A-Z,去IO)", "User define"};
 const char *const kDateFormats[kBatchDateFormatCount] = {"yyyymmdd", "mmddyyyy", "ddmmyyyy", "yymmdd", "mmddyy", "ddmmyy", "mmdd", "ddmm", "week"};
 // clang-format on
 
@@ -142,9 +138,9 @@ void TFmBatchGenNoRepeat::UpdateMsg()
 void TFmBatchGenNoRepeat::FillRadixCaptions()
 {
     const int style = cbRadix->currentIndex();
+    const TBatchGenTexts t = TBatchGenTexts::Current();
     cbRadix->clear();
-    for (const char *caption : LanguageSettingIsChinese() ? kRadixChinese : kRadixOther)
-        cbRadix->addItem(QString::fromUtf8(caption));
+    cbRadix->addItems({t.Radix0, t.Radix1, t.Radix2, t.Radix3, t.Radix4});
     cbRadix->setCurrentIndex(std::max(style, 0));
 }
 

@@ -9,7 +9,7 @@
 #include "designer/base/DialogRunner.h"
 #include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
-#include "engine/foundation/GLang.h"
+#include "designer/data/server/PathItemTexts.h"
 
 namespace {
 
@@ -90,11 +90,11 @@ void TFmPathItemEdit::ShowPath(const QString &path)
 
 void TFmPathItemEdit::UpdateMsg()
 {
-    const TLangSection s = CurrentLang().Section(QStringLiteral("TFmPathItemEdit"));
-    setWindowTitle(s.Text(QStringLiteral("Title"), QStringLiteral("文件简称编辑")));
-    labName->setText(s.Text(QStringLiteral("SimpleName"), QStringLiteral("文件名简称")));
-    labPath->setText(s.Text(QStringLiteral("FileName"), QStringLiteral("文件名")));
-    btnOK->setText(s.Text(QStringLiteral("ButtonOK"), QStringLiteral("确定")));
-    btnCancel->setText(s.Text(QStringLiteral("ButtonCancel"), QStringLiteral("取消")));
-    sMsgLabelFile = s.Text(QStringLiteral("MsgLabelFile"), QStringLiteral("标签文件"));
+    const TPathItemEditTexts t = TPathItemEditTexts::Current();
+    setWindowTitle(t.Title);
+    labName->setText(t.SimpleName);
+    labPath->setText(t.FileName);
+    btnOK->setText(t.ButtonOK);
+    btnCancel->setText(t.ButtonCancel);
+    sMsgLabelFile = t.MsgLabelFile;
 }

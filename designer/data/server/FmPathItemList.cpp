@@ -10,7 +10,7 @@
 #include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPathItemEdit.h"
-#include "engine/foundation/GLang.h"
+#include "designer/data/server/PathItemTexts.h"
 #include "engine/foundation/GSet.h"
 
 namespace {
@@ -170,15 +170,14 @@ void TFmPathItemList::done(int result)
 
 void TFmPathItemList::UpdateMsg()
 {
-    const TLangSection s = CurrentLang().Section(QStringLiteral("FmPathItemList"));
-    setWindowTitle(s.Text(QStringLiteral("Title"), QStringLiteral("文件名简称编辑列表")));
-    ActionAdd->setText(s.Text(QStringLiteral("ActionAdd"), QStringLiteral("新增")));
-    ActionEdit->setText(s.Text(QStringLiteral("ActionEdit"), QStringLiteral("编辑")));
-    ActionDel->setText(s.Text(QStringLiteral("ActionDel"), QStringLiteral("删除")));
-    ActionExit->setText(s.Text(QStringLiteral("ActionExit"), QStringLiteral("退出")));
-    ActionRefresh->setText(s.Text(QStringLiteral("ActionRefresh"), QStringLiteral("刷新")));
-    Grid->setHorizontalHeaderLabels({s.Text(QStringLiteral("SimpleName"), QStringLiteral("文件名简称")),
-                                     s.Text(QStringLiteral("FileName"), QStringLiteral("文件名"))});
+    const TPathItemListTexts t = TPathItemListTexts::Current();
+    setWindowTitle(t.Title);
+    ActionAdd->setText(t.ActionAdd);
+    ActionEdit->setText(t.ActionEdit);
+    ActionDel->setText(t.ActionDel);
+    ActionExit->setText(t.ActionExit);
+    ActionRefresh->setText(t.ActionRefresh);
+    Grid->setHorizontalHeaderLabels({t.SimpleName, t.FileName});
     if (FEditor)
         FEditor->UpdateMsg();
 }

@@ -1,7 +1,5 @@
 #include "designer/data/sources/FmDataSqlTexts.h"
 
-#include "engine/foundation/GSet.h"
-
 namespace {
 
 // clang-format off
@@ -20,21 +18,19 @@ const TTextKey<TFmDataSqlTexts> kKeys[] = {
 };
 // clang-format on
 
+const TTextKey<TFmDataSqlMessages> kMessageKeys[] = {
+    BRX_TEXT_KEY(TFmDataSqlMessages, sMsgSaveOK),        BRX_TEXT_KEY(TFmDataSqlMessages, sMsgSave),
+    BRX_TEXT_KEY(TFmDataSqlMessages, sMsgConnectOK),     BRX_TEXT_KEY(TFmDataSqlMessages, sMsgExeOK),
+    BRX_TEXT_KEY(TFmDataSqlMessages, sMsgFieldNotExist),
+};
+
 } // namespace
 
 BRX_DEFINE_TEXTS(TFmDataSqlTexts, "FmDataSql", kKeys)
 
-TFmDataSqlMessages TFmDataSqlMessages::Current()
-{
-    if (LanguageSettingIsChinese()) {
-        return {QStringLiteral("转存完成"), QStringLiteral("转存"), QStringLiteral("连接成功"),
-                QStringLiteral("执行成功"), QStringLiteral("字段"), QStringLiteral("不存在")};
-    }
-    return {QStringLiteral("Save complete"),    QStringLiteral("save"),  QStringLiteral("Connect OK"),
-            QStringLiteral("Execute complete"), QStringLiteral("Field"), QStringLiteral("is not exist")};
-}
+BRX_DEFINE_TEXTS(TFmDataSqlMessages, "FmDataSql", kMessageKeys)
 
 QString TFmDataSqlMessages::FieldNotExist(const QString &name) const
 {
-    return QStringLiteral("%1 %2 %3").arg(sMsgField, name, sMsgNotExist);
+    return sMsgFieldNotExist.arg(name);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the SQL data source dialog, language section "FmDataSql". Its messages follow
-// the language setting instead of the language file (TFmDataSqlMessages).
+// The texts of the SQL data source dialog, language section "FmDataSql": its captions and
+// (TFmDataSqlMessages) its messages.
 #include <QString>
 
 #include "platform/LocalText.h"
@@ -34,16 +34,18 @@ struct TFmDataSqlTexts {
     static TTextSection Keys();
 };
 
-// The dialog's messages: Chinese when the language setting is "CHINESE", English otherwise.
+// The dialog's messages, from the same section as every other text, in the chosen language.
 struct TFmDataSqlMessages {
-    QString sMsgSaveOK;
-    QString sMsgSave;
-    QString sMsgConnectOK;
-    QString sMsgExeOK;
-    QString sMsgField;
-    QString sMsgNotExist;
+    QString sMsgSaveOK = QStringLiteral("转存完成");
+    QString sMsgSave = QStringLiteral("转存");
+    QString sMsgConnectOK = QStringLiteral("连接成功");
+    QString sMsgExeOK = QStringLiteral("执行成功");
+    // A write-back parameter that names no field of the read query; %1 the name.
+    QString sMsgFieldNotExist = QStringLiteral("字段 %1 不存在");
 
     static TFmDataSqlMessages Current();
-    // A write-back parameter that names no field of the read query: "字段 id 不存在".
+    static QString Text(QString TFmDataSqlMessages::*field);
+    static TTextSection Keys();
+    // "字段 id 不存在".
     QString FieldNotExist(const QString &name) const;
 };

@@ -1,6 +1,7 @@
 #include "designer/data/sources/FmDataTxt.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,8 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/sources/FmDataTxtTexts.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
 #include "engine/foundation/Utils.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
@@ -162,6 +165,9 @@ void TFmDataTxt::ActionGetDataExecute()
     labError->hide();
     if (!FRecord.FileName.isEmpty()) {
         try {
+            // Said as a print run would say it.
+            if (!QFileInfo::exists(FRecord.FileName))
+                throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, FRecord.FileName));
             ImportTextFile(FRecord.FileName, *FPreview, NumberedFieldNames(QStringLiteral("field")),
                            {TxtDataSeparator(FRecord.Delimeter)}, 0);
         } catch (const EAppError &error) {

@@ -38,16 +38,16 @@
 #include "designer/data/table/RecordGrid.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
-#include "engine/foundation/GSet.h"
 #include "engine/foundation/Utils.h"
 #include "engine/table/DmBar.h"
 #include "engine/table/RecordTable.h"
 
 namespace {
 
-QString ByLanguage(const char *chinese, const char *other)
+// The file dialogs' filters: a name in the chosen language before each pattern.
+QString TextFilter()
 {
-    return QtFileFilter(QString::fromUtf8(LanguageSettingIsChinese() ? chinese : other));
+    return QtFileFilter(TFmDataTexts::Current().dlgTxtFilter + QStringLiteral("(*.txt)|*.txt"));
 }
 
 // A modal dialog opened from `window` (or from one of its dialogs) is up.
@@ -67,6 +67,10 @@ bool ModalDialogOpen(const QWidget &window)
 
 TFmData::TFmData(TRecordTable &table, QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable), FTable(table)
 {
+    // A window of its own beside the main window, not a dialog of it: a window manager
+    // minimises a dialog's owner with it (openbox hid the main window too), and the user
+    // watches the label while picking rows here.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     CreateControls();
     ConnectEvents();
     UpdateMsg();
@@ -232,7 +236,6 @@ void TFmData::UpdateMsg()
     cbPrintOnce1->setText(t.PrintOnce);
     Check_AutoImport1->setText(t.AutoImport);
     Check_IgnoreFirstLine1->setText(t.IgnoreFirstLine);
-    FModel->SetTitles(t.ID, t.PrintCnt, t.PrintTime, t.Field);
     UpdateFooter();
 }
 
@@ -326,11 +329,11 @@ void TFmData::WriteSetting()
     });
 }
 
-QString TFmData::ImportFile(const char *chineseFilter, const char *otherFilter)
+QString TFmData::ImportFile(const QString &filter)
 {
     // The settings as shown, so that the skip-first-line box ticked just now counts.
     WriteSetting();
-    return DialogRunner().OpenFileName(this, windowTitle(), QString(), ByLanguage(chineseFilter, otherFilter));
+    return DialogRunner().OpenFileName(this, windowTitle(), QString(), filter);
 }
 
 void TFmData::ImportDelimited(const QString &file, TImportKind kind)
@@ -367,18 +370,19 @@ void TFmData::CommitRows(const std::function<bool()> &change)
 
 void TFmData::ActionImportTxtExecute()
 {
-    ImportDelimited(ImportFile("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"), TImportKind::Text);
+    ImportDelimited(ImportFile(TextFilter()), TImportKind::Text);
 }
 
 void TFmData::ActionImportCSVExecute()
 {
-    const char *filter = "CSV Files(*.csv;*.txt)|*.csv;*.txt";
-    ImportDelimited(ImportFile(filter, filter), TImportKind::Csv);
+    const QString csv = TFmDataTexts::Current().dlgCsvFilter;
+    ImportDelimited(ImportFile(QtFileFilter(csv + QStringLiteral("(*.csv;*.txt)|*.csv;*.txt"))), TImportKind::Csv);
 }
 
 void TFmData::ActionImportExcelExecute()
 {
-    const QString file = ImportFile("Excel文件(*.xls;*.xlsx)|*.xls;*.xlsx", "Excel File(*.xls;*.xlsx)|*.xls;*.xlsx");
+    const QString excel = TFmDataTexts::Current().dlgExcelFilter;
+    const QString file = ImportFile(QtFileFilter(excel + QStringLiteral("(*.xls;*.xlsx)|*.xls;*.xlsx")));
     if (file.isEmpty())
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
@@ -417,8 +421,7 @@ void TFmData::ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNot
 
 void TFmData::ActionExportTxtExecute()
 {
-    const QString file = DialogRunner().SaveFileName(this, windowTitle(), QString(),
-                                                     ByLanguage("文本文件(*.txt)|*.txt", "Text File(*.txt)|*.txt"));
+    const QString file = DialogRunner().SaveFileName(this, windowTitle(), QString(), TextFilter());
     if (file.isEmpty())
         return;
     const TTextExportReport report =
@@ -428,9 +431,11 @@ void TFmData::ActionExportTxtExecute()
 
 void TFmData::ActionExportExcelExecute()
 {
-    const QString file = DialogRunner().SaveFileName(this, windowTitle(), QString(),
-                                                     ByLanguage("Excel文件(*.xls)|*.xls|Excel 2007(*.xlsx)|*.xlsx",
-                                                                "Excel File(*.xls)|*.xls|Excel 2007(*.xlsx)|*.xlsx"));
+    const TFmDataTexts t = TFmDataTexts::Current();
+    const QString file =
+        DialogRunner().SaveFileName(this, windowTitle(), QString(),
+                                    QtFileFilter(t.dlgExcelFilter + QStringLiteral("(*.xls)|*.xls|") +
+                                                 t.dlgExcel2007Filter + QStringLiteral("(*.xlsx)|*.xlsx")));
     if (file.isEmpty())
         return;
     ExportExcelFile(file, FTable,

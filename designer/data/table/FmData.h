@@ -107,7 +107,7 @@ private:
     // After the rows of `file` came in, inside their commit: the document watches that file
     // from now on, with its time.
     void WatchImported(const QString &file);
-    QString ImportFile(const char *chineseFilter, const char *otherFilter);
+    QString ImportFile(const QString &filter);
     void ImportDelimited(const QString &file, TImportKind kind);
     bool SureToClear();
     void Clear(TClearKind kind);

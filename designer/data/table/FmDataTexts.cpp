@@ -26,10 +26,6 @@ const TTextKey<TFmDataTexts> kKeys[] = {
     BRX_TEXT_KEY(TFmDataTexts, PrintOnce),
     BRX_TEXT_KEY(TFmDataTexts, AutoImport),
     BRX_TEXT_KEY(TFmDataTexts, IgnoreFirstLine),
-    BRX_TEXT_KEY(TFmDataTexts, ID),
-    BRX_TEXT_KEY(TFmDataTexts, PrintCnt),
-    BRX_TEXT_KEY(TFmDataTexts, PrintTime),
-    BRX_TEXT_KEY(TFmDataTexts, Field),
     BRX_TEXT_KEY(TFmDataTexts, sMsgExport),
     BRX_TEXT_KEY(TFmDataTexts, sMsgExportComplete),
     BRX_TEXT_KEY(TFmDataTexts, sMsgSureClear),
@@ -37,6 +33,10 @@ const TTextKey<TFmDataTexts> kKeys[] = {
     BRX_TEXT_KEY(TFmDataTexts, sMsgExportBreaks),
     BRX_TEXT_KEY(TFmDataTexts, sMsgExportCodePage),
     BRX_TEXT_KEY(TFmDataTexts, SelectSheet),
+    BRX_TEXT_KEY(TFmDataTexts, dlgTxtFilter),
+    BRX_TEXT_KEY(TFmDataTexts, dlgExcelFilter),
+    BRX_TEXT_KEY(TFmDataTexts, dlgExcel2007Filter),
+    BRX_TEXT_KEY(TFmDataTexts, dlgCsvFilter),
 };
 
 } // namespace

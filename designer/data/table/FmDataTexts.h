@@ -28,10 +28,8 @@ struct TFmDataTexts {
     QString PrintOnce = QStringLiteral("防重复打印");
     QString AutoImport = QStringLiteral("自动导入");
     QString IgnoreFirstLine = QStringLiteral("跳过首行");
-    QString ID = QStringLiteral("序号");
-    QString PrintCnt = QStringLiteral("打印次数");
-    QString PrintTime = QStringLiteral("打印时间");
-    QString Field = QStringLiteral("字段");
+    // The grid's column titles are the record table's captions, section "DmBar", so the grid
+    // and the exports name a field alike.
     QString sMsgExport = QStringLiteral("数据导出");
     QString sMsgExportComplete = QStringLiteral("导出完成");
     QString sMsgSureClear = QStringLiteral("确定要清空数据吗?");
@@ -40,6 +38,11 @@ struct TFmDataTexts {
     QString sMsgExportBreaks = QStringLiteral("%1 个值中的制表符或换行已替换为空格");
     QString sMsgExportCodePage = QStringLiteral("%1 个值含有当前代码页没有的字符，已写为“?”");
     QString SelectSheet = QStringLiteral("选择工作表");
+    // The file dialogs' filter names, before their patterns.
+    QString dlgTxtFilter = QStringLiteral("文本文件");
+    QString dlgExcelFilter = QStringLiteral("Excel文件");
+    QString dlgExcel2007Filter = QStringLiteral("Excel 2007");
+    QString dlgCsvFilter = QStringLiteral("CSV文件");
 
     static TFmDataTexts Current();
     static QString Text(QString TFmDataTexts::*field);

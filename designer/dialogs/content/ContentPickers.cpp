@@ -30,14 +30,8 @@ const char *const kDateCodes[] = {
     "yyyy-mm-dd hh:nn:ss", "yyyy-mm-dd", "hh:nn:ss", "hh:nn", "week", "y", "ma", "da", "da_34", "dayofweek",
     "dayofyear", "date_cnt_20170101_36", "yy", "hex_year", "hex_day", "m_AL",
 };
-const struct {
-    const char *name;
-    const char16_t *remark;
-} kSysVars[] = {
-    {"DataCnt", u"打印数据笔数"}, {"DataIdx", u"当前是第几笔数据"}, {"RepeatCnt", u"打印份数"},
-    {"RepeatIdx", u"当前是第几份"}, {"PageCnt", u"打印的总页数(数据笔数*打印份数"}, {"PageIdx", u"当前是第几页"},
-    {"GUID", u"随机唯一码"},
-};
+// In the order of TAddSysVarTexts::BuiltInRemarks.
+const char *const kSysVars[] = {"DataCnt", "DataIdx", "RepeatCnt", "RepeatIdx", "PageCnt", "PageIdx", "GUID"};
 // clang-format on
 
 // The remarks a section's list "Item" gives, row by row over the built-in ones.
@@ -120,13 +114,10 @@ std::vector<QStringList> DateCodeRows(const QDateTime &now)
 
 std::vector<QStringList> SysVarRows()
 {
-    QStringList builtIn;
-    for (const auto &v : kSysVars)
-        builtIn << QString::fromUtf16(v.remark);
-    const QStringList remarks = RemarksFrom(QLatin1StringView("FmAddSysVar"), builtIn);
+    const QStringList remarks = RemarksFrom(QLatin1StringView("FmAddSysVar"), TAddSysVarTexts::BuiltInRemarks());
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < std::size(kSysVars); ++i)
-        rows.push_back({QLatin1String(kSysVars[i].name), remarks.value(qsizetype(i))});
+        rows.push_back({QLatin1String(kSysVars[i]), remarks.value(qsizetype(i))});
     return rows;
 }
 

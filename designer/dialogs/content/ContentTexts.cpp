@@ -81,3 +81,14 @@ BRX_DEFINE_TEXTS(TAddDateTimeTexts, "FmAddDateTime", kAddDateTimeTexts)
 BRX_DEFINE_TEXTS(TTableFieldSelectTexts, "FmTableFieldSelect", kTableFieldSelectTexts)
 BRX_DEFINE_TEXTS(TAddSysVarTexts, "FmAddSysVar", kAddSysVarTexts)
 BRX_DEFINE_TEXTS(TTxtFieldSelectTexts, "FmTxtFieldSelect", kTxtFieldSelectTexts)
+
+QStringList TAddSysVarTexts::BuiltInRemarks()
+{
+    return {QStringLiteral("打印数据笔数"),
+            QStringLiteral("当前是第几笔数据"),
+            QStringLiteral("打印份数"),
+            QStringLiteral("当前是第几份"),
+            QStringLiteral("打印的总页数(数据笔数*打印份数"),
+            QStringLiteral("当前是第几页"),
+            QStringLiteral("随机唯一码")};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the content editor and its pickers, one language section per window.
 #include <QString>
+#include <QStringList>
 
 #include "platform/LocalText.h"
 
@@ -121,6 +122,9 @@ struct TAddSysVarTexts {
     static TAddSysVarTexts Current();
     static QString Text(QString TAddSysVarTexts::*field);
     static TTextSection Keys();
+    // The variables' remarks, row by row as the picker lists them, before the section's
+    // "Item" entries replace them.
+    static QStringList BuiltInRemarks();
 };
 
 struct TTxtFieldSelectTexts {

@@ -113,6 +113,9 @@ void TFmContent::SetObj(TLabelItem &item, TDesignEvents *events)
 void TFmContent::Insert(const std::function<TPick()> &picker)
 {
     const TPick pick = picker();
+    // Chosen or cancelled, the keyboard goes back to the text: left on the insert button,
+    // typing would go nowhere and Space would open the picker again.
+    txtText->setFocus(Qt::OtherFocusReason);
     if (pick.Cancelled)
         return;
     QTextCursor cursor = txtText->textCursor();

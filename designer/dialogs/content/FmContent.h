@@ -33,7 +33,7 @@ public:
     QPushButton *btCancel = nullptr;
 
     // Runs a picker and puts its text in front of the caret (the selection's start); the
-    // selected text stays.
+    // selected text stays. The focus is then in the text, the caret behind the inserted code.
     void Insert(const std::function<TPick()> &picker);
     // Raises EAppError for an empty memo, leaving the item as it was.
     void Ok();

@@ -41,7 +41,8 @@ TEST(RecordTableModel, ShowsPositionsAndValuesWithoutMovingTheCurrentRecord)
     EXPECT_EQ(table.RecNo(), 1);
     EXPECT_EQ(scrolls, 0);
 
-    model.SetTitles(QStringLiteral("ID"), QStringLiteral("Count"), QStringLiteral("Time"), QStringLiteral("Field"));
+    table.SetDisplayLabel(TdmBar::kId, QStringLiteral("ID"));
+    table.SetDisplayLabel(TdmBar::kField1 + 19, QStringLiteral("Field20"));
     EXPECT_EQ(model.headerData(0, Qt::Horizontal), QStringLiteral("ID"));
     EXPECT_EQ(model.headerData(22, Qt::Horizontal), QStringLiteral("Field20"));
 

@@ -6,9 +6,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "designer/base/ErrorReportTexts.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/Sound.h"
 #include "tests/support/FitSupport.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -103,4 +105,9 @@ TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)
     PlayWaveResource(QStringLiteral("SOUND"));
     // The effect loads its data in the background; let that finish before the program ends.
     QTest::qWait(500);
+}
+
+TEST(ErrorReportTexts, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TErrorReportTexts::Keys());
 }

@@ -153,3 +153,43 @@ TEST(QuibForm, TheWindowHasItsContentSizeFromItsFirstShowing)
         EXPECT_GE(form.width(), form.sizeHint().width()) << "content grown while shown";
     }
 }
+
+// A window that must leave something in sight (the label while rows are picked) opens in the
+// largest room beside it, at the work area's edge, never smaller than its minimum; where no
+// room holds it, where it covers the least.
+TEST(QuibForm, AWindowOpensClearOfWhatTheUserWatches)
+{
+    const QRect laptop(0, 0, 1366, 738); // 1366 x 768 less a 30 px panel
+    const QSize wanted(956, 537), small(500, 300), table(681, 369);
+    // clang-format off
+    const struct {
+        const char *id;
+        QRect keep;
+        QSize wanted, minimum;
+        QRect expected;
+    } cases[] = {
+        {"label at the surface's top left: the room on its right, at the bottom right",
+         QRect(30, 180, 590, 283), wanted, small, QRect(620, 201, 746, 537)},
+        {"label at the bottom right: the room on its left",
+         QRect(700, 300, 600, 400), wanted, small, QRect(0, 201, 700, 537)},
+        {"a wide, low label: the room below it, as wide as wanted",
+         QRect(30, 120, 1300, 200), wanted, small, QRect(410, 320, 956, 418)},
+        {"a room a little too narrow: at its minimum width, over the label's edge",
+         QRect(129, 193, 591, 284), wanted, table, QRect(685, 201, 681, 537)},
+        {"a label as large as the surface: the least of it covered",
+         QRect(30, 120, 1000, 600), wanted, small, QRect(866, 201, 500, 537)},
+        {"nothing to keep in sight: the bottom right corner",
+         QRect(), wanted, small, QRect(410, 201, 956, 537)},
+        {"a window larger than the work area is held to it",
+         QRect(), QSize(2000, 900), small, laptop},
+        {"what is kept clear lies partly off the work area",
+         QRect(-200, 100, 700, 300), wanted, small, QRect(500, 201, 866, 537)},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        const QRect placed = PlaceClearOf(c.keep, c.wanted, c.minimum, laptop);
+        EXPECT_EQ(placed, c.expected) << c.id << ": (" << placed.x() << ", " << placed.y() << ") " << placed.width()
+                                      << " x " << placed.height();
+        EXPECT_TRUE(laptop.contains(placed)) << c.id;
+    }
+}

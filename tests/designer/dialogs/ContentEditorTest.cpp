@@ -68,6 +68,21 @@ struct TDoc {
     TLabelPrint doc;
 };
 
+// The editor shown over a text "AB" of a document with two parameters and a serial number,
+// its dialogs answered by the test.
+struct TShownEditor {
+    TShownEditor()
+    {
+        item->SetText(QStringLiteral("AB"));
+        editor.SetObj(*item);
+        editor.show();
+    }
+    TDoc d;
+    TLabelItem *item = d.doc.AddItem(std::make_unique<TLabelText>(&d.doc));
+    TDialogAnswers answers;
+    TFmContent editor;
+};
+
 QString PreviewOf(const std::vector<QStringList> &rows, const char *code)
 {
     for (const QStringList &row : rows) {
@@ -305,18 +320,53 @@ TEST(ContentEditor, OkWithoutAChangeLeavesSeveralLinesAsTheyWere)
 // there, and Space is a blank, not a press of the first insert button.
 TEST(ContentEditor, OpensWithTheFocusInTheText)
 {
-    TLabelPrint doc;
-    auto *item = doc.AddItem(std::make_unique<TLabelText>(&doc));
-    item->SetText(QStringLiteral("AB"));
-    TDialogAnswers answers;
-    TFmContent editor;
-    editor.SetObj(*item);
-    editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    TShownEditor shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.editor));
+    TFmContent &editor = shown.editor;
+    TDialogAnswers &answers = shown.answers;
     ASSERT_EQ(QApplication::focusWidget(), editor.txtText);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" x"));
     EXPECT_EQ(editor.txtText->toPlainText(), QStringLiteral("AB x"));
     EXPECT_TRUE(answers.ran.isEmpty()) << answers.ran.join(u',').toStdString();
+}
+
+// After a picker closes, chosen or cancelled, the keyboard is back in the text at the caret
+// behind what was inserted: typing goes on there, and Space is a blank, not the insert
+// button pressed again.
+TEST(ContentEditor, APickerGivesTheFocusBackToTheTextBehindTheInsertedCode)
+{
+    TShownEditor shown;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.editor));
+    TFmContent &editor = shown.editor;
+    TDialogAnswers &answers = shown.answers;
+    using TButton = QPushButton *TFmContent::*;
+    const struct {
+        const char *id;
+        TButton button;
+        TDialogAnswers::TAnswer answer;
+        const char *expected; // after " x" is typed
+    } cases[] = {
+        {"control character chosen", &TFmContent::btSelectControlChar, GridRow(13), "A[#{13}#] xB"},
+        {"parameter chosen", &TFmContent::btInsertPara, GridRow(1), "A[#%Batch%#] xB"},
+        {"system variable chosen by a double click", &TFmContent::btInsertSysVar, GridRow(0, true),
+         "A[#<DataCnt>#] xB"},
+        {"date picker cancelled", &TFmContent::btInsertDate, Cancel, "A xB"},
+    };
+    for (const auto &c : cases) {
+        editor.txtText->setPlainText(QStringLiteral("AB"));
+        QTextCursor cursor = editor.txtText->textCursor();
+        cursor.setPosition(1);
+        editor.txtText->setTextCursor(cursor);
+        QPushButton *button = editor.*c.button;
+        answers.Then(c.answer);
+        QTest::mouseMove(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const int pickers = int(answers.ran.size());
+        EXPECT_EQ(QApplication::focusWidget(), editor.txtText) << c.id;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" x"));
+        EXPECT_EQ(editor.txtText->toPlainText().toStdString(), c.expected) << c.id;
+        EXPECT_EQ(int(answers.ran.size()), pickers) << c.id << ": a picker opened again";
+    }
 }
 
 // An empty parameter list says so in the grid, in the chosen language; a list with rows

@@ -2,12 +2,16 @@
 // Answers the dialogs a window runs: each Exec hands the dialog to the next scripted answer,
 // which fills it and presses its buttons as a user would, and returns the dialog's result.
 #include <QDialog>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <functional>
 
 #include "designer/base/DialogRunner.h"
 #include "designer/base/SlotGuard.h"
+#include "designer/dialogs/RecordEditForm.h"
+#include "designer/dialogs/RecordListForm.h"
 
 namespace brxtest {
 
@@ -40,5 +44,26 @@ private:
     TScopedDialogRunner FScope;
     TScopedErrorSink FSink;
 };
+
+// The answer to a list window used once: Add (or Edit on its current row) with `fill` filling
+// the editor before its OK, then Close. A row the list refuses keeps the editor open; the
+// user then gives up with Cancel.
+template <class TEditor>
+TDialogAnswers::TAnswer UseListOnce(TDialogAnswers &answers, bool adding, std::function<void(TEditor &)> fill)
+{
+    return [&answers, adding, fill](QDialog &dialog) {
+        auto &list = dynamic_cast<TRecordListForm &>(dialog);
+        list.show();
+        answers.Then([fill](QDialog &editorDialog) {
+            auto &editor = dynamic_cast<TEditor &>(editorDialog);
+            fill(editor);
+            QTest::mouseClick(editor.btnOK, Qt::LeftButton);
+            if (editor.isVisible())
+                QTest::mouseClick(editor.btnCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(adding ? list.btnAdd : list.btnEdit, Qt::LeftButton);
+        QTest::mouseClick(list.btnExit, Qt::LeftButton);
+    };
+}
 
 } // namespace brxtest

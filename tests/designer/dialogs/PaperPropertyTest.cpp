@@ -56,6 +56,16 @@ void TypeAndEnter(QLineEdit *edit, const char *text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Clicks into the field as a user does, selects its text with Ctrl+A and types over it.
+void TypeOver(QWidget *field, const char *typed)
+{
+    QTest::mouseMove(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->setFocus();
+    QTest::keySequence(field, QKeySequence::SelectAll);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(typed));
+}
+
 } // namespace
 
 TEST(PaperProperty, EveryKeyIsInEveryLanguageFile)
@@ -359,17 +369,47 @@ TEST(PaperProperty, EnterInAFieldRedrawsAndDoesNotCloseTheDialog)
         dialog.SetLabel(doc);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.id;
-        QWidget *field = c.field(dialog);
-        QTest::mouseMove(field);
-        QTest::mouseClick(field, Qt::LeftButton);
-        field->setFocus();
-        QTest::keySequence(field, QKeySequence::SelectAll);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        TypeOver(c.field(dialog), c.typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible()) << c.id;
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.id;
         EXPECT_EQ(dialog.PreviewImage(), DrawPaperPreview(dialog.Layout(), QSize(260, 260))) << c.id;
         EXPECT_EQ(doc.FWidth, labelWidth) << c.id;
+        EXPECT_FALSE(doc.IsModified) << c.id;
+    }
+}
+
+// Esc after a size was typed cancels the setup: the entries leave keys without a printable
+// character to the dialog.
+TEST(PaperProperty, EscAfterATypedSizeCancelsTheSetup)
+{
+    TPrinters printers;
+    using TField = QLineEdit *(*)(TFmPaperProperty &);
+    const struct {
+        const char *id;
+        TField field;
+        const char *typed;
+    } cases[] = {
+        {"paper height, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtPaperHeight; },
+         "55.5"},
+        {"left offset, a millimetre entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtLeft; }, "-25"},
+        {"resolution, a whole-number entry", [](TFmPaperProperty &d) -> QLineEdit * { return d.edtDPI; }, "600"},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        doc.IsModified = false;
+        const QByteArray before = doc.SaveToString().toUtf8();
+        TFmPaperProperty dialog;
+        dialog.SetLabel(doc);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.id;
+        QLineEdit *field = c.field(dialog);
+        TypeOver(field, c.typed);
+        ASSERT_EQ(field->text().toStdString(), c.typed) << c.id;
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible()) << c.id;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.id;
+        EXPECT_EQ(doc.SaveToString().toUtf8(), before) << c.id;
         EXPECT_FALSE(doc.IsModified) << c.id;
     }
 }

@@ -252,6 +252,52 @@ TEST(ParaList, AChangedRowMarksTheDocumentModifiedAndNothingElseDoes)
     }
 }
 
+// A value another program wrote longer than the editor's limit (a URL for a QR code) is shown
+// and kept whole; the limit holds for what the user types, and a typed value beyond it is
+// refused with a message, never cut.
+TEST(ParaList, ALongerValueIsKeptWholeAndOnlyTypingIsLimited)
+{
+    const QString held(600, QLatin1Char('u'));
+    const struct {
+        const char *id;
+        bool adding;
+        QString typed; // null: OK without touching the value
+        QString stored;
+        QString said;
+    } cases[] = {
+        {"OK without a change", false, QString(), held, QString()},
+        {"shortened", false, QString(599, QLatin1Char('v')), QString(599, QLatin1Char('v')), QString()},
+        {"edited longer than it was", false, QString(601, QLatin1Char('v')), held,
+         QStringLiteral("参数值最多只能有 600 个字符")},
+        {"a new value at the limit", true, QString(512, QLatin1Char('n')), QString(512, QLatin1Char('n')), QString()},
+        {"a new value past the limit", true, QString(513, QLatin1Char('n')), QString(),
+         QStringLiteral("参数值最多只能有 512 个字符")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Url"), held));
+        TDialogAnswers answers;
+        answers.Then(brxtest::UseListOnce<TFmParaEdit>(answers, c.adding, [&](TFmParaEdit &editor) {
+            if (!c.adding) {
+                EXPECT_EQ(editor.edtValue->text(), held);
+            }
+            if (!c.typed.isNull())
+                editor.edtValue->setText(c.typed);
+        }));
+        const bool changed = RunParaList(doc, nullptr);
+        EXPECT_EQ(answers.errors, c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        const bool added = c.adding && !c.stored.isEmpty();
+        EXPECT_EQ(changed, added || (!c.adding && c.stored != held));
+        EXPECT_EQ(doc.IsModified, changed);
+        EXPECT_EQ(doc.FParas.front()->Value, c.adding ? held : c.stored);
+        EXPECT_EQ(doc.FParas.size(), added ? 2u : 1u);
+        if (added) {
+            EXPECT_EQ(doc.FParas.back()->Value, c.stored);
+        }
+    }
+}
+
 // The value column takes the width the name column leaves, also after rows were added or
 // edited while the list shows (the grid then kept its columns at their contents' width), and a
 // value longer than the grid shows whole, the grid scrolling sideways.

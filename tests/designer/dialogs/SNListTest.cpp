@@ -72,6 +72,8 @@ TEST(SNList, ChecksARowBeforeItIsStored)
         {"20 decimal digits",             "30", "1",  "1",  "99999999999999999999", "1", 0, "", "结束值超出可计数的范围"},
         {"13 base-36 digits",             "30", "1",  "1",  "ZZZZZZZZZZZZZ", "1", 2, "",   "结束值超出可计数的范围"},
         {"2^64 - 1 still counts",         "30", "1",  "1",  "18446744073709551615", "1", 0, "", ""},
+        {"the longest length a file holds", "999", "1", "1", "9",    "1",   0, "",   ""},
+        {"a length no file holds",        "1000", "1", "1", "9",     "1",   0, "",   "序号1 的 SNLen 值 1000 无法使用（有效范围 0 至 999）"},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -236,5 +238,60 @@ TEST(SNList, ClosingCommitsAChangedRowWhateverTheWay)
             EXPECT_EQ(doc.FSNs[0]->Name, QStringLiteral("Lot"));
             EXPECT_EQ(doc.FSNs[0]->ValueCur, edit ? QStringLiteral("43") : QStringLiteral("42"));
         }
+    }
+}
+
+// Values another program wrote longer than the editor's limits (a 64-bit number counted in
+// two characters) are shown and kept whole; the limits hold for what the user types, and a
+// typed value beyond one is refused with a message, never cut.
+TEST(SNList, LongerValuesAreKeptWholeAndOnlyTypingIsLimited)
+{
+    const QString last(64, QLatin1Char('1'));
+    const QString current = QStringLiteral("1") + QString(29, QLatin1Char('0'));
+    const QString prefix(60, QLatin1Char('p'));
+    const struct {
+        const char *id;
+        bool adding;
+        QLineEdit *TFmSNEdit::*edit; // null: OK without touching anything
+        QString typed;
+        QString said;
+    } cases[] = {
+        {"OK without a change", false, nullptr, QString(), QString()},
+        {"a held value edited within its length", false, &TFmSNEdit::edtValueCur, QString(30, QLatin1Char('1')),
+         QString()},
+        {"a held prefix edited longer than it was", false, &TFmSNEdit::edtPrefix, QString(61, QLatin1Char('q')),
+         QStringLiteral("前缀最多只能有 60 个字符")},
+        {"a new prefix past the limit", true, &TFmSNEdit::edtPrefix, QString(51, QLatin1Char('p')),
+         QStringLiteral("前缀最多只能有 50 个字符")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        auto sn = std::make_unique<TLabelSN>(QStringLiteral("Bits"));
+        sn->Style = 4;
+        sn->CharsUsed = QStringLiteral("01");
+        sn->SNLen = 64;
+        sn->ValueFirst = QStringLiteral("0");
+        sn->ValueLast = last;
+        sn->ValueCur = current;
+        sn->Prefix = prefix;
+        doc.AddSN(std::move(sn));
+        TDialogAnswers answers;
+        answers.Then(brxtest::UseListOnce<TFmSNEdit>(answers, c.adding, [&](TFmSNEdit &editor) {
+            if (!c.adding) {
+                EXPECT_EQ(editor.edtValueLast->text(), last);
+                EXPECT_EQ(editor.edtValueCur->text(), current);
+                EXPECT_EQ(editor.edtPrefix->text(), prefix);
+            }
+            if (c.edit)
+                (editor.*c.edit)->setText(c.typed);
+        }));
+        const bool changed = RunSNList(doc, nullptr);
+        EXPECT_EQ(answers.errors, c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(changed, c.said.isEmpty() && c.edit != nullptr);
+        EXPECT_EQ(doc.IsModified, changed);
+        EXPECT_EQ(doc.FSNs.front()->ValueLast, last);
+        EXPECT_EQ(doc.FSNs.front()->Prefix, prefix);
+        EXPECT_EQ(doc.FSNs.front()->ValueCur, changed ? c.typed : current);
     }
 }

@@ -77,78 +77,30 @@ void Settle()
 }
 
 // One language: the main window and every window it opens, each measured once it shows.
-class TFitBench : public TDialogRunner {
+class TFitBench {
 public:
     explicit TFitBench(const TLanguageCase &language)
         : FLanguage(language),
-          FGlobals(QStringLiteral("fit-") + QLatin1String(language.tag), QLatin1String(language.setting))
+          FBench(QStringLiteral("fit-") + QLatin1String(language.tag), QLatin1String(language.setting))
     {
-        FWindow.SetPrintServerWindow(&FServer);
-        FWindow.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));
-        EXPECT_TRUE(WaitFor([this] { return !FWindow.aDesigner()->IsSizing; }, 3000));
-        TLabelPrint &doc = *FWindow.aLabelPrint();
-        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
-        text->SetLeft(TFixed::FromInt(10));
-        text->SetTop(TFixed::FromInt(10));
-        text->SetWidth(TFixed::FromInt(20));
-        text->SetHeight(TFixed::FromInt(5));
-        doc.IsModified = false;
     }
-    ~TFitBench() override { FWindow.SetPrintServerWindow(nullptr); }
 
     // What does not fit in the row's window; "not opened" when its way did not reach it.
     QStringList Measure(const TWindowOpener &opener)
     {
-        FOpener = &opener;
-        FProblems.clear();
-        FMeasured = false;
-        TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
-                               [this](double x, double y) { DoubleClickAt(x, y); },
-                               [this](double x, double y) { ClickAt(x, y); }};
-        if (opener.is(FWindow)) {
-            opener.open(context);
-            FProblems = MeasureShown(FWindow);
-            FProblems << ToolbarCommandsHidden(*FWindow.findChild<QMainWindow *>());
-            FMeasured = true;
-        } else {
-            const TScopedDialogRunner scope(*this);
-            opener.open(context);
-            // Windows that are shown, not run: the record table, the print server.
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (!FMeasured && top->isVisible() && opener.is(*top)) {
-                    FProblems = MeasureShown(*top);
-                    FMeasured = true;
-                    top->hide();
-                }
-        }
-        if (!FMeasured)
-            return {QStringLiteral("not opened")};
-        return FProblems;
+        return FBench.Visit(opener, [this, &opener](QWidget &window) {
+            QStringList problems = MeasureShown(window, opener.id);
+            if (&window == &FBench.Window())
+                problems << ToolbarCommandsHidden(*FBench.Window().findChild<QMainWindow *>());
+            return problems;
+        });
     }
-
-    int Exec(QDialog &dialog) override
-    {
-        if (!FMeasured && FOpener->is(dialog)) {
-            FMeasured = true;
-            dialog.show();
-            FProblems = MeasureShown(dialog);
-            dialog.hide();
-            return QDialog::Rejected;
-        }
-        for (const TStepThrough &step : FOpener->through)
-            if (step.is(dialog))
-                return step.act(dialog);
-        return QDialog::Rejected;
-    }
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 
     // The tray's menu as the tray shows it, in the bench's language.
     void ShootTrayMenu()
     {
-        QMenu &menu = *FWindow.TrayMenu;
-        menu.popup(FWindow.geometry().center());
+        QMenu &menu = *FBench.Window().TrayMenu;
+        menu.popup(FBench.Window().geometry().center());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
         Settle();
         for (QAction *action : menu.actions())
@@ -158,7 +110,7 @@ public:
     }
 
 private:
-    QStringList MeasureShown(QWidget &window)
+    QStringList MeasureShown(QWidget &window, const QString &id)
     {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         // A window manager puts its frame around a window a moment after the window shows.
@@ -167,8 +119,8 @@ private:
         Settle();
         const QStringList problems = EverythingThatDoesNotFit(window, Settle);
         // Every window in the languages that take pictures; the main window in all of them.
-        if (FLanguage.screenshots || FOpener->id == QLatin1String("main window")) {
-            QString name = FOpener->id;
+        if (FLanguage.screenshots || id == QLatin1String("main window")) {
+            QString name = id;
             name.replace(QLatin1Char(' '), QLatin1Char('-'));
             // A window the window manager frames is taken with its frame, so its title shows.
             const QImage shot = window.windowFlags().testFlag(Qt::FramelessWindowHint) || !WindowManagerRuns()
@@ -182,35 +134,8 @@ private:
         return problems;
     }
 
-    QPoint SurfacePoint(double xMm, double yMm) const
-    {
-        const TLabelDesign &surface = *FWindow.aDesigner();
-        const TLabelPrint &doc = *FWindow.aLabelPrint();
-        const double p = doc.FDPI / 25.4 * surface.Zoom();
-        return {static_cast<int>((xMm + doc.FLeft.ToDouble()) * p), static_cast<int>((yMm + doc.FTop.ToDouble()) * p)};
-    }
-
-    void ClickAt(double xMm, double yMm)
-    {
-        const QPoint at = SurfacePoint(xMm, yMm);
-        QTest::mouseMove(FWindow.aDesigner(), at);
-        QTest::mouseClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
-    }
-
-    void DoubleClickAt(double xMm, double yMm)
-    {
-        ClickAt(xMm, yMm);
-        QTest::mouseDClick(FWindow.aDesigner(), Qt::LeftButton, {}, SurfacePoint(xMm, yMm));
-    }
-
     const TLanguageCase &FLanguage;
-    TProgramGlobals FGlobals;
-    TScopedPrintSystem FPrinters{RecordingPrinters(203)};
-    TFmMainDesign FWindow{QString()};
-    TFmPrintServer FServer{&FWindow, true};
-    const TWindowOpener *FOpener = nullptr;
-    QStringList FProblems;
-    bool FMeasured = false;
+    TWindowBench FBench;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/designer/fit/WindowOpeners.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/base/DialogRunner.h"
@@ -32,6 +34,7 @@
 #include "designer/dialogs/content/GridPicker.h"
 #include "designer/frames/FramePanel.h"
 #include "designer/preview/FmPreview.h"
+#include "designer/surface/LabelDesign.h"
 #include "engine/items/LabelItemFactory.h"
 
 namespace brxtest {
@@ -202,6 +205,92 @@ const std::vector<TWindowOpener> &WindowOpeners()
         DockedFrame("docked grid frame", "TLabelGrid"),
     };
     return openers;
+}
+
+TWindowBench::TWindowBench(const QString &rootName, const QString &language) : FGlobals(rootName, language)
+{
+    FWindow.SetPrintServerWindow(&FServer);
+    FWindow.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&FWindow));
+    EXPECT_TRUE(WaitFor([this] { return !FWindow.aDesigner()->IsSizing; }, 3000));
+    TLabelPrint &doc = *FWindow.aLabelPrint();
+    TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+    text->SetLeft(TFixed::FromInt(10));
+    text->SetTop(TFixed::FromInt(10));
+    text->SetWidth(TFixed::FromInt(20));
+    text->SetHeight(TFixed::FromInt(5));
+    doc.IsModified = false;
+}
+
+TWindowBench::~TWindowBench()
+{
+    FWindow.SetPrintServerWindow(nullptr);
+}
+
+QStringList TWindowBench::Visit(const TWindowOpener &opener, const TInspect &inspect)
+{
+    FOpener = &opener;
+    FInspect = &inspect;
+    FFound.clear();
+    FRead = false;
+    TOpenerContext context{FWindow, *FWindow.aLabelPrint(), FServer,
+                           [this](double x, double y) { DoubleClickAt(x, y); },
+                           [this](double x, double y) { ClickAt(x, y); }};
+    if (opener.is(FWindow)) {
+        opener.open(context);
+        FFound = inspect(FWindow);
+        FRead = true;
+    } else {
+        const TScopedDialogRunner scope(*this);
+        opener.open(context);
+        // Windows that are shown, not run: the record table, the print server.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (!FRead && top->isVisible() && opener.is(*top)) {
+                FFound = inspect(*top);
+                FRead = true;
+                top->hide();
+            }
+    }
+    FInspect = nullptr;
+    return FRead ? FFound : QStringList{QStringLiteral("not opened")};
+}
+
+int TWindowBench::Exec(QDialog &dialog)
+{
+    if (!FRead && FOpener->is(dialog)) {
+        FRead = true;
+        dialog.show();
+        FFound = (*FInspect)(dialog);
+        dialog.hide();
+        return QDialog::Rejected;
+    }
+    for (const TStepThrough &step : FOpener->through)
+        if (step.is(dialog))
+            return step.act(dialog);
+    return QDialog::Rejected;
+}
+
+QPoint TWindowBench::SurfacePoint(double xMm, double yMm) const
+{
+    const TLabelDesign &surface = *FWindow.aDesigner();
+    const TLabelPrint &doc = *FWindow.aLabelPrint();
+    const double p = doc.FDPI / 25.4 * surface.Zoom();
+    return {static_cast<int>((xMm + doc.FLeft.ToDouble()) * p), static_cast<int>((yMm + doc.FTop.ToDouble()) * p)};
+}
+
+void TWindowBench::ClickAt(double xMm, double yMm)
+{
+    const QPoint at = SurfacePoint(xMm, yMm);
+    QTest::mouseMove(FWindow.aDesigner(), at);
+    QTest::mouseClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
+}
+
+void TWindowBench::DoubleClickAt(double xMm, double yMm)
+{
+    const QPoint at = SurfacePoint(xMm, yMm);
+    QTest::mouseMove(FWindow.aDesigner(), at);
+    QTest::mouseClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(FWindow.aDesigner(), Qt::LeftButton, {}, at);
 }
 
 } // namespace brxtest

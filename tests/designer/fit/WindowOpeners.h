@@ -10,9 +10,12 @@
 #include <functional>
 #include <vector>
 
+#include "designer/base/DialogRunner.h"
 #include "designer/data/server/FmPrintServer.h"
 #include "designer/main/FmMainDesign.h"
 #include "engine/document/LabelPrint.h"
+#include "tests/designer/main/MainHarness.h"
+#include "tests/designer/main/PrintHarness.h"
 
 namespace brxtest {
 
@@ -50,5 +53,40 @@ struct TWindowOpener {
 };
 
 const std::vector<TWindowOpener> &WindowOpeners();
+
+// The main window of one language on a fresh data root, shown, with a text item on its label
+// and a print server window beside it; it answers the dialogs on the way as the rows say and
+// hands each row's window to the test once it shows.
+class TWindowBench : public TDialogRunner {
+public:
+    // What a test reads in a window: its findings, none when all is well.
+    using TInspect = std::function<QStringList(QWidget &window)>;
+
+    TWindowBench(const QString &rootName, const QString &language);
+    ~TWindowBench() override;
+
+    // The row's window opened its way and read by `inspect` (a dialog shown first, as its run
+    // shows it); "not opened" when the way did not reach it.
+    QStringList Visit(const TWindowOpener &opener, const TInspect &inspect);
+    TFmMainDesign &Window() { return FWindow; }
+
+    int Exec(QDialog &dialog) override;
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+
+private:
+    QPoint SurfacePoint(double xMm, double yMm) const;
+    void ClickAt(double xMm, double yMm);
+    void DoubleClickAt(double xMm, double yMm);
+
+    TProgramGlobals FGlobals;
+    TScopedPrintSystem FPrinters{RecordingPrinters(203)};
+    TFmMainDesign FWindow{QString()};
+    TFmPrintServer FServer{&FWindow, true};
+    const TWindowOpener *FOpener = nullptr;
+    const TInspect *FInspect = nullptr;
+    QStringList FFound;
+    bool FRead = false;
+};
 
 } // namespace brxtest

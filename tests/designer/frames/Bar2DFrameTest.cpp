@@ -11,7 +11,6 @@
 
 using brxtest::Mm;
 using brxtest::TBar2DFrameHarness;
-using brxtest::TInterfaceLanguage;
 
 namespace {
 
@@ -225,36 +224,39 @@ TEST(Bar2DFrame, LockCoversPositionSizeSymbologyAndRotationOnly)
     EXPECT_TRUE(h.frame.cb1->isEnabled());
 }
 
-TEST(Bar2DFrame, LanguageRowsFollowTheInterfaceAndKeepTheChoice)
+// The lists' words come from the language file in every language (a Portuguese or Korean
+// user once read English there), and a change of language keeps the rows chosen.
+TEST(Bar2DFrame, LanguageRowsFollowTheLanguageAndKeepTheChoice)
 {
+    const struct {
+        const char *file;
+        const char *automatic, *level8, *textCompaction, *alphanumeric;
+    } cases[] = {
+        {"english.txt", "Auto", "Level 8", "Text", "Alphanumeric"},
+        {"portugal.txt", "Automático", "Nível 8", "Texto", "Alfanumérico"},
+        {"Korean.txt", "자동", "8단계", "문자 모드", "영숫자"},
+        {"Traditional.txt", "自動", "8級", "字元模式", "字母"},
+        {"chinese.txt", "自动", "8级", "字符模式", "字母"},
+    };
     TBar2DFrameHarness h;
     h.frame.cmbPDFErrorCorrection->setCurrentIndex(4);
     h.frame.cmbQREncoding->setCurrentIndex(2);
-    {
-        TInterfaceLanguage english(QStringLiteral("ENGLISH"));
+    for (const auto &c : cases) {
+        brxtest::TLanguageScope language(QString::fromLatin1(c.file));
         h.frame.UpdateMsg();
-        QStringList rows;
-        for (int row = 0; row < h.frame.cmbPDFErrorCorrection->count(); ++row)
-            rows << h.frame.cmbPDFErrorCorrection->itemText(row);
-        EXPECT_EQ(rows, QStringList({"Auto", "Level 0", "Level 1", "Level 2", "Level 3", "Level 4", "Level 5",
-                                     "Level 6", "Level 7", "Level 8"}));
-        EXPECT_EQ(h.frame.cmbPDFCompactionMode->itemText(1), QStringLiteral("Character"));
-        EXPECT_EQ(h.frame.cmbDMSymbolSize->itemText(0), QStringLiteral("Auto"));
-        EXPECT_EQ(h.frame.cmbDMSymbolSize->itemText(30), QStringLiteral("144x144"));
-        EXPECT_EQ(h.frame.cmbDMEncoding->itemText(0), QStringLiteral("Auto"));
-        EXPECT_EQ(h.frame.cmbQREncoding->itemText(2), QStringLiteral("Character"));
-        EXPECT_EQ(h.frame.cmbPDFErrorCorrection->currentIndex(), 4);
-        EXPECT_EQ(h.frame.cmbQREncoding->currentIndex(), 2);
+        for (QComboBox *list : {h.frame.cmbPDFErrorCorrection, h.frame.cmbPDFCompactionMode, h.frame.cmbDMSymbolSize,
+                                h.frame.cmbDMEncoding, h.frame.cmbQREncoding})
+            EXPECT_EQ(list->itemText(0).toStdString(), c.automatic) << c.file;
+        EXPECT_EQ(h.frame.cmbPDFErrorCorrection->itemText(9).toStdString(), c.level8) << c.file;
+        EXPECT_EQ(h.frame.cmbPDFCompactionMode->itemText(1).toStdString(), c.textCompaction) << c.file;
+        EXPECT_EQ(h.frame.cmbQREncoding->itemText(2).toStdString(), c.alphanumeric) << c.file;
+        EXPECT_EQ(h.frame.cmbQREncoding->itemText(6), QStringLiteral("Shift_JIS")) << c.file;
+        EXPECT_EQ(h.frame.cmbDMSymbolSize->itemText(30), QStringLiteral("144x144")) << c.file;
+        EXPECT_EQ(h.frame.cmbPDFErrorCorrection->currentIndex(), 4) << c.file;
+        EXPECT_EQ(h.frame.cmbQREncoding->currentIndex(), 2) << c.file;
+        EXPECT_EQ(h.frame.cmbDMSymbolSize->count(), 31) << c.file;
+        EXPECT_EQ(h.frame.cmbDMEncoding->count(), 7) << c.file;
     }
-    TInterfaceLanguage chinese(QStringLiteral("CHINESE"));
-    h.frame.UpdateMsg();
-    EXPECT_EQ(h.frame.cmbPDFErrorCorrection->itemText(0), QStringLiteral("自动"));
-    EXPECT_EQ(h.frame.cmbPDFErrorCorrection->itemText(9), QStringLiteral("8级"));
-    EXPECT_EQ(h.frame.cmbPDFCompactionMode->itemText(1), QStringLiteral("字符模式"));
-    EXPECT_EQ(h.frame.cmbQREncoding->itemText(2), QStringLiteral("字母"));
-    EXPECT_EQ(h.frame.cmbPDFErrorCorrection->currentIndex(), 4);
-    EXPECT_EQ(h.frame.cmbDMSymbolSize->count(), 31);
-    EXPECT_EQ(h.frame.cmbDMEncoding->count(), 7);
 }
 
 TEST(Bar2DFrame, CodePageButtonsStoreThePickedPage)

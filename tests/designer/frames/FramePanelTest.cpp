@@ -1,10 +1,14 @@
 // The panel's registry: the frame named by the surface is bound and in front, and no frame
 // keeps pointing at a document being replaced or at an item that left the document.
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "designer/frames/FramePanel.h"
 #include "designer/frames/FrameValues.h"
 #include "designer/frames/ItemFrames.h"
+#include "designer/frames/PaperFrame.h"
 #include "engine/items/LabelItemFactory.h"
 #include "tests/designer/frames/FrameHarness.h"
 
@@ -122,4 +126,37 @@ TEST(FramePanel, ACommandCommitsTheEntryBeingTyped)
     // The panel then goes with the entry still in focus and typed into: hiding its window
     // must not commit through a panel half destroyed.
     h.textFrame->txtLeft->setText(QStringLiteral("20"));
+}
+
+// The focus in a frame that leaves the front goes to the panel's home (the surface in the
+// main window), or out of the frames when there is none; never into the new frame. A frame
+// that stays in front keeps it.
+TEST(FramePanel, AFrameLeavingTheFrontTakesTheFocusHomeNotIntoTheNextFrame)
+{
+    for (const bool withHome : {true, false}) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *home = new QLineEdit(&window);
+        TPanelHarness h;
+        h.panel.setParent(&window);
+        layout->addWidget(home);
+        layout->addWidget(&h.panel);
+        auto *paper = new TFrmPaperProp(&h.events);
+        h.panel.Register(QStringLiteral("paper"), paper);
+        if (withHome)
+            h.panel.SetFocusHome(home);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+        h.textFrame->txtTop->setFocus();
+        h.panel.ShowFrame(QStringLiteral("TLabelText"), h.doc, h.text, QStringLiteral("text"));
+        EXPECT_EQ(QApplication::focusWidget(), h.textFrame->txtTop) << withHome;
+
+        h.panel.ShowFrame(QStringLiteral("paper"), h.doc, nullptr, QStringLiteral("paper"));
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_FALSE(focus && paper->isAncestorOf(focus)) << withHome << " " << focus->metaObject()->className();
+        EXPECT_EQ(focus, withHome ? home : nullptr) << withHome;
+        h.panel.setParent(nullptr);
+    }
 }

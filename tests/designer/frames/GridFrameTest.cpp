@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "designer/base/SlotGuard.h"
 #include "designer/frames/GridFrameTexts.h"
 #include "tests/designer/frames/FrameHarness.h"
 #include "tests/support/LanguageSupport.h"
@@ -117,13 +118,30 @@ TEST(GridFrame, AfterEnterAnEntryShowsWhatTheGridTook)
     }
 }
 
-TEST(GridFrame, ACountTooLargeIsCapped)
+TEST(GridFrame, ACountTooLargeIsCappedOrRefused)
 {
-    TGrid h;
-    TTextFrameHarness::Enter(h.frame.txtColumnCnt, "999999999");
-    EXPECT_GE(h.item->ColumnCnt(), 2);
-    EXPECT_LE(h.item->ColumnCnt(), 1000);
-    EXPECT_EQ(h.frame.txtColumnCnt->text(), QString::number(h.item->ColumnCnt()));
+    // A grid has at most 1000 columns; columns that would reach past what a label file
+    // holds are refused with its message, and the count stays.
+    struct {
+        const char *id;
+        QString columns;
+        int count;
+        bool refused;
+    } cases[] = {
+        {"capped", "1,1", 1000, false},
+        {"refused past ten metres", "10,30", 2, true},
+    };
+    for (const auto &c : cases) {
+        TGrid h;
+        h.item->SetColumnWidths(c.columns);
+        h.frame.UpdateShow();
+        QStringList said;
+        const TScopedErrorSink sink([&said](const QString &message) { said << message; });
+        TTextFrameHarness::Enter(h.frame.txtColumnCnt, "999999999");
+        EXPECT_EQ(h.item->ColumnCnt(), c.count) << c.id;
+        EXPECT_EQ(h.frame.txtColumnCnt->text(), QString::number(h.item->ColumnCnt())) << c.id;
+        EXPECT_EQ(said.size(), c.refused ? 1 : 0) << c.id;
+    }
 }
 
 TEST(GridFrame, TabbingThroughAfterAColumnListKeepsTheList)

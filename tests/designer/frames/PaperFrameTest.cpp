@@ -94,21 +94,29 @@ TEST(PaperFrame, EntriesTable)
 
 TEST(PaperFrame, DotsPerInchAreKeptBetweenTheLimits)
 {
+    // Too few are raised to the least; more than a label file holds are refused with its
+    // message, the document keeping its 300.
     struct {
         const char *id;
         QString typed;
         int stored;
+        bool refused;
     } cases[] = {
-        {"too few", "20", 48},
-        {"empty", "", 200},
-        {"common", "600", 600},
-        {"more than any printer", "99999", 2400},
+        {"too few", "20", 48, false},
+        {"empty", "", 200, false},
+        {"common", "600", 600, false},
+        {"the most a file holds", "2400", 2400, false},
+        {"more than any printer", "99999", 300, true},
     };
     for (const auto &c : cases) {
         TPaper h;
+        QStringList said;
+        const TScopedErrorSink sink([&said](const QString &message) { said << message; });
         TTextFrameHarness::Enter(h.frame.txtDPI, c.typed);
         EXPECT_EQ(h.doc.FDPI, c.stored) << c.id;
         EXPECT_EQ(h.frame.txtDPI->text(), QString::number(c.stored)) << c.id;
+        EXPECT_EQ(said.size(), c.refused ? 1 : 0) << c.id;
+        EXPECT_EQ(h.doc.IsModified, !c.refused) << c.id;
         // The zoom is applied again once the handler has returned.
         EXPECT_TRUE(h.link.calls.isEmpty()) << c.id;
         QCoreApplication::processEvents();

@@ -1,6 +1,9 @@
 // The text frame offscreen: entries, the size list, directions, the automatic sizing
 // switches, the lock, the commit path and the texts.
+#include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "designer/frames/FontSizeList.h"
 #include "designer/frames/TextFrameTexts.h"
@@ -66,7 +69,8 @@ TEST(TextFrame, LenientEntriesStoreZeroForNoNumber)
         QString typed;
         double expected;
     } cases[] = {
-        {"font height minus", &TFrmTextProp::txtFontHeight, &TLabelText::FontHeight, "-", 0},
+        {"font height minus: 0, the default height as a file reads it", &TFrmTextProp::txtFontHeight,
+         &TLabelText::FontHeight, "-", 4.92},
         {"font height", &TFrmTextProp::txtFontHeight, &TLabelText::FontHeight, "4.5", 4.5},
         {"font width blank", &TFrmTextProp::txtFontWidth, &TLabelText::FontWidth, "", 0},
         {"character spacing", &TFrmTextProp::txtCharSpace, &TLabelText::CharSpace, "0.8", 0.8},
@@ -224,6 +228,39 @@ TEST(TextFrame, LockDisablesPositionAndFontButNotSizeOrSpacing)
     h.frame.UpdateShow();
     for (QWidget *control : locked)
         EXPECT_TRUE(control->isEnabled());
+}
+
+// Under the lock the drawn direction and alignment glyphs fade as the style fades the text
+// of the disabled B, I and U buttons beside them; unlocked they are as dark as their ink.
+TEST(TextFrame, LockedGlyphButtonsLookAsDisabledAsLockedLetterButtons)
+{
+    TTextFrameHarness h;
+    h.ShowActive();
+    // The darkest grey inside the button, away from the edges a checked button is drawn with.
+    const auto darkest = [](QWidget *button) {
+        const QImage image = button->grab().toImage();
+        int darkest = 255;
+        for (int y = 4; y < image.height() - 4; ++y)
+            for (int x = 4; x < image.width() - 4; ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
+    };
+    const std::vector<QToolButton *> glyphs = {
+        h.frame.btFontD_up,      h.frame.btFontD_left,    h.frame.btFontD_down,   h.frame.btFontD_right,
+        h.frame.btHAlign_left,   h.frame.btHAlign_center, h.frame.btHAlign_right, h.frame.btVAlign_top,
+        h.frame.btVAlign_center, h.frame.btVAlign_bottom,
+    };
+    h.doc.FIsLock = true;
+    h.frame.UpdateShow();
+    const int disabledLetter = darkest(h.frame.btBold);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        ASSERT_FALSE(glyphs[i]->isEnabled()) << i;
+        EXPECT_GE(darkest(glyphs[i]), disabledLetter - 24) << "glyph button " << i;
+    }
+    h.doc.FIsLock = false;
+    h.frame.UpdateShow();
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        EXPECT_LT(darkest(glyphs[i]), disabledLetter - 64) << "glyph button " << i;
 }
 
 TEST(TextFrame, LeavingAnUnchangedEntryReappliesIt)

@@ -29,7 +29,7 @@ namespace brxtest {
 
 // The desktop's viewer for the manual: the journey opens nothing.
 struct TNoDesktop : TDesktopOpener {
-    bool OpenUrl(const QUrl &) override { return true; }
+    bool OpenUrl(const QUrl &, QObject *, TFailed) override { return true; }
 };
 
 // Split by subject: JourneyPlayer.cpp (the world, a step and its checks),

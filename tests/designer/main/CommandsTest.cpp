@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
@@ -114,7 +115,7 @@ std::function<int(QDialog &)> AnswerSpace(const QString &text)
 
 struct TRecordingOpener : TDesktopOpener {
     QList<QUrl> opened;
-    bool OpenUrl(const QUrl &url) override
+    bool OpenUrl(const QUrl &url, QObject *, TFailed) override
     {
         opened << url;
         return true;
@@ -537,6 +538,66 @@ TEST(MainCommands, PicturesAndPdfPagesOrAReportWithTheDocumentUnchanged)
     }
 }
 
+// A picture or PDF page of extreme proportions arrives within the label, its proportions
+// kept as far as the label and the 1 mm floor of a regular item allow; one of ordinary
+// proportions too large for the label shrinks to it, proportions kept. Label 100 × 70 mm
+// unless the row says otherwise; the items start 10 mm high.
+TEST(MainCommands, ANewPictureOrPageFitsTheLabelWithNoSideUnderOneMillimetre)
+{
+    const QString dir = FreshDir(QStringLiteral("cmd-picture-extremes"));
+    const auto png = [&dir](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        const QString path = dir + QStringLiteral("/%1x%2.png").arg(width).arg(height);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    };
+    const auto pdf = [&dir](double widthPt, double heightPt) {
+        const QString path = dir + QStringLiteral("/%1x%2.pdf").arg(widthPt).arg(heightPt);
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 10, 10), Qt::black);
+        return path;
+    };
+    const struct {
+        const char *id;
+        QAction *TFmMainDesign::*action;
+        QString file;
+        double labelWidth, labelHeight;
+        double width, height; // of the added item, in millimetres
+    } cases[] = {
+        {"a 1 x 400 px line: 1 mm wide, as high as the label", &TFmMainDesign::ActionAddPic, png(1, 400), 100, 70, 1,
+         70},
+        {"a 400 x 1 px line: as wide as the label, 1 mm high", &TFmMainDesign::ActionAddPic, png(400, 1), 100, 70, 100,
+         1},
+        {"a 1000 x 10 pt page: the label's width, 1 mm high", &TFmMainDesign::ActionAddPdf, pdf(1000, 10), 100, 70, 100,
+         1},
+        {"a 10 x 1000 pt page: 1 mm wide, as high as the label", &TFmMainDesign::ActionAddPdf, pdf(10, 1000), 100, 70,
+         1, 70},
+        {"a 3:1 picture on a 25 mm label: shrunk, proportions kept", &TFmMainDesign::ActionAddPic, png(60, 20), 25, 20,
+         25, 8.3333},
+        {"a 4:1 picture that fits: as its height and proportions say", &TFmMainDesign::ActionAddPic, png(40, 10), 100,
+         70, 40, 10},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-picture-extreme"));
+        TLabelPrint &doc = w.Doc();
+        doc.FWidth = TFixed::FromDouble(c.labelWidth);
+        doc.FHeight = TFixed::FromDouble(c.labelHeight);
+        w.runner.onExec = [](QDialog &) { return int(TFmImageStore::mrYes); };
+        w.runner.openNames.push_back(c.file);
+        (w.window.*c.action)->trigger();
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id << w.reports.messages.join(u'|').toStdString();
+        ASSERT_EQ(doc.FItems.size(), 1u) << c.id;
+        const TLabelItem &item = *doc.FItems[0];
+        EXPECT_NEAR(item.Width().ToDouble(), c.width, 0.0001) << c.id;
+        EXPECT_NEAR(item.Height().ToDouble(), c.height, 0.0001) << c.id;
+        EXPECT_FALSE(static_cast<const TLabelBitmapItem &>(item).bits.isNull()) << c.id;
+    }
+}
+
 TEST(MainCommands, CtrlPOpensTheQuantityDialogFromAnyControl)
 {
     TCommandWindow w(QStringLiteral("cmd-ctrl-p"));
@@ -655,6 +716,31 @@ TEST(MainCommands, TextFileSourceReloadsItsLinesOnOk)
     }
 }
 
+// The dialog says in itself why its file cannot be read; saving it so is the user's choice
+// and brings no second message. The label then shows no lines of the file it lacks.
+TEST(MainCommands, SavingATextSourceWhoseFileIsMissingSaysWhyOnce)
+{
+    TCommandWindow w(QStringLiteral("cmd-txt-missing"), QStringLiteral("ENGLISH"));
+    TLabelPrint &doc = w.Doc();
+    const QString gone = FreshDir(QStringLiteral("cmd-txt-missing-files")) + QStringLiteral("/gone.txt");
+    doc.FLabelTxtData.FileName = gone;
+    doc.listTxtData = QStringList{QStringLiteral("old,1")};
+    QString said;
+    w.runner.onExec = [&said](QDialog &dialog) {
+        auto *source = qobject_cast<TFmDataTxt *>(&dialog);
+        if (!source)
+            return int(QDialog::Rejected);
+        said = source->labError->isHidden() ? QString() : source->labError->text();
+        QTest::mouseClick(source->btSave, Qt::LeftButton);
+        return source->result();
+    };
+    w.window.ActionTxtData->trigger();
+    EXPECT_EQ(said.toStdString(), ("The text file does not exist: " + gone).toStdString());
+    EXPECT_EQ(w.reports.messages.join(u'|').toStdString(), "");
+    EXPECT_EQ(w.runner.shown.filter(QStringLiteral("box:")).join(u'|').toStdString(), "");
+    EXPECT_TRUE(doc.listTxtData.isEmpty());
+}
+
 TEST(MainCommands, TheManualOfTheLanguageOpensOnTheDesktop)
 {
     // clang-format off
@@ -692,6 +778,25 @@ TEST(MainCommands, AMissingManualIsReported)
     ASSERT_EQ(w.reports.messages.size(), 1);
     EXPECT_TRUE(w.reports.messages[0].contains(QStringLiteral("Brindomex_User_Manual_V2.0.pdf")))
         << w.reports.messages[0].toStdString();
+}
+
+// Without a desktop environment xdg-open answers only through its exit status: a manual that
+// nothing opens is reported in the user's language, not passed over in silence.
+TEST(MainCommands, AManualNothingOpensIsReported)
+{
+    TCommandWindow w(QStringLiteral("cmd-manual-unopened"), QStringLiteral("ENGLISH"));
+    const QString manual = WriteText(w.globals.root + QStringLiteral("/Brindomex_User_Manual_V2.0.pdf"), "%PDF-1.4\n");
+    const QString bin = FreshDir(QStringLiteral("cmd-manual-unopened-bin"));
+    WriteAll(bin + QStringLiteral("/xdg-open"),
+             "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + savedPath);
+    w.window.ActionManual->trigger();
+    WaitFor([&w] { return !w.reports.messages.isEmpty(); }, 3000);
+    qputenv("PATH", savedPath);
+    ASSERT_EQ(w.reports.messages.size(), 1);
+    EXPECT_EQ(w.reports.messages[0], QStringLiteral("The user manual cannot be opened: ") + manual);
 }
 
 TEST(MainCommands, TheAboutBoxShowsTheLanguageFilesLines)

@@ -1,11 +1,14 @@
 // The property panel docked in the real main window: the frame of the item clicked on the
 // surface, an edit there that reaches the item and marks the document, the paper frame on an
 // empty click, the language of the frames, and frames let go of a replaced document.
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/PropertyPanel.h"
+#include "designer/frames/Bar1DFrame.h"
 #include "designer/frames/Bar2DFrame.h"
 #include "designer/frames/PaperFrame.h"
 #include "designer/frames/TextFrame.h"
@@ -144,4 +147,61 @@ TEST(MainPanel, ClosingTheWindowWithAnEntryBeingTypedWritesNothing)
     closing = true;
     window.reset();
     EXPECT_EQ(commitsWhileClosing, 0);
+}
+
+// A frame switch leaves the keyboard with the user: after an entry in the frame in front, a
+// command that brings another frame (the Text tool, the barcode tool) gives the focus to the
+// surface, not to the new frame's first field, so Backspace does not rename the text's font.
+TEST(MainPanel, AFrameSwitchGivesTheKeyboardToTheSurfaceNotToTheNewFrame)
+{
+    const struct {
+        const char *id;
+        const char *startOn; // the item clicked first; none: the paper frame
+        void (TFmMainDesign::*tool)();
+    } cases[] = {
+        {"paper-frame entry, then the Text tool", nullptr, &TFmMainDesign::ActionAddTextExecute},
+        {"barcode-frame entry, then the Text tool", "TLabelBar1D", &TFmMainDesign::ActionAddTextExecute},
+        {"text-frame entry, then the barcode tool", "TLabelText", &TFmMainDesign::ActionAddBarExecute},
+    };
+    for (const auto &c : cases) {
+        TMainWithItems m("main-panel-focus");
+        m.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m.window)) << c.id;
+        if (c.startOn) {
+            m.Add(QLatin1String(c.startOn), 40, 20, 20, 10);
+            m.ClickAt(50, 25);
+        } else {
+            m.ClickAt(2, 2);
+        }
+        TPropertyFrame *first = m.Panel().Current();
+        ASSERT_NE(first, nullptr) << c.id;
+        // An entry of the frame, typed into and left with Enter: the focus stays there.
+        QLineEdit *entry = nullptr;
+        if (auto *paper = qobject_cast<TFrmPaperProp *>(first))
+            entry = paper->txtPaperWidth;
+        else if (auto *bar = qobject_cast<TFrmBar1DProp *>(first))
+            entry = bar->txtLeft;
+        else if (auto *text = qobject_cast<TFrmTextProp *>(first))
+            entry = text->txtLeft;
+        ASSERT_NE(entry, nullptr) << c.id;
+        QTest::mouseMove(entry);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClick(entry, Qt::Key_End);
+        QTest::keyClick(entry, Qt::Key_1);
+        QTest::keyClick(entry, Qt::Key_Return);
+        ASSERT_TRUE(entry->hasFocus()) << c.id;
+
+        (m.window.*c.tool)();
+        TPropertyFrame *now = m.Panel().Current();
+        ASSERT_NE(now, first) << c.id;
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, &m.surface) << c.id << ": " << (focus ? focus->metaObject()->className() : "none");
+        const QString before = SavedForm(m.doc);
+        if (focus)
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        // What the next command (Save, Print) does first: the entry being typed is committed.
+        m.Panel().CommitFocusedEntry();
+        EXPECT_TRUE(SavedForm(m.doc) == before) << c.id << ": the Backspace reached the document";
+        BRX_EXPECT_NO_BREACH(m.Invariants(), c.id);
+    }
 }

@@ -3,19 +3,25 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "designer/base/DialogRunner.h"
 #include "designer/preview/FmPreview.h"
 #include "designer/preview/PreviewSteps.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelBar1D.h"
+#include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelItemFactory.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
+#include "tests/support/DesignInvariants.h"
 #include "tests/support/LanguageSupport.h"
 
 using namespace brxtest;
@@ -36,21 +42,84 @@ struct TPreviewFixture {
     }
     void AddRecords(int n)
     {
+        QStringList values;
+        for (int i = 0; i < n; ++i)
+            values << QString::number(i + 1);
+        AddRecords(values);
+        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+        text->SetText(QStringLiteral("[#(Field1)#]"));
+    }
+    // Rows whose field1 holds `values`, the first one current.
+    void AddRecords(const QStringList &values)
+    {
         TRecordTable &table = globals.module->qrData;
-        for (int i = 0; i < n; ++i) {
+        for (const QString &value : values) {
             table.Append();
-            table.SetValue(QStringLiteral("field1"), QString::number(i + 1));
+            table.SetValue(QStringLiteral("field1"), value);
             table.Post();
         }
         table.First();
-        TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
-        text->SetText(QStringLiteral("[#(Field1)#]"));
     }
     TProgramGlobals globals;
     std::shared_ptr<TRecordingPrintSystem> printers;
     TScopedPrintSystem scope;
     TLabelPrint doc;
 };
+
+// The button that shows `action` in the window.
+QToolButton *ButtonOf(QWidget &window, QAction *action)
+{
+    for (QToolButton *button : window.findChildren<QToolButton *>()) {
+        if (button->defaultAction() == action)
+            return button;
+    }
+    return nullptr;
+}
+
+// Message boxes as a user meets them: each is shown and closed with a key, Esc and Enter in
+// turn; what they said is kept.
+struct TBoxCloser : TDialogRunner {
+    TScopedDialogRunner scope{*this};
+    QStringList boxes;
+    int Exec(QDialog &dialog) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        if (!box)
+            return QDialog::Rejected;
+        boxes << box->text();
+        box->show();
+        QTest::keyClick(box, boxes.size() % 2 ? Qt::Key_Escape : Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible()) << "the key closes the box";
+        return box->result();
+    }
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+template <class TItem> TItem &AddItemOf(TLabelPrint &doc, const char *kind)
+{
+    auto &item = static_cast<TItem &>(*doc.AddItem(CreateLabelItem(QString::fromLatin1(kind), &doc)));
+    item.SetLeft(TFixed::FromInt(5));
+    item.SetTop(TFixed::FromInt(5));
+    item.SetWidth(TFixed::FromInt(40));
+    item.SetHeight(TFixed::FromInt(30));
+    return item;
+}
+
+void AddPdf417(TLabelPrint &doc, const QString &text, int moduleWidth = 2)
+{
+    auto &bar = AddItemOf<TLabelBar2D>(doc, "TLabelBar2D");
+    bar.FBarcodeType = bcCodePDF417;
+    bar.FPDFPixelWidth = moduleWidth;
+    bar.SetText(text);
+}
+
+void AddEan13(TLabelPrint &doc, const QString &text)
+{
+    auto &bar = AddItemOf<TLabelBar1D>(doc, "TLabelBar1D");
+    bar.SetBarcodeType(bcCodeEAN13);
+    bar.SetText(text);
+}
 
 } // namespace
 
@@ -85,6 +154,30 @@ TEST(FmPreview, RecordsAreCappedByTheSource)
     preview.SetLabel(f.doc, 1, 100);
     EXPECT_EQ(preview.nCnt, 30);
     EXPECT_EQ(preview.PageCnt, 30);
+}
+
+// The preview refuses a run for the reason printing gives: a text naming a field the table
+// lacks is named, whether the table has rows or not.
+TEST(FmPreview, ARefusedRunGivesPrintingsReason)
+{
+    const auto errorOf = [](const std::function<void()> &action) {
+        try {
+            action();
+        } catch (const std::exception &error) {
+            return ErrorMessage(error).toStdString();
+        }
+        return std::string("no error");
+    };
+    for (const int rows : {0, 2}) {
+        TPreviewFixture f(QStringLiteral("preview-refused"));
+        f.AddRecords(rows);
+        // As a label file leaves it (the text kept, its value not expanded).
+        errorOf([&f] { f.doc.FItems.front()->SetText(QStringLiteral("[#(nosuch)#]")); });
+        const std::string printing = errorOf([&f] { f.doc.Print(1, 1, false); });
+        ASSERT_NE(printing.find("nosuch"), std::string::npos) << printing;
+        TFmPreview preview;
+        EXPECT_EQ(errorOf([&] { preview.SetLabel(f.doc, 1, 1); }), printing) << rows << " rows";
+    }
 }
 
 TEST(FmPreview, ScaleStepsAndTheFitOnResizing)
@@ -258,5 +351,118 @@ TEST(FmPreview, TheFitEntryFollowsTheLanguage)
         TLanguageScope language(QString::fromUtf8(file));
         preview.UpdateMsg();
         EXPECT_EQ(preview.Action_Auto->text(), QString::fromUtf8(text)) << file;
+    }
+}
+
+// A page the encoder or the data refuse is reported once for each request of the user
+// (opening the preview, a page command), never again by showing, fitting or resizing the
+// window: a report from there came back each time its box closed and the window was exposed
+// or resized again. The window stays usable, shows why instead of a page it did not render,
+// printing still refuses, and Esc closes it.
+TEST(FmPreview, ARefusedRunIsReportedOnceAndTheWindowStaysUsable)
+{
+    // clang-format off
+    const struct {
+        const char *id;
+        std::function<void(TPreviewFixture &)> make;
+        bool onSecondPage; // the first page renders and is fitted; Next meets the refusal
+    } cases[] = {
+        {"PDF417 of 1000 characters",  [](TPreviewFixture &f) { AddPdf417(f.doc, QString(1000, QChar(0x6807))); }, false},
+        {"PDF417 with an empty text",  [](TPreviewFixture &f) { AddPdf417(f.doc, QString()); }, false},
+        {"PDF417 module width 0",      [](TPreviewFixture &f) { AddPdf417(f.doc, QStringLiteral("4711"), 0); }, false},
+        {"EAN-13 of 14 digits",        [](TPreviewFixture &f) { AddEan13(f.doc, QStringLiteral("59012341234567")); }, false},
+        {"EAN-13 of 14 digits in the second record", [](TPreviewFixture &f) {
+             f.AddRecords({QStringLiteral("590123412345"), QStringLiteral("59012341234567")});
+             f.doc.FDataPrintPos1 = 1;
+             AddEan13(f.doc, QStringLiteral("[#(Field1)#]"));
+         }, true},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TPreviewFixture f(QStringLiteral("preview-refused"));
+        f.SetPage(100, 50);
+        c.make(f);
+        f.doc.IsModified = false; // as opened
+        const QString form = SavedForm(f.doc);
+        TBoxCloser boxes;
+        TFmPreview preview;
+        preview.SetLabel(f.doc, 1, 2);
+        preview.resize(800, 600);
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+        QCoreApplication::processEvents();
+        if (c.onSecondPage) {
+            EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.boxes.join(u'|').toStdString();
+            EXPECT_TRUE(preview.AutoScale);
+            QToolButton *next = ButtonOf(preview, preview.Action_Next);
+            ASSERT_NE(next, nullptr);
+            QTest::mouseMove(next);
+            QTest::mouseClick(next, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(preview.Label_PageIdx->text().toStdString(), "2/2");
+        }
+        ASSERT_EQ(boxes.boxes.size(), 1) << boxes.boxes.join(u'|').toStdString();
+        const QString said = boxes.boxes.first();
+        EXPECT_TRUE(preview.Page().isNull()) << "no page shown for the one refused";
+
+        // The fit stays on: the user resizes, minimises and restores.
+        for (const QSize size : {QSize(700, 500), QSize(900, 650), QSize(640, 480)}) {
+            const int scale = preview.Scale;
+            preview.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_NE(preview.Scale, scale) << "fitted again at " << size.width();
+        }
+        preview.showMinimized();
+        QCoreApplication::processEvents();
+        preview.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.boxes.size(), 1) << boxes.boxes.join(u'|').toStdString();
+        EXPECT_EQ(preview.Image1->text().toStdString(), said.toStdString()) << "the page area says why";
+        // Looking is no edit.
+        EXPECT_EQ(SavedForm(f.doc), form);
+        EXPECT_FALSE(f.doc.IsModified);
+
+        // Printing refuses the run with the same message, once, and the window stays open.
+        QToolButton *print = ButtonOf(preview, preview.Action_Print);
+        ASSERT_NE(print, nullptr);
+        QTest::mouseMove(print);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.boxes.size(), 2) << boxes.boxes.join(u'|').toStdString();
+        EXPECT_EQ(boxes.boxes.at(1).toStdString(), said.toStdString());
+        EXPECT_TRUE(preview.isVisible());
+
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        EXPECT_FALSE(preview.isVisible());
+        EXPECT_EQ(preview.result(), int(QDialog::Rejected));
+        EXPECT_EQ(boxes.boxes.size(), 2);
+    }
+}
+
+// The print loop counts a record or copy count below 1 as 1; the preview pages the run it
+// renders and prints in the same way, so it never shows "1/0" over a rendered label.
+TEST(FmPreview, CountsBelowOneArePagedAsTheRunPrintsThem)
+{
+    const struct {
+        const char *id;
+        int repeat, records;
+        qint64 pages;
+    } cases[] = {
+        {"no counts", 0, 0, 1},
+        {"no copies of three records", 0, 3, 3},
+        {"two copies of no records", 2, 0, 2},
+        {"counts below zero", -1, -5, 1},
+    };
+    for (const auto &c : cases) {
+        TPreviewFixture f(QStringLiteral("preview-zero"));
+        TFmPreview preview;
+        preview.SetLabel(f.doc, c.repeat, c.records);
+        preview.show();
+        EXPECT_EQ(preview.PageCnt, c.pages) << c.id;
+        EXPECT_EQ(preview.Label_PageIdx->text().toStdString(), QStringLiteral("1/%1").arg(c.pages).toStdString())
+            << c.id;
+        EXPECT_FALSE(preview.Page().isNull()) << c.id;
+        EXPECT_EQ(f.doc.gPageCnt, c.pages) << c.id << ": the pages of the run the document rendered";
     }
 }

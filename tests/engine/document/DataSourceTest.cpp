@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
 #include "tests/engine/document/TestItem.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST(DataSources, TextFileColumnsAndLines)
     EXPECT_EQ(d.doc.GetMaxRecordCnt(isData, isSql, isTxt), std::optional<quint64>(3));
     d.doc.FLabelTxtData.BeginPos = 1;
     EXPECT_EQ(d.doc.GetMaxRecordCnt(isData, isSql, isTxt), std::optional<quint64>(2));
+}
+
+// A text-file message names its file after a colon, with a blank where the language sets one.
+TEST(DataSources, ATextFileMessageNamesItsFileInEveryLanguage)
+{
+    const struct {
+        const char *file;
+        const char *expected;
+    } cases[] = {
+        {"chinese.txt", "记事本文件不存在:/d/a.txt"},
+        {"Traditional.txt", "記事本檔案不存在:/d/a.txt"},
+        {"english.txt", "The text file does not exist: /d/a.txt"},
+        {"Korean.txt", "텍스트 파일이 존재하지 않습니다: /d/a.txt"},
+        {"portugal.txt", "O ficheiro de texto não existe: /d/a.txt"},
+    };
+    for (const auto &c : cases) {
+        brxtest::TLanguageScope language(QString::fromLatin1(c.file));
+        EXPECT_EQ(TextFileMessage(&TGLang::sMsgTextFileNotExist, QStringLiteral("/d/a.txt")).toStdString(),
+                  std::string(c.expected))
+            << c.file;
+    }
 }
 
 TEST(DataSources, SourcesThatAreNotReadyAreReported)

@@ -307,6 +307,42 @@ TEST(LabelFile, ItemSizesAndSerialLengthsOutsideTheirRangesAreRefused)
             << part;
 }
 
+TEST(LabelFile, OnlyTheItemKindsTheLoaderBuildsCanRefuseAFile)
+{
+    struct {
+        const char *id;
+        const char *part;    // inside <LablePrint>
+        const char *refused; // the value the message names; null when the file loads
+        int items;
+    } cases[] = {
+        {"an unknown kind far out is skipped",
+         "<Items><TLabelCircle><Name>Round</Name><Left>99999</Left></TLabelCircle>"
+         "<TLabelRect><Name>Box</Name><Width>5</Width></TLabelRect></Items>",
+         nullptr, 1},
+        {"kinds compare exactly, as the loader builds them",
+         "<Items><tlabeltext><Width>20000</Width></tlabeltext></Items>", nullptr, 0},
+        {"a known kind far out refuses", "<Items><TLabelText><Name>T</Name><Left>99999</Left></TLabelText></Items>",
+         "Left", 0},
+        {"every child of SNs is a serial number, whatever its name", "<SNs><Any><SNLen>1000</SNLen></Any></SNs>",
+         "SNLen", 0},
+    };
+    for (const auto &c : cases) {
+        TFileDoc d;
+        QString refusal;
+        try {
+            d.doc.LoadFromString(QStringLiteral("<LablePrint>%1</LablePrint>").arg(QLatin1String(c.part)));
+        } catch (const EAppError &e) {
+            refusal = e.Message();
+        }
+        if (c.refused) {
+            EXPECT_TRUE(refusal.contains(QLatin1String(c.refused))) << c.id << ": " << refusal.toStdString();
+        } else {
+            EXPECT_TRUE(refusal.isEmpty()) << c.id << ": " << refusal.toStdString();
+            EXPECT_EQ(int(d.doc.FItems.size()), c.items) << c.id;
+        }
+    }
+}
+
 TEST(LabelFile, PageValuesSetAfterTheLoadAreRefusedAtPrint)
 {
     TFileDoc d;

@@ -61,6 +61,36 @@ TEST(Log, TheThreeFormsOfALine)
     EXPECT_EQ(f.File(QStringLiteral("2025-06-27-09.txt")), expected);
 }
 
+// One entry, one line: time, TAB, text, CR LF, whatever breaks the text brings.
+TEST(Log, AnEntryWithLineBreaksStaysOneLine)
+{
+    struct TCase {
+        const char *id;
+        QString text;
+        QByteArray line;
+    };
+    const TCase cases[] = {
+        {"a driver's two lines", QStringLiteral("Table 'labels.x' doesn't exist\nQMYSQL: Unable to execute query"),
+         "Table 'labels.x' doesn't exist | QMYSQL: Unable to execute query"},
+        {"CR LF and a blank around it", QStringLiteral("first \r\n second"), "first | second"},
+        {"a lone CR", QStringLiteral("a\rb"), "a | b"},
+        {"blank lines between", QStringLiteral("a\n\n\r\nb"), "a | b"},
+        {"a break at the end", QStringLiteral("done\n"), "done"},
+        {"Unicode line and paragraph separators", QStringLiteral("a\u2028b\u2029c"), "a | b | c"},
+        {"a TAB stays", QStringLiteral("a\tb"), "a\tb"},
+    };
+    for (const TCase &c : cases) {
+        TLogFixture f(QStringLiteral("log-breaks"));
+        f.At(Local(8, 1, 2));
+        f.log.WriteString(c.text);
+        f.log.WriteString(QStringLiteral("req"), c.text);
+        f.log.WriteStringNoTime(c.text);
+        const QByteArray expected =
+            kBom + "08:01:02\t" + c.line + "\r\n08:01:02\treq\t" + c.line + "\r\n" + c.line + "\r\n";
+        EXPECT_EQ(f.File(QStringLiteral("2025-06-27-08.txt")).toStdString(), expected.toStdString()) << c.id;
+    }
+}
+
 TEST(Log, EmptyTextCreatesNoFile)
 {
     TLogFixture f(QStringLiteral("log-empty"));

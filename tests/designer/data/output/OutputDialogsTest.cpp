@@ -20,6 +20,7 @@
 #include "designer/dialogs/OutputTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "platform/FileAssociation.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -29,6 +30,7 @@ struct TAnswers : TDialogRunner {
     QString saveAs;
     QColor color;
     QStringList messages;
+    QString filter; // of the last save dialog
     int Exec(QDialog &dialog) override
     {
         if (auto *box = qobject_cast<QMessageBox *>(&dialog))
@@ -41,7 +43,11 @@ struct TAnswers : TDialogRunner {
         return QDialog::Accepted;
     }
     QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return saveAs; }
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &shownFilter) override
+    {
+        filter = shownFilter;
+        return saveAs;
+    }
 };
 
 class OutputDialogs : public ::testing::Test {
@@ -148,6 +154,37 @@ TEST_F(OutputDialogs, TheAssociationReachesTheDesktopAndFailuresAreReported)
     EXPECT_EQ(reports.size(), 1);
     EXPECT_TRUE(answers.messages.isEmpty()) << "no completion message after a failure";
 
+    qputenv("XDG_DATA_HOME", savedData);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+// The completion messages and the picture's file filter speak the chosen language, not
+// English wherever the language is not Chinese.
+TEST_F(OutputDialogs, TheMessagesSpeakTheChosenLanguage)
+{
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", brxtest::FreshDir(QStringLiteral("ui-xdg-data-pt")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", brxtest::FreshDir(QStringLiteral("ui-xdg-config-pt")).toUtf8());
+    brxtest::TLanguageScope portuguese(QStringLiteral("portugal.txt"));
+
+    answers.saveAs = brxtest::FreshDir(QStringLiteral("ui-picture-pt")) + QStringLiteral("/label.jpg");
+    TLabelPrint label;
+    TFmSaveToPic picture;
+    picture.SetLabel(label, 1);
+    picture.show();
+    QTest::mouseClick(picture.btOK, Qt::LeftButton);
+    EXPECT_EQ(answers.filter.toStdString(), "Ficheiro de imagem JPEG (*.jpg)");
+
+    TFmFileLink link;
+    link.show();
+    QTest::mouseClick(link.btLink, Qt::LeftButton);
+    QTest::mouseClick(link.btUnlink, Qt::LeftButton);
+    EXPECT_EQ(answers.messages.join(u'\n').toStdString(),
+              "Guardar como imagem|A imagem foi guardada\n"
+              "Associação de ficheiros|Os ficheiros de etiqueta abrem agora com o Brindomex\n"
+              "Associação de ficheiros|Os ficheiros de etiqueta já não abrem com o Brindomex");
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
     qputenv("XDG_DATA_HOME", savedData);
     qputenv("XDG_CONFIG_HOME", savedConfig);
 }

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -250,6 +252,25 @@ TEST(FmScanSet, ReadsAndWritesEveryField)
     EXPECT_EQ(set.ComPort, 2);
 }
 
+// Counts a label file holds beyond what the boxes offer to type are shown and saved whole.
+TEST(FmScanSet, CountsPastTheBoxesRangesStayWhole)
+{
+    TLabelPrint doc;
+    TLabelScanSet set;
+    set.RepeatCnt = 150000000;
+    set.Len = 150000001;
+    set.BatchCnt = 150000002;
+    TFmScanSet dialog;
+    dialog.SetData(set, doc);
+    EXPECT_EQ(dialog.txtCnt->value(), 150000000);
+    EXPECT_EQ(dialog.Edit_Len->value(), 150000001);
+    EXPECT_EQ(dialog.Edit_BatchCnt->value(), 150000002);
+    dialog.SaveSetting();
+    EXPECT_EQ(set.RepeatCnt, 150000000);
+    EXPECT_EQ(set.Len, 150000001);
+    EXPECT_EQ(set.BatchCnt, 150000002);
+}
+
 TEST(FmScanSet, NewSettingsPreselect9600)
 {
     TLabelPrint doc;
@@ -287,6 +308,37 @@ TEST(FmScanSet, PickersAndCancel)
     dialog.btCancel->click();
     EXPECT_EQ(set.ParaName, QStringLiteral("Old"));
     EXPECT_EQ(set.FileName, QStringLiteral("/tmp/old.txt"));
+}
+
+// Choosing the scan log continues an existing one: it is not offered for replacing, and the
+// user who would answer No to that question is not stopped. The runner answers as the real
+// file dialog does: a file to save that exists is asked about (here: No).
+TEST(FmScanSet, ChoosingAnExistingLogDoesNotAskToReplaceIt)
+{
+    struct TChooser : TRunner {
+        QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+        {
+            questions << file;
+            return QFileInfo::exists(file) ? QString() : file;
+        }
+        QString AppendFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
+        QStringList questions;
+    };
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("scan.txt"));
+    brxtest::WriteAll(log, "0001\r\n");
+    TChooser runner;
+    TScopedDialogRunner scope(runner);
+    TProductionTestLink link;
+    TLabelPrint doc;
+    TLabelScanSet set;
+    TFmScanSet dialog;
+    dialog.SetData(set, doc, &link);
+    runner.file = log;
+    dialog.ActionSelectFileExecute();
+    EXPECT_EQ(dialog.txtFileName->text().toStdString(), log.toStdString());
+    EXPECT_TRUE(runner.questions.isEmpty()) << runner.questions.join(u',').toStdString();
+    EXPECT_EQ(brxtest::ReadAll(log), QByteArray("0001\r\n"));
 }
 
 TEST(FmScanSet, ExplanationLines)

@@ -152,6 +152,8 @@ TEST_F(FmSearchSetTest, ControlsReadAndWriteTheSettings)
         {"no copies count as one",        0, QStringLiteral("字段2"),  0, 0, 0,  0,  0, 1, 0,  1, 0},
         // COM31 from a label file: no entry shows, and saving keeps it.
         {"port beyond the list",          0, QStringLiteral("字段2"),  1, 1, 30, 0,  0, 1, -1, 1, 30},
+        // More copies than the box offers to type, from a label file: shown and kept whole.
+        {"copies past the box's range",   0, QStringLiteral("字段2"),  20000, 0, 0, 0, 0, 20000, 0, 20000, 0},
     };
     // clang-format on
     for (const Case &c : cases) {

@@ -1,6 +1,6 @@
 // The batch generation dialog: what OK appends and writes back, the refusals that keep it
 // open with nothing appended, the record written on every close, the date buttons and the
-// radix captions of the language setting.
+// radix captions in the chosen language.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +18,7 @@
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GSet.h"
 #include "engine/table/DmBar.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/RecordTableSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -155,18 +156,31 @@ TEST_F(FmBatchGen, TheDateButtonsFillPrefixAndSuffixTwo)
     SetClock({});
 }
 
-TEST(FmBatchGenRadix, CaptionsFollowTheLanguageSetting)
+// The radix choices speak the chosen language, whatever the language setting says: no
+// English in Portuguese, no Chinese ("去IO") in English.
+TEST(FmBatchGenRadix, CaptionsFollowTheLanguage)
 {
+    const struct {
+        const char *file;
+        const char *base34;
+        const char *field20;
+    } cases[] = {
+        {"chinese.txt", "34进制(0-9,A-Z,去IO)", "字段20"},
+        {"Traditional.txt", "34進位(0-9,A-Z,去IO)", "欄位20"},
+        {"english.txt", "Base 34 (0-9, A-Z without I and O)", "Field20"},
+        {"portugal.txt", "Base 34 (0-9, A-Z sem I e O)", "Campo20"},
+        {"Korean.txt", "34진수(0-9, A-Z, I와 O 제외)", "필드20"},
+    };
     const QString dir = brxtest::FreshDir(QStringLiteral("batch-radix"));
     TGSET settings(dir + QStringLiteral("/Setting.ini"));
-    TGSET *saved = gSet;
-    gSet = &settings;
-    for (const auto &[language, first] : {std::pair{"CHINESE", "十进制(0-9)"}, std::pair{"ENGLISH", "Decimal(0-9)"}}) {
-        settings.Language = QString::fromUtf8(language);
+    settings.Language = QStringLiteral("ENGLISH");
+    TGSET *saved = std::exchange(gSet, &settings);
+    for (const auto &c : cases) {
+        brxtest::TLanguageScope language(QString::fromLatin1(c.file));
         TFmBatchGenNoRepeat dialog;
-        EXPECT_EQ(dialog.cbRadix->itemText(0).toStdString(), first);
-        EXPECT_EQ(dialog.cbRadix->count(), 5);
-        EXPECT_EQ(dialog.cbField->itemText(19).toStdString(), "字段20");
+        ASSERT_EQ(dialog.cbRadix->count(), 5) << c.file;
+        EXPECT_EQ(dialog.cbRadix->itemText(3).toStdString(), c.base34) << c.file;
+        EXPECT_EQ(dialog.cbField->itemText(19).toStdString(), c.field20) << c.file;
     }
     gSet = saved;
 }

@@ -23,11 +23,13 @@
 #include "designer/data/server/FmPathItemEdit.h"
 #include "designer/data/server/FmPathItemList.h"
 #include "designer/data/server/FmPrintServer.h"
+#include "designer/data/server/PathItemTexts.h"
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/GSet.h"
 #include "platform/AppError.h"
 #include "platform/AutoStart.h"
 #include "tests/support/FitSupport.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -360,4 +362,10 @@ TEST(FmPathItemEdit, TheFileFieldShowsThePathWhole)
         EXPECT_TRUE(brxtest::WindowSizeProblems(editor).isEmpty()) << c.id;
         EXPECT_EQ(field.toolTip(), c.path) << c.id;
     }
+}
+
+TEST(PathItemTexts, EveryKeyIsInEveryLanguageFile)
+{
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TPathItemListTexts::Keys());
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TPathItemEditTexts::Keys());
 }

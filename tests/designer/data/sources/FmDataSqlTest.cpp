@@ -46,22 +46,6 @@ struct TBoxes : TDialogRunner {
     QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 };
 
-// The language setting for a scope: "CHINESE" or any other.
-class TLanguageSetting {
-public:
-    explicit TLanguageSetting(const char *language)
-        : FSettings(brxtest::FreshDir(QStringLiteral("sqlwin-set")) + QStringLiteral("/Setting.ini")), FSaved(gSet)
-    {
-        FSettings.Language = QString::fromUtf8(language);
-        gSet = &FSettings;
-    }
-    ~TLanguageSetting() { gSet = FSaved; }
-
-private:
-    TGSET FSettings;
-    TGSET *FSaved;
-};
-
 // The settings a dialog may change, to compare a record before and after.
 QStringList Settings(const TLabelSql &sql)
 {
@@ -159,7 +143,13 @@ TEST_P(FmDataSqlTest, TheCopyTakesTheFirstTwentyOf25Columns)
     SetReadSql(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) + From());
     dialog.ActionGetDataExecute();
     ASSERT_EQ(dialog.gridData->model()->columnCount(), 26);
-    dialog.ActionSaveToTable1->trigger();
+    boxes.shown.clear();
+    {
+        // Told in the chosen language.
+        brxtest::TLanguageScope portuguese(QStringLiteral("portugal.txt"));
+        dialog.ActionSaveToTable1->trigger();
+    }
+    EXPECT_EQ(boxes.shown.join(u'|').toStdString(), "Copiar: As linhas foram copiadas para a tabela de registos");
     ASSERT_EQ(FTable.RecordCount(), 5);
     EXPECT_EQ(Field(0).first(), QStringLiteral("101"));
     EXPECT_EQ(Field(19).last(), QStringLiteral("2005")) << "c20 of the last row in field20";
@@ -171,62 +161,69 @@ TEST_P(FmDataSqlTest, WriteBackTestBindsThePickedRowAfterCheckingEveryName)
     Open(QStringLiteral("id, code"));
     const QString t = FBackend->Table();
     const QString id = QLatin1Char(':') + F("id");
+    // The messages in the language chosen (the file), whatever the language setting.
     const struct {
         const char *id;
-        const char *language;
+        const char *languageFile;
         QString readColumns;
         QString write;
         int pick;
         QString expectedReport;
         QStringList printed;
         QString note;
+        const char *done;
     } cases[] = {
         {"the picked row's id",
-         "CHINESE",
+         "chinese.txt",
          "id, code",
          "update " + t + " set printed=1 where id=" + id,
          2,
          {},
          {"0", "0", "1", "0", "0"},
-         "NULL"},
+         "NULL",
+         "执行成功"},
         {"no such field: nothing written",
-         "CHINESE",
+         "chinese.txt",
          "code, qty",
          "update " + t + " set printed=1 where id=" + id,
          2,
          QString::fromUtf8("字段 ") + F("id") + QString::fromUtf8(" 不存在"),
          {"0", "0", "0", "0", "0"},
-         "NULL"},
-        {"the English setting's words",
-         "ENGLISH",
+         "NULL",
+         ""},
+        {"no such field, in Portuguese",
+         "portugal.txt",
          "code",
          "update " + t + " set printed=1 where id=" + id,
          0,
-         "Field " + F("id") + " is not exist",
+         QString::fromUtf8("O campo ") + F("id") + QString::fromUtf8(" não existe"),
          {"0", "0", "0", "0", "0"},
-         "NULL"},
+         "NULL",
+         ""},
         {"no parameter: runs unchanged",
-         "CHINESE",
+         "portugal.txt",
          "id",
          "update " + t + " set printed=2 where id=4",
          0,
          {},
          {"0", "0", "0", "2", "0"},
-         "NULL"},
+         "NULL",
+         "O comando de escrita de retorno foi executado"},
         {"a colon in a quoted text is no parameter",
-         "CHINESE",
+         "english.txt",
          "id",
          "update " + t + " set note='12:30'\nwhere id=" + id,
          0,
          {},
          {"0", "0", "0", "0", "0"},
-         "12:30"},
+         "12:30",
+         "The write-back command has run"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         FBackend->Exec(QStringLiteral("update %1 set printed=0, note=null where id=1").arg(t));
         FBackend->Exec(QStringLiteral("update %1 set printed=0").arg(t));
-        TLanguageSetting language(c.language);
+        brxtest::TLanguageScope language(QLatin1String(c.languageFile));
         reports.clear();
         boxes.shown.clear();
         SetReadSql(QStringLiteral("select ") + c.readColumns + From());
@@ -238,10 +235,9 @@ TEST_P(FmDataSqlTest, WriteBackTestBindsThePickedRowAfterCheckingEveryName)
         if (c.expectedReport.isEmpty()) {
             EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
             const QString caption = dialog.windowTitle();
-            const char *done = QLatin1String(c.language) == QLatin1String("CHINESE") ? "执行成功" : "Execute complete";
-            EXPECT_EQ(boxes.shown, QStringList{caption + QStringLiteral(": ") + QString::fromUtf8(done)});
+            EXPECT_EQ(boxes.shown.join(u'|').toStdString(), (caption + QStringLiteral(": ")).toStdString() + c.done);
         } else {
-            EXPECT_EQ(reports, QStringList{c.expectedReport});
+            EXPECT_EQ(reports.join(u'|').toStdString(), c.expectedReport.toStdString());
             EXPECT_TRUE(boxes.shown.isEmpty());
         }
         EXPECT_EQ(FBackend->Column(QStringLiteral("printed")), c.printed);
@@ -492,19 +488,18 @@ TEST(FmDataSql, SqlServerThatDoesNotAnswerIsReported)
     EXPECT_FALSE(document.Sql().IsConnected());
 }
 
-TEST(FmDataSqlTexts, EveryKeyIsInEveryLanguageFileAndMessagesFollowTheSetting)
+// The dialog's messages come from the language file like its captions: a Korean user reads
+// Korean, not the English they used to fall back on.
+TEST(FmDataSqlTexts, EveryKeyIsInEveryLanguageFileAndMessagesFollowTheLanguage)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataSqlTexts::Keys());
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataSqlMessages::Keys());
+    EXPECT_EQ(TFmDataSqlMessages::Current().FieldNotExist(QStringLiteral("id")), QString::fromUtf8("字段 id 不存在"));
     {
-        TLanguageSetting setting("CHINESE");
-        EXPECT_EQ(TFmDataSqlMessages::Current().FieldNotExist(QStringLiteral("id")),
-                  QString::fromUtf8("字段 id 不存在"));
-    }
-    {
-        TLanguageSetting setting("KOREAN");
+        brxtest::TLanguageScope korean(QStringLiteral("Korean.txt"));
         const TFmDataSqlMessages m = TFmDataSqlMessages::Current();
-        EXPECT_EQ(m.FieldNotExist(QStringLiteral("id")), QStringLiteral("Field id is not exist"));
-        EXPECT_EQ(m.sMsgConnectOK, QStringLiteral("Connect OK"));
+        EXPECT_EQ(m.FieldNotExist(QStringLiteral("id")).toStdString(), "필드 id이(가) 없습니다");
+        EXPECT_EQ(m.sMsgConnectOK.toStdString(), "연결되었습니다");
     }
     brxtest::TLanguageScope english(QStringLiteral("english.txt"));
     TFmDataSql dialog;

@@ -667,6 +667,41 @@ TEST_F(FmDataTest, MetafilesPerRowAfterCtrlF12NamedSafelyAndOnce)
     EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/../x.emf")));
 }
 
+// The record table's captions have one source, the data module's section: the grid shows
+// what the exports write, whatever another section says and whichever applies first.
+TEST_F(FmDataTest, TheGridShowsTheDataModulesCaptions)
+{
+    const QString file = Write(QStringLiteral("captions.txt"),
+                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Language>\r\n"
+                               "<DmBar><ID>Nr</ID><PrintCnt>Printed</PrintCnt><PrintTime>When</PrintTime>"
+                               "<Field>Col</Field></DmBar>\r\n"
+                               "<FmData><ID>Other</ID><PrintCnt>Other</PrintCnt><PrintTime>Other</PrintTime>"
+                               "<Field>Other</Field></FmData>\r\n</Language>\r\n");
+    TGLang lang;
+    ASSERT_TRUE(lang.LoadFile(file));
+    TGLang *const saved = std::exchange(gLang, &lang);
+    QStringList expected{QStringLiteral("Nr"), QStringLiteral("Printed"), QStringLiteral("When")};
+    for (int i = 1; i <= 20; ++i)
+        expected << QStringLiteral("Col%1").arg(i);
+    const auto titles = [this] {
+        QStringList shown;
+        for (int column = 0; column < window.view1->model()->columnCount(); ++column)
+            shown << window.view1->model()->headerData(column, Qt::Horizontal).toString();
+        return shown;
+    };
+    for (const bool dataModuleFirst : {true, false}) {
+        if (dataModuleFirst)
+            dm.UpdateMsg();
+        window.UpdateMsg();
+        if (!dataModuleFirst)
+            dm.UpdateMsg();
+        EXPECT_EQ(titles().join(u' ').toStdString(), expected.join(u' ').toStdString())
+            << (dataModuleFirst ? "data module first" : "window first");
+    }
+    EXPECT_EQ(table.FieldDef(TdmBar::kField1 + 19).DisplayLabel, QStringLiteral("Col20"));
+    gLang = saved;
+}
+
 TEST(FmDataTexts, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TFmDataTexts::Keys());

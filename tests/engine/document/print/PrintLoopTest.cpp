@@ -386,10 +386,15 @@ TEST(PrintLoop, ContentABarcodeCannotEncodeStopsTheRunNamingTheItem)
     EXPECT_TRUE(error.contains(QLatin1String("Code1")));
     EXPECT_EQ(d.Printed(), QStringList({"1:r1"}));
 
-    // The preview of the page holding that record refuses it as well.
+    // The preview of the page holding that record refuses it as well; the page before it,
+    // whose labels all print, shows.
     QImage bit;
     EXPECT_FALSE(ErrorOf([&] { d.doc.Preview(1, 3, bit, 1, d.printers); }).isEmpty());
     EXPECT_EQ(d.table.RecNo(), 1);
+    d.table.First();
+    d.log.clear();
+    EXPECT_EQ(ErrorOf([&] { d.doc.Preview(1, 3, bit, 0, d.printers); }), QString());
+    EXPECT_EQ(d.Printed(), QStringList({"1:r1"}));
 }
 
 TEST(PrintLoop, UserPaperFollowsTurnAndPrinterModel)

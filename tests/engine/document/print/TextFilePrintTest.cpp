@@ -113,3 +113,29 @@ TEST(TextFilePrint, GoingOnAfterTheLastLineStartsAfterIt)
     d.doc.FLabelTxtData.BeginPos = 1;
     EXPECT_EQ(print(1), QStringLiteral("L2c"));
 }
+
+// A line stored in the label file (or left by a run) that lies at or past the end of the file
+// as it reads now: the file has been printed to its end, which is what a run says, not that
+// there is no data.
+TEST(TextFilePrint, AStoredLinePastTheEndSaysTheFileIsPrinted)
+{
+    const struct {
+        const char *id;
+        int curPos;
+        QStringList lines;
+    } cases[] = {
+        {"the line after the last", 5, {"L0;a", "L1;b", "L2;c", "L3;d", "L4;e"}},
+        {"far past the end", 40, {"L0;a", "L1;b", "L2;c", "L3;d", "L4;e"}},
+        {"a file that lost lines since", 3, {"L0;a", "L1;b"}},
+    };
+    for (const auto &c : cases) {
+        TTextFileDoc d;
+        d.Write(c.lines);
+        d.doc.FLabelTxtData.BeginPos = 1;
+        d.doc.FLabelTxtData.CurPos = c.curPos;
+        const std::string printed = CurrentLang().sMsgTextFilePrintComplete.toStdString();
+        EXPECT_EQ(ErrorOf([&] { d.Print(1); }).toStdString(), printed) << c.id;
+        EXPECT_EQ(ErrorOf([&] { d.Preview(1, 0); }).toStdString(), printed) << c.id;
+        EXPECT_EQ(d.doc.FLabelTxtData.CurPos, c.curPos) << c.id;
+    }
+}

@@ -122,7 +122,8 @@ TEST(Bar1DItem, KeyboardFontSizing)
         {3.0, -2.5, 1.0, 0.5},    // floors of 1 mm and 0.5 mm
         {2.0, -2.0, 1.0, 0.5},    // a width that had a value keeps one
         {1.2, -5.0, 1.0, 0.5},    // never negative
-        {0.0, 1.0, 1.0, 0.0},     // a width of 0 lets the font choose and stays so
+        {0.0, 1.0, 4.163, 0.0},   // a height of 0 is the default 3.163 mm, as a file reads it;
+                                  // a width of 0 lets the font choose and stays so
     };
     // clang-format on
     TLabelPrint document;

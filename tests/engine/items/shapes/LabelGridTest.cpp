@@ -85,12 +85,12 @@ TEST_F(LabelGrid, SettersKeepCountsListsAndExtentTogether)
          30, 20},
         {"blanks and decimals in a typed list", [](TLabelGrid &g) { g.SetColumnWidths(QStringLiteral(" 2.50, 7 ")); },
          "10,10,10", "2.5,7", 30, 9.5},
-        {"equal columns of a 10 mm grid: the width stays",
+        {"equal columns of a 10 mm grid: the width stays, the last column takes the rounding",
          [](TLabelGrid &g) {
              g.SetWidth(Mm(10));
              g.EqualCols();
          },
-         "10,10,10", "3.3333,3.3333,3.3333", 30, 10},
+         "10,10,10", "3.3333,3.3333,3.3334", 30, 10},
         {"equal rows",
          [](TLabelGrid &g) {
              g.SetRowCnt(4);
@@ -105,12 +105,12 @@ TEST_F(LabelGrid, SettersKeepCountsListsAndExtentTogether)
              g.HeightChange();
          },
          "15,30", "10,10,10", 45, 30},
-        {"width scaled by a factor rounded to four decimals",
+        {"width scaled by a factor rounded to four decimals, the last column adding up to it",
          [](TLabelGrid &g) {
              g.SetWidth(Mm(10)); // factor 0.3333
              g.WidthChange();
          },
-         "10,10,10", "3.333,3.333,3.333", 30, 10},
+         "10,10,10", "3.333,3.333,3.334", 30, 10},
         {"counts below 1 keep one row", [](TLabelGrid &g) { g.SetRowCnt(0); }, "10", "10,10,10", 10, 30},
         {"negative counts too", [](TLabelGrid &g) { g.SetColumnCnt(-4); }, "10,10,10", "10", 30, 10},
         {"a list with a bad entry changes nothing",
@@ -118,13 +118,19 @@ TEST_F(LabelGrid, SettersKeepCountsListsAndExtentTogether)
          30},
         {"an empty list changes nothing", [](TLabelGrid &g) { EXPECT_FALSE(g.SetColumnWidths(QString())); }, "10,10,10",
          "10,10,10", 30, 30},
-        {"rows summing to nothing are not scaled",
+        {"rows summing to nothing share the height",
          [](TLabelGrid &g) {
              g.SetRowHeights(QStringLiteral("0,0"));
              g.SetHeight(Mm(20));
              g.HeightChange();
          },
-         "0,0", "10,10,10", 20, 30},
+         "10,10", "10,10,10", 20, 30},
+        {"no height for the rows to take: it goes back to theirs",
+         [](TLabelGrid &g) {
+             g.SetHeight(Mm(-5));
+             g.HeightChange();
+         },
+         "10,10,10", "10,10,10", 30, 30},
     };
     for (const auto &c : cases) {
         TLabelGrid g(&doc);
@@ -157,9 +163,9 @@ TEST_F(LabelGrid, ListsUseAPointUnderADecimalCommaLocale)
     g.SetLineWidthInner(Mm(0.25));
     const QString xml = Xml(g);
     QLocale::setDefault(saved);
-    EXPECT_EQ(g.ColumnWidths(), QStringLiteral("3.3333,3.3333,3.3333"));
+    EXPECT_EQ(g.ColumnWidths(), QStringLiteral("3.3333,3.3333,3.3334"));
     EXPECT_EQ(g.ColumnCnt(), 3);
-    EXPECT_TRUE(xml.contains(QStringLiteral("<ColumnWidths>3.3333,3.3333,3.3333</ColumnWidths>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ColumnWidths>3.3333,3.3333,3.3334</ColumnWidths>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<LineWidthInner>0,25</LineWidthInner>"))); // single values: the locale's
 }
 

@@ -302,7 +302,8 @@ TEST(TextItem, KeyboardFontSizing)
     const TCase cases[] = {
         {"height down to the floor", true, 1.2, -0.5, 1},
         {"height up", true, 4.92, 0.5, 5.42},
-        {"height of 0 meets the floor", true, 0, 0.5, 1},
+        // No text holds a height of 0: a file reads it as the default height, and so does the item.
+        {"height of 0 is the default height", true, 0, 0.5, 5.42},
         {"width of 0 stays the font's own", false, 0, 0.3, 0},
         {"width down to the floor", false, 1, -0.7, 0.5},
         {"width up", false, 1, 0.25, 1.25},
