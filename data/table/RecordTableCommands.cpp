@@ -68,7 +68,18 @@ TImportKind ImportKindOf(const QString &fileName)
     return TImportKind::Workbook;
 }
 
-void ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind kind, bool skipFirst)
+bool SwapInRows(TRecordTable &table, TRecordTable &fresh)
+{
+    // Rows of another count differ without a look at them; the same count is compared as the
+    // table's own stream writes the rows.
+    const bool changed = table.RecordCount() != fresh.RecordCount() || table.SaveToStream() != fresh.SaveToStream();
+    table.SwapRows(fresh);
+    // Where appending the rows one by one would have left it: on the last row read.
+    table.Last();
+    return changed;
+}
+
+bool ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind kind, bool skipFirst)
 {
     TRecordTable fresh;
     fresh.CopyLayout(table);
@@ -89,9 +100,7 @@ void ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind k
         break;
     }
     }
-    table.SwapRows(fresh);
-    // Where appending the rows one by one would have left it: on the last row read.
-    table.Last();
+    return SwapInRows(table, fresh);
 }
 
 double FileDayNumber(const QDateTime &time)

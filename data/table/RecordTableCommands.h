@@ -19,10 +19,15 @@ enum class TImportKind { Text, Csv, Workbook };
 // The kind by the file name's ending in any letter case: ".txt" text, ".csv" CSV, anything
 // else a workbook.
 TImportKind ImportKindOf(const QString &fileName);
+// The rows of `fresh` (a table of the same layout, read whole) take the place of the table's,
+// whose current record becomes the last row. Returns whether the rows differ from those
+// before: the label file holds them, so a change of them is a change of the document.
+bool SwapInRows(TRecordTable &table, TRecordTable &fresh);
 // The table's rows replaced by the file's, read into a private table first and swapped in
 // only when the whole file read: a failure raises EAppError and leaves the rows as they
-// were. A workbook's first sheet is read. `skipFirst` drops the first line (row).
-void ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind kind, bool skipFirst);
+// were. A workbook's first sheet is read. `skipFirst` drops the first line (row). Returns
+// whether the rows differ from those before.
+bool ReplaceFromFile(TRecordTable &table, const QString &fileName, TImportKind kind, bool skipFirst);
 
 // A file time as the document stores it: days since 30 December 1899, local time.
 double FileDayNumber(const QDateTime &time);

@@ -243,17 +243,33 @@ bool TQuibForm::event(QEvent *event)
 
 void TQuibForm::setVisible(bool visible)
 {
+    const bool opening = visible && !isVisible();
     // Qt would open a window at no more than two thirds of the screen; size it here, on the
     // first showing (a window shown again keeps the size the user left it at), unless the
     // caller sized it on purpose.
-    if (visible && !isVisible() && !testAttribute(Qt::WA_Resized) && !IsMax) {
+    if (opening && !testAttribute(Qt::WA_Resized) && !IsMax) {
         ensurePolished();
         layout()->activate();
         resize(OpeningSize());
     }
     QDialog::setVisible(visible);
+    if (opening)
+        SettleLayouts();
     if (visible && !FNativeFrame && windowHandle())
         windowHandle()->installEventFilter(this);
+}
+
+void TQuibForm::SettleLayouts()
+{
+    // Controls settle their size hints as they first show (a combo box measures its entries
+    // then), and each layout that grows asks its parent's by a posted request, one level of
+    // nesting per turn of the event loop. Taken now, deepest first, the window grows to its
+    // content (event() below) before anything is painted, instead of showing cut for those
+    // turns.
+    const QList<QWidget *> controls = findChildren<QWidget *>();
+    for (auto control = controls.crbegin(); control != controls.crend(); ++control)
+        QCoreApplication::sendPostedEvents(*control, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
 }
 
 bool TQuibForm::eventFilter(QObject *watched, QEvent *event)

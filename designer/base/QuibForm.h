@@ -104,6 +104,9 @@ private:
     void GetFrameMetrics();
     void CalcButtonRects();
     void LayoutClient();
+    // Takes the layout requests the controls posted as they showed, so the window has its
+    // content's size when it first shows.
+    void SettleLayouts();
     bool HasSizeButtons() const;
     QPoint BitmapOrigin() const { return QPoint(xFrame, yFrame); }
     Qt::Edges ResizeEdges(const QPoint &pos) const;

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "engine/foundation/XmlNode.h"
+
 TFmParaEdit::TFmParaEdit(QWidget *parent) : TRecordEditForm(parent)
 {
     setObjectName(QStringLiteral("FmParaEdit"));
@@ -26,7 +28,8 @@ void TFmParaEdit::SetRow(const TParaRow &row, bool adding)
 
 TParaRow TFmParaEdit::Row() const
 {
-    return {edtName->text(), edtValue->text()};
+    // As the label file will give them back.
+    return {KeptValue(edtName->text()), KeptValue(edtValue->text())};
 }
 
 TFmParas::TFmParas(QWidget *parent) : TRowsListForm(parent)

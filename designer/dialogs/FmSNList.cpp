@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "engine/document/PageValues.h"
+#include "engine/foundation/XmlNode.h"
 
 QStringList SNEndActionNames(const TSNListTexts &texts)
 {
@@ -71,10 +72,20 @@ void TFmSNEdit::SetRow(const TSNRow &row, bool adding)
 
 TSNRow TFmSNEdit::Row() const
 {
-    return {edtName->text(),           edtPrefix->text(),        edtSuffix->text(),
-            edtSNLen->text(),          edtValueFirst->text(),    edtValueStep->text(),
-            edtValueLast->text(),      edtValueCur->text(),      cbbActionEnd->currentIndex(),
-            chkLastJump4->isChecked(), cbbStyle->currentIndex(), edtCharUsed->text()};
+    // As the label file will give them back.
+    const auto kept = [](const QLineEdit *edit) { return KeptValue(edit->text()); };
+    return {kept(edtName),
+            kept(edtPrefix),
+            kept(edtSuffix),
+            kept(edtSNLen),
+            kept(edtValueFirst),
+            kept(edtValueStep),
+            kept(edtValueLast),
+            kept(edtValueCur),
+            cbbActionEnd->currentIndex(),
+            chkLastJump4->isChecked(),
+            cbbStyle->currentIndex(),
+            kept(edtCharUsed)};
 }
 
 TFmSNList::TFmSNList(QWidget *parent) : TRowsListForm(parent)

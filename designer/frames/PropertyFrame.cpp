@@ -9,6 +9,7 @@
 #include "designer/frames/FrameValues.h"
 #include "engine/document/LabelItem.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/XmlNode.h"
 
 TPropertyFrame::TPropertyFrame(TDesignEvents *events, QWidget *parent) : QWidget(parent), FEvents(events)
 {
@@ -157,8 +158,11 @@ bool TPropertyFrame::HasSomethingToApply(const TEntryRow &row) const
 void TPropertyFrame::CommitEntry(const TEntryRow &row)
 {
     bool accepted = false;
+    // The text as the label file will give it back (a name typed with blanks around it without
+    // them): what the item takes is what it has once the file is opened again.
+    const QString text = KeptValue(row.Edit->text());
     try {
-        Apply([&row, &accepted] { return accepted = row.Apply(row.Edit->text()); }, row.FollowUp);
+        Apply([&row, &text, &accepted] { return accepted = row.Apply(text); }, row.FollowUp);
     } catch (...) {
         // Refused (a value no label file may hold) or failed: the entry shows what the
         // document holds, and the message says why.

@@ -228,8 +228,13 @@ void TLabelItem::Load4Node(TXmlNode node)
 
 void TLabelItem::SetText(const QString &value)
 {
-    FText = value;
+    FText = KeptText(value);
     FTextValue = BuildTextValue();
+}
+
+QString TLabelItem::KeptText(const QString &text) const
+{
+    return KeptValue(text);
 }
 
 void TLabelItem::UpdateTextValue()

@@ -43,6 +43,10 @@ public:
     virtual void SizingBottomFont_d(TFixed X, TFixed Y);
     virtual void Save2Node(TXmlNode node) const;
     virtual void Load4Node(TXmlNode node);
+    // The text as the item's label file gives it back (KeptValue for a text kept in one
+    // element). SetText stores this form, so a text typed with blanks at its ends or with
+    // line breaks of another kind shows, prints and saves as it will open again.
+    virtual QString KeptText(const QString &text) const;
 
     // Whether the content can be drawn as the kind must draw it (barcode items run their
     // encoder); `error` receives the reason. The print loop refuses a run otherwise.

@@ -61,6 +61,17 @@ QByteArray RawText(pugi::xml_node node)
     return text;
 }
 
+// The character data SetValue stores for a value: UTF-8, CR LF as LF, and nothing from a NUL
+// on (the node's text ends there).
+QByteArray StoredText(const QString &value)
+{
+    QByteArray utf8 = value.toUtf8();
+    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0)
+        utf8.truncate(nul);
+    utf8.replace("\r\n", "\n");
+    return utf8;
+}
+
 QString TrimmedValue(const QByteArray &raw)
 {
     // Characters 0..32 are single bytes in UTF-8, so trimming bytes trims characters.
@@ -234,10 +245,9 @@ void TXmlNode::SetValue(const QString &value)
             node.remove_child(child);
         child = next;
     }
-    if (value.isEmpty())
+    const QByteArray utf8 = StoredText(value);
+    if (utf8.isEmpty())
         return;
-    QByteArray utf8 = value.toUtf8();
-    utf8.replace("\r\n", "\n");
     // Character data goes before any child element, where the writer puts it.
     pugi::xml_node text = node.first_child() ? node.insert_child_before(pugi::node_pcdata, node.first_child())
                                              : node.append_child(pugi::node_pcdata);
@@ -498,4 +508,12 @@ void TXmlDocument::SaveToFile(const QString &fileName) const
     const QByteArray bytes = SaveToBytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, file.errorString());
+}
+
+QString KeptValue(const QString &value)
+{
+    // Written, a value is its stored character data with the characters XML forbids as
+    // references, which the reader turns back into the same characters: what it gives back
+    // is what it makes of the stored data.
+    return TrimmedValue(StoredText(value));
 }

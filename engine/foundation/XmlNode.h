@@ -96,6 +96,12 @@ private:
     std::unique_ptr<pugi::xml_document> FDoc;
 };
 
+// What a label file gives back of `value` once written and read again: without the characters
+// with codes 0 to 32 at either end, with line breaks as CR LF, cut at a NUL. The designer
+// puts values the user gives into the document in this form, so that it shows what the file
+// will give back and save, load and save again is the same file.
+QString KeptValue(const QString &value);
+
 // The UTF-8 bytes of an XML text in whatever encoding its byte-order mark or declaration
 // names; `error` is set when the declared encoding is unknown.
 QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error);

@@ -34,9 +34,10 @@ QString SvgToText(const TSvgDrawing &svg)
     return svg.Text();
 }
 
-void SvgFromText(TSvgDrawing &svg, const QString &text)
+// A drawing with a line break after its last tag shows, saves and opens again alike.
+bool SvgFromText(TSvgDrawing &svg, const QString &text)
 {
-    svg.SetText(text);
+    return svg.SetText(KeptValue(text));
 }
 
 TLabelPic::TLabelPic(TLabelPrint *_Owner) : TLabelBitmapItem(_Owner)
@@ -105,7 +106,7 @@ bool TLabelPic::LoadImageFromFile(const QString &sFileName)
     const TPictureFormat sniffed = SniffPictureFormat(bytes);
     if (sniffed == TPictureFormat::Svg || (sniffed == TPictureFormat::Unknown && extension == kSvgType)) {
         TSvgDrawing drawing;
-        if (!drawing.SetBytes(bytes))
+        if (!SvgFromText(drawing, TSvgDrawing::TextOfBytes(bytes)))
             return false;
         fsvg = std::move(drawing);
         img.Clear();
@@ -124,7 +125,7 @@ bool TLabelPic::LoadImageFromFile(const QString &sFileName)
 
 void TLabelPic::SetSvgText(const QString &text)
 {
-    fsvg.SetText(text);
+    SvgFromText(fsvg, text);
     img.Clear();
     FFileType = kSvgType;
     SourceChanged();

@@ -23,7 +23,9 @@ QString PictureToBase64(const TPicture &picture);
 // decode are kept (the picture shows nothing and saves them back unchanged).
 void PictureFromBase64(TPicture &picture, const QString &text, const QString &fileType);
 QString SvgToText(const TSvgDrawing &svg);
-void SvgFromText(TSvgDrawing &svg, const QString &text);
+// Sets the drawing from an SVG's text as the label file keeps it (KeptValue: the file holds
+// the text as one value); true when the renderer accepts it.
+bool SvgFromText(TSvgDrawing &svg, const QString &text);
 
 class TLabelPic : public TLabelBitmapItem {
 public:

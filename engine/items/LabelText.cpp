@@ -428,6 +428,24 @@ void TLabelText::Save2Node(TXmlNode node) const
     node.vecSetSonStrArray(QStringLiteral("Text"), FText.split(QStringLiteral("\r\n")));
 }
 
+QString TLabelText::KeptText(const QString &text) const
+{
+    // One element a line: each line loses its blanks at both ends on its own, and a line
+    // break of another kind inside a line comes back as CR LF, a line of its own that the
+    // next save trims again. The form that a save and a load give back unchanged is reached
+    // in at most three rounds.
+    QString kept = text;
+    for (;;) {
+        QStringList lines = kept.split(QStringLiteral("\r\n"));
+        for (QString &line : lines)
+            line = KeptValue(line);
+        QString next = lines.join(QStringLiteral("\r\n"));
+        if (next == kept)
+            return kept;
+        kept = std::move(next);
+    }
+}
+
 void TLabelText::Load4Node(TXmlNode node)
 {
     TLabelItem::Load4Node(node);

@@ -48,6 +48,7 @@ public:
     void SizingBottomFont_d(TFixed X, TFixed Y) override;
     void Save2Node(TXmlNode node) const override;
     void Load4Node(TXmlNode node) override;
+    QString KeptText(const QString &text) const override;
 
     // The box follows the text: the edges that AutoWidth and AutoHeight free move so that the
     // box is the measured block, the corner where the first line starts staying put. The box

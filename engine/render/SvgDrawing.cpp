@@ -34,11 +34,16 @@ bool TSvgDrawing::SetText(const QString &text)
     return true;
 }
 
-bool TSvgDrawing::SetBytes(const QByteArray &bytes)
+QString TSvgDrawing::TextOfBytes(const QByteArray &bytes)
 {
     QString error;
     const QByteArray utf8 = XmlBytesToUtf8(bytes, &error);
-    return SetText(QString::fromUtf8(error.isEmpty() ? utf8 : bytes));
+    return QString::fromUtf8(error.isEmpty() ? utf8 : bytes);
+}
+
+bool TSvgDrawing::SetBytes(const QByteArray &bytes)
+{
+    return SetText(TextOfBytes(bytes));
 }
 
 void TSvgDrawing::Clear()

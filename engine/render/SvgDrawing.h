@@ -15,6 +15,8 @@ public:
     // Reads an SVG file's bytes in whatever encoding their byte-order mark or XML
     // declaration names.
     bool SetBytes(const QByteArray &bytes);
+    // The text of an SVG file's bytes, decoded as SetBytes decodes them.
+    static QString TextOfBytes(const QByteArray &bytes);
     void Clear();
 
     const QString &Text() const { return FText; }

@@ -87,6 +87,19 @@ QString FirstDifference(const QString &before, const QString &after)
         .arg(name, before.mid(from, 90).simplified(), after.mid(from, 90).simplified());
 }
 
+// The least size a layout gives a control: its minimum size hint, but in a direction where the
+// program set a minimum or fixed size of its own, that size (a "..." button fixed narrower
+// than the style's least push-button width), as Qt's layouts take it.
+QSize LeastSize(const QWidget &control)
+{
+    QSize least = control.minimumSizeHint();
+    if (control.minimumWidth() > 0)
+        least.setWidth(control.minimumWidth());
+    if (control.minimumHeight() > 0)
+        least.setHeight(control.minimumHeight());
+    return least.boundedTo(control.maximumSize());
+}
+
 // Where the window's controls reach, each where it is placed and at least as large as it asks,
 // in the window's coordinates. A client placed without a layout gives the window no size hint
 // (and may itself be too small for what it holds): its controls say what it needs. What lies
@@ -104,8 +117,7 @@ QRect ControlsExtent(const QWidget &window)
             scrolls = scrolls || qobject_cast<const QAbstractScrollArea *>(up) != nullptr;
         if (scrolls)
             continue;
-        const QSize wanted =
-            control->layout() ? control->size() : control->size().expandedTo(control->minimumSizeHint());
+        const QSize wanted = control->layout() ? control->size() : control->size().expandedTo(LeastSize(*control));
         extent |= QRect(control->mapTo(&window, QPoint(0, 0)), wanted);
     }
     return extent;

@@ -25,50 +25,22 @@ namespace known {
 // The faults of issue 30, and what the widened journey found beside them.
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-inline constexpr const char *kImportUncommitted =
-    "found by the journey beside fault 11: an automatic import replaces the rows outside the commit path (the "
-    "document is not marked modified)";
-inline constexpr const char *kBlanksTrimmed =
-    "found by the journey: a value's leading and trailing blanks (a text's, a picture's SVG, the database server's) "
-    "are lost when the file is opened again";
-inline constexpr const char *kCancelledPrintWrites =
-    "found by the journey: a print cancelled in its count dialog writes the label file while the record table "
-    "window is open (its settings are marked as needing a save though none changed)";
-inline constexpr const char *kContentRewritten =
-    "found by the journey: OK without a change in the content editor rewrites a text of several lines as the file "
-    "did not hold it";
 inline constexpr const char *kFitCountedAsEdit =
     "to settle between decision 42 and the checks: fitting auto-sized texts again (the window coming back, the "
     "data, the resolution or a box the user typed having changed) is no edit, marks nothing and records no step, "
     "yet it changes the box the file would hold; the look and edit-recorded checks take that for an edit";
-inline constexpr const char *kDialogTooSmall =
-    "found by the journey: a dialog is smaller than its content (batch generation after a count is typed, "
-    "picture border, text file source, label properties in Chinese and Korean)";
 } // namespace known
 
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
 // clang-format off
 inline constexpr std::array kKnownOpenFaults{
-    TKnownOpenFault{"modified-not-set",           "outside-rewrite",       nullptr,                 known::kImportUncommitted},
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-    TKnownOpenFault{"look-changed-form",          "the content editor",    "<Text>",                known::kContentRewritten},
-    TKnownOpenFault{"reload-differs",             nullptr,                 nullptr,                 known::kBlanksTrimmed},
-    // An undo state is read back as the file is: a blank at a value's end goes there too.
-    TKnownOpenFault{"undo-gives-other",           nullptr,                 " </Text>",              known::kBlanksTrimmed},
-    TKnownOpenFault{"redo-gives-other",           nullptr,                 " </Text>",              known::kBlanksTrimmed},
-    TKnownOpenFault{"undo-gives-other",           nullptr,                 " </Image>",             known::kBlanksTrimmed},
-    TKnownOpenFault{"redo-gives-other",           nullptr,                 " </Image>",             known::kBlanksTrimmed},
-    TKnownOpenFault{"file-written",               "ActionPrint",           nullptr,                 known::kCancelledPrintWrites},
     // A text's box first differs: the refit of a text item (its font follows the order).
     // Undo then gives back the box the text had before it was fitted again.
     TKnownOpenFault{"look-changed-form",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"edit-not-recorded",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"modified-not-set",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
     TKnownOpenFault{"undo-gives-other",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmBatchGenNoRepeat",   known::kDialogTooSmall},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmSaveToPic",          known::kDialogTooSmall},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmDataTxt",            known::kDialogTooSmall},
-    TKnownOpenFault{"window-size",                nullptr,                 "TFmPaperProperty",      known::kDialogTooSmall},
 };
 // clang-format on
 

@@ -17,6 +17,7 @@
 #include "designer/data/production/WorkWindowParts.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/foundation/Utils.h"
+#include "engine/foundation/XmlNode.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ void TFmScanSet::SaveSetting()
 {
     if (FSet == nullptr)
         return;
-    FSet->ParaName = txtParaName->text();
+    FSet->ParaName = KeptValue(txtParaName->text());
     FSet->RepeatCnt = txtCnt->value();
     FSet->Prefix = Trim(txtPrefix->text()).toString();
     FSet->Suffix = Trim(txtSuffix->text()).toString();

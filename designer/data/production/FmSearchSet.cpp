@@ -18,6 +18,7 @@
 #include "engine/binding/LabelBinding.h"
 #include "engine/binding/SqlSource.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/XmlNode.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void TFmSearchSet::SaveSetting()
     if (!FSet)
         return;
     FSet->TableIndex = cbTableIndex->currentIndex();
-    FSet->FieldName = txtFieldName->text();
+    FSet->FieldName = KeptValue(txtFieldName->text());
     FSet->RepeatCnt = txtCnt->value();
     FSet->EnableCom = ckEnableCom->isChecked() ? 1 : 0;
     SaveSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);

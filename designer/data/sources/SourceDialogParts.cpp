@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/foundation/Utils.h"
+#include "engine/foundation/XmlNode.h"
 
 void SelectIndex(QComboBox *box, int index, int fallback)
 {
@@ -49,7 +50,7 @@ void ShowText(QLineEdit *edit, const QString &value)
 
 QString StoredText(const QLineEdit *edit)
 {
-    return edit->text();
+    return KeptValue(edit->text());
 }
 
 void ShowLines(QPlainTextEdit *memo, const QStringList &lines)
@@ -60,7 +61,13 @@ void ShowLines(QPlainTextEdit *memo, const QStringList &lines)
 QStringList StoredLines(const QPlainTextEdit *memo)
 {
     const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    if (text.isEmpty())
+        return {};
+    // One element a line in the label file, each kept as the file keeps it.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = KeptValue(line);
+    return lines;
 }
 
 void ShowChecked(QCheckBox *box, int value)

@@ -1,5 +1,6 @@
 #include "designer/data/table/FmData.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "data/output/MetafileNames.h"
 #include "data/table/RecordExport.h"
@@ -182,8 +184,14 @@ void TFmData::ConnectEvents()
     ConnectGuarded(ButtonLocate, &QPushButton::clicked, this, &TFmData::ActionFirstNoPrintExecute);
     ConnectGuarded(ButtonGenBmp, &QPushButton::clicked, this, &TFmData::ActionGenBmpExecute);
     ConnectGuarded(&Timer1, &QTimer::timeout, this, &TFmData::Timer1Timer);
-    // The box switches the watch: the document, which the watch reads, hears of it at once.
-    ConnectGuarded(Check_AutoImport1, &QCheckBox::clicked, this, &TFmData::WriteSetting);
+    // A setting the user changes goes into the document at once, as any edit does: the box
+    // switches the watch, which reads the document, and a print does not find a setting
+    // there that the window held back (its cancel would then have changed the label).
+    for (QAbstractButton *setting :
+         std::initializer_list<QAbstractButton *>{rbPrintPosFirst, rbPrintPosCur, rbMoveStep0, rbMoveStep1,
+                                                  cbPrintOnce1, Check_AutoImport1, Check_IgnoreFirstLine1})
+        ConnectGuarded(setting, &QAbstractButton::clicked, this, &TFmData::WriteSetting);
+    ConnectGuarded(Edit_ImportFileName1, &QLineEdit::editingFinished, this, &TFmData::WriteSetting);
     // A chosen row becomes the current record; the label follows it. A click on the row
     // already current is a pick too (it changes no current row).
     connect(view1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -240,11 +248,17 @@ void TFmData::SetDocument(TLabelPrint *document, TDesignEvents *events)
 {
     FDocument = document;
     if (events != FEvents) {
-        if (FEvents)
+        if (FEvents) {
             disconnect(FEvents, &TDesignEvents::CurrentRecordChanged, this, nullptr);
+            disconnect(FEvents, &TDesignEvents::ItemsChanged, this, nullptr);
+        }
         FEvents = events;
-        if (FEvents)
+        if (FEvents) {
             connect(FEvents, &TDesignEvents::CurrentRecordChanged, this, &TFmData::ShowRecord);
+            // The settings are the document's: an undo, a redo or another window that
+            // changes them shows here.
+            connect(FEvents, &TDesignEvents::ItemsChanged, this, &TFmData::ReadSetting);
+        }
     }
     ReadSetting();
     ShowRecord(FTable.RecNo());
@@ -285,7 +299,9 @@ void TFmData::ReadSetting()
     cbPrintOnce1->setChecked(FDocument->FDataPrintOnce1 != 0);
     Check_AutoImport1->setChecked(FDocument->FdataAutoImport1);
     Check_IgnoreFirstLine1->setChecked(FDocument->FdataIgnoreFirsLine1);
-    Edit_ImportFileName1->setText(FDocument->FdataImportFile1);
+    // A name being typed stays the user's until the entry is left.
+    if (!Edit_ImportFileName1->hasFocus() || !Edit_ImportFileName1->isModified())
+        Edit_ImportFileName1->setText(FDocument->FdataImportFile1);
     UpdateFooter();
 }
 
@@ -293,14 +309,23 @@ void TFmData::WriteSetting()
 {
     if (FDocument == nullptr)
         return;
-    CommitChange(*FDocument, FEvents, [this](TLabelPrint &d) {
+    // The settings need saving only when one of them changed: the print command writes the
+    // file before its count dialog when they do, and a print cancelled there must leave the
+    // file alone when the window only showed what the document held.
+    const auto settings = [](const TLabelPrint &d) {
+        return std::tuple(d.FDataPrintPos1, d.FDataMoveStep1, d.FDataPrintOnce1, d.FdataAutoImport1,
+                          d.FdataIgnoreFirsLine1, d.FdataImportFile1);
+    };
+    CommitChange(*FDocument, FEvents, [this, &settings](TLabelPrint &d) {
+        const auto before = settings(d);
         d.FDataPrintPos1 = rbPrintPosCur->isChecked() ? 1 : 0;
         d.FDataMoveStep1 = rbMoveStep1->isChecked() ? 1 : 0;
         d.FDataPrintOnce1 = cbPrintOnce1->isChecked() ? 1 : 0;
         d.FdataAutoImport1 = Check_AutoImport1->isChecked();
         d.FdataIgnoreFirsLine1 = Check_IgnoreFirstLine1->isChecked();
         d.FdataImportFile1 = Trim(Edit_ImportFileName1->text()).toString();
-        d.FSettingChanged = true;
+        if (settings(d) != before)
+            d.FSettingChanged = true;
     });
 }
 
@@ -317,16 +342,30 @@ void TFmData::ImportDelimited(const QString &file, TImportKind kind)
         return;
     const bool skip = FDocument != nullptr && FDocument->FdataIgnoreFirsLine1;
     // A file that cannot be read leaves the rows that were there.
-    ReplaceFromFile(FTable, file, kind, skip);
-    WatchImported(file);
+    CommitRows([&] {
+        const bool changed = ReplaceFromFile(FTable, file, kind, skip);
+        WatchImported(file);
+        return changed;
+    });
 }
 
 void TFmData::WatchImported(const QString &file)
 {
     Edit_ImportFileName1->setText(file);
-    if (FDocument == nullptr)
+    if (FDocument != nullptr)
+        WatchFile(*FDocument, file);
+}
+
+void TFmData::CommitRows(const std::function<bool()> &change)
+{
+    if (FDocument == nullptr) {
+        change();
         return;
-    CommitEdit(*FDocument, FEvents, 0, [&file](TLabelPrint &d) { return WatchFile(d, file); });
+    }
+    CommitChange(*FDocument, FEvents, [&change](TLabelPrint &d) {
+        if (change())
+            d.IsModified = true;
+    });
 }
 
 void TFmData::ActionImportTxtExecute()
@@ -362,9 +401,11 @@ void TFmData::ActionImportExcelExecute()
         ImportExcelFile(file, fresh, NumberedFieldNames(QStringLiteral("field")), true, 0, skip ? 1 : 0, hooks);
     if (result.Cancelled || (!result.Error.isEmpty() && result.ErrorRow == 0))
         return;
-    FTable.SwapRows(fresh);
-    FTable.Last();
-    WatchImported(file);
+    CommitRows([&] {
+        const bool changed = SwapInRows(FTable, fresh);
+        WatchImported(file);
+        return changed;
+    });
 }
 
 void TFmData::ShowExportComplete(qsizetype valuesWithBreaks, qsizetype valuesNotInCodePage)
@@ -412,17 +453,8 @@ bool TFmData::SureToClear()
 
 void TFmData::Clear(TClearKind kind)
 {
-    if (!SureToClear())
-        return;
-    if (!FDocument) {
-        ClearRecords(FTable, kind);
-        return;
-    }
-    // The rows are part of the label file: taking some away is an edit of the document.
-    CommitChange(*FDocument, FEvents, [this, kind](TLabelPrint &d) {
-        if (ClearRecords(FTable, kind) > 0)
-            d.IsModified = true;
-    });
+    if (SureToClear())
+        CommitRows([&] { return ClearRecords(FTable, kind) > 0; });
 }
 
 void TFmData::ActionClearNoPrintExecute()
@@ -459,7 +491,7 @@ void TFmData::Timer1Timer()
     // A dialog of this window may be working on the rows (a batch generation, a clear
     // waiting for its answer): the file's change is taken on the first tick after it closes.
     if (FDocument != nullptr && !ModalDialogOpen(*this))
-        FAutoImport.Tick(*FDocument, FTable);
+        CommitRows([this] { return FAutoImport.Tick(*FDocument, FTable); });
 }
 
 void TFmData::ActionGenBmpExecute()

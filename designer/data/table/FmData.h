@@ -14,6 +14,7 @@
 // the notifier's CurrentRecordChanged and nothing else tells it where to stand.
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "data/table/RecordTableCommands.h"
 #include "designer/base/QuibForm.h"
@@ -99,7 +100,12 @@ private:
     // Puts the grid's current row on the table's record `row` (-1: none) without echoing
     // it back as a pick.
     void ShowRecord(qsizetype row);
-    // The watched file and its time after a manual import, through the commit path.
+    // Every change of the rows goes through here: the label file holds them, so the change is
+    // committed, and `change` returning true (the rows differ from before) marks the document
+    // modified, as the commit's comparison of the rest does not look at records.
+    void CommitRows(const std::function<bool()> &change);
+    // After the rows of `file` came in, inside their commit: the document watches that file
+    // from now on, with its time.
     void WatchImported(const QString &file);
     QString ImportFile(const QString &filter);
     void ImportDelimited(const QString &file, TImportKind kind);

@@ -1,7 +1,11 @@
+#include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "designer/base/QuibForm.h"
@@ -113,6 +117,41 @@ TEST(QuibForm, TheCloseButtonClosesTheWindow)
     const QPoint close = form.rectCloseInBitmap.center() + QPoint(form.xFrame, form.yFrame);
     QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, close);
     EXPECT_FALSE(form.isVisible());
+}
+
+// A window is whole from the moment it shows: a combo box that measured itself before its
+// entries came (a dialog that lays itself out while building, then fills its lists) takes its
+// entries' width only as it first shows, and the growth travels up the nested layouts one
+// posted request a level. Right after show(), before any event is processed, the window is
+// at least as large as its content asks; and content that grows while it shows is given room.
+TEST(QuibForm, TheWindowHasItsContentSizeFromItsFirstShowing)
+{
+    for (const int depth : {1, 3}) {
+        SCOPED_TRACE(depth);
+        TQuibForm form;
+        QWidget *owner = form.Client();
+        auto *column = new QVBoxLayout(owner);
+        for (int level = 0; level < depth; ++level) {
+            auto *group = new QGroupBox(QStringLiteral("Printer"));
+            column->addWidget(group);
+            column = new QVBoxLayout(group);
+            owner = group;
+        }
+        auto *combo = new QComboBox(owner);
+        column->addWidget(combo);
+        combo->addItem(QStringLiteral("x"));
+        (void)form.sizeHint(); // measured with the short entry
+        combo->addItem(QStringLiteral("A label printer with a rather long name"));
+        form.show();
+        EXPECT_GE(form.width(), form.sizeHint().width());
+        EXPECT_GE(form.height(), form.sizeHint().height());
+        EXPECT_GE(combo->width(), combo->sizeHint().width()) << "the long entry is cut";
+
+        auto *note = new QLabel(QStringLiteral("a note that arrives later and is wider than anything before"));
+        column->addWidget(note);
+        QTest::qWait(20);
+        EXPECT_GE(form.width(), form.sizeHint().width()) << "content grown while shown";
+    }
 }
 
 // A window that must leave something in sight (the label while rows are picked) opens in the

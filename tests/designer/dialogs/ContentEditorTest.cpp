@@ -19,6 +19,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GLang.h"
+#include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/dialogs/DialogAnswers.h"
 #include "tests/support/LanguageSupport.h"
@@ -281,6 +282,38 @@ TEST(ContentEditor, OkStoresTheTextWithAnUndoStateAndRefusesAnEmptyOne)
     EXPECT_EQ(item->Text(), QStringLiteral("Lot\t[#%%#]"));
     EXPECT_EQ(doc.listContent.size(), snapshots + 1);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
+}
+
+// OK without a change changes nothing, also for a content of several lines: the editor
+// hands back its lines with LF between them, and the item takes them in the form its label
+// file keeps (CR LF), which is the form it held.
+TEST(ContentEditor, OkWithoutAChangeLeavesSeveralLinesAsTheyWere)
+{
+    const struct {
+        const char *id;
+        const char *kind;
+        QString text;
+    } cases[] = {
+        {"a text of two lines", "TLabelText", QStringLiteral("Lot [#%Lot%#]\r\n[#(field1)#] EUR")},
+        {"a QR content with an indented line", "TLabelBar2D", QStringLiteral("line 1\r\n  line 2")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        TLabelItem *item = doc.AddItem(CreateLabelItem(QLatin1String(c.kind), &doc));
+        item->SetText(c.text);
+        doc.SaveCurState();
+        doc.IsModified = false;
+        const auto states = doc.listContent.size();
+        TDialogAnswers answers;
+        TFmContent editor;
+        editor.SetObj(*item);
+        QTest::mouseClick(editor.btOK, Qt::LeftButton);
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+        EXPECT_EQ(item->Text().toStdString(), c.text.toStdString());
+        EXPECT_FALSE(doc.IsModified);
+        EXPECT_EQ(doc.listContent.size(), states);
+    }
 }
 
 // The editor opens with the focus in the text, the caret behind it: typed letters land

@@ -135,6 +135,21 @@ TEST(ParaList, EditChangesOnlyTheValueAndCancelKeepsTheRow)
     EXPECT_EQ(Names(window.Rows()), QStringList{QStringLiteral("Batch=C3")});
 }
 
+// A name and a value typed with blanks around them go in as the label file will give them
+// back: the list shows, and the document holds, what opening the file shows.
+TEST(ParaList, TypedRowsGoInAsTheFileKeepsThem)
+{
+    TLabelPrint doc;
+    TDialogAnswers answers;
+    TFmParas window;
+    window.SetList(doc);
+    answers.Then(Type(" Lot ", "  A1 \t"));
+    QTest::mouseClick(window.btnAdd, Qt::LeftButton);
+    EXPECT_EQ(window.grid->item(0, 1)->text(), QStringLiteral("A1"));
+    QTest::mouseClick(window.btnExit, Qt::LeftButton);
+    EXPECT_EQ(Names(window.Rows()), QStringList{QStringLiteral("Lot=A1")});
+}
+
 TEST(ParaList, ADeleteIsRefusedWhileAnythingReadsTheParameter)
 {
     struct {

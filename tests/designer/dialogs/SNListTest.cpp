@@ -1,6 +1,7 @@
 // The serial-number list: the checks before a row is stored, in the order the user meets
 // them, values too large to count with, deletes refused while an item uses the number, and
 // the rows committed however the window closes, only when one changed, never saved.
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -135,6 +136,21 @@ TEST(SNList, AddProposesTheDefaultsUnderAnUnusedName)
     EXPECT_EQ(shown.Style, 0);
     EXPECT_EQ(window.grid->rowCount(), 2);
     EXPECT_EQ(window.grid->item(1, 10)->text(), QStringLiteral("10进制(0-9)"));
+}
+
+// The editor hands back its fields as the label file will give them back.
+TEST(SNList, TheEditorHandsBackItsFieldsAsTheFileKeepsThem)
+{
+    TFmSNEdit editor;
+    editor.edtName->setText(QStringLiteral(" S1 "));
+    editor.edtPrefix->setText(QStringLiteral("\tLOT-"));
+    editor.edtValueFirst->setText(QStringLiteral(" 7"));
+    editor.edtCharUsed->setText(QStringLiteral("ABC "));
+    const TSNRow row = editor.Row();
+    EXPECT_EQ(row.Name, QStringLiteral("S1"));
+    EXPECT_EQ(row.Prefix, QStringLiteral("LOT-"));
+    EXPECT_EQ(row.ValueFirst, QStringLiteral("7"));
+    EXPECT_EQ(row.CharUsed, QStringLiteral("ABC"));
 }
 
 TEST(SNList, ARefusedRowKeepsTheEditorOpenAndCancelDropsIt)

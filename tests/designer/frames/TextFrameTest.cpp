@@ -323,6 +323,19 @@ TEST(TextFrame, LoadingWritesNothingBackAndKeepsAFontNotInstalled)
     EXPECT_TRUE(h.doc.IsModified);
 }
 
+// An entry's text goes in as the label file will give it back: a font name typed with blanks
+// around it is taken without them, and the entry shows what the item took.
+TEST(TextFrame, ATypedNameGoesInAsTheFileKeepsIt)
+{
+    TTextFrameHarness h;
+    QLineEdit *entry = h.frame.txtFontName->lineEdit();
+    entry->setFocus();
+    h.frame.txtFontName->setEditText(QStringLiteral("  DejaVu Sans \t"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(h.item->FontName(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(entry->text(), QStringLiteral("DejaVu Sans"));
+}
+
 TEST(TextFrame, AnUnboundFrameIgnoresEveryControl)
 {
     TTextFrameHarness h;

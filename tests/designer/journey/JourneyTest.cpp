@@ -208,19 +208,31 @@ const TRegressionRow kRegressionRows[] = {
      "an element this version skips cannot refuse the file"},
     {"text_blanks_survive_reopening",
      "double-click 1 77",
-     "a text typed with blanks at its end saves and opens again with them"},
+     "a text typed with blanks at its end goes in as the file keeps it: it saves and opens again the same"},
     {"database_server_blanks_survive_reopening",
      "command ActionDB 323",
-     "a database server typed with blanks around it saves and opens again as typed"},
+     "a database server typed with blanks around it goes in as the file keeps it: it saves and opens again the same"},
     {"picture_from_the_store_survives_reopening",
      "command ActionAddPic 651",
-     "a picture from the store saves and opens again with its SVG text whole"},
+     "a picture from the store goes in with its SVG text as the file keeps it: it saves and opens again the same"},
     {"print_cancelled_writes_nothing",
      "command ActionOpen 24; command ActionData 0; command ActionPrint 245",
      "with the record table window open, a print cancelled in its count dialog writes no label file"},
+    {"record_setting_then_cancelled_print",
+     "data-control 686 691; command ActionPrint 523",
+     "a setting ticked in the record table window is an edit of its own; the print cancelled after it changes "
+     "nothing"},
+    {"record_setting_after_new_then_cancelled_print",
+     "command ActionNew 982; data-control 258 957; command ActionPrint 600",
+     "after New, a print position chosen in the record table window is an edit of its own; the print cancelled "
+     "after it writes no file"},
     {"picture_border_fits",
      "command ActionSaveToPic 416",
-     "the picture border dialog is as large as its content after its fields are typed in"},
+     "the picture border dialog is as large as its content, its \"...\" button at the width the program fixed"},
+    {"label_properties_fit_in_chinese",
+     "command ActionChinese 628; double-click 278 634",
+     "the label properties in Chinese are as large as their content from the moment they show, before the "
+     "layouts' posted requests come round"},
 };
 // clang-format on
 

@@ -125,15 +125,31 @@ TEST(PrintCommands, AFailedPrintStillSavesWhatDidPrint)
     EXPECT_EQ(SavedSerial(window.FileName()), QStringLiteral("2"));
 }
 
+// A print cancelled in its count dialog prints nothing and writes no file, also while the
+// record table window is open: the print command copies that window's settings into the
+// document first, and settings it merely shows are no reason to save.
 TEST(PrintCommands, CancelPrintsAndSavesNothing)
 {
-    TPrintingWindow p(QStringLiteral("print-cancel"));
-    auto [window, runner, printers] = std::tie(p.window, p.runner, p.printers);
-    window.aLabelPrint()->IsModified = false;
-    runner.onExec = [](QDialog &) { return int(QDialog::Rejected); };
-    window.ActionPrint->trigger();
-    EXPECT_EQ(printers->LastJob(), nullptr);
-    EXPECT_FALSE(QFileInfo::exists(window.FileName()));
+    const struct {
+        const char *id;
+        bool recordWindow;
+    } cases[] = {
+        {"the label alone", false},
+        {"the record table window open", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TPrintingWindow p(QStringLiteral("print-cancel"));
+        auto [window, runner, printers] = std::tie(p.window, p.runner, p.printers);
+        if (c.recordWindow)
+            window.ActionData->trigger();
+        window.aLabelPrint()->IsModified = false;
+        runner.onExec = [](QDialog &) { return int(QDialog::Rejected); };
+        window.ActionPrint->trigger();
+        EXPECT_EQ(printers->LastJob(), nullptr);
+        EXPECT_FALSE(QFileInfo::exists(window.FileName()));
+        EXPECT_FALSE(window.aLabelPrint()->FSettingChanged);
+    }
 }
 
 TEST(PrintCountDialog, CopiesFieldHiddenLockedAndEnterAccepts)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelItemFactory.h"
+#include "engine/items/LabelPic.h"
 #include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
@@ -73,6 +75,52 @@ TEST(LabelFile, SaveLoadSaveGivesTheSameBytes)
     EXPECT_TRUE(
         saved.contains(QStringLiteral("\t\t<dataLastModiDate1>45000.5000000000000000</dataLastModiDate1>\r\n")));
     EXPECT_TRUE(saved.contains(QStringLiteral("\t\t<RecNo>2</RecNo>\r\n")));
+}
+
+// A value goes into an item in the form the label file gives back (the reader trims every
+// value, and a text item writes one element a line), so what the designer shows is what
+// opening the file shows, and save, load and save is the same file.
+TEST(LabelFile, ItemValuesGoInAsTheFileKeepsThem)
+{
+    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">\n"
+                                       "  <rect width=\"10\" height=\"10\"/>\n</svg>\n");
+    const struct {
+        const char *id;
+        const char *kind;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"a text typed with blanks at its ends", "TLabelText", QStringLiteral(" Lot 7 "), QStringLiteral("Lot 7")},
+        {"a text of two lines, each trimmed on its own", "TLabelText", QStringLiteral("first \n  second"),
+         QStringLiteral("first\r\nsecond")},
+        {"a QR content of two lines keeps its inner indentation", "TLabelBar2D", QStringLiteral("line 1\n  line 2\n"),
+         QStringLiteral("line 1\r\n  line 2")},
+        {"a barcode content with blanks around it", "TLabelBar1D", QStringLiteral(" 12345 "), QStringLiteral("12345")},
+        {"an SVG from the picture store with a line break after its last tag", "TLabelPic", svg,
+         QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">\r\n"
+                        "  <rect width=\"10\" height=\"10\"/>\r\n</svg>")},
+    };
+    const auto value = [](const TLabelItem &item) {
+        const auto *picture = dynamic_cast<const TLabelPic *>(&item);
+        return picture ? SvgToText(picture->Svg()) : item.Text();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        TLabelItem *item = doc.AddItem(CreateLabelItem(QLatin1String(c.kind), &doc));
+        ASSERT_NE(item, nullptr);
+        if (auto *picture = dynamic_cast<TLabelPic *>(item))
+            picture->SetSvgText(c.typed);
+        else
+            item->SetText(c.typed);
+        EXPECT_EQ(value(*item).toStdString(), c.kept.toStdString()) << "as the designer shows it";
+        const QString saved = doc.SaveToString();
+        TLabelPrint again;
+        ASSERT_TRUE(again.LoadFromString(saved));
+        ASSERT_EQ(again.FItems.size(), 1u);
+        EXPECT_EQ(value(*again.FItems.front()).toStdString(), c.kept.toStdString()) << "as the file gives it back";
+        EXPECT_EQ(again.SaveToString(), saved);
+    }
 }
 
 TEST(LabelFile, GlobalReadDefaultsDifferFromNewDocuments)

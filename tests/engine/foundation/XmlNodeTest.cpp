@@ -69,9 +69,23 @@ TEST(XmlNode, ValueRulesSurviveSaveAndLoad)
                         "x\x04"),
          QStringLiteral("x")},
         {"empty", QString(), QString()},
+        {"only blanks and breaks", QStringLiteral(" \r\n\t "), QString()},
+        {"a server name typed with blanks", QStringLiteral(" 192.168.0.7 "), QStringLiteral("192.168.0.7")},
+        {"inner indentation of a multi-line value stays",
+         QStringLiteral("<svg width=\"4\">\n  <rect width=\"4\"/>\n\t<g/>\n</svg>\n"),
+         QStringLiteral("<svg width=\"4\">\r\n  <rect width=\"4\"/>\r\n\t<g/>\r\n</svg>")},
+        {"a CR before a CR LF", QStringLiteral("a\r\r\nb"), QStringLiteral("a\r\r\nb")},
+        {"a NUL ends the value", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), QStringLiteral("ab")},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(RoundTrip(c.written), c.read) << c.name;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RoundTrip(c.written), c.read);
+        // What the designer puts into a document is what the file gives back, and giving
+        // that back again changes nothing.
+        EXPECT_EQ(KeptValue(c.written), c.read);
+        EXPECT_EQ(KeptValue(c.read), c.read);
+        EXPECT_EQ(RoundTrip(c.read), c.read);
+    }
 }
 
 TEST(XmlNode, OutputIsWellFormedForAnOutsideParser)

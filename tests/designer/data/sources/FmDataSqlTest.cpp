@@ -456,7 +456,9 @@ TEST(FmDataSql, ControlsShowTheRecordAsARunReadsIt)
         EXPECT_EQ(document.FLabelSql.BeginPos, c.shownBeginPos);
         EXPECT_EQ(document.FLabelSql.RecStep, c.shownRecStep);
         EXPECT_EQ(document.FLabelSql.Password, QStringLiteral("secret"));
-        EXPECT_EQ(document.FLabelSql.SqlRead, (QStringList{"select a,", "  b from t"}));
+        // Each query line is an element of its own in the label file, trimmed when read: the
+        // document takes the lines as the file will give them back.
+        EXPECT_EQ(document.FLabelSql.SqlRead, (QStringList{"select a,", "b from t"}));
         EXPECT_TRUE(document.FLabelSql.SqlWrite.isEmpty()) << "an empty memo has no lines";
     }
     TLabelPrint document;

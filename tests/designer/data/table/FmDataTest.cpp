@@ -2,6 +2,7 @@
 // runner: imports that honour the settings as shown, the sheet choice over a workbook made
 // by openpyxl, clearing after Yes only, locating, the export messages, the settings written
 // on close, the automatic re-import through the timer, and 100,000 rows opened and scrolled.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -383,6 +385,92 @@ TEST_F(FmDataTest, SettingsRoundTripAndCloseWritesThem)
     EXPECT_TRUE(document.FSettingChanged);
 }
 
+// The settings count as needing a save only when the window holds another value than the
+// document: the print command saves before its count dialog when they do, so a window that
+// merely showed the document's settings must not make a cancelled print write the file.
+TEST_F(FmDataTest, SettingsNeedSavingOnlyWhenOneChanged)
+{
+    struct TRow {
+        const char *id;
+        std::function<void(TFmData &)> change;
+        bool changed;
+    };
+    const TRow rows[] = {
+        {"shown as held", [](TFmData &) {}, false},
+        {"file name with blanks the write trims",
+         [](TFmData &w) { w.Edit_ImportFileName1->setText(QStringLiteral(" /x/rows.txt ")); }, false},
+        {"print position", [](TFmData &w) { w.rbPrintPosCur->setChecked(true); }, true},
+        {"step", [](TFmData &w) { w.rbMoveStep0->setChecked(true); }, true},
+        {"print once", [](TFmData &w) { w.cbPrintOnce1->setChecked(true); }, true},
+        {"automatic import", [](TFmData &w) { w.Check_AutoImport1->setChecked(true); }, true},
+        {"skip the first line", [](TFmData &w) { w.Check_IgnoreFirstLine1->setChecked(true); }, true},
+        {"file name", [](TFmData &w) { w.Edit_ImportFileName1->setText(QStringLiteral("/x/other.txt")); }, true},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.id);
+        document.FDataPrintPos1 = 0;
+        document.FDataMoveStep1 = 1;
+        document.FDataPrintOnce1 = 0;
+        document.FdataAutoImport1 = false;
+        document.FdataIgnoreFirsLine1 = false;
+        document.FdataImportFile1 = QStringLiteral("/x/rows.txt");
+        document.FSettingChanged = false;
+        document.IsModified = false;
+        window.ReadSetting();
+        row.change(window);
+        window.WriteSetting();
+        EXPECT_EQ(document.FSettingChanged, row.changed);
+        EXPECT_EQ(document.IsModified, row.changed);
+    }
+}
+
+// A setting the user changes in the window goes into the document at once, marking it, as
+// any edit does; a print that follows then finds nothing held back in the window. The window
+// shows the document's settings again when they change elsewhere (an undo).
+TEST_F(FmDataTest, ASettingChangedInTheWindowGoesIntoTheDocumentAtOnce)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto click = [](QAbstractButton *button) {
+        const QPoint on(8, button->height() / 2);
+        QTest::mouseMove(button, on);
+        QTest::mouseClick(button, Qt::LeftButton, {}, on);
+    };
+    struct TRow {
+        const char *id;
+        std::function<void()> act;
+        std::function<bool()> taken;
+    };
+    const TRow rows[] = {
+        {"print from the current record", [&] { click(window.rbPrintPosCur); },
+         [&] { return document.FDataPrintPos1 == 1; }},
+        {"stay on the record", [&] { click(window.rbMoveStep0); }, [&] { return document.FDataMoveStep1 == 0; }},
+        {"print each record once", [&] { click(window.cbPrintOnce1); }, [&] { return document.FDataPrintOnce1 == 1; }},
+        {"skip the first line", [&] { click(window.Check_IgnoreFirstLine1); },
+         [&] { return document.FdataIgnoreFirsLine1; }},
+        {"a file name typed and left",
+         [&] {
+             window.Edit_ImportFileName1->setFocus();
+             QTest::keyClicks(window.Edit_ImportFileName1, QStringLiteral("/x/rows.txt"));
+             QTest::keyClick(window.Edit_ImportFileName1, Qt::Key_Return);
+         },
+         [&] { return document.FdataImportFile1 == QStringLiteral("/x/rows.txt"); }},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.id);
+        document.IsModified = false;
+        row.act();
+        EXPECT_TRUE(row.taken());
+        EXPECT_TRUE(document.IsModified);
+    }
+    // Changed elsewhere (as an undo changes them), the settings show here.
+    document.FDataPrintPos1 = 0;
+    document.FDataPrintOnce1 = 0;
+    emit events.ItemsChanged();
+    EXPECT_TRUE(window.rbPrintPosFirst->isChecked());
+    EXPECT_FALSE(window.cbPrintOnce1->isChecked());
+}
+
 TEST_F(FmDataTest, TheTimerReimportsTheWatchedFile)
 {
     EXPECT_EQ(window.Timer1.interval(), 3000);
@@ -463,6 +551,58 @@ TEST_F(FmDataTest, AutomaticImportFollowsItsBox)
         }
         window.Timer1Timer();
         EXPECT_EQ(Column(0), QStringList{"d1"}) << "the change waits for the dialog to close, and is then taken";
+    }
+}
+
+// The label file holds the records: whatever the window does to the rows goes through the
+// commit path, which marks the document modified (and says so) exactly when the rows
+// differ, automatic import and clearing included. The same rows read again are no change.
+TEST_F(FmDataTest, RowsTheWindowChangesMarkTheDocument)
+{
+    const QString watched = dir + QStringLiteral("/watch.txt");
+    const auto writeAt = [&](const QByteArray &bytes, int second) {
+        Write(QStringLiteral("watch.txt"), bytes);
+        QFile file(watched);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime(QDate(2026, 3, 1), QTime(8, 0, second)), QFileDevice::FileModificationTime));
+    };
+    struct TRow {
+        const char *id;
+        std::function<void()> act;
+        bool changed;
+    };
+    const TRow rows[] = {
+        {"the watched file rewritten, automatic import ticked",
+         [&] {
+             writeAt("b1\nb2\n", 2);
+             window.Timer1Timer();
+         },
+         true},
+        {"the watched file imported again by hand, unchanged",
+         [&] {
+             answers.file = watched;
+             window.ActionImportTxtExecute();
+         },
+         false},
+        {"every row cleared", [&] { window.ActionClearAllExecute(); }, true},
+        {"printed rows cleared where none is printed", [&] { window.ActionClearPrintExecute(); }, false},
+    };
+    QSignalSpy modifiedSignals(&events, &TDesignEvents::ModifiedChanged);
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.id);
+        // The file imported by hand at 8:00:01 and watched; the document as saved.
+        writeAt("a1\n", 1);
+        answers.file = watched;
+        window.ActionImportTxtExecute();
+        window.Check_AutoImport1->setChecked(true);
+        window.WriteSetting();
+        ASSERT_EQ(Column(0), QStringList{"a1"});
+        document.IsModified = false;
+        modifiedSignals.clear();
+        row.act();
+        EXPECT_EQ(document.IsModified, row.changed);
+        EXPECT_EQ(modifiedSignals.count(), row.changed ? 1 : 0);
     }
 }
 

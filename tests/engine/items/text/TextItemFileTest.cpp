@@ -202,21 +202,35 @@ TEST(TextItemFile, ReadDefaultsAndRules)
     }
 }
 
-// A typed text with a lone LF is one line for the file (only CR LF separates lines there)
-// and comes back with CR LF in its place; blanks at the ends of the lines are lost.
+// A text goes into the item as the file keeps it, before any file is written: only CR LF
+// separates lines there and each line is an element of its own, trimmed on its own, so a lone
+// LF becomes CR LF and the blanks at the ends of the lines go (the indentation of a line too).
+// The file then gives back exactly that, and writes it again byte for byte.
 TEST(TextItemFile, LineBreaksAndBlanksThroughAFile)
 {
-    TLabelText item(nullptr);
-    item.SetText("a\nb");
-    const QByteArray xml = SaveItem(item);
-    EXPECT_EQ(xml.count("<Text>"), 1);
-    TLabelText again(nullptr);
-    LoadItem(again, xml);
-    EXPECT_EQ(again.Text(), "a\r\nb");
-
-    item.SetText(" lead\r\ntrail \r\n  ");
-    LoadItem(again, SaveItem(item));
-    EXPECT_EQ(again.Text(), "lead\r\ntrail\r\n");
+    const struct {
+        const char *typed;
+        const char *kept;
+        qsizetype elements;
+    } cases[] = {
+        {"a\nb", "a\r\nb", 2},
+        {" lead\r\ntrail \r\n  ", "lead\r\ntrail\r\n", 3},
+        {"first\n  indented\n\tsecond \n", "first\r\nindented\r\nsecond", 3},
+        {"a \n b\rc", "a\r\nb\rc", 2},
+        {"\r\n", "\r\n", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        TLabelText item(nullptr);
+        item.SetText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(item.Text(), QString::fromUtf8(c.kept));
+        const QByteArray xml = SaveItem(item);
+        EXPECT_EQ(xml.count("<Text>") + xml.count("<Text/>"), c.elements);
+        TLabelText again(nullptr);
+        LoadItem(again, xml);
+        EXPECT_EQ(again.Text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(SaveItem(again), xml);
+    }
 }
 
 // Loading a text recomputes its text value through the document's placeholders.

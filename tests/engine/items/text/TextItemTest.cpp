@@ -38,10 +38,14 @@ TEST(TextItem, NewItemDefaults)
                 item.CanSizingRightBottom);
 }
 
+// The text value splits at every kind of break: a parameter or a record field may hold any
+// (the typed text itself holds them as the label file keeps them).
 TEST(TextItem, LinesSplitAtEveryKindOfBreak)
 {
-    TLabelText item(nullptr);
-    item.SetText("a\r\nb\rc\nd\n\re\r\n");
+    TLabelPrint doc;
+    doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("P"), QStringLiteral("a\r\nb\rc\nd\n\re\r\n")));
+    TLabelText item(&doc);
+    item.SetText("[#%P%#]");
     EXPECT_EQ(item.Lines(), QStringList({"a", "b", "c", "d", "", "e", ""}));
     item.SetText("");
     EXPECT_EQ(item.Lines(), QStringList({""}));
