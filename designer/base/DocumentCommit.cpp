@@ -43,6 +43,18 @@ struct TShownState {
     bool TextsDiffer(const TShownState &other) const { return Items == other.Items && Texts != other.Texts; }
 };
 
+// A drag still under way (an adjustment may arrive in the middle of one): the fit waits for
+// its end, which takes it into the drag's step.
+bool Dragging(const TLabelPrint &document)
+{
+    if (document.IsMoving)
+        return true;
+    for (const auto &item : document.FItems)
+        if (item->IsSizing)
+            return true;
+    return false;
+}
+
 // What a commit is.
 enum class TCommitKind {
     Edit,       // a change of the user's: one undo step when the saved form changed
@@ -78,11 +90,15 @@ public:
         // A change may mark the document itself for what the saved form leaves out (rows
         // added to the record table).
         const bool markedByChange = d.IsModified && !FWasModified;
-        // An auto-sized label follows the items in the step that moved them, not at the next
-        // drawing; an undo or a redo gives back the state exactly as it was recorded.
+        // Texts show the data as it is now, and auto-sized texts, and an auto-sized label, follow
+        // what they show in the commit that changed it: the user's step, or the program's own for data that moved. A
+        // fit left for later (the window coming back) would change the label in a step that only looked, with no undo
+        // step of its own. An undo or a redo gives back the recorded state fitted to the data as it is now.
         const bool walked = d.listPos != FPosBefore;
-        if ((FKind == TCommitKind::Edit || FKind == TCommitKind::DragEnd) && !walked && !failed)
-            d.FitLabelToItems();
+        if (FKind != TCommitKind::DragStep && !failed && !Dragging(d)) {
+            d.RefreshTextValues();
+            d.FitToContent();
+        }
         const TShownState shown(d);
         bool savedChanged = shown.LayoutDiffers(*FShown);
         if (FSaved) {
@@ -123,8 +139,21 @@ private:
 };
 
 void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
-         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
+         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr);
+
+// Texts that data moved since the last commit (a record walk recomputes them only when the
+// event loop is next idle) are fitted as the program's own change before a user's change
+// begins, so the user's step holds what the user did and no fit owed from before.
+void Settle(TLabelPrint &document, TDesignEvents *events)
 {
+    Run(document, events, 0, TCommitKind::Adjustment, [](TLabelPrint &) {});
+}
+
+void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
+         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before)
+{
+    if (kind == TCommitKind::Edit)
+        Settle(document, events);
     TCommit commit(document, events, flags, kind, before);
     try {
         ChangeWithinRanges(document, commit.Before(), change);
@@ -166,6 +195,7 @@ TDragCommit::TDragCommit(TLabelPrint &document, TDesignEvents *events, const std
     // The drag is measured from the document as the press found it. Beginning a drag
     // changes nothing a label file keeps (a press may select), so the press is compared as
     // cheaply as a pointer move.
+    Settle(document, events);
     FBefore = std::make_unique<TSavedForm>(SavedForm(document));
     Run(document, events, 0, TCommitKind::DragStep, start);
 }

@@ -8,10 +8,11 @@
 // what changed, also when the change failed half-way (what it did is shown) before the
 // exception travels on. An undo or a redo moves through the recorded steps and records none.
 //
-// An auto-sized label takes the extent of its items in the step that moved them (the
-// changes that alter a text's content or font fit its box themselves). The program's own
-// adjustments are no edit: CommitAdjustment commits one (texts fitted again when the window
-// comes back or the data moved) with no step and no modified flag.
+// Every commit but a drag's pointer moves ends by fitting auto-sized texts, and an
+// auto-sized label, to what they show, so the fit goes into the step that caused it. The
+// program's own adjustments are no edit: CommitAdjustment commits one (texts following a
+// record that moved, fitted again when the window comes back) with no step and no modified
+// flag.
 #include <functional>
 #include <memory>
 

@@ -20,6 +20,7 @@
 
 #include "designer/base/DialogRunner.h"
 #include "designer/base/NumericEdits.h"
+#include "designer/base/PrinterChoice.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/dialogs/DialogParts.h"
 #include "designer/dialogs/FmPrinterOptions.h"
@@ -489,10 +490,7 @@ void TFmPaperProperty::Ok()
         TLabelPrint &doc = *FDoc;
         // No entry chosen: the file's printer is not installed here, and stays as it was.
         const int entry = cbbPrinter->currentIndex();
-        if (entry >= 0) {
-            doc.FIsDefPrinter = entry == 0;
-            doc.FPrinterName = EntryPrinterName(entry);
-        }
+        ::ChoosePrinter(doc, entry, EntryPrinterName(entry));
         doc.FDPI = values.DPI;
         // With no template chosen (a stored index past the shown list) the document keeps its
         // own, so the other printer's list still finds it.

@@ -1,10 +1,13 @@
 #include "designer/frames/PaperFrame.h"
 
+#include "designer/base/PrinterChoice.h"
+
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "designer/base/MainDesignLink.h"
+#include "designer/base/PrinterChoice.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/frames/FrameControls.h"
 #include "designer/frames/FrameValues.h"
@@ -125,14 +128,7 @@ void TFrmPaperProp::ConnectEvents()
     connect(cbPrinter, &QComboBox::activated, this, Guarded([this](int row) {
                 if (row < 0)
                     return;
-                Apply([&] {
-                    TLabelPrint &document = *Document();
-                    const bool wasDefault = document.FIsDefPrinter;
-                    const QString wasName = document.FPrinterName;
-                    document.FIsDefPrinter = row == 0;
-                    document.FPrinterName = cbPrinter->itemText(row);
-                    return document.FIsDefPrinter != wasDefault || document.FPrinterName != wasName;
-                });
+                Apply([&] { return ChoosePrinter(*Document(), row, cbPrinter->itemText(row)); });
                 UpdateState();
             }));
     ConnectGuarded(btSyncDPI, &QPushButton::clicked, this, &TFrmPaperProp::SyncDpi);

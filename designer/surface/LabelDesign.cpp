@@ -227,7 +227,9 @@ void TLabelDesign::RecomputeTextsWhenIdle()
                            FTextsPending = false;
                            if (!FLabelPrint)
                                return;
-                           FLabelPrint->UpdateTextValue();
+                           // The program's own change: the commit recomputes the texts and
+                           // fits them to what they now show.
+                           CommitAdjustment(*FLabelPrint, FEvents, 0, [](TLabelPrint &) {});
                            update();
                        }));
 }

@@ -420,6 +420,46 @@ TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names)
     return breaches;
 }
 
+namespace {
+
+// The form less what fitting derives.
+QString WithoutFit(const TLabelPrint &document, const QString &form)
+{
+    static const QRegularExpression text(QStringLiteral("<TLabelText>.*?</TLabelText>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression box(Element(QStringLiteral("Left")) + u'|' + Element(QStringLiteral("Top")) + u'|' +
+                                        Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")));
+    QString result;
+    qsizetype at = 0;
+    for (auto it = text.globalMatch(form); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(form).mid(at, match.capturedStart() - at);
+        result += match.captured().remove(box);
+        at = match.capturedEnd();
+    }
+    result += QStringView(form).mid(at);
+    if (!document.FAutoWidth && !document.FAutoHeight)
+        return result;
+    // An auto-sized label takes the extent of its items, the paper with it.
+    static const QRegularExpression global(QStringLiteral("<Global>.*?</Global>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression extent(Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")) +
+                                           u'|' + Element(QStringLiteral("PaperWidth")) + u'|' +
+                                           Element(QStringLiteral("PaperHeight")));
+    const QRegularExpressionMatch page = global.match(result);
+    if (page.hasMatch())
+        return result.left(page.capturedStart()) + page.captured().remove(extent) + result.mid(page.capturedEnd());
+    // An undo form holds the page values without their element around them.
+    return result.remove(extent);
+}
+
+} // namespace
+
+bool DiffersOnlyByFit(TLabelPrint &document, const QString &before, const QString &after)
+{
+    return WithoutFit(document, before) == WithoutFit(document, after) && TextsFitted(document).isEmpty();
+}
+
 TBreaches DragsEnded(const TLabelPrint &document)
 {
     TBreaches breaches;
@@ -554,6 +594,8 @@ TBreaches TDocumentWatch::End(unsigned licence)
         return breaches;
     }
     breaches += DragsEnded(*document);
+    // Every commit fits the texts to what they show: none is left for a later step to fit.
+    breaches += TextsFitted(*document);
     const QString form = SavedForm(*document);
     const bool changed = form != FForm;
     if (!(licence & slEdit)) {
@@ -561,7 +603,7 @@ TBreaches TDocumentWatch::End(unsigned licence)
     } else if (written) {
         if (document->IsModified)
             breaches << TBreach{QStringLiteral("modified-after-save"), QStringLiteral("saved and still modified")};
-    } else if (changed && !document->IsModified) {
+    } else if (changed && !document->IsModified && !DiffersOnlyByFit(*document, FForm, form)) {
         breaches << TBreach{QStringLiteral("modified-not-set"),
                             QStringLiteral("the saved form changed and the document is not modified: %1")
                                 .arg(FirstDifference(FForm, form))};
@@ -585,7 +627,7 @@ TBreaches TDocumentWatch::EndAll(unsigned licence)
 TBreaches TDocumentWatch::CheckLook(TLabelPrint &document, const QString &form)
 {
     TBreaches breaches;
-    if (form != FForm)
+    if (form != FForm && !DiffersOnlyByFit(document, FForm, form))
         breaches << TBreach{
             QStringLiteral("look-changed-form"),
             QStringLiteral("a step that only looks changed the saved form: %1").arg(FirstDifference(FForm, form))};
@@ -596,11 +638,12 @@ TBreaches TDocumentWatch::CheckLook(TLabelPrint &document, const QString &form)
     if (now.states != FHistory.states)
         breaches << TBreach{QStringLiteral("look-recorded-undo"),
                             QStringLiteral("a step that only looks changed the undo history (%1 states, at %2; "
-                                           "before %3, at %4)")
+                                           "before %3, at %4): %5")
                                 .arg(now.states.size())
                                 .arg(now.pos)
                                 .arg(FHistory.states.size())
-                                .arg(FHistory.pos)};
+                                .arg(FHistory.pos)
+                                .arg(FirstDifference(FHistory.states.value(FHistory.pos), now.states.value(now.pos)))};
     else if (now.pos != FHistory.pos)
         breaches << TBreach{QStringLiteral("look-moved-undo"),
                             QStringLiteral("a step that only looks moved in the undo history from %1 to %2")
@@ -618,7 +661,7 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
     if (now == FHistory) {
         // Nothing recorded: the items and page values are what they were, unless the save
         // put the items in their drawing order.
-        if (undoForm != FUndoForm && !written)
+        if (undoForm != FUndoForm && !written && !DiffersOnlyByFit(document, FUndoForm, undoForm))
             breaches << TBreach{QStringLiteral("edit-not-recorded"),
                                 QStringLiteral("the items or page values changed and no undo step was recorded: %1")
                                     .arg(FirstDifference(FUndoForm, undoForm))};
@@ -630,7 +673,8 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
                 QStringLiteral("undo-walked-several"),
                 QStringLiteral("one step moved in the undo history from %1 to %2").arg(FHistory.pos).arg(pos)};
         if (pos >= 0 && pos < int(FUndoForms.size()) && !FUndoForms[std::size_t(pos)].isEmpty() &&
-            FUndoForms[std::size_t(pos)] != undoForm)
+            FUndoForms[std::size_t(pos)] != undoForm &&
+            !DiffersOnlyByFit(document, FUndoForms[std::size_t(pos)], undoForm))
             breaches << TBreach{
                 pos < FHistory.pos ? QStringLiteral("undo-restores-other") : QStringLiteral("redo-restores-other"),
                 QStringLiteral("%1 to step %2 of %3 did not give back the saved form recorded there: %4")
@@ -704,13 +748,13 @@ TBreaches TDocumentWatch::ProbeUndo(TLabelPrint &document, const QString &before
     const THistory history = History(document);
     FWindow.ActionUndo->trigger();
     const QString undone = UndoForm(document);
-    if (undone != before)
+    if (undone != before && !DiffersOnlyByFit(document, before, undone))
         breaches << TBreach{QStringLiteral("undo-gives-other"),
                             QStringLiteral("Undo did not give back the saved form from before the step: %1")
                                 .arg(FirstDifference(before, undone))};
     FWindow.ActionReDo->trigger();
     const QString redone = UndoForm(document);
-    if (redone != after)
+    if (redone != after && !DiffersOnlyByFit(document, after, redone))
         breaches << TBreach{QStringLiteral("redo-gives-other"),
                             QStringLiteral("Redo after that Undo did not give back the saved form after the step: %1")
                                 .arg(FirstDifference(after, redone))};

@@ -25,22 +25,12 @@ namespace known {
 // The faults of issue 30, and what the widened journey found beside them.
 inline constexpr const char *kOutOfRange =
     "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-inline constexpr const char *kFitCountedAsEdit =
-    "to settle between decision 42 and the checks: fitting auto-sized texts again (the window coming back, the "
-    "data, the resolution or a box the user typed having changed) is no edit, marks nothing and records no step, "
-    "yet it changes the box the file would hold; the look and edit-recorded checks take that for an edit";
 } // namespace known
 
 // Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
 // clang-format off
 inline constexpr std::array kKnownOpenFaults{
     TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-    // A text's box first differs: the refit of a text item (its font follows the order).
-    // Undo then gives back the box the text had before it was fitted again.
-    TKnownOpenFault{"look-changed-form",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
-    TKnownOpenFault{"edit-not-recorded",          nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
-    TKnownOpenFault{"modified-not-set",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
-    TKnownOpenFault{"undo-gives-other",           nullptr,                 "</Order> <Fo",          known::kFitCountedAsEdit},
 };
 // clang-format on
 

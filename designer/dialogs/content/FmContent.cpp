@@ -135,11 +135,8 @@ void TFmContent::Ok()
         throw EAppError(FTexts.sMsgContentCannotEmpty);
     if (FItem && FItem->Owner() && IsContentItem(*FItem)) {
         TLabelItem *item = FItem;
-        // One step: the new text and, for an auto-sized text, the box that fits it.
-        CommitChange(*FItem->Owner(), FEvents, cfTexts, [item, &text](TLabelPrint &) {
-            item->SetText(text);
-            item->ChangeSizeByFontSize();
-        });
+        // One step: the new text and, for an auto-sized text, the box the commit fits to it.
+        CommitChange(*FItem->Owner(), FEvents, cfTexts, [item, &text](TLabelPrint &) { item->SetText(text); });
     }
     accept();
 }

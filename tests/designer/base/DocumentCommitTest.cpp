@@ -7,8 +7,10 @@
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DocumentCommit.h"
+#include "engine/binding/LabelBinding.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelRect.h"
+#include "engine/items/LabelText.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -170,4 +172,45 @@ TEST(DocumentCommit, UndoDropsCurrentAndSelectedItemsThatLeftTheList)
     ASSERT_GE(doc.IndexOf(second), 0);
     EXPECT_FALSE(second->Selected());
     EXPECT_FALSE(DropItemsNoLongerShown(doc));
+}
+
+// A text bound to a parameter shows the value the parameter has when a commit ends, and an
+// auto-sized text is fitted to it in that commit: the user's change takes the fit into its
+// one step, the program's own (data that moved) fits without a step or a modified flag. A
+// fit left for a later commit would change the label in a step that only looked.
+TEST(DocumentCommit, TextsShowTheDataAndFitItInTheCommitThatChangedIt)
+{
+    struct {
+        const char *id;
+        bool adjustment;
+        int steps;
+        bool modified;
+    } cases[] = {
+        {"an edit of the parameter", false, 1, true},
+        {"the program's own change of the data", true, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        TLabelPara *lot = doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Lot"), QStringLiteral("A")));
+        auto *text = static_cast<TLabelText *>(doc.AddItem(std::make_unique<TLabelText>(&doc)));
+        text->SetText(QStringLiteral("[#%Lot%#]"));
+        text->UpdateTextValue();
+        text->ChangeSizeByFontSize();
+        doc.StartHistory();
+        const double narrow = text->ItemRect().width();
+        TDesignEvents events;
+        const auto change = [lot](TLabelPrint &) { lot->Value = QStringLiteral("A much longer lot number"); };
+        if (c.adjustment)
+            CommitAdjustment(doc, &events, 0, change);
+        else
+            CommitChange(doc, &events, change);
+        EXPECT_EQ(text->TextValue(), QStringLiteral("A much longer lot number"));
+        EXPECT_GT(text->ItemRect().width(), narrow * 5);
+        const QRectF fitted = text->ItemRect();
+        text->ChangeSizeByFontSize();
+        EXPECT_EQ(text->ItemRect(), fitted) << "the commit left the text to be fitted later";
+        EXPECT_EQ(doc.listContent.size(), 1 + c.steps);
+        EXPECT_EQ(doc.IsModified, c.modified);
+    }
 }

@@ -302,6 +302,8 @@ TEST(ContentEditor, OkWithoutAChangeLeavesSeveralLinesAsTheyWere)
         TLabelPrint doc;
         TLabelItem *item = doc.AddItem(CreateLabelItem(QLatin1String(c.kind), &doc));
         item->SetText(c.text);
+        // As every text of a document is: fitted when it was added.
+        doc.FitToContent();
         doc.SaveCurState();
         doc.IsModified = false;
         const auto states = doc.listContent.size();

@@ -151,7 +151,8 @@ TEST(PaperFrame, PrinterRows)
     h.frame.cbPrinter->setCurrentIndex(0);
     emit h.frame.cbPrinter->activated(0);
     EXPECT_TRUE(h.doc.FIsDefPrinter);
-    EXPECT_EQ(h.doc.FPrinterName, QStringLiteral("默认打印机"));
+    // The default printer is a choice, not a name: the list's caption stays out of the file.
+    EXPECT_EQ(h.doc.FPrinterName, QString());
 
     // A printer that is not installed here shows no row.
     h.doc.FIsDefPrinter = false;

@@ -39,6 +39,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelPic.h"
 #include "tests/designer/main/MainHarness.h"
+#include "tests/support/FixedBox.h"
 #include "tests/support/KnownOpenFaults.h"
 #include "tests/support/LanguageSupport.h"
 
@@ -77,6 +78,7 @@ void ThreeSelected(TCommandWindow &w)
     CommitChange(w.Doc(), &w.window.Events(), [](TLabelPrint &doc) {
         for (int i = 0; i < 3; ++i) {
             TLabelItem *item = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+            KeepBoxAsGiven(*item);
             item->SetLeft(TFixed::FromInt(5 + 20 * i));
             item->SetTop(TFixed::FromInt(4 + 3 * i));
             item->SetWidth(TFixed::FromInt(10 + i));

@@ -16,6 +16,7 @@
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
 #include "tests/support/DesignInvariants.h"
+#include "tests/support/FixedBox.h"
 #include "tests/support/TestSupport.h"
 
 namespace brxtest {
@@ -41,6 +42,7 @@ struct TMainWithItems {
         TLabelItem *item = nullptr;
         CommitChange(doc, &window.Events(), [&](TLabelPrint &d) {
             item = d.AddItem(CreateLabelItem(className, &d));
+            brxtest::KeepBoxAsGiven(*item);
             item->SetLeft(TFixed::FromDouble(left));
             item->SetTop(TFixed::FromDouble(top));
             item->SetWidth(TFixed::FromDouble(width));
