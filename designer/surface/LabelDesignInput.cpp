@@ -121,6 +121,10 @@ void TLabelDesign::Press(QMouseEvent &event)
     if (event.button() != Qt::LeftButton)
         return;
     const QPointF pos = event.position();
+    // The press decides from what lies under it now: the document may have changed under a
+    // pointer at rest (a key, an undo, a frame's entry) since the last move said what was
+    // there, and a press on the empty label must never grab the selection.
+    UpdateOperatingType(pos, event.modifiers());
     MovingStartPos = MovingLastPos = pos;
     FDragging = true;
     const TFixed X = ModelX(pos.x());
