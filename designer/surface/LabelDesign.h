@@ -77,6 +77,15 @@ public:
     TFixed ModelX(double x) const;
     TFixed ModelY(double y) const;
 
+    // What a plain left press on the surface pixel `pos` does (SELECTING: a band; a handle:
+    // MS_SIZING with the handle's cursor) by the document as it is now. The one hit test
+    // for the hover, the press and whoever asks what a press there would grab.
+    struct TPressHit {
+        TLabelMouseState state = SELECTING;
+        Qt::CursorShape handleCursor = Qt::ArrowCursor;
+    };
+    TPressHit PlainPressAt(QPointF pos) const;
+
     TLabelMouseState OPeratingType = SELECTING;
     TLabelMouseState SizingDerection = LEFTTOPSIZING;
     // A dialog opened on behalf of the surface is up: mouse input is ignored.

@@ -63,13 +63,8 @@ void TLabelDesign::SetPointerCursor(Qt::CursorShape shape)
 
 // ---- hover ------------------------------------------------------------------------------
 
-void TLabelDesign::UpdateOperatingType(QPointF pos, Qt::KeyboardModifiers modifiers)
+TLabelDesign::TPressHit TLabelDesign::PlainPressAt(QPointF pos) const
 {
-    if (CtrlOrShift(modifiers)) {
-        OPeratingType = MS_SELECT_CTRL;
-        SetPointerCursor(IdleCursor());
-        return;
-    }
     const TFixed X = ModelX(pos.x());
     const TFixed Y = ModelY(pos.y());
     if (FLabelPrint->GetSelectCnt() == 1) {
@@ -77,22 +72,31 @@ void TLabelDesign::UpdateOperatingType(QPointF pos, Qt::KeyboardModifiers modifi
         TSizingDirection direction = sdNull;
         TSizingCursor cursor = TSizingCursor::crDefault;
         FLabelPrint->IsInSmallRect(X, Y, onHandle, direction, cursor);
-        if (onHandle) {
-            OPeratingType = MS_SIZING;
-            SetPointerCursor(CursorFor(cursor));
-            return;
-        }
-        SetPointerCursor(IdleCursor());
+        if (onHandle)
+            return {MS_SIZING, CursorFor(cursor)};
     }
     bool inSelected = false;
     bool inOther = false;
     FLabelPrint->IsInSelectedItem(X, Y, inSelected);
-    if (inSelected) {
-        OPeratingType = MS_MOVING;
+    if (inSelected)
+        return {MS_MOVING};
+    FLabelPrint->IsInNotSelectedItem(X, Y, inOther);
+    return {inOther ? MS_SELECT_MOVING : SELECTING};
+}
+
+void TLabelDesign::UpdateOperatingType(QPointF pos, Qt::KeyboardModifiers modifiers)
+{
+    if (CtrlOrShift(modifiers)) {
+        OPeratingType = MS_SELECT_CTRL;
+        SetPointerCursor(IdleCursor());
         return;
     }
-    FLabelPrint->IsInNotSelectedItem(X, Y, inOther);
-    OPeratingType = inOther ? MS_SELECT_MOVING : SELECTING;
+    const TPressHit hit = PlainPressAt(pos);
+    OPeratingType = hit.state;
+    if (hit.state == MS_SIZING)
+        SetPointerCursor(hit.handleCursor);
+    else if (FLabelPrint->GetSelectCnt() == 1)
+        SetPointerCursor(IdleCursor());
 }
 
 // ---- press --------------------------------------------------------------------------------
@@ -121,6 +125,10 @@ void TLabelDesign::Press(QMouseEvent &event)
     if (event.button() != Qt::LeftButton)
         return;
     const QPointF pos = event.position();
+    // The press decides from what lies under it now: the document may have changed under a
+    // pointer at rest (a key, an undo, a frame's entry) since the last move said what was
+    // there, and a press on the empty label must never grab the selection.
+    UpdateOperatingType(pos, event.modifiers());
     MovingStartPos = MovingLastPos = pos;
     FDragging = true;
     const TFixed X = ModelX(pos.x());

@@ -205,11 +205,17 @@ void TJourneyPlayer::Settle()
     }
 }
 
-// The surface pixel of a document point in millimetres, scrolled into view first.
-QPoint TJourneyPlayer::SurfacePoint(double xMm, double yMm) const
+// The surface pixel of a document point in millimetres.
+QPoint TJourneyPlayer::PixelOf(double xMm, double yMm) const
 {
     const double p = PixelsPerMm();
-    const QPoint at(int((xMm + Doc().FLeft.ToDouble()) * p), int((yMm + Doc().FTop.ToDouble()) * p));
+    return QPoint(int((xMm + Doc().FLeft.ToDouble()) * p), int((yMm + Doc().FTop.ToDouble()) * p));
+}
+
+// The same, scrolled into view first.
+QPoint TJourneyPlayer::SurfacePoint(double xMm, double yMm) const
+{
+    const QPoint at = PixelOf(xMm, yMm);
     FWindow->DesignArea()->ensureVisible(at.x(), at.y(), 20, 20);
     return at;
 }

@@ -65,7 +65,9 @@ private:
     TLabelDesign &Surface() const;
     double PixelsPerMm() const;
 
-    // The surface pixel of a document point in millimetres, scrolled into view first.
+    // The surface pixel of a document point in millimetres; SurfacePoint scrolls it into view
+    // first.
+    QPoint PixelOf(double xMm, double yMm) const;
     QPoint SurfacePoint(double xMm, double yMm) const;
 
     TLabelItem *PickItem(std::uint32_t a) const;

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "designer/data/table/FmData.h"
 #include "designer/frames/FramePanel.h"
@@ -83,22 +84,21 @@ QPoint TJourneyPlayer::LabelCorner(std::uint32_t b) const
     return SurfacePoint(b % 2 ? width : 0.2, b / 2 % 2 ? height : 0.2);
 }
 
+// A spot where a plain press starts a band, as the surface itself tells (a handle of the
+// selected item reaches outside it), half a millimetre clear all round: the pointer lands
+// on whole pixels, and a spot on an edge could land on the other side. The grid reaches
+// into a label thinner than its step.
 QPoint TJourneyPlayer::EmptySpot(std::uint32_t a) const
 {
     QList<QPointF> spots;
     const double width = Doc().FWidth.ToDouble(), height = Doc().FHeight.ToDouble();
-    // Half a millimetre clear of every item all round: the pointer lands on whole pixels,
-    // and a spot on an item's edge could land inside it.
-    const auto onItem = [this](double x, double y) {
-        bool inSelected = false, inOther = false;
-        Doc().IsInSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inSelected);
-        Doc().IsInNotSelectedItem(TFixed::FromDouble(x), TFixed::FromDouble(y), inOther);
-        return inSelected || inOther;
+    const auto grabs = [this](double x, double y) {
+        return Surface().PlainPressAt(QPointF(PixelOf(x, y))).state != SELECTING;
     };
-    for (double y = 1; y < height; y += 3)
-        for (double x = 1; x < width; x += 3) {
-            if (!onItem(x - 0.5, y - 0.5) && !onItem(x + 0.5, y - 0.5) && !onItem(x - 0.5, y + 0.5) &&
-                !onItem(x + 0.5, y + 0.5))
+    for (double y = std::min(1.0, height / 2); y < height; y += 3)
+        for (double x = std::min(1.0, width / 2); x < width; x += 3) {
+            if (!grabs(x - 0.5, y - 0.5) && !grabs(x + 0.5, y - 0.5) && !grabs(x - 0.5, y + 0.5) &&
+                !grabs(x + 0.5, y + 0.5))
                 spots << QPointF(x, y);
             if (spots.size() > 400)
                 break;

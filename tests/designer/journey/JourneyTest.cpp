@@ -233,6 +233,10 @@ const TRegressionRow kRegressionRows[] = {
      "command ActionChinese 628; double-click 278 634",
      "the label properties in Chinese are as large as their content from the moment they show, before the "
      "layouts' posted requests come round"},
+    {"band_on_a_label_one_millimetre_tall",
+     "drag-item 797 418; band-select 884 346; panel-edit 476 175; click-item 487 626; band-select 829 429",
+     "the label made 1 mm tall from the frame, an item clicked below it, then a band from the empty label: the "
+     "press decides by what lies under it, so the band moves nothing and records no step"},
 };
 // clang-format on
 

@@ -200,6 +200,49 @@ TEST(SurfaceInput, ClickCtrlShiftAndBandSelection)
     }
 }
 
+// The document can change under a pointer at rest (a key, an undo, a frame's entry): no
+// move reaches the surface then, and the press must act on what lies under it now, not on
+// what lay there at the last move.
+TEST(SurfaceInput, APressActsOnWhatLiesUnderItNow)
+{
+    struct {
+        const char *id;
+        bool clickFirst;    // the pointer clicked A before the keys (else it only came to rest)
+        Qt::Key key;        // pressed 8 times while the pointer rests at (7, 7)
+        const char *chosen; // the selection after the band from (7, 7) to (1, 1)
+        double aLeft, aTop; // where A ends: a band moves nothing
+    } cases[] = {
+        {"A clicked, then sent down from under the pointer", true, Qt::Key_Down, "--/-", 5, 13},
+        {"A clicked, then sent right from under the pointer", true, Qt::Key_Right, "--/-", 13, 5},
+        {"A selected, the pointer at rest on it, then A sent down", false, Qt::Key_Down, "--/-", 5, 13},
+    };
+    for (const auto &c : cases) {
+        TTwoItems f;
+        const QPoint at = f.h.At(7, 7), corner = f.h.At(1, 1);
+        if (c.clickFirst) {
+            f.mouse.Click(at);
+        } else {
+            f.a->SetSelected(true);
+            f.h.document.CurPrintItem = f.a;
+            f.mouse.Hover(at);
+        }
+        ASSERT_EQ(f.Selection(), QStringLiteral("A-/A")) << c.id;
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(f.h.surface, c.key);
+        const qsizetype snapshots = f.h.document.listContent.size();
+        // The hand has not moved: the press comes with no move before it.
+        Send(f.h.surface, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        f.mouse.DragTo((at + corner) / 2);
+        f.mouse.DragTo(corner);
+        f.mouse.Release(corner);
+        EXPECT_NEAR(f.a->Left().ToDouble(), c.aLeft, 1e-9) << c.id;
+        EXPECT_NEAR(f.a->Top().ToDouble(), c.aTop, 1e-9) << c.id;
+        EXPECT_EQ(f.h.document.listContent.size(), snapshots) << c.id << ": a band records no step";
+        EXPECT_EQ(f.Selection().toStdString(), c.chosen) << c.id;
+        EXPECT_TRUE(f.h.surface->RubberBand().isEmpty()) << c.id;
+    }
+}
+
 TEST(SurfaceInput, MovingRecordsOneUndoStateAndAsksForTheZoomOnce)
 {
     TTwoItems f;
