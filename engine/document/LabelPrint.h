@@ -262,7 +262,7 @@ public:
     void SaveCurState(const TSavedForm &now);
     void UnDo();
     void ReDo();
-    bool CanUnDo() const { return listPos >= 0; }
+    bool CanUnDo() const { return listPos > 0; }
     bool CanReDo() const { return listPos + 1 < listContent.size(); }
     // Drops every state and the removed items waiting for an undo: nothing is left to undo
     // or redo until the next state.

@@ -140,12 +140,10 @@ void TLabelPrint::StartHistory()
 
 void TLabelPrint::UnDo()
 {
-    if (listPos < 0)
+    // The first state is where the document began: there is nothing before it to go back
+    // to, and stepping off it would let the next edit drop it from the history.
+    if (listPos <= 0)
         return;
-    if (listPos == 0) {
-        listPos = -1;
-        return;
-    }
     ApplyState(listContent.at(listPos - 1));
     --listPos;
 }
@@ -228,5 +226,7 @@ void TLabelPrint::LoadPosFromString(const QString &sContent)
             target->Load4NodeRoot(entry);
         target->SetSelected(selected);
     }
-    KeepOnlyNamed(named, true);
+    // The entries carry their items' order numbers: gaps that deletions left stay, as the
+    // form that is restored holds them.
+    KeepOnlyNamed(named, false);
 }

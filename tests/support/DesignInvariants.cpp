@@ -580,7 +580,9 @@ void TDocumentWatch::Begin()
 TBreaches TDocumentWatch::End(unsigned licence)
 {
     TBreaches breaches;
-    const bool written = FileState(FFileName) != FFile;
+    // Save As writes the file of its new name; the one the step began with stays as it was.
+    const bool written =
+        FileState(FFileName) != FFile || (FWindow.FileName() != FFileName && FileState(FWindow.FileName()).exists);
     const bool mayWrite = (licence & slSave) || ((licence & slSaveIfModified) && (FModified || FSettingChanged));
     if (written && !mayWrite)
         breaches << TBreach{QStringLiteral("file-written"),

@@ -21,17 +21,10 @@ struct TKnownOpenFault {
     const char *fault;
 };
 
-namespace known {
-// The faults of issue 30, and what the widened journey found beside them.
-inline constexpr const char *kOutOfRange =
-    "issue 30 fault 2: an entry (or a drag) takes a length the label file's own load refuses";
-} // namespace known
-
-// Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault}.
+// Empty while every fault the checks have met is mended; a row is {kind, step, seen, fault},
+// the fault described in a string beside it.
 // clang-format off
-inline constexpr std::array kKnownOpenFaults{
-    TKnownOpenFault{"reload-refused",             nullptr,                 "10000",                 known::kOutOfRange},
-};
+inline constexpr std::array<TKnownOpenFault, 0> kKnownOpenFaults{};
 // clang-format on
 
 // The fault known open for a breach met in a step (its description or row id); empty when

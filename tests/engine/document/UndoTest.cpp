@@ -78,12 +78,15 @@ TEST(Undo, KeepsTheLastFiftySnapshots)
         doc.UnDo();
     EXPECT_EQ(doc.listPos, 0);
     EXPECT_EQ(item->Left(), Mm(10 + 60 - 49));
-    doc.UnDo(); // one more reaches -1 and changes nothing
-    EXPECT_EQ(doc.listPos, -1);
-    EXPECT_EQ(item->Left(), Mm(21));
     EXPECT_FALSE(doc.CanUnDo());
-    doc.ReDo();
+    // One more stays on the first state: stepping off it let the next edit drop it, and Undo
+    // could no longer give back what the label was before that edit.
+    doc.UnDo();
     EXPECT_EQ(doc.listPos, 0);
+    EXPECT_EQ(item->Left(), Mm(21));
+    MoveWithMouse(doc, item, 1, 0);
+    doc.UnDo();
+    EXPECT_EQ(item->Left(), Mm(21));
 }
 
 TEST(Undo, NewEditDropsTheRedoTail)

@@ -124,6 +124,9 @@ TEST(ValueRanges, ADocumentGoesBackToItsSavedFormWhole)
     TLabelPrint doc;
     TLabelItem *kept = doc.AddItem(std::make_unique<TTestItem>(&doc));
     TLabelItem *deleted = doc.AddItem(std::make_unique<TTestItem>(&doc));
+    // A gap in the order numbers, as a deletion leaves one: it stays.
+    kept->SetOrder(2);
+    deleted->SetOrder(5);
     doc.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN1")));
     const TSavedForm before = SavedForm(doc);
 
