@@ -178,10 +178,12 @@ TEST(EditHistory, OneActionIsOneUndoStep)
          [](TMainWithItems &m, const char *id) {
              const TLabelItem &text = *Doc(m.window).FItems.front();
              EXPECT_NE(text.Text(), QStringLiteral("A much longer text than before")) << id;
-             const QRectF box = text.ItemRect();
+             // Compared as the item keeps its lengths: the copy stands elsewhere, and a width
+             // taken in floating point from other edges may differ in its last bit.
              auto copy = text.Copy();
              copy->ChangeSizeByFontSize();
-             EXPECT_EQ(copy->ItemRect().size(), box.size()) << id << ": the old text in its own box";
+             EXPECT_EQ(copy->Width(), text.Width()) << id << ": the old text in its own box";
+             EXPECT_EQ(copy->Height(), text.Height()) << id << ": the old text in its own box";
          }},
         {"Delete with three items selected",
          [](TMainWithItems &m, TScriptedRunner &) {
@@ -321,7 +323,8 @@ TEST(EditHistory, ANewTextIsFittedAndAnUntouchedEntryRecordsNothing)
     ASSERT_NE(text, nullptr);
     auto fitted = text->Copy();
     fitted->ChangeSizeByFontSize();
-    EXPECT_EQ(text->ItemRect().size(), fitted->ItemRect().size()) << "the box is the text's own";
+    EXPECT_EQ(text->Width(), fitted->Width()) << "the box is the text's own";
+    EXPECT_EQ(text->Height(), fitted->Height()) << "the box is the text's own";
     auto *frame = qobject_cast<TFrmTextProp *>(m.Panel().Current());
     ASSERT_NE(frame, nullptr);
     const qsizetype steps = m.doc.listContent.size();
