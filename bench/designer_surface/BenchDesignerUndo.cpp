@@ -4,6 +4,7 @@
 // press of the right arrow key that nudges the selected text (one commit, one undo step),
 // with the resident memory after 50 such presses; and one Ctrl+Z after ten nudges. The
 // picture is in no step's change, so both should cost what they cost without it.
+// Part of bench_designer_surface: --benchmark_filter="Nudge|UndoAfterNudges" runs these alone.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -111,14 +112,3 @@ void BM_UndoAfterNudges(benchmark::State &state)
 BENCHMARK(BM_UndoAfterNudges)->ArgName("picture")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
