@@ -11,6 +11,7 @@
 
 #include "engine/items/LabelText.h"
 #include "tests/designer/surface/SurfaceHarness.h"
+#include "tests/support/FixedBox.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ std::unique_ptr<TSurfaceHarness> MakeSurface()
         TLabelItem *item = h->Add(kinds[i % 6], x, y, 13, 4.5);
         if (i % 6 == 0 || i % 6 == 1)
             item->SetText(QStringLiteral("LOT%1").arg(i, 6, 10, QLatin1Char('0')));
-        if (auto *text = dynamic_cast<TLabelText *>(item)) {
-            text->SetAutoWidth(false);
-            text->SetAutoHeight(false);
-        }
+        brxtest::KeepBoxAsGiven(*item);
     }
     h->document.UpdateTextValue();
     h->document.SelectNo();

@@ -120,17 +120,21 @@ bool WatchFile(TLabelPrint &document, const QString &fileName)
     return changed;
 }
 
-bool TAutoImport::Tick(TLabelPrint &document, TRecordTable &table)
+bool TAutoImport::Due(const TLabelPrint &document)
 {
-    const QString fileName = document.FdataImportFile1;
+    const QString &fileName = document.FdataImportFile1;
     if (!document.FdataAutoImport1 || fileName.isEmpty())
         return false;
     const QFileInfo info(fileName);
-    if (!info.exists() || !info.isFile())
+    return info.isFile() && !SameTime(FileDayNumber(info.lastModified()), document.FdataLastModiDate1);
+}
+
+bool TAutoImport::Tick(TLabelPrint &document, TRecordTable &table)
+{
+    if (!Due(document))
         return false;
-    const double time = FileDayNumber(info.lastModified());
-    if (SameTime(time, document.FdataLastModiDate1))
-        return false;
+    const QString fileName = document.FdataImportFile1;
+    const double time = FileDayNumber(QFileInfo(fileName).lastModified());
     try {
         ReplaceFromFile(table, fileName, ImportKindOf(fileName), document.FdataIgnoreFirsLine1);
     } catch (const EAppError &) {

@@ -45,6 +45,9 @@ public:
     // True when the table was replaced. A failure not reported before for this file time
     // raises EAppError.
     bool Tick(TLabelPrint &document, TRecordTable &table);
+    // Whether a tick would read the file: the watch is on and the file changed since it was
+    // last imported. Cheap, so a timer can ask it before committing anything.
+    static bool Due(const TLabelPrint &document);
 
 private:
     double FFailedTime = -1;

@@ -55,6 +55,14 @@ bool Dragging(const TLabelPrint &document)
     return false;
 }
 
+// Texts show the data as it is now, and auto-sized texts, and an auto-sized label, are
+// fitted to what they show.
+void FitTexts(TLabelPrint &document)
+{
+    document.RefreshTextValues();
+    document.FitToContent();
+}
+
 // What a commit is.
 enum class TCommitKind {
     Edit,       // a change of the user's: one undo step when the saved form changed
@@ -70,6 +78,13 @@ public:
             const TSavedForm *before = nullptr)
         : FDocument(document), FEvents(events), FFlags(flags), FKind(kind)
     {
+        FShownAtStart.emplace(document);
+        // Texts that data moved since the last commit (a record walk recomputes them only
+        // when the event loop is next idle) are fitted before a user's change begins, as the
+        // program's own change: the user's step holds what the user did, no fit owed from
+        // before.
+        if (kind == TCommitKind::Edit && !Dragging(document))
+            FitTexts(document);
         if (before)
             FSaved = *before;
         else if (kind != TCommitKind::DragStep)
@@ -90,15 +105,13 @@ public:
         // A change may mark the document itself for what the saved form leaves out (rows
         // added to the record table).
         const bool markedByChange = d.IsModified && !FWasModified;
-        // Texts show the data as it is now, and auto-sized texts, and an auto-sized label, follow
-        // what they show in the commit that changed it: the user's step, or the program's own for data that moved. A
-        // fit left for later (the window coming back) would change the label in a step that only looked, with no undo
-        // step of its own. An undo or a redo gives back the recorded state fitted to the data as it is now.
+        // Texts show the data as it is now and are fitted to it in the commit that changed
+        // it: a fit left for later (the window coming back) would change the label in a step
+        // that only looked, with no undo step of its own. An undo or a redo gives back the
+        // recorded state fitted to the data as it is now.
         const bool walked = d.listPos != FPosBefore;
-        if (FKind != TCommitKind::DragStep && !failed && !Dragging(d)) {
-            d.RefreshTextValues();
-            d.FitToContent();
-        }
+        if (FKind != TCommitKind::DragStep && !failed && !Dragging(d))
+            FitTexts(d);
         const TShownState shown(d);
         bool savedChanged = shown.LayoutDiffers(*FShown);
         if (FSaved) {
@@ -114,11 +127,12 @@ public:
             d.IsModified = FWasModified || savedChanged || markedByChange;
         if (!FEvents)
             return;
-        if (savedChanged)
+        // The views hear of the fit made before the change too.
+        if (savedChanged || shown.LayoutDiffers(*FShownAtStart))
             emit FEvents->ItemsChanged();
-        if (shown.SelectionDiffers(*FShown))
+        if (shown.SelectionDiffers(*FShownAtStart))
             emit FEvents->SelectionChanged();
-        if (shown.TextsDiffer(*FShown) || (FFlags & cfTexts))
+        if (shown.TextsDiffer(*FShownAtStart) || (FFlags & cfTexts))
             emit FEvents->TextsChanged();
         if (d.IsModified != FWasModified)
             emit FEvents->ModifiedChanged(d.IsModified);
@@ -134,26 +148,13 @@ private:
     TCommitKind FKind;
     bool FWasModified = false;
     int FPosBefore = -1;
-    std::optional<TShownState> FShown;
+    std::optional<TShownState> FShownAtStart, FShown;
     std::optional<TSavedForm> FSaved, FAfter;
 };
 
 void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
-         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr);
-
-// Texts that data moved since the last commit (a record walk recomputes them only when the
-// event loop is next idle) are fitted as the program's own change before a user's change
-// begins, so the user's step holds what the user did and no fit owed from before.
-void Settle(TLabelPrint &document, TDesignEvents *events)
+         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before = nullptr)
 {
-    Run(document, events, 0, TCommitKind::Adjustment, [](TLabelPrint &) {});
-}
-
-void Run(TLabelPrint &document, TDesignEvents *events, unsigned flags, TCommitKind kind,
-         const std::function<void(TLabelPrint &)> &change, const TSavedForm *before)
-{
-    if (kind == TCommitKind::Edit)
-        Settle(document, events);
     TCommit commit(document, events, flags, kind, before);
     try {
         ChangeWithinRanges(document, commit.Before(), change);
@@ -177,12 +178,6 @@ void CommitChange(TLabelPrint &document, TDesignEvents *events, const std::funct
     CommitChange(document, events, 0, change);
 }
 
-void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
-                const std::function<bool(TLabelPrint &)> &change)
-{
-    CommitChange(document, events, flags, [&change](TLabelPrint &d) { change(d); });
-}
-
 void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                       const std::function<void(TLabelPrint &)> &change)
 {
@@ -195,7 +190,8 @@ TDragCommit::TDragCommit(TLabelPrint &document, TDesignEvents *events, const std
     // The drag is measured from the document as the press found it. Beginning a drag
     // changes nothing a label file keeps (a press may select), so the press is compared as
     // cheaply as a pointer move.
-    Settle(document, events);
+    // A fit owed from before (data that moved) is the program's own change, not the drag's.
+    Run(document, events, 0, TCommitKind::Adjustment, [](TLabelPrint &) {});
     FBefore = std::make_unique<TSavedForm>(SavedForm(document));
     Run(document, events, 0, TCommitKind::DragStep, start);
 }

@@ -31,11 +31,6 @@ void CommitChange(TLabelPrint &document, TDesignEvents *events, const std::funct
 void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                   const std::function<void(TLabelPrint &)> &change);
 
-// As CommitChange; what `change` returns is not needed (the comparison tells whether
-// anything changed) and is ignored.
-void CommitEdit(TLabelPrint &document, TDesignEvents *events, unsigned flags,
-                const std::function<bool(TLabelPrint &)> &change);
-
 // A change the program makes of its own accord (fitting texts again when the window comes
 // back, texts following a record): the views follow it, the modified flag stays as it was,
 // and no undo step is recorded.

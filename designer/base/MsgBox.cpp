@@ -125,5 +125,6 @@ void ShowMsg(const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, MessageBoxParent());
     FitTitle(box);
-    box.exec();
+    // Through the runner, so that tests see the box instead of waiting on it.
+    DialogRunner().Exec(box);
 }

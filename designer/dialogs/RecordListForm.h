@@ -99,9 +99,6 @@ template <class TList> bool RunRowsList(TLabelPrint &doc, TDesignEvents *events,
     DialogRunner().Exec(list);
     bool changed = false;
     // The texts show the rows' new values.
-    CommitEdit(doc, events, cfTexts, [&list, &changed](TLabelPrint &d) {
-        changed = list.Rows().WriteBack(d);
-        return changed;
-    });
+    CommitChange(doc, events, cfTexts, [&list, &changed](TLabelPrint &d) { changed = list.Rows().WriteBack(d); });
     return changed;
 }

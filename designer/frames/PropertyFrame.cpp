@@ -190,11 +190,11 @@ void TPropertyFrame::Apply(const std::function<bool()> &change, unsigned followU
     if (!IsBound())
         return;
     try {
-        CommitEdit(*FDocument, FEvents, 0, [&](TLabelPrint &) {
-            const bool changed = change();
+        // Whether it changed anything the commit finds by itself.
+        CommitChange(*FDocument, FEvents, [&](TLabelPrint &) {
+            change();
             if (followUp & fuRemeasure)
                 Remeasure();
-            return changed;
         });
     } catch (...) {
         // A refused change was taken back: every control shows the document again (a check

@@ -277,12 +277,8 @@ void TFmMainDesign::ConnectEvents()
             [this](const QPoint &pos) { MenuZoom->popup(Label1->mapToGlobal(pos)); });
     // Worker threads ask for a refresh; it runs here, on the main thread.
     connect(this, &TFmMainDesign::TextsRefreshRequested, this, Guarded([this] {
-                // The texts follow the data: the program's own change, no edit.
                 if (FLabelPrint)
-                    CommitAdjustment(*FLabelPrint, FEvents, cfTexts, [](TLabelPrint &d) {
-                        d.UpdateTextValue();
-                        d.UpdateTextSize();
-                    });
+                    RecomputeTexts();
             }),
             Qt::QueuedConnection);
     // Command enabling, the status bar and the zoom label follow the notifier.

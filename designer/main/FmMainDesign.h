@@ -255,9 +255,9 @@ private:
     void Space(void (TLabelPrint::*operation)(TFixed));
     void MoveCurrent(double dx, double dy);
     void UndoOrRedo(void (TLabelPrint::*step)());
-    // After a data source or value list changed: the texts' values (and sizes, when asked)
-    // recomputed and announced, and the surface redrawn.
-    void RecomputeTexts(bool withSizes);
+    // After a data source or value list changed: the texts' values recomputed, fitted and
+    // announced, and the surface redrawn.
+    void RecomputeTexts();
 
     std::unique_ptr<TLabelPrint> FLabelPrint;
     TDesignEvents *FEvents = nullptr;

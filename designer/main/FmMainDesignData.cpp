@@ -116,11 +116,9 @@ void TFmMainDesign::ActionTxtDataExecute()
     dialog.SetData(document.FLabelTxtData, FEvents);
     const bool accepted = DialogRunner().Exec(dialog) == QDialog::Accepted;
     // What Get data wrote stays after a Cancel too.
-    CommitEdit(document, FEvents, 0, [&dialog](TLabelPrint &d) {
-        if (SameTxtSource(d.FLabelTxtData, dialog.Record()))
-            return false;
-        d.FLabelTxtData = dialog.Record();
-        return true;
+    CommitChange(document, FEvents, [&dialog](TLabelPrint &d) {
+        if (!SameTxtSource(d.FLabelTxtData, dialog.Record()))
+            d.FLabelTxtData = dialog.Record();
     });
     if (!accepted)
         return;
@@ -136,17 +134,14 @@ void TFmMainDesign::ActionTxtDataExecute()
         }
     }
     // The texts recomputed and redrawn before the command returns.
-    RecomputeTexts(true);
+    RecomputeTexts();
 }
 
-void TFmMainDesign::RecomputeTexts(bool withSizes)
+void TFmMainDesign::RecomputeTexts()
 {
-    // The texts follow the data: the program's own change, no edit.
-    CommitAdjustment(RequireDocument(), FEvents, cfTexts, [withSizes](TLabelPrint &d) {
-        d.UpdateTextValue();
-        if (withSizes)
-            d.UpdateTextSize();
-    });
+    // The texts follow the data: the program's own change, no edit. The commit fits them; the
+    // recompute here raises what a text cannot show, for the user to be told.
+    CommitAdjustment(RequireDocument(), FEvents, cfTexts, [](TLabelPrint &d) { d.UpdateTextValue(); });
     FDesigner->update();
 }
 

@@ -20,7 +20,7 @@ void TFmMainDesign::ActionDBExecute()
     if (result == QDialog::Accepted)
         SaveMute();
     // Recomputed whatever the answer: picking a row in the dialog moved the connection.
-    RecomputeTexts(true);
+    RecomputeTexts();
 }
 
 void TFmMainDesign::ActionScanWorkExecute()

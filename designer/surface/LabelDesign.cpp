@@ -206,7 +206,7 @@ void TLabelDesign::UpdateTextSize()
 {
     // Not under a drag: the fit waits for the drag's end, which takes it into its step.
     if (FLabelPrint && !FDrag)
-        CommitAdjustment(*FLabelPrint, FEvents, 0, [](TLabelPrint &document) { document.FitToContent(); });
+        CommitAdjustment(*FLabelPrint, FEvents, 0, [](TLabelPrint &) {}); // the commit fits
 }
 
 void TLabelDesign::UpdateMsg()

@@ -279,8 +279,7 @@ bool TLabelPrint::FitToContent()
 {
     bool changed = false;
     for (const auto &item : FItems) {
-        if (item->ClassName() != QLatin1String("TLabelText"))
-            continue;
+        // Only the kinds whose box follows their content fit themselves; the others keep it.
         const QRectF before = item->ItemRect();
         item->ChangeSizeByFontSize();
         changed = changed || item->ItemRect() != before;

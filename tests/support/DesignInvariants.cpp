@@ -422,35 +422,33 @@ TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names)
 
 namespace {
 
-// The form less what fitting derives.
+// The form less what fitting derives: a text's width and height (its position stays: a
+// fit keeps the corner the text is anchored by) and an auto-sized label's extent, which
+// stands among the page values, never among the items.
 QString WithoutFit(const TLabelPrint &document, const QString &form)
 {
     static const QRegularExpression text(QStringLiteral("<TLabelText>.*?</TLabelText>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression box(Element(QStringLiteral("Left")) + u'|' + Element(QStringLiteral("Top")) + u'|' +
-                                        Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")));
-    QString result;
+    static const QRegularExpression size(Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")));
+    const qsizetype itemsAt = form.indexOf(QStringLiteral("<Items"));
+    QString page = itemsAt < 0 ? form : form.left(itemsAt);
+    const QString items = itemsAt < 0 ? QString() : form.mid(itemsAt);
+    if (document.FAutoWidth || document.FAutoHeight) {
+        static const QRegularExpression extent(
+            Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")) + u'|' +
+            Element(QStringLiteral("PaperWidth")) + u'|' + Element(QStringLiteral("PaperHeight")));
+        page.remove(extent);
+    }
+    QString result = page;
     qsizetype at = 0;
-    for (auto it = text.globalMatch(form); it.hasNext();) {
+    for (auto it = text.globalMatch(items); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        result += QStringView(form).mid(at, match.capturedStart() - at);
-        result += match.captured().remove(box);
+        result += QStringView(items).mid(at, match.capturedStart() - at);
+        result += match.captured().remove(size);
         at = match.capturedEnd();
     }
-    result += QStringView(form).mid(at);
-    if (!document.FAutoWidth && !document.FAutoHeight)
-        return result;
-    // An auto-sized label takes the extent of its items, the paper with it.
-    static const QRegularExpression global(QStringLiteral("<Global>.*?</Global>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression extent(Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")) +
-                                           u'|' + Element(QStringLiteral("PaperWidth")) + u'|' +
-                                           Element(QStringLiteral("PaperHeight")));
-    const QRegularExpressionMatch page = global.match(result);
-    if (page.hasMatch())
-        return result.left(page.capturedStart()) + page.captured().remove(extent) + result.mid(page.capturedEnd());
-    // An undo form holds the page values without their element around them.
-    return result.remove(extent);
+    result += QStringView(items).mid(at);
+    return result;
 }
 
 } // namespace

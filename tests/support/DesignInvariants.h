@@ -64,7 +64,7 @@ TBreaches SavedFormLoadsAgain(TLabelPrint &document);
 // Texts whose box differs from what their font and content measure, among `names` (all
 // texts when empty): texts are fitted when they are added or loaded.
 TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names = {});
-// The two forms (saved or undo forms) differ at most where fitting puts things: the boxes of
+// The two forms (saved or undo forms) differ at most where fitting puts things: the sizes of
 // texts and, for an auto-sized label, its extent; and every text is fitted now. A record
 // that moved, or an undo back to a state recorded for another record, gives a text another
 // box without being an edit: what the box is follows from what the text shows.

@@ -490,7 +490,8 @@ void TFmData::Timer1Timer()
 {
     // A dialog of this window may be working on the rows (a batch generation, a clear
     // waiting for its answer): the file's change is taken on the first tick after it closes.
-    if (FDocument != nullptr && !ModalDialogOpen(*this))
+    // Most ticks find nothing to do: asked first, they commit nothing.
+    if (FDocument != nullptr && !ModalDialogOpen(*this) && TAutoImport::Due(*FDocument))
         CommitRows([this] { return FAutoImport.Tick(*FDocument, FTable); });
 }
 

@@ -95,7 +95,7 @@ TEST(DocumentCommit, ANoOpNeverClearsTheModifiedFlag)
     doc.IsModified = true;
     TDesignEvents events;
     TSpies spies(events);
-    CommitEdit(doc, &events, 0, [](TLabelPrint &) { return false; });
+    CommitChange(doc, &events, [](TLabelPrint &) {});
     EXPECT_TRUE(doc.IsModified);
     EXPECT_EQ(spies.modified.size(), 0);
 }

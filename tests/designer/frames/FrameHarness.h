@@ -24,6 +24,7 @@
 #include "engine/items/LabelPic.h"
 #include "engine/items/LabelRect.h"
 #include "engine/items/LabelText.h"
+#include "tests/support/FixedBox.h"
 #include "tests/support/TestSupport.h"
 
 namespace brxtest {
@@ -43,11 +44,8 @@ template <class TFrame, class TItem> struct TFrameHarness {
     TFrameHarness()
     {
         item = static_cast<TItem *>(doc.AddItem(std::make_unique<TItem>(&doc)));
-        if constexpr (std::is_same_v<TItem, TLabelText>) {
-            // A box that keeps the size the test gives it.
-            item->SetAutoWidth(false);
-            item->SetAutoHeight(false);
-        }
+        // A box that keeps the size the test gives it.
+        brxtest::KeepBoxAsGiven(*item);
         Place(10, 5, 20, 5);
         // The placed item is the state an undo goes back to.
         doc.SaveCurState();

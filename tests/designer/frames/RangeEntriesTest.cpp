@@ -241,6 +241,7 @@ template <class THarness> void RunEveryEntry(const char *kind)
 {
     const char *const typed[] = {"0", "-1", "0.00005", "10000", "10000.0001", "20000", "-20000", "3000", "x", " y\t"};
     const std::size_t entries = THarness().frame.EntryViews().size();
+    ASSERT_GT(entries, 0u) << kind;
     for (std::size_t e = 0; e < entries; ++e) {
         for (const char *value : typed) {
             THarness h;

@@ -18,6 +18,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/main/PanelHarness.h"
+#include "tests/support/FixedBox.h"
 #include "tests/support/KnownOpenFaults.h"
 
 using namespace brxtest;
@@ -275,8 +276,7 @@ TEST(EditHistory, AfterAZoomChangeEachUndoIsOneStepAndRedoStays)
             TLabelPrint label;
             auto *text = static_cast<TLabelText *>(label.AddItem(std::make_unique<TLabelText>(&label)));
             // A box of its own: nothing for the window to fit when it comes up.
-            text->SetAutoWidth(false);
-            text->SetAutoHeight(false);
+            brxtest::KeepBoxAsGiven(*text);
             text->SetSelected(true);
             label.FzoomRate = 100;
             label.SaveToFile(path);

@@ -12,6 +12,7 @@
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/surface/SurfaceHarness.h"
+#include "tests/support/FixedBox.h"
 #include "tests/support/LanguageSupport.h"
 
 using brxtest::TSurfaceHarness;
@@ -98,9 +99,8 @@ TEST(SurfacePaint, RulersMarkTheCurrentItem)
         h.SetZoom(1);
         if (c.className) {
             TLabelItem *item = h.Add(QString::fromLatin1(c.className), 5, 7, 20, 5);
+            brxtest::KeepBoxAsGiven(*item);
             if (auto *text = dynamic_cast<TLabelText *>(item)) {
-                text->SetAutoWidth(false);
-                text->SetAutoHeight(false);
                 text->SetEscapement(c.escapement);
                 text->SetRightAlign(c.rightAlign);
                 item->SetWidth(TFixed::FromInt(20));
