@@ -283,7 +283,8 @@ TJourneyPlayer::TPlayed TJourneyPlayer::Play(const TJourneyStep &step)
     case skPanelControl:
         return {slEdit, PanelControl(a, b)};
     case skDataControl:
-        return {slEdit, DataControl(a)};
+        // A batch of codes generated moves its first value on.
+        return {slEdit | slProgress, DataControl(a)};
     case skActivate:
         Activate(a);
         return {slLook, true};

@@ -27,7 +27,7 @@ const TCommandLicence kCommandLicences[] = {
     {"ActionSave",         slEdit | slSave},
     {"ActionSaveAs",       slEdit | slSave},
     // A print moves the serial numbers and records on and saves that.
-    {"ActionPrint",        slEdit | slSave | slSaveIfModified},
+    {"ActionPrint",        slEdit | slSave | slSaveIfModified | slProgress},
     {"ActionPreview",      slSaveIfModified},
     {"ActionSaveToPic",    slLook},
     {"ActionLarger",       slLook},
@@ -42,9 +42,9 @@ const TCommandLicence kCommandLicences[] = {
     {"ActionAbout",        slLook},
     {"ActionLink",         slLook},
     {"ActionData",         slLook},
-    // The settings these edit are saved at their OK.
-    {"ActionScanWork",     slEdit | slSave},
-    {"ActionSearchWork",   slEdit | slSave},
+    // The settings these edit are saved at their OK; their runs print.
+    {"ActionScanWork",     slEdit | slSave | slProgress},
+    {"ActionSearchWork",   slEdit | slSave | slProgress},
     {"ActionDB",           slEdit | slSave},
     {"ActionTxtData",      slEdit | slSave},
 };
