@@ -89,6 +89,11 @@ private:
     // A drag by whole millimetres.
     void DragBy(QPoint from, QPoint mm);
 
+    // A drag by whole millimetres cut short, by Esc or by another window taking the focus,
+    // its button released over that other window: the surface never hears the release. For
+    // the focus, the user then comes back.
+    void DragCut(QPoint from, QPoint mm, bool byEsc);
+
     bool CtrlClick(std::uint32_t a);
 
     // A corner of the label: the rubber band from an empty spot to it takes the items between.

@@ -63,6 +63,28 @@ void TJourneyPlayer::DragBy(QPoint from, QPoint mm)
     Drag(from, from + QPoint(int(mm.x() * p), int(mm.y() * p)));
 }
 
+void TJourneyPlayer::DragCut(QPoint from, QPoint mm, bool byEsc)
+{
+    const double p = PixelsPerMm();
+    const QPoint to = from + QPoint(int(mm.x() * p), int(mm.y() * p));
+    PointOnto(&Surface(), from);
+    QTest::mousePress(&Surface(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseMove(&Surface(), from + (to - from) * i / 3);
+    if (byEsc) {
+        QTest::keyClick(&Surface(), Qt::Key_Escape);
+    } else {
+        FOther.show();
+        FOther.activateWindow();
+        (void)QTest::qWaitForWindowActive(&FOther, 200);
+    }
+    QTest::mouseRelease(&FOther, Qt::LeftButton, {}, QPoint(5, 5));
+    if (!byEsc) {
+        FWindow->activateWindow();
+        (void)QTest::qWaitForWindowActive(FWindow.get(), 200);
+    }
+}
+
 bool TJourneyPlayer::CtrlClick(std::uint32_t a)
 {
     const TLabelItem *item = PickItem(a);

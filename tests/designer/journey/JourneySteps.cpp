@@ -103,6 +103,7 @@ const TKindRow kKinds[skCount] = {
     {"view",            2, false},
     {"outside-rewrite", 1, true},
     {"list-edit",       1, true},
+    {"drag-cut",        1, false},
 };
 // clang-format on
 
@@ -285,6 +286,11 @@ QString StepDescription(const TJourneyStep &step)
                                   : QStringLiteral("  (another window activated, then this one)"));
     case skOutsideRewrite:
         return head + QStringLiteral("  (the watched record file rewritten, the watch's interval passed)");
+    case skDragCut:
+        return head + QStringLiteral("  (item %1 dragged, the drag cut by %2, the button released elsewhere)")
+                          .arg(step.a)
+                          .arg(step.b / 49 % 2 ? QStringLiteral("another window taking the focus")
+                                               : QStringLiteral("Esc"));
     case skListEdit:
         return head + (step.a % 2 ? QStringLiteral("  (a serial number's current value edited in its list)")
                                   : QStringLiteral("  (a parameter's value edited in its list)"));

@@ -32,6 +32,7 @@ enum TStepKind {
     skView,
     skOutsideRewrite,
     skListEdit,
+    skDragCut,
     skCount
 };
 
