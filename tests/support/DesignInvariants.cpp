@@ -444,15 +444,44 @@ TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names)
 
 namespace {
 
-// The form less what fitting derives: a text's width and height (its position stays: a
-// fit keeps the corner the text is anchored by) and an auto-sized label's extent, which
-// stands among the page values, never among the items. `autoSized`: only the width of a
-// text sized by its width, and the height of one sized by its height, are fitted.
+// A text's element less what its fit derives: of the edges along a fitted axis only the one
+// the fit keeps stays, the corner the text is anchored by (its right edge for directions 2
+// and 3, its bottom edge for 1 and 3: the text grows back from there).
+QString TextWithoutFit(QString element, bool autoSized)
+{
+    const auto value = [&element](const char *name) {
+        return QRegularExpression(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(name)))
+            .match(element)
+            .captured(1);
+    };
+    const int direction = value("CharFace").toInt();
+    const struct {
+        const char *edge, *size, *autoFlag;
+        bool growsBack;
+    } axes[] = {
+        {"Left", "Width", "AutoWidth", direction == 2 || direction == 3},
+        {"Top", "Height", "AutoHeight", direction == 1 || direction == 3},
+    };
+    for (const auto &axis : axes) {
+        if (autoSized && value(axis.autoFlag) != QLatin1String("1"))
+            continue;
+        const double edge = value(axis.edge).toDouble(), size = value(axis.size).toDouble();
+        const QString anchor = QString::number(axis.growsBack ? edge + size : edge, 'f', 4);
+        element.remove(QRegularExpression(Element(QLatin1String(axis.size))));
+        element.replace(QRegularExpression(Element(QLatin1String(axis.edge))),
+                        QStringLiteral("<%1Anchor>%2</%1Anchor>").arg(QLatin1String(axis.edge), anchor));
+    }
+    return element;
+}
+
+// The form less what fitting derives: a text's width and height and, where it grows back
+// from its far edge, its near edge (TextWithoutFit), and an auto-sized label's extent,
+// which stands among the page values, never among the items. `autoSized`: only the width
+// of a text sized by its width, and the height of one sized by its height, are fitted.
 QString WithoutFit(const TLabelPrint &document, const QString &form, bool autoSized = false)
 {
     static const QRegularExpression text(QStringLiteral("<TLabelText>.*?</TLabelText>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression size(Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")));
     const qsizetype itemsAt = form.indexOf(QStringLiteral("<Items"));
     QString page = itemsAt < 0 ? form : form.left(itemsAt);
     const QString items = itemsAt < 0 ? QString() : form.mid(itemsAt);
@@ -464,21 +493,10 @@ QString WithoutFit(const TLabelPrint &document, const QString &form, bool autoSi
     }
     QString result = page;
     qsizetype at = 0;
-    static const QRegularExpression width(Element(QStringLiteral("Width")));
-    static const QRegularExpression height(Element(QStringLiteral("Height")));
     for (auto it = text.globalMatch(items); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         result += QStringView(items).mid(at, match.capturedStart() - at);
-        QString element = match.captured();
-        if (!autoSized) {
-            element.remove(size);
-        } else {
-            if (element.contains(QStringLiteral("<AutoWidth>1</AutoWidth>")))
-                element.remove(width);
-            if (element.contains(QStringLiteral("<AutoHeight>1</AutoHeight>")))
-                element.remove(height);
-        }
-        result += element;
+        result += TextWithoutFit(match.captured(), autoSized);
         at = match.capturedEnd();
     }
     result += QStringView(items).mid(at);

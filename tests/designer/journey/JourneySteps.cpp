@@ -104,6 +104,7 @@ const TKindRow kKinds[skCount] = {
     {"outside-rewrite", 1, true},
     {"list-edit",       1, true},
     {"drag-cut",        1, false},
+    {"press-here",      2, false},
 };
 // clang-format on
 
@@ -286,6 +287,10 @@ QString StepDescription(const TJourneyStep &step)
                                   : QStringLiteral("  (another window activated, then this one)"));
     case skOutsideRewrite:
         return head + QStringLiteral("  (the watched record file rewritten, the watch's interval passed)");
+    case skPressHere:
+        return head + QStringLiteral("  (a click on item %1, key %2, a click where the pointer rests)")
+                          .arg(step.a)
+                          .arg(QLatin1String(KeyOf(step.b).name));
     case skDragCut:
         return head + QStringLiteral("  (item %1 dragged, the drag cut by %2, the button released elsewhere)")
                           .arg(step.a)

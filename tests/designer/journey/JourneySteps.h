@@ -33,6 +33,7 @@ enum TStepKind {
     skOutsideRewrite,
     skListEdit,
     skDragCut,
+    skPressHere,
     skCount
 };
 
