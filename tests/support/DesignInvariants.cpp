@@ -710,6 +710,25 @@ TBreaches TDocumentWatch::CheckLook(TLabelPrint &document, const QString &form)
     return breaches;
 }
 
+namespace {
+
+// A state's text as the history reads it (TUndoList::Texts), less the number it was
+// recorded with.
+QString StateContent(const QString &state)
+{
+    return state.left(state.lastIndexOf(u'\n'));
+}
+
+// The document as the text of a state recorded now would read.
+QString DocumentAsState(const TLabelPrint &document)
+{
+    TUndoList one;
+    one.append(::SavedForm(document));
+    return StateContent(one.Texts().front());
+}
+
+} // namespace
+
 TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
 {
     TBreaches breaches;
@@ -742,17 +761,13 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
                                                                    "was recorded"),
                                          FirstDifference(FUndoForm, undoForm))};
         // Carried, the state in force is the document as the run left it.
-        const auto content = [](const QString &state) { return state.left(state.lastIndexOf(u'\n')); };
-        if (carried && now.pos >= 0 && now.pos < now.states.size()) {
-            TUndoList inForce;
-            inForce.append(::SavedForm(document));
-            if (content(now.states.at(now.pos)) != content(inForce.Texts().front()))
-                breaches << TBreach{QStringLiteral("progress-carried-other"),
-                                    QStringLiteral("the undo states took a run's progress and the one in force is "
-                                                   "not the document: %1")
-                                        .arg(FirstDifference(content(now.states.at(now.pos)),
-                                                             content(inForce.Texts().front())))};
-        }
+        if (carried && now.pos >= 0 && now.pos < now.states.size() &&
+            StateContent(now.states.at(now.pos)) != DocumentAsState(document))
+            breaches << TBreach{QStringLiteral("progress-carried-other"),
+                                QStringLiteral("the undo states took a run's progress and the one in force is not "
+                                               "the document: %1")
+                                    .arg(FirstDifference(StateContent(now.states.at(now.pos)),
+                                                         DocumentAsState(document)))};
     } else if (now.states == FHistory.states) {
         // Undo or redo walks the list, one state a step, to the form recorded there.
         const int pos = now.pos;
@@ -890,6 +905,14 @@ TBreaches TDocumentWatch::CheckHandedOver(TLabelPrint &document)
                             QStringLiteral("the document New or Open handed over has %1 undo states, at %2")
                                 .arg(history.states.size())
                                 .arg(history.pos)};
+    // Its one state is the document as handed over: fitted before the history began, not
+    // afterwards by the window coming back.
+    if (history.pos >= 0 && history.pos < history.states.size() &&
+        StateContent(history.states.at(history.pos)) != DocumentAsState(document))
+        breaches << TBreach{QStringLiteral("handed-state-other"),
+                            QStringLiteral("the first undo state is not the document New or Open handed over: %1")
+                                .arg(FirstDifference(StateContent(history.states.at(history.pos)),
+                                                     DocumentAsState(document)))};
     breaches += TextsFitted(document);
     breaches += SavedFormLoadsAgain(document);
     if (FProbeUndo) {
