@@ -2,14 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -512,8 +512,7 @@ bool DiffersOnlyByFit(TLabelPrint &document, const QString &before, const QStrin
 
 bool DiffersOnlyByAutoFit(TLabelPrint &document, const QString &before, const QString &after)
 {
-    return WithoutFit(document, before, true) == WithoutFit(document, after, true) &&
-           TextsFitted(document).isEmpty();
+    return WithoutFit(document, before, true) == WithoutFit(document, after, true) && TextsFitted(document).isEmpty();
 }
 
 TBreaches DragsEnded(const TLabelPrint &document)
@@ -754,20 +753,20 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
         const bool changed = undoForm != FUndoForm && !DiffersOnlyByFit(document, FUndoForm, undoForm);
         if (changed && !carried)
             breaches << TBreach{progress ? QStringLiteral("progress-not-carried") : QStringLiteral("edit-not-recorded"),
-                                QStringLiteral("%1: %2")
-                                    .arg(progress ? QStringLiteral("a run moved the document on and the undo "
-                                                                   "states kept what it moved, for Undo to bring back")
-                                                  : QStringLiteral("what Undo gives back changed and no undo step "
-                                                                   "was recorded"),
-                                         FirstDifference(FUndoForm, undoForm))};
+                                QStringLiteral("%1: %2").arg(
+                                    progress ? QStringLiteral("a run moved the document on and the undo "
+                                                              "states kept what it moved, for Undo to bring back")
+                                             : QStringLiteral("what Undo gives back changed and no undo step "
+                                                              "was recorded"),
+                                    FirstDifference(FUndoForm, undoForm))};
         // Carried, the state in force is the document as the run left it.
         if (carried && now.pos >= 0 && now.pos < now.states.size() &&
             StateContent(now.states.at(now.pos)) != DocumentAsState(document))
-            breaches << TBreach{QStringLiteral("progress-carried-other"),
-                                QStringLiteral("the undo states took a run's progress and the one in force is not "
-                                               "the document: %1")
-                                    .arg(FirstDifference(StateContent(now.states.at(now.pos)),
-                                                         DocumentAsState(document)))};
+            breaches << TBreach{
+                QStringLiteral("progress-carried-other"),
+                QStringLiteral("the undo states took a run's progress and the one in force is not "
+                               "the document: %1")
+                    .arg(FirstDifference(StateContent(now.states.at(now.pos)), DocumentAsState(document)))};
     } else if (now.states == FHistory.states) {
         // Undo or redo walks the list, one state a step, to the form recorded there.
         const int pos = now.pos;
@@ -827,8 +826,9 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
                 // The run after the step may have moved on what the step left: Undo is
                 // probed against the step alone elsewhere.
             } else if (recorded && undoForm == FUndoForm) {
-                breaches << TBreach{QStringLiteral("empty-undo-step"),
-                                    QStringLiteral("an undo step was recorded and what Undo gives back did not change")};
+                breaches << TBreach{
+                    QStringLiteral("empty-undo-step"),
+                    QStringLiteral("an undo step was recorded and what Undo gives back did not change")};
             } else if (recorded && DiffersOnlyByAutoFit(document, FUndoForm, undoForm)) {
                 breaches << TBreach{QStringLiteral("fit-recorded"),
                                     QStringLiteral("an undo step was recorded for texts fitted to what they show: %1")
@@ -909,10 +909,10 @@ TBreaches TDocumentWatch::CheckHandedOver(TLabelPrint &document)
     // afterwards by the window coming back.
     if (history.pos >= 0 && history.pos < history.states.size() &&
         StateContent(history.states.at(history.pos)) != DocumentAsState(document))
-        breaches << TBreach{QStringLiteral("handed-state-other"),
-                            QStringLiteral("the first undo state is not the document New or Open handed over: %1")
-                                .arg(FirstDifference(StateContent(history.states.at(history.pos)),
-                                                     DocumentAsState(document)))};
+        breaches << TBreach{
+            QStringLiteral("handed-state-other"),
+            QStringLiteral("the first undo state is not the document New or Open handed over: %1")
+                .arg(FirstDifference(StateContent(history.states.at(history.pos)), DocumentAsState(document)))};
     breaches += TextsFitted(document);
     breaches += SavedFormLoadsAgain(document);
     if (FProbeUndo) {

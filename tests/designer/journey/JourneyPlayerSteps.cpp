@@ -72,9 +72,7 @@ unsigned TJourneyPlayer::PressHere(QPoint at, const TKeyRow &key)
     if (!FWindow->aLabelPrint() || QApplication::activeModalWidget())
         return key.licence;
     // What a press there means now: a band, a drag of the selection, or a sizing.
-    const auto kind = [](TLabelMouseState state) {
-        return state == SELECTING ? 0 : state == MS_SIZING ? 2 : 1;
-    };
+    const auto kind = [](TLabelMouseState state) { return state == SELECTING ? 0 : state == MS_SIZING ? 2 : 1; };
     const TLabelMouseState expected = Surface().PlainPressAt(QPointF(at)).state;
     QTest::mousePress(&Surface(), Qt::LeftButton, {}, at);
     const TLabelMouseState taken = Surface().OPeratingType;

@@ -292,10 +292,10 @@ QString StepDescription(const TJourneyStep &step)
                           .arg(step.a)
                           .arg(QLatin1String(KeyOf(step.b).name));
     case skDragCut:
-        return head + QStringLiteral("  (item %1 dragged, the drag cut by %2, the button released elsewhere)")
-                          .arg(step.a)
-                          .arg(step.b / 49 % 2 ? QStringLiteral("another window taking the focus")
-                                               : QStringLiteral("Esc"));
+        return head +
+               QStringLiteral("  (item %1 dragged, the drag cut by %2, the button released elsewhere)")
+                   .arg(step.a)
+                   .arg(step.b / 49 % 2 ? QStringLiteral("another window taking the focus") : QStringLiteral("Esc"));
     case skListEdit:
         return head + (step.a % 2 ? QStringLiteral("  (a serial number's current value edited in its list)")
                                   : QStringLiteral("  (a parameter's value edited in its list)"));

@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@
 #include "designer/data/sources/FmDataTxt.h"
 #include "designer/data/table/FmData.h"
 #include "designer/dialogs/FmParas.h"
-#include "designer/dialogs/FmSNList.h"
 #include "designer/dialogs/FmPrintCountData.h"
+#include "designer/dialogs/FmSNList.h"
 #include "designer/dialogs/content/FmContent.h"
 #include "designer/frames/TextFrame.h"
 #include "designer/preview/FmPreview.h"
@@ -426,9 +426,8 @@ TEST(EditHistory, EachSettingsWindowIsAStepUndoGivesBack)
     };
     for (const auto &c : cases) {
         TMainWithItems m("history-settings", QStringLiteral("ENGLISH"));
-        CommitChange(m.doc, &m.window.Events(), [](TLabelPrint &d) {
-            d.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN1")));
-        });
+        CommitChange(m.doc, &m.window.Events(),
+                     [](TLabelPrint &d) { d.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN1"))); });
         m.doc.StartHistory();
         TScriptedRunner runner;
         TScopedDialogRunner scope(runner);
