@@ -7,8 +7,8 @@
 // engine as 8-bit text only when every character is plain ASCII (every character set the
 // symbologies accept lies below 128), so nothing is ever replaced by "?". CheckContent runs
 // the symbology's own encoder and measures the symbol at the resolution it is drawn at, so
-// the print loop refuses exactly what could not be printed whole and scannable, and the
-// design surface shows the same reason in the item's place.
+// the print loop refuses exactly what could not be printed whole with bars of one dot at
+// least, and the design surface shows the same reason in the item's place.
 #include <QList>
 #include <QString>
 #include <memory>
