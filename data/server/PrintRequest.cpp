@@ -174,8 +174,7 @@ QString RequestLogText(const QByteArray &bytes)
     QByteArrayView rest(bytes);
     for (qsizetype bad; (bad = FirstBadUtf8(rest)) >= 0; rest = rest.sliced(bad + 1)) {
         text += QString::fromUtf8(rest.first(bad));
-        text += QStringLiteral("\\x") +
-                QStringLiteral("%1").arg(static_cast<unsigned char>(rest.at(bad)), 2, 16, QLatin1Char('0')).toUpper();
+        text += QString::fromLatin1("\\x" + QByteArray(1, rest.at(bad)).toHex().toUpper());
     }
     return text + QString::fromUtf8(rest);
 }

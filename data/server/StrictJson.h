@@ -7,8 +7,7 @@
 //
 // The text is UTF-8: bytes that are no well-formed UTF-8 (stray or truncated sequences,
 // overlong forms, encoded surrogates, code points past U+10FFFF) are refused too, wherever
-// they stand. Nesting deeper than kMaxJsonDepth is refused
-// rather than followed.
+// they stand. Nesting deeper than kMaxJsonDepth is refused rather than followed.
 #include <QByteArray>
 
 inline constexpr int kMaxJsonDepth = 512;

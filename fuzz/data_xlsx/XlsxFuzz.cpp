@@ -18,15 +18,16 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 
 namespace {
 
-// Whether a part of the archive may give a replacement character without a reader making
-// one up.
+// Whether a part that texts are read from may give a replacement character without a reader
+// making one up. The theme and the document properties give no text.
 bool MaySpellReplacement(const QByteArray &zip)
 {
     const std::optional<std::vector<zipparts::TPart>> parts = zipparts::ReadZip(zip);
     if (!parts)
         return true; // read by the program's reader only: no second opinion
     for (const zipparts::TPart &part : *parts) {
-        if (fuzztext::MaySpellReplacement(part.Data))
+        const bool givesText = !part.Name.startsWith("docProps/") && !part.Name.startsWith("xl/theme/");
+        if (givesText && fuzztext::MaySpellReplacement(part.Data))
             return true;
     }
     return false;

@@ -5,9 +5,10 @@
 // same text twice gives the same result.
 //
 // Input: 4 bytes of settings (records 0-4, current record, text-file delimiter, counters),
-// then UTF-8 parts separated by NUL bytes (other bytes are no text): the item text, two parameter names and values,
+// then UTF-8 parts separated by NUL bytes: the item text, two parameter names and values,
 // the serial number's name, the text-file lines (separated by line feeds), and one field1
-// value per record.
+// value per record. Other bytes are no text: the texts come from label files and entries,
+// whose readers let only UTF-8 through.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -89,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TLabelPrint &doc = fuzz.doc;
     const QList<QByteArray> parts =
         QByteArray(reinterpret_cast<const char *>(data + 4), static_cast<qsizetype>(size - 4)).split('\0');
-    // Texts come from label files and entries, whose readers let only UTF-8 through.
     for (const QByteArray &part : parts) {
         if (!fuzztext::OutsideText(part))
             return 0;

@@ -3,8 +3,9 @@
 // never gives a wrapped value and agrees with stepping it one record at a time.
 //
 // Input: 12 bytes of settings (step as 4 bytes, count, width, style, flags, 4 bytes of a
-// number), then UTF-8 texts separated by NUL bytes (other bytes are no text): alphabet, current value, last value,
-// first value.
+// number), then UTF-8 texts separated by NUL bytes: alphabet, current value, last value,
+// first value. Other bytes are no text: the values come from label files and entries, whose
+// readers let only UTF-8 through.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -59,7 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memcpy(&low, data + 8, 4);
     const QList<QByteArray> parts =
         QByteArray(reinterpret_cast<const char *>(data + 12), static_cast<qsizetype>(size - 12)).split('\0');
-    // Texts come from label files and entries, whose readers let only UTF-8 through.
     for (const QByteArray &part : parts) {
         if (!fuzztext::OutsideText(part))
             return 0;
