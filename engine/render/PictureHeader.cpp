@@ -37,7 +37,7 @@ int PngChannels(quint8 colourType)
 // deflated at the best ratio there is.
 bool PngClaimsMore(QByteArrayView bytes, QSize size)
 {
-    if (bytes.size() < kPngIhdrEnd)
+    if (!bytes.startsWith("\x89PNG") || bytes.size() < kPngIhdrEnd)
         return false;
     const int depth = quint8(bytes[24]);
     const int channels = PngChannels(quint8(bytes[25]));
@@ -53,7 +53,7 @@ bool GifClaimsMore(QByteArrayView bytes, QSize size)
 // An uncompressed bitmap holds every row, each padded to four bytes.
 bool BmpClaimsMore(QByteArrayView bytes, QSize size)
 {
-    if (bytes.size() < 14 + kBmpCoreHeader + 4)
+    if (!bytes.startsWith("BM") || bytes.size() < 14 + kBmpCoreHeader + 4)
         return false;
     const quint32 headerSize = qFromLittleEndian<quint32>(bytes.data() + 14);
     int bitsPerPixel = 0;
@@ -74,18 +74,32 @@ bool BmpClaimsMore(QByteArrayView bytes, QSize size)
 
 } // namespace
 
-THeaderVerdict JudgePictureHeader(QByteArrayView bytes, QSize size)
+QSize ClaimedPictureSize(QByteArrayView bytes, const QByteArray &reader, QSize readerSize)
+{
+    constexpr qsizetype kGifScreenEnd = 10; // "GIF89a", then the screen's width and height
+    if (reader != "gif" || bytes.size() < kGifScreenEnd)
+        return readerSize;
+    return readerSize.expandedTo(
+        QSize(qFromLittleEndian<quint16>(bytes.data() + 6), qFromLittleEndian<quint16>(bytes.data() + 8)));
+}
+
+bool IsDeepPng(QByteArrayView bytes)
+{
+    return bytes.startsWith("\x89PNG") && bytes.size() >= kPngIhdrEnd && quint8(bytes[24]) == 16;
+}
+
+THeaderVerdict JudgePictureHeader(QByteArrayView bytes, const QByteArray &reader, QSize size)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return THeaderVerdict::Fits;
     if (qint64(size.width()) * size.height() > kMaxPicturePixels)
         return THeaderVerdict::TooLarge;
     bool claimsMore = false;
-    if (bytes.startsWith("\x89PNG"))
+    if (reader == "png")
         claimsMore = PngClaimsMore(bytes, size);
-    else if (bytes.startsWith("GIF8"))
+    else if (reader == "gif")
         claimsMore = GifClaimsMore(bytes, size);
-    else if (bytes.startsWith("BM"))
+    else if (reader == "bmp")
         claimsMore = BmpClaimsMore(bytes, size);
     return claimsMore ? THeaderVerdict::ClaimsMore : THeaderVerdict::Fits;
 }

@@ -12,12 +12,14 @@ namespace {
 
 // Qt refuses by default to allocate more than 128 MiB for a picture, which a 40-megapixel
 // photo needs. The header is judged before Qt reads (at most kMaxPicturePixels), so Qt's limit
-// is set to what the largest picture takes at eight bytes a pixel (16-bit channels). The limit
-// is Qt's one for the whole program; only the pictures read here go through Qt's readers.
+// is set to what the largest picture takes at four bytes a pixel; a PNG of 16-bit channels,
+// which Qt would decode at eight, is read row by row instead. The limit stays Qt's guard for
+// a reader that allocates more than its header told. It is Qt's one for the whole program;
+// only the pictures read here go through Qt's readers.
 void AllowLargePictures()
 {
     static const bool allowed = [] {
-        constexpr qint64 kBytesPerPixel = 8;
+        constexpr qint64 kBytesPerPixel = 4;
         QImageReader::setAllocationLimit(int(kMaxPicturePixels * kBytesPerPixel / (1024 * 1024)) + 1);
         return true;
     }();
@@ -59,15 +61,16 @@ TRasterDecode DecodeRaster(const QByteArray &bytes, const char *format, QSize ro
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     // A reader that cannot tell the size before decoding is not trusted with the limit above.
-    decode.Size = reader.size();
+    const QSize told = reader.size();
+    const QByteArray name = reader.format();
+    decode.Size = ClaimedPictureSize(bytes, name, told);
     if (decode.Size.isEmpty())
         return decode;
-    decode.Result = FromVerdict(JudgePictureHeader(bytes, decode.Size));
+    decode.Result = FromVerdict(JudgePictureHeader(bytes, name, decode.Size));
     if (decode.Result != TRasterResult::Read)
         return decode;
     const QSize held = HeldSize(decode.Size, room);
-    const QByteArray name = reader.format();
-    if (held != decode.Size && name == "png") {
+    if (name == "png" && (held != decode.Size || IsDeepPng(bytes))) {
         // Straight to the held size, row by row; an interlaced PNG comes whole from Qt below.
         switch (ReadPngShrunk(bytes, decode.Size, held, decode.Image)) {
         case TPngShrink::Read:

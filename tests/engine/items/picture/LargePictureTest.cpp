@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -64,20 +65,33 @@ QByteArray BmpSaying(int width, int height)
     return bmp;
 }
 
-// A GIF whose screen and only image say width × height, over a few bytes of LZW data.
-QByteArray GifSaying(int width, int height)
+// A GIF with a screen of `screen` and one image of `image` on it, over a few bytes of LZW data.
+QByteArray GifSaying(QSize screen, QSize image)
 {
-    char size[4];
-    qToLittleEndian<quint16>(quint16(width), size);
-    qToLittleEndian<quint16>(quint16(height), size + 2);
+    const auto size = [](QSize of) {
+        char bytes[4];
+        qToLittleEndian<quint16>(quint16(of.width()), bytes);
+        qToLittleEndian<quint16>(quint16(of.height()), bytes + 2);
+        return QByteArray(bytes, 4);
+    };
     QByteArray gif("GIF89a");
-    gif.append(size, 4);
+    gif += size(screen);
     gif.append("\x80\x00\x00", 3);             // two colours, background 0
     gif.append("\x00\x00\x00\xFF\xFF\xFF", 6); // black, white
     gif.append("\x2C\x00\x00\x00\x00", 5);     // the image, at 0, 0
-    gif.append(size, 4);
+    gif += size(image);
     gif.append("\x00\x02\x02\x44\x01\x00\x3B", 7); // its LZW data, the end
     return gif;
+}
+
+// A grey PNG of 16 bits a channel, the left half black.
+QByteArray DeepPng(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Grayscale16);
+    image.fill(Qt::white);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(reinterpret_cast<quint16 *>(image.scanLine(y)), width / 2, quint16(0));
+    return pictest::Encode(image, "png");
 }
 
 // A noisy grey PNG larger than the test's room, cut in the middle of its rows: the header
@@ -141,7 +155,21 @@ TEST(LargePicture, HeadersAreJudgedBeforeAnythingIsDecoded)
          TReason::ClaimsMore,
          {5000, 4000},
          {}},
-        {"a GIF image of 10000 x 9000 in 40 bytes", GifSaying(10000, 9000), TReason::ClaimsMore, {10000, 9000}, {}},
+        {"a 16-bit PNG, read row by row, not at eight bytes a pixel",
+         DeepPng(300, 200),
+         TReason::None,
+         {300, 200},
+         {300, 200}},
+        {"a GIF image of 10000 x 9000 in 40 bytes",
+         GifSaying({10000, 9000}, {10000, 9000}),
+         TReason::ClaimsMore,
+         {10000, 9000},
+         {}},
+        {"a GIF pixel on a screen of 12000 x 9000, which Qt decodes whole",
+         GifSaying({12000, 9000}, {1, 1}),
+         TReason::TooLarge,
+         {12000, 9000},
+         {}},
         {"a PNG whose rows run out halfway", CutPng(), TReason::ClaimsMore, {2600, 2600}, {}},
     };
     for (const auto &c : cases) {
