@@ -39,7 +39,8 @@ private:
 };
 
 // Whether two texts are one buffer: a payload shared, not a copy that happens to be equal.
+// Two empty texts hold nothing to share and count as one.
 inline bool SameBuffer(const QString &a, const QString &b)
 {
-    return a.constData() == b.constData() && a.size() == b.size();
+    return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
 }

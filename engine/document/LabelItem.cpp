@@ -255,8 +255,10 @@ const TItemForm &TLabelItem::ItemForm() const
     SaveFrame(xml.Root());
     xml.Root().vecSetSonValue(kSelected, QStringLiteral("0"));
     QString frame = QString::fromUtf8(xml.SaveToBytes());
+    // The payload is told by its buffer alone: a form holding an equal copy gives way to one
+    // holding the item's own, so no later call reads the megabytes to compare them.
     const QString payload = Payload();
-    if (FForm.IsEmpty() || FForm.Frame() != frame || !FForm.HoldsPayload(payload))
+    if (FForm.IsEmpty() || FForm.Frame() != frame || !SameBuffer(FForm.Payload(), payload))
         FForm = TItemForm(std::move(frame), PayloadElement(), payload);
     return FForm;
 }
