@@ -7,11 +7,12 @@
 // No database is ever reached: the SQL drivers are plugins, and the target finds none, so
 // a file's SQL source fails at once without a connection.
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/document/LabelPrint.h"
@@ -49,8 +50,13 @@ bool IsNumberChar(uint8_t c)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // Loading fits auto-sized texts to their glyphs, which needs the GUI application's font
+    // database: it runs on the offscreen platform. No plugin is looked for after that.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static std::unique_ptr<QGuiApplication> app(new QGuiApplication(*argc, *argv));
     QCoreApplication::setLibraryPaths({});
     return 0;
 }
