@@ -1,6 +1,6 @@
 // Undo with a large picture or PDF on the label, whatever the steps change: the steps move,
 // size and turn the picture itself, and still every state holds the one packed picture,
-// and giving the steps back and forth decodes nothing again.
+// giving the steps back and forth decodes nothing again, and the item saves as it did.
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -55,11 +55,11 @@ constexpr int kSteps = 45;                      // with the first states, no mor
 constexpr qint64 kMostGrowth = 5 * 1024 * 1024; // what the steps may add, the picture aside
 constexpr qint64 kLeastPayload = 1024 * 1024;   // the packed picture, at least
 
-qint64 SavedSize(const TLabelItem &item)
+QByteArray Saved(const TLabelItem &item)
 {
     TXmlDocument xml(item.ClassName());
     item.Save2Node(xml.Root());
-    return xml.SaveToBytes().size();
+    return xml.SaveToBytes();
 }
 
 struct TPayloadCase {
@@ -99,7 +99,8 @@ TEST(UndoPayload, APictureMovedSizedAndTurnedIsHeldOnceAndNotDecodedAgain)
         TLabelPrint doc;
         TLabelBitmapItem *item = c.add(doc);
         item->GenScreenBits();
-        ASSERT_GT(SavedSize(*item), kLeastPayload) << "too small a picture to tell a copy";
+        const QByteArray saved = Saved(*item);
+        ASSERT_GT(saved.size(), kLeastPayload) << "too small a picture to tell a copy";
         doc.SaveCurState();
         const qsizetype states = doc.listContent.size();
         const QRectF start = item->ItemRect();
@@ -130,6 +131,7 @@ TEST(UndoPayload, APictureMovedSizedAndTurnedIsHeldOnceAndNotDecodedAgain)
             doc.UnDo();
         EXPECT_EQ(item->ItemRect(), start);
         EXPECT_EQ(item->FAngle, startAngle);
+        EXPECT_EQ(Saved(*item), saved) << "the item saves otherwise than it did";
         for (int i = 0; i < kSteps; ++i)
             doc.ReDo();
         EXPECT_EQ(item->ItemRect(), end);
