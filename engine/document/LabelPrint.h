@@ -452,8 +452,9 @@ constexpr int kMaxUndoSnapshots = 50;
 
 TSavedForm SavedForm(const TLabelPrint &document);
 
-// The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
-// break does not make an empty last line. Raises EAppError when the file cannot be read.
+// The lines of a text file read by its byte-order mark, else as UTF-8 when it is UTF-8, else in
+// the ANSI code page; a last line break does not make an empty last line. Raises EAppError
+// when the file cannot be read or holds a byte that is not text in its encoding.
 QStringList ReadTextLines(const QString &fileName);
 // A text-file source's message (`&TGLang::sMsgTextFileNotExist`) naming its file: the text, a
 // colon and the path, a blank between them except after Chinese.

@@ -1,6 +1,7 @@
 // Any bytes as a label file: the document either loads, refuses the file as not a label
 // file, or raises; when it does not load it is exactly as it was. A loaded document has
-// page values a print can use, and what it saves loads again to the same bytes.
+// page values a print can use, what it saves loads again to the same bytes, and it holds no
+// replacement character the bytes did not spell.
 //
 // Half the mutations set one number of the file (an element holding only a number) to a
 // value a hand-edited or damaged file carries: zero, -1, the ends of int and qint64, 1e12.
@@ -17,6 +18,7 @@
 
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
+#include "fuzz/support/LabelFileText.h"
 #include "platform/AppError.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
@@ -98,9 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TLabelPrint doc;
     doc.SetTable(&table);
     const QString before = doc.SaveToString();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     bool loaded = false;
     try {
-        loaded = doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+        loaded = doc.LoadFromBytes(bytes);
     } catch (const EAppError &) {
         loaded = false;
     }
@@ -115,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort(); // the load let through values no print can use
     }
     const QString saved = doc.SaveToString();
+    if (saved.contains(QChar(0xFFFD)) && !fuzztext::MaySpellReplacement(bytes))
+        std::abort(); // a byte that is no text would be saved as a replacement character
     TRecordTable again;
     DefineRecordFields(again);
     again.Open();

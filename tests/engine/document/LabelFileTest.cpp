@@ -171,6 +171,23 @@ TEST(LabelFile, DamagedFilesLeaveTheDocumentWhole)
     }
 }
 
+// A label file whose bytes are not text in its encoding is refused, saying where, and the
+// document stays as it was: opened and saved, it would keep replacement characters.
+TEST(LabelFile, BytesThatAreNotTextAreRefusedAndChangeNothing)
+{
+    TFileDoc d;
+    d.doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Keep"), QStringLiteral("me")));
+    const QByteArray file =
+        "<LablePrint><Paras><Para><Name>Keep</Name><Value>caf\xE9</Value></Para></Paras></LablePrint>";
+    try {
+        d.doc.LoadFromBytes(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EAppError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("从第 %1 字节起不是 UTF-8 文本").arg(file.indexOf('\xE9')));
+    }
+    EXPECT_EQ(d.doc.GetParaValue(QStringLiteral("Keep")), QStringLiteral("me"));
+}
+
 TEST(LabelFile, MissingTableEmptiesTheRecordTable)
 {
     TFileDoc d;
