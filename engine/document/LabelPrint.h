@@ -280,14 +280,14 @@ public:
     // name (in Items, or brought back from ItemsRemoved) loads its form where it differs,
     // and every item not named leaves for ItemsRemoved, deselected. A restore of a saved
     // form (SavedFormRestore.h) ends with it.
-    void RestoreItems(const std::vector<QString> &names, const std::vector<QString> &forms);
+    void RestoreItems(const std::vector<QString> &names, const std::vector<TItemForm> &forms);
     // Restores a state written as text: the root "LablePrint_POS" with the page values in
     // "Global" and the items in "Items" (a layout alone, Name, edges and order, restores just
     // those). The selection and the current item stay as they are (items it takes away are
     // deselected). Anything else changes nothing.
     void LoadPosFromString(const QString &sContent);
     // Each item's saved form (TLabelItem::ItemForm), in drawing order.
-    std::vector<QString> ItemForms() const;
+    std::vector<TItemForm> ItemForms() const;
     // The "Global" values as the label file writes them.
     void SaveGlobalValues(TXmlNode node) const;
     // The "Global" values of the saved form (all but the zoom and the time of the record
