@@ -141,12 +141,10 @@ void TFmMainDesign::OpenFile(const QString &path)
     if (!document->LoadFromFile(path))
         throw EAppError(JoinedWords(
             {TMainTexts::Text(&TMainTexts::sMsgFile), path, TMainTexts::Text(&TMainTexts::sMsgNotLabelFile)}));
-    // Fitted as the program fits (this machine's fonts may measure a text otherwise than
-    // the one that wrote the file) before it is handed to the user: the first undo state
-    // holds the fitted document, which is not modified, and the file keeps its bytes until
-    // the user saves.
-    document->FitToContent();
-    document->StartHistory();
+    // The load fitted it as the program fits (this machine's fonts may measure a text
+    // otherwise than the one that wrote the file) and started its history: the first undo
+    // state holds the fitted document, which is not modified, and the file keeps its bytes
+    // until the user saves.
     const QString textError = document->LoadTextError;
     ReplaceDocument(std::move(document), path);
     ShowNewDocument(false);
