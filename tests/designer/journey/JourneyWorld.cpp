@@ -23,8 +23,9 @@ struct TItemRow {
 };
 
 // A label as a user opens it: a text showing the first field of the record table, a barcode
-// and a frame, printing from the current record and moving on by one; a parameter holding a
-// value longer than its editor's entry takes (a URL from another program) and a serial number.
+// showing the serial number and a frame, printing from the current record and moving on by
+// one; a parameter holding a value longer than its editor's entry takes (a URL from another
+// program) and the serial number, which every print moves on.
 void FillStartLabel(TLabelPrint &document)
 {
     const TItemRow items[] = {
@@ -40,6 +41,8 @@ void FillStartLabel(TLabelPrint &document)
         item->SetHeight(TFixed::FromDouble(row.height));
         if (item->ClassName() == QLatin1String("TLabelText"))
             item->SetText(QStringLiteral("[#(Field1)#]"));
+        if (item->ClassName() == QLatin1String("TLabelBar1D"))
+            item->SetText(QStringLiteral("[#&SN1&#]"));
     }
     document.FDataPrintPos1 = 1;
     document.FDataMoveStep1 = 1;
