@@ -756,7 +756,7 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
     const bool carried = now != FHistory && now.pos == FHistory.pos && numbers(now.states) == numbers(FHistory.states);
     if (carried)
         FUndoForms.assign(std::size_t(now.states.size()), QString());
-    bool recorded = false;
+    bool recorded = false, carriedToo = false;
     if (now == FHistory || carried) {
         // Nothing recorded: what Undo gives back is what it was, or a run moved it on and
         // every state took that in.
@@ -827,12 +827,14 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
                                         .arg(changes.join(QStringLiteral("; then ")))};
             }
             recorded = added == 1;
+            // A run after the step moved on what the states before it held: they no longer
+            // give back the form from before the step, and Undo is not probed against it.
+            carriedToo = progress && now.states.mid(0, kept - dropped) != FHistory.states.mid(dropped, kept - dropped);
             // A step is recorded for what Undo gives back, and for no less: one that changes
             // nothing of it, or only where texts are fitted to what they show (the program's
             // own adjustment), gives back nothing a user did.
-            if (recorded && progress) {
-                // The run after the step may have moved on what the step left: Undo is
-                // probed against the step alone elsewhere.
+            if (carriedToo) {
+                std::fill(FUndoForms.begin(), FUndoForms.end(), QString());
             } else if (recorded && undoForm == FUndoForm) {
                 breaches << TBreach{
                     QStringLiteral("empty-undo-step"),
@@ -845,8 +847,6 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
             FUndoForms.erase(FUndoForms.begin(), FUndoForms.begin() + std::ptrdiff_t(std::min<qsizetype>(
                                                                           dropped, qsizetype(FUndoForms.size()))));
             FUndoForms.resize(std::size_t(now.states.size()));
-            if (progress && now.states.mid(0, kept - dropped) != FHistory.states.mid(dropped, kept - dropped))
-                std::fill(FUndoForms.begin(), FUndoForms.end(), QString());
         }
         if (now.pos >= 0 && now.pos < now.states.size())
             FUndoForms[std::size_t(now.pos)] = undoForm;
@@ -859,7 +859,7 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
     if (carried && now.pos >= 0 && now.pos < now.states.size())
         FUndoForms[std::size_t(now.pos)] = undoForm;
     FHistory = now;
-    if (FProbeUndo && recorded && !progress) {
+    if (FProbeUndo && recorded && !carriedToo) {
         breaches += ProbeUndo(document, FUndoForm, undoForm);
         // Where the presses left the history is where the next step starts from.
         if (const THistory probed = History(document); probed != FHistory) {
