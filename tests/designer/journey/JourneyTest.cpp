@@ -254,6 +254,24 @@ const TRegressionRow kRegressionRows[] = {
      "drag-item 797 418; band-select 884 346; panel-edit 476 175; click-item 487 626; band-select 829 429",
      "the label made 1 mm tall from the frame, an item clicked below it, then a band from the empty label: the "
      "press decides by what lies under it, so the band moves nothing and records no step"},
+    {"drag_end_marks_a_saved_label",
+     "saved drag-item 800 258",
+     "a drag on a label just saved marks it modified at its end, so closing asks to save"},
+    {"drag_cut_by_esc_is_one_step",
+     "saved drag-cut 198 828",
+     "a drag ended by Esc, its button released elsewhere, is one undo step and marks the label"},
+    {"drag_cut_by_focus_is_one_step",
+     "saved drag-cut 195 657",
+     "a drag ended by another window taking the focus is one undo step and marks the label"},
+    {"press_where_the_pointer_rests",
+     "command ActionAddLine 424; press-here 313 553",
+     "after a key changed what lies under the resting pointer, a press acts on what lies there now"},
+    {"parameter_value_undone",
+     "list-edit 276 720",
+     "a parameter's value edited in its list is one step, and Undo gives the old value back"},
+    {"serial_number_undone",
+     "list-edit 277 720",
+     "a serial number's current value edited in its list is one step, and Undo gives the old value back"},
 };
 // clang-format on
 
