@@ -76,11 +76,42 @@ void TLabelDesign::SetPauseTimer(std::unique_ptr<TPauseTimer> timer)
     timer1->Fired = [this] { IsSizing = false; };
 }
 
-void TLabelDesign::SetZoom(double value)
+void TLabelDesign::SetZoom(double value, TViewKeep keep)
 {
+    const double before = FZoom;
+    // Taken before the new extent clamps the scroll bars to it.
+    const QPoint scroll =
+        FScrollBox ? QPoint(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value())
+                   : QPoint();
+    const QPointF anchor = ZoomAnchor();
     FZoom = value;
     LayOut();
+    KeepInView(keep, before, scroll, anchor);
     update();
+}
+
+QPointF TLabelDesign::ZoomAnchor() const
+{
+    if (FWheelAnchor)
+        return *FWheelAnchor;
+    return FScrollBox ? QRectF(FScrollBox->viewport()->rect()).center() : QPointF();
+}
+
+void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor)
+{
+    if (!FScrollBox || !FLabelPrint)
+        return;
+    QScrollBar *bars[] = {FScrollBox->horizontalScrollBar(), FScrollBox->verticalScrollBar()};
+    if (keep == TViewKeep::Anchor) {
+        bars[0]->setValue(AnchoredScroll(scroll.x(), anchor.x(), before, FZoom));
+        bars[1]->setValue(AnchoredScroll(scroll.y(), anchor.y(), before, FZoom));
+        return;
+    }
+    const TLabelPrint &d = *FLabelPrint;
+    const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
+    const QSize view = FScrollBox->viewport()->size();
+    bars[0]->setValue(LabelScroll(label.left(), label.right() + 1, view.width()));
+    bars[1]->setValue(LabelScroll(label.top(), label.bottom() + 1, view.height()));
 }
 
 void TLabelDesign::LayOut()
