@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -223,6 +224,37 @@ void TQuibForm::OpenClearOf(const QRect &keep)
     setGeometry(PlaceClearOf(keep, OpeningSize(), minimum, WorkArea()));
 }
 
+QRect KeptWithin(const QRect &frame, const QRect &work)
+{
+    if (!work.isValid())
+        return frame;
+    QRect kept(frame.topLeft(), frame.size().boundedTo(work.size()));
+    kept.moveLeft(std::clamp(kept.left(), work.left(), work.right() + 1 - kept.width()));
+    kept.moveTop(std::clamp(kept.top(), work.top(), work.bottom() + 1 - kept.height()));
+    return kept;
+}
+
+void TQuibForm::KeepWithinWorkArea()
+{
+    KeepPositionTrue();
+    const QRect frame = frameGeometry();
+    const QRect kept = KeptWithin(frame, WorkArea());
+    if (kept == frame)
+        return;
+    if (kept.size() != frame.size())
+        resize(size() - (frame.size() - kept.size()));
+    move(kept.topLeft());
+}
+
+void TQuibForm::ShowInFront()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 QSize TQuibForm::OpeningSize() const
 {
     return OpeningSizeOf(*this, FWorkAreaShare);
@@ -404,6 +436,10 @@ void TQuibForm::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     CalcButtonRects();
     update();
+    const QSize before = event->oldSize();
+    const bool grew = before.isValid() && (width() > before.width() || height() > before.height());
+    if (grew && isVisible() && !IsMax && !isMaximized() && !isMinimized())
+        KeepWithinWorkArea();
 }
 
 Qt::Edges TQuibForm::ResizeEdges(const QPoint &pos) const

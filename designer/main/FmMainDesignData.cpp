@@ -21,6 +21,7 @@
 #include "designer/main/DesktopOpener.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
+#include "designer/surface/SurfaceGeometry.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
@@ -96,9 +97,7 @@ void TFmMainDesign::ActionDataExecute()
     // shown again, it stays where the user left it.
     if (opening)
         FFmData->OpenClearOf(LabelOnScreen());
-    FFmData->show();
-    FFmData->raise();
-    FFmData->activateWindow();
+    FFmData->ShowInFront();
 }
 
 void TFmMainDesign::ActionTxtDataExecute()
@@ -141,9 +140,7 @@ void TFmMainDesign::ActionPrintServiceExecute()
 {
     if (!FPrintServer)
         return;
-    FPrintServer->show();
-    FPrintServer->raise();
-    FPrintServer->activateWindow();
+    FPrintServer->ShowInFront();
 }
 
 void TFmMainDesign::ActionSaveToPicExecute()

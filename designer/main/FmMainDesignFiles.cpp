@@ -243,9 +243,7 @@ void TFmMainDesign::ApplicationMinimize()
 
 void TFmMainDesign::N_ShowClick()
 {
-    showNormal();
-    raise();
-    activateWindow();
+    ShowInFront();
 }
 
 void TFmMainDesign::N_ExitClick()
