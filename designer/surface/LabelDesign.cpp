@@ -22,8 +22,13 @@ TLabelDesign::TLabelDesign(TVecScrollBox *scrollBox, TDesignEvents *events, QWid
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (FScrollBox)
+    if (FScrollBox) {
         FScrollBox->setWidget(this);
+        // A press on a scroll bar would give the focus to the scroll box (the nearest widget
+        // that takes it), and the design keys (Ctrl+9, the arrows) would go nowhere after the
+        // user dragged the view: the surface takes it instead.
+        FScrollBox->setFocusProxy(this);
+    }
     SetPauseTimer(std::make_unique<TQtPauseTimer>());
     if (FEvents) {
         // The surface, the rulers and the property panel follow the document through these
@@ -94,7 +99,14 @@ QPointF TLabelDesign::ZoomAnchor() const
 {
     if (FWheelAnchor)
         return *FWheelAnchor;
-    return FScrollBox ? QRectF(FScrollBox->viewport()->rect()).center() : QPointF();
+    if (!FScrollBox)
+        return {};
+    const QRect view = FScrollBox->viewport()->rect();
+    if (!FLabelPrint || !(FZoom > 0))
+        return QRectF(view).center();
+    const TLabelPrint &d = *FLabelPrint;
+    const QPoint scroll(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value());
+    return ViewZoomAnchor(view, LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm()).translated(-scroll));
 }
 
 void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor)

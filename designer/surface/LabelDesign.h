@@ -134,7 +134,7 @@ private:
     // been at `scroll` with the zoom's anchor at `anchor` (view pixels).
     void KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor);
     // Where a zoom step is anchored in the view: the wheel's pointer during a wheel zoom, else
-    // the view's centre.
+    // the view's centre, or the label's point nearest to it (ViewZoomAnchor).
     QPointF ZoomAnchor() const;
     void UpdateRuler();
     void UpdateEditor();

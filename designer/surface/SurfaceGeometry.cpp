@@ -68,6 +68,16 @@ QRect LabelPixels(TFixed left, TFixed top, TFixed width, TFixed height, double p
                  QPoint(at(left + width, true) - 1, at(top + height, true) - 1));
 }
 
+QPointF ViewZoomAnchor(const QRect &view, const QRect &label)
+{
+    const QRectF area(view);
+    const QRectF shown = QRectF(label).intersected(area);
+    const QPointF at = area.center();
+    if (shown.isEmpty())
+        return at;
+    return {std::clamp(at.x(), shown.left(), shown.right()), std::clamp(at.y(), shown.top(), shown.bottom())};
+}
+
 int AnchoredScroll(int scroll, double anchor, double before, double after)
 {
     if (!(before > 0) || !(after > 0))

@@ -4,6 +4,7 @@
 // millimetres, and when a drag scrolls. Every conversion rounds halves to even. A zoom, DPI
 // or scale that is not positive gives empty results instead of a division by zero.
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -38,12 +39,18 @@ QRect LabelPixels(TFixed left, TFixed top, TFixed width, TFixed height, double p
 // command leaves the label it was asked to show out of sight.
 enum class TViewKeep {
     // A zoom step: the document point under the pointer of a wheel zoom, or under the view's
-    // centre, stays where it is on the screen. At the same zoom the view stays where it is.
+    // centre (ViewZoomAnchor), stays where it is on the screen. At the same zoom the view
+    // stays where it is.
     Anchor,
     // A fit, a document just made or opened: the whole label when the view holds it, else
     // the label from its top-left corner.
     Label,
 };
+// Where a zoom step by key or command is anchored in a view: its centre, or, where the label
+// (as the view shows it, in the view's pixels) does not reach the centre, the label's point
+// nearest to it, so that a step from a view that shows the label whole keeps the label in
+// sight. The centre when the view shows none of the label.
+QPointF ViewZoomAnchor(const QRect &view, const QRect &label);
 // The scroll position along one direction that keeps the document point at `anchor` pixels
 // into the view where it is, when the zoom goes from `before` to `after`.
 int AnchoredScroll(int scroll, double anchor, double before, double after);

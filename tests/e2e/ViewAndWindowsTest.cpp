@@ -54,32 +54,44 @@ bool Near(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) <= 12;
 }
 
-// The bounding box of the pixels of a colour within `area`.
-QRect BoxOf(const QImage &shot, QRgb colour, const QRect &area)
+// The bounding box of the runs of a colour at least `run` pixels long along a row, within
+// `area`: a filled area, not the odd pixel of the same colour in a caption or an icon.
+QRect BoxOf(const QImage &shot, QRgb colour, const QRect &area, int run)
 {
     QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (Near(shot.pixel(x, y), colour))
-                box |= QRect(x, y, 1, 1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int start = -1;
+        for (int x = area.left(); x <= area.right() + 1; ++x) {
+            const bool in = x <= area.right() && Near(shot.pixel(x, y), colour);
+            if (in && start < 0)
+                start = x;
+            if (!in && start >= 0) {
+                if (x - start >= run)
+                    box |= QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
     return box;
 }
 
-// The horizontal scroll bar as it shows: its thumb and its track, the longest run of thumb
-// pixels in a row with track pixels beside it, in the lower half of the window.
+// The horizontal scroll bar as it shows, in the lower half of the window: the longest run of
+// thumb pixels along a row, and the track around it (the track's colour reaching on from the
+// thumb up to the arrow buttons).
 struct TScrollBarSeen {
     QRect thumb;
     int trackRight = -1;
 };
 std::optional<TScrollBarSeen> HorizontalScrollBar(const QImage &shot)
 {
+    const auto onBar = [&shot](int x, int y) {
+        return x >= 0 && x < shot.width() && (Near(shot.pixel(x, y), kTrack) || Near(shot.pixel(x, y), kThumb));
+    };
     std::optional<TScrollBarSeen> best;
     for (int y = shot.height() / 2; y < shot.height(); ++y) {
-        int runStart = -1, longest = 0, longestStart = 0, trackRight = -1;
+        int runStart = -1, longest = 0, longestStart = 0;
         for (int x = 0; x <= shot.width(); ++x) {
             const bool thumb = x < shot.width() && Near(shot.pixel(x, y), kThumb);
-            if (x < shot.width() && Near(shot.pixel(x, y), kTrack))
-                trackRight = x;
             if (thumb && runStart < 0)
                 runStart = x;
             if (!thumb && runStart >= 0) {
@@ -90,13 +102,14 @@ std::optional<TScrollBarSeen> HorizontalScrollBar(const QImage &shot)
                 runStart = -1;
             }
         }
-        if (longest < 40 || trackRight < 0)
+        // A thumb lies in a track: the vertical bar's thumb, seen across, is a short run.
+        if (longest < 16)
             continue;
-        if (!best || best->thumb.width() < longest) {
-            best = TScrollBarSeen{QRect(longestStart, y, longest, 1), std::max(trackRight, longestStart + longest - 1)};
-        } else if (best->thumb.left() == longestStart && best->thumb.width() == longest) {
-            best->thumb.setBottom(y);
-        }
+        int trackRight = longestStart + longest - 1;
+        while (onBar(trackRight + 1, y))
+            ++trackRight;
+        if (!best || best->thumb.width() < longest)
+            best = TScrollBarSeen{QRect(longestStart, y, longest, 1), trackRight};
     }
     return best;
 }
@@ -157,14 +170,17 @@ TEST(ViewAndWindows, TheLabelInViewAndAMinimisedWindowBack)
     const QImage scrolled = user.Shot(QStringLiteral("view-at-the-right-end"), main);
     const std::optional<TScrollBarSeen> after = HorizontalScrollBar(scrolled);
     ASSERT_TRUE(after.has_value());
-    EXPECT_GE(after->thumb.right() + 3, after->trackRight) << "the thumb did not reach the right end";
+    EXPECT_GE(after->thumb.right() + 3, after->trackRight)
+        << "the thumb did not reach the right end: it ends at " << after->thumb.right() << ", the track at "
+        << after->trackRight;
+    EXPECT_GT(after->thumb.left(), bar->thumb.left()) << "the thumb did not move";
 
     // Ctrl+9: the label fitted, whole in the design area.
     user.Key(QStringLiteral("ctrl+9"));
     const QImage fitted = user.Shot(QStringLiteral("view-fitted"), main);
-    const QRect area = BoxOf(fitted, kDesignArea, fitted.rect());
+    const QRect area = BoxOf(fitted, kDesignArea, fitted.rect(), 100);
     ASSERT_TRUE(area.isValid()) << "no design area on the screen";
-    const QRect white = BoxOf(fitted, kLabel, area);
+    const QRect white = BoxOf(fitted, kLabel, area, 20);
     ASSERT_TRUE(white.isValid()) << "no label in the design area";
     const auto areaColourAt = [&fitted](int x, int y) { return Near(fitted.pixel(x, y), kDesignArea); };
     const QPoint middle = white.center();

@@ -188,6 +188,28 @@ TEST(LabelInView, AnItemAddedAfterNewIsInView)
     w.Doc().IsModified = false;
 }
 
+// A step from the view a fit gives (the long label across the top of the view, the view's centre
+// below it) keeps the label in sight: the label's point nearest to the centre stays in place.
+TEST(LabelInView, AStepFromTheFittedViewKeepsTheLabelInSight)
+{
+    for (const char *preset : {"500%", "200%"}) {
+        TViewWindow w(QStringLiteral("label-in-view-fitted-step"));
+        w.SetLabel(200, 30, 300);
+        w.Key(Qt::Key_9);
+        ASSERT_EQ(BreachText(WholeLabelInView(w.window)), QString());
+        const TLabelView fitted = LabelAndView(w.window);
+        const QPointF anchor(QRectF(fitted.view).center().x(), fitted.label.bottom() + 1);
+        const QPointF before = w.DocumentPointAt(anchor);
+        w.window.ZoomPreset(QLatin1String(preset));
+        QCoreApplication::processEvents();
+        const TLabelView zoomed = LabelAndView(w.window);
+        EXPECT_TRUE(zoomed.view.intersects(zoomed.label)) << preset << ": " << Described(zoomed).toStdString();
+        const QPointF after = w.DocumentPointAt(anchor);
+        EXPECT_LE(std::abs(after.y() - before.y()) * w.Surface().Zoom(), 1.0) << preset;
+        EXPECT_LE(std::abs(after.x() - before.x()) * w.Surface().Zoom(), 1.0) << preset;
+    }
+}
+
 // A zoom step keeps its anchor where it was on the screen: the view's centre for the keys,
 // the commands and the presets, the pointer for a wheel notch in zoom mode. Within a pixel.
 TEST(LabelInView, AZoomStepKeepsItsAnchorInPlace)

@@ -198,3 +198,24 @@ TEST(SurfaceGeometry, TheViewKeepsItsAnchorOrShowsTheLabel)
     EXPECT_EQ(LabelPixels(Mm(4), Mm(2), Mm(50), Mm(24), PixelsPerMm(300, 1)), QRect(QPoint(47, 23), QPoint(637, 307)));
     EXPECT_EQ(LabelPixels(Mm(4), Mm(2), Mm(50), Mm(24), 0), QRect());
 }
+
+// A step by key or command is anchored at the view's centre while the label covers it; from a
+// view where the label lies beside the centre, at the label's point nearest to the centre.
+TEST(SurfaceGeometry, AKeyZoomIsAnchoredAtTheCentreOrTheLabelNearestToIt)
+{
+    const QRect view(0, 0, 800, 600);
+    const struct {
+        const char *id;
+        QRect label;
+        QPointF expected;
+    } cases[] = {
+        {"the label covers the view", QRect(-500, -400, 3000, 2000), QPointF(400, 300)},
+        {"a long label fitted at the top: its bottom edge under the centre", QRect(20, 20, 760, 120),
+         QPointF(400, 140)},
+        {"a small label at the top left: its bottom right corner", QRect(20, 20, 200, 100), QPointF(220, 120)},
+        {"the label out of view: the centre", QRect(900, 700, 100, 100), QPointF(400, 300)},
+        {"the label partly in view at the right: the part in view", QRect(700, 250, 400, 100), QPointF(700, 300)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ViewZoomAnchor(view, c.label), c.expected) << c.id;
+}
