@@ -141,19 +141,30 @@ bool UnderWindowManager()
     return !qEnvironmentVariable("BRX_WINDOW_MANAGER").isEmpty();
 }
 
+// The program started on the long label; the main window's id.
+qulonglong Started(TUserSession &user)
+{
+    brxtest::WriteAll(user.Folder() + QStringLiteral("/long.qzd"), kLabelFile);
+    if (!user.Start())
+        return 0;
+    return user.WaitForWindow(kMainTitle);
+}
+
+e2e::TSessionOptions OnTheLongLabel(const QString &folder)
+{
+    e2e::TSessionOptions options;
+    options.Arguments = {folder + QStringLiteral("/long.qzd")};
+    return options;
+}
+
 } // namespace
 
-TEST(ViewAndWindows, TheLabelInViewAndAMinimisedWindowBack)
+TEST(ViewAndWindows, AFitAfterScrollingToTheRightEndShowsTheWholeLabel)
 {
-    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-view-and-windows"));
-    const QString label = folder + QStringLiteral("/long.qzd");
-    brxtest::WriteAll(label, kLabelFile);
-    e2e::TSessionOptions options;
-    options.Arguments = {label};
-    TUserSession user(folder, options);
-    ASSERT_TRUE(user.Start()) << user.Output().toStdString();
-    const qulonglong main = user.WaitForWindow(kMainTitle);
-    ASSERT_NE(main, 0u);
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-view-fit"));
+    TUserSession user(folder, OnTheLongLabel(folder));
+    const qulonglong main = Started(user);
+    ASSERT_NE(main, 0u) << user.Output().toStdString();
 
     // Zoomed in to 500 % from the status bar's menu.
     const QPoint zoomLabel = user.FromBottomRight(main, kZoomLabelFromBottomRight);
@@ -196,8 +207,14 @@ TEST(ViewAndWindows, TheLabelInViewAndAMinimisedWindowBack)
         << "the label's bottom edge is not in view";
     EXPECT_NEAR(double(white.width()) / white.height(), kLabelWidth / kLabelHeight, 0.15)
         << "the white part is not the whole label: " << white.width() << "x" << white.height();
+}
 
-    // The record table window: opened, minimised with its own button, back through Data.
+TEST(ViewAndWindows, TheMinimisedRecordTableComesBackThroughData)
+{
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-record-table-back"));
+    TUserSession user(folder, OnTheLongLabel(folder));
+    const qulonglong main = Started(user);
+    ASSERT_NE(main, 0u) << user.Output().toStdString();
     user.Click(main, kDataButton.x(), kDataButton.y());
     const qulonglong table = user.WaitForWindow(kRecordTableTitle);
     ASSERT_NE(table, 0u);
