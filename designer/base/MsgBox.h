@@ -26,6 +26,6 @@ int TitleBarWidth(const QString &title);
 // the program's name for a window without one, with the program's display name after it where
 // one is set apart from the name.
 QString ShownTitle(const QWidget &window);
-// Widens `box` to TitleBarWidth of the title shown for it (ShownTitle); call it once the box has its texts and buttons.
-// (QMessageBox leaves only 50 px beside the title, less than a title bar's buttons take.)
+// Widens `box` to TitleBarWidth of the title shown for it (ShownTitle); call it once the box
+// has its texts and buttons. (QMessageBox leaves only 50 px beside the title, less than a title bar's buttons take.)
 void FitTitle(QMessageBox &box);

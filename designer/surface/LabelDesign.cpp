@@ -85,9 +85,7 @@ void TLabelDesign::SetZoom(double value, TViewKeep keep)
 {
     const double before = FZoom;
     // Taken before the new extent clamps the scroll bars to it.
-    const QPoint scroll =
-        FScrollBox ? QPoint(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value())
-                   : QPoint();
+    const QPoint scroll = ScrollPosition();
     const QPointF anchor = ZoomAnchor();
     FZoom = value;
     LayOut();
@@ -105,8 +103,14 @@ QPointF TLabelDesign::ZoomAnchor() const
     if (!FLabelPrint || !(FZoom > 0))
         return QRectF(view).center();
     const TLabelPrint &d = *FLabelPrint;
-    const QPoint scroll(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value());
-    return ViewZoomAnchor(view, LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm()).translated(-scroll));
+    const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
+    return ViewZoomAnchor(view, label.translated(-ScrollPosition()));
+}
+
+QPoint TLabelDesign::ScrollPosition() const
+{
+    return FScrollBox ? QPoint(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value())
+                      : QPoint();
 }
 
 void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor)

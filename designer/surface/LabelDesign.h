@@ -136,6 +136,7 @@ private:
     // Where a zoom step is anchored in the view: the wheel's pointer during a wheel zoom, else
     // the view's centre, or the label's point nearest to it (ViewZoomAnchor).
     QPointF ZoomAnchor() const;
+    QPoint ScrollPosition() const;
     void UpdateRuler();
     void UpdateEditor();
     void SetPointerCursor(Qt::CursorShape shape);
