@@ -71,7 +71,7 @@ const struct {
     const char *content;
 } kBindings[] = {
     {"2D code", {540, 290}, "[#(field1)#]-[#(field2)#]"},
-    {"text", {400, 385}, "[#(field1)#] [#(field2)#] EUR"},
+    {"text", {300, 385}, "[#(field1)#] [#(field2)#] EUR"},
 };
 // The reverse-video area, where it lies outside the label over the table's cells.
 const QPoint kReverseBlock{650, 690};
