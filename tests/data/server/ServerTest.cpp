@@ -160,8 +160,9 @@ TEST_F(ServerTest, MembersChangeTheDocumentAsTheyShould)
 {
     const QString a = Label(QStringLiteral("a.qzd"), {.Columns = 2});
     // PAPER_WIDTH 2 and abc leave the width; a lower-case p_ is only logged; a count that
-    // is no number prints one record; LABEL_WIDTH 2.1 applies.
-    const QString more = QStringLiteral(",\"PAPER_WIDTH\":\"abc\",\"PAPER_HEIGHT\":2,\"LABEL_WIDTH\":2.1,"
+    // is no number prints one record; LABEL_WIDTH 46.1 applies (the symbol ends at 46 mm:
+    // one reaching past its label's edge would be refused).
+    const QString more = QStringLiteral(",\"PAPER_WIDTH\":\"abc\",\"PAPER_HEIGHT\":2,\"LABEL_WIDTH\":46.1,"
                                         "\"p_x\":\"1\",\"PRINT_COUNT\":\"x\",\"PRINTER_NAME\":\"rec\"");
     EXPECT_EQ(server.Ask(FileRequest(a, more)), Utf8(QStringLiteral("OK,打印完成")));
     EXPECT_EQ(server.Printers()->Jobs(), 1);
@@ -173,7 +174,7 @@ TEST_F(ServerTest, MembersChangeTheDocumentAsTheyShould)
     ASSERT_TRUE(doc.LoadFromFile(a));
     EXPECT_EQ(doc.FPaperWidth, TFixed::FromInt(100));
     EXPECT_EQ(doc.FPaperHeight, TFixed::FromInt(24));
-    EXPECT_EQ(doc.FWidth, TFixed::FromDouble(2.1));
+    EXPECT_EQ(doc.FWidth, TFixed::FromDouble(46.1));
     EXPECT_FALSE(doc.FIsDefPrinter);
     EXPECT_EQ(doc.FPrinterName, QStringLiteral("rec"));
     EXPECT_EQ(doc.FindSN(QStringLiteral("SN1"))->ValueCur, QStringLiteral("2")); // one record
