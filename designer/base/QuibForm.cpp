@@ -236,7 +236,7 @@ QRect KeptWithin(const QRect &frame, const QRect &work)
 
 void TQuibForm::KeepWithinWorkArea()
 {
-    KeepPositionTrue();
+    // From where Qt has the window: the server may not have taken a geometry just set yet.
     const QRect frame = frameGeometry();
     const QRect kept = KeptWithin(frame, WorkArea());
     if (kept == frame)
@@ -544,11 +544,12 @@ void TQuibForm::ToggleMaximized()
         return;
     }
     FNormalGeometry = geometry();
+    // Maximised before it grows: the growth is no content to keep within the work area.
+    IsMax = true;
     // The available area of the screen the window is on, not always the first screen's.
     QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
     if (target)
         setGeometry(target->availableGeometry());
-    IsMax = true;
     hitValue = 0;
     TimerUpdate.start();
 }
