@@ -48,8 +48,8 @@ constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
 // can be found cheaply. Left out are the selection, the zoom the file remembers (a view
 // setting: zooming is no edit) and the record table (records move while printing).
 struct TSavedForm {
-    QString Page;               // the "Global" values, the settings records, parameters, serial numbers
-    std::vector<QString> Items; // each item's ItemForm, in drawing order
+    QString Page;                 // the "Global" values, the settings records, parameters, serial numbers
+    std::vector<TItemForm> Items; // each item's ItemForm, in drawing order
     bool operator==(const TSavedForm &other) const;
 };
 
@@ -286,7 +286,7 @@ public:
     // deselected). Anything else changes nothing.
     void LoadPosFromString(const QString &sContent);
     // Each item's saved form (TLabelItem::ItemForm), in drawing order.
-    std::vector<QString> ItemForms() const;
+    std::vector<TItemForm> ItemForms() const;
     // The "Global" values as the label file writes them.
     void SaveGlobalValues(TXmlNode node) const;
     // The page values a state holds (the "Global" values but the zoom and the record-table
@@ -419,7 +419,7 @@ private:
     void LoadFromXml(const TXmlNode &root);
     // The document as an undo state, and restoring one: only the items whose form differs
     // are loaded again.
-    TUndoState CurrentState(const std::vector<QString> &forms) const;
+    TUndoState CurrentState(const std::vector<TItemForm> &forms) const;
     void RecordState(TUndoState state);
     void ApplyState(const TUndoState &state);
     // The item of that name, an item waiting in ItemsRemoved brought back to the end of

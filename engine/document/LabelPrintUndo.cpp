@@ -5,8 +5,9 @@
 // always finds the object it was taken from.
 //
 // The forms are the items' own (TLabelItem::ItemForm): an item a step did not change adds
-// nothing to the state, and restoring a state loads again only the items whose form differs,
-// so a large picture is neither held per step nor decoded per undo.
+// nothing to the state, a picture's payload is shared whatever the step changed, and
+// restoring a state loads again only the items whose form differs and decodes only a payload
+// the item does not hold, so a large picture is neither held per step nor decoded per undo.
 #include "engine/document/LabelPrint.h"
 
 #include <utility>
@@ -26,12 +27,7 @@ QString PageText(const TLabelPrint &document)
 
 bool TSavedForm::operator==(const TSavedForm &other) const
 {
-    if (Page != other.Page || Items.size() != other.Items.size())
-        return false;
-    for (size_t i = 0; i < Items.size(); ++i)
-        if (!SameForm(Items[i], other.Items[i]))
-            return false;
-    return true;
+    return Page == other.Page && Items == other.Items;
 }
 
 TSavedForm SavedForm(const TLabelPrint &document)
@@ -58,16 +54,16 @@ TSavedForm SavedForm(const TLabelPrint &document)
     return form;
 }
 
-std::vector<QString> TLabelPrint::ItemForms() const
+std::vector<TItemForm> TLabelPrint::ItemForms() const
 {
-    std::vector<QString> forms;
+    std::vector<TItemForm> forms;
     forms.reserve(FItems.size());
     for (const auto &item : FItems)
         forms.push_back(item->ItemForm());
     return forms;
 }
 
-TUndoState TLabelPrint::CurrentState(const std::vector<QString> &forms) const
+TUndoState TLabelPrint::CurrentState(const std::vector<TItemForm> &forms) const
 {
     TUndoState state;
     state.Page = PageText(*this);

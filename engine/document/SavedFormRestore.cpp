@@ -20,8 +20,8 @@ void RestoreSavedForm(TLabelPrint &document, const TSavedForm &form)
     TXmlDocument snapshot(QStringLiteral("LablePrint_POS"));
     snapshot.Root().AppendCopy(page.Root().FindDescendant(QStringLiteral("Global")));
     TXmlNode items = snapshot.Root().AppendChild(QStringLiteral("Items"));
-    for (const QString &item : form.Items)
-        items.AppendCopy(Parsed(item).Root());
+    for (const TItemForm &item : form.Items)
+        items.AppendCopy(item.Xml().Root());
     document.LoadPosFromString(QString::fromUtf8(snapshot.SaveToBytes()));
 
     document.FSNs.clear();

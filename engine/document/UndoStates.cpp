@@ -1,15 +1,10 @@
 #include "engine/document/UndoStates.h"
 
-#include "engine/document/LabelItem.h"
+#include <algorithm>
 
 bool TUndoState::SameAs(const TUndoState &other) const
 {
-    if (Page != other.Page || Names != other.Names || Forms.size() != other.Forms.size())
-        return false;
-    for (size_t i = 0; i < Forms.size(); ++i)
-        if (!SameForm(Forms[i], other.Forms[i]))
-            return false;
-    return true;
+    return Page == other.Page && Names == other.Names && Forms == other.Forms;
 }
 
 void TUndoList::append(TUndoState state)
@@ -31,15 +26,30 @@ void TUndoList::removeFirst()
 
 QStringList TUndoList::Texts() const
 {
-    constexpr qsizetype kShown = 4000;
+    constexpr qsizetype kShown = 60;
+    // Payloads are told apart by their buffers, numbered as they first come: reading the
+    // megabytes of every picture on every reading would make a check of the history slow.
+    std::vector<const QChar *> buffers;
+    const auto bufferNumber = [&buffers](const QString &payload) {
+        const auto found = std::find(buffers.begin(), buffers.end(), payload.constData());
+        if (found != buffers.end())
+            return qsizetype(found - buffers.begin()) + 1;
+        buffers.push_back(payload.constData());
+        return qsizetype(buffers.size());
+    };
     QStringList texts;
     texts.reserve(size());
     for (const TNumbered &numbered : FStates) {
         const TUndoState &state = numbered.State;
         QString text = state.Page;
-        for (const QString &form : state.Forms)
-            text += form.size() <= kShown ? form
-                                          : form.left(kShown) + QStringLiteral("... (%1 characters)").arg(form.size());
+        for (const TItemForm &form : state.Forms) {
+            text += form.Frame();
+            if (!form.Payload().isEmpty())
+                text += QStringLiteral("%1: %2... (%3 characters, buffer %4)\n")
+                            .arg(form.PayloadElement(), form.Payload().left(kShown))
+                            .arg(form.Payload().size())
+                            .arg(bufferNumber(form.Payload()));
+        }
         texts << text + QStringLiteral("\nstate %1").arg(numbered.Number);
     }
     return texts;

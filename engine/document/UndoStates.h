@@ -1,17 +1,20 @@
 #pragma once
 // The undo history of a document: its states, oldest first. A state is the page values and
-// every item's saved form, each form the very text the item keeps for itself
+// every item's saved form, each form the very one the item keeps for itself
 // (TLabelItem::ItemForm), so a state shares the form of every item its step did not change
-// with the states before it, and a picture is held once however many steps are kept.
+// with the states before it, and the payload of every picture whatever the step changed: a
+// picture is held once however many steps are kept.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "engine/document/ItemForm.h"
+
 struct TUndoState {
-    QString Page;               // the page values undo gives back, as their XML
-    std::vector<QString> Names; // the items in drawing order
-    std::vector<QString> Forms; // and their saved forms
-    // The same page and items; a form shared between states is told at once.
+    QString Page;                 // the page values undo gives back, as their XML
+    std::vector<QString> Names;   // the items in drawing order
+    std::vector<TItemForm> Forms; // and their saved forms
+    // The same page and items; a form or payload shared between states is told at once.
     bool SameAs(const TUndoState &other) const;
 };
 
@@ -27,8 +30,8 @@ public:
     void truncate(qsizetype count);
     void removeFirst();
 
-    // Each state as a text: its page values and its items' forms (a form longer than a
-    // few thousand characters, a picture's, cut to its start and its length), then the
+    // Each state as a text: its page values and its items' forms (a payload as its start,
+    // its length and the number of its buffer among those the history holds), then the
     // number the state got when it was recorded. Two readings are equal exactly when no
     // state was recorded or dropped between them, and where two states differ their texts
     // show how. Tests and checks compare histories this way.
