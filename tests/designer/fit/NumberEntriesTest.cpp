@@ -24,8 +24,8 @@ QStringList PlainNumberEntries(QWidget &window)
     }
     for (QLineEdit *edit : window.findChildren<QLineEdit *>()) {
         const QValidator *validator = edit->validator();
-        const bool number = qobject_cast<const QIntValidator *>(validator) ||
-                            qobject_cast<const QDoubleValidator *>(validator);
+        const bool number =
+            qobject_cast<const QIntValidator *>(validator) || qobject_cast<const QDoubleValidator *>(validator);
         if (number && !qobject_cast<TNumericEdit *>(edit) && !qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
             found << QStringLiteral("entry %1 with a number validator").arg(edit->objectName());
     }
