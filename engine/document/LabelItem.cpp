@@ -1,6 +1,7 @@
 #include "engine/document/LabelItem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "barcode/refusal/BarcodeRefusal.h"
 #include "engine/document/LabelPrint.h"
@@ -14,6 +15,17 @@ const QString kSelected = QStringLiteral("Selected");
 TFixed ReadLength(const TXmlNode &node, const QString &name)
 {
     return StrToFixed(node.vecGetSonValue(name, QStringLiteral("0")));
+}
+
+// The far edge of a stored edge and size. A file may hold any number: an edge past what a
+// length holds stops at its end (the loader then refuses the size as out of range), so no
+// file makes the reading overflow.
+TFixed FarEdge(TFixed edge, TFixed size)
+{
+    qint64 far = 0;
+    if (__builtin_add_overflow(edge.raw, size.raw, &far))
+        far = size.raw > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return TFixed::FromRaw(far);
 }
 
 } // namespace
@@ -209,8 +221,8 @@ void TLabelItem::Load4NodeRoot(TXmlNode node)
     FName = node.vecGetSonValue(QStringLiteral("Name"), QString());
     FLeft = ReadLength(node, QStringLiteral("Left"));
     FTop = ReadLength(node, QStringLiteral("Top"));
-    FRight = FLeft + ReadLength(node, QStringLiteral("Width"));
-    FBottom = FTop + ReadLength(node, QStringLiteral("Height"));
+    FRight = FarEdge(FLeft, ReadLength(node, QStringLiteral("Width")));
+    FBottom = FarEdge(FTop, ReadLength(node, QStringLiteral("Height")));
     FOrder = StrToIntDef(node.vecGetSonValue(QStringLiteral("Order"), QStringLiteral("0")), 0);
 }
 
