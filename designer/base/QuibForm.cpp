@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "designer/base/FirstField.h"
 #include "designer/base/Resources.h"
 #include "designer/base/ServerWindowOrigin.h"
 
@@ -284,6 +285,9 @@ void TQuibForm::setVisible(bool visible)
         layout()->activate();
         resize(OpeningSize());
     }
+    // A dialog run modally is one the user fills in: it opens with the caret in its first field.
+    if (opening && isModal())
+        FocusFirstField(*this);
     QDialog::setVisible(visible);
     if (opening)
         SettleLayouts();
