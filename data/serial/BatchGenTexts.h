@@ -26,8 +26,8 @@ struct TBatchGenTexts {
     QString ActionCancel = QStringLiteral("取消");
     QString sMsgField = QStringLiteral("字段");
     // The radix choices: decimal, hexadecimal, base 36, base 34 without I and O, custom.
-    QString Radix0 = QStringLiteral("10进制(0-9)");
-    QString Radix1 = QStringLiteral("16进制(0-9,A-F)");
+    QString Radix0 = QStringLiteral("十进制(0-9)");
+    QString Radix1 = QStringLiteral("十六进制(0-9,A-F)");
     QString Radix2 = QStringLiteral("36进制(0-9,A-Z)");
     QString Radix3 = QStringLiteral("34进制(0-9,A-Z,去IO)");
     QString Radix4 = QStringLiteral("自定义");

@@ -23,7 +23,7 @@ struct TPaperPropertyTexts {
     QString Label_LabelWidth = QStringLiteral("标签宽度");
     QString Label_LabelHeight = QStringLiteral("标签高度");
     QString Label_Left = QStringLiteral("左边距");
-    QString Label_Top = QStringLiteral("顶边距");
+    QString Label_Top = QStringLiteral("上边距");
     QString Group_Layout = QStringLiteral("标签布局");
     QString Label_ColumnCount = QStringLiteral("列数");
     QString Label_RowCount = QStringLiteral("行数");

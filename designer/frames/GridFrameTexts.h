@@ -7,8 +7,8 @@
 
 struct TGridFrameTexts : TPositionTexts {
     QString GroupOther = QStringLiteral("其它");
-    QString FrameWidth = QStringLiteral("边框线宽");
-    QString LineWidth = QStringLiteral("表格线宽");
+    QString FrameWidth = QStringLiteral("边框线粗");
+    QString LineWidth = QStringLiteral("表格线粗");
     QString Rows = QStringLiteral("行数");
     QString Cols = QStringLiteral("列数");
     QString RowHeights = QStringLiteral("行高");

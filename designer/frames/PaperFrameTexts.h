@@ -16,8 +16,8 @@ struct TPaperFrameTexts {
     QString GroupLayout = QStringLiteral("标签布局");
     QString Row = QStringLiteral("行数");
     QString Col = QStringLiteral("列数");
-    QString GapR = QStringLiteral("行间距");
-    QString GapC = QStringLiteral("列间距");
+    QString GapR = QStringLiteral("行距");
+    QString GapC = QStringLiteral("列距");
     QString GroupPrinter = QStringLiteral("打印机");
 
     static TPaperFrameTexts Current();

@@ -27,7 +27,7 @@ struct TLineFrameTexts : TPositionTexts {
 struct TShapeFrameTexts : TPositionTexts {
     QString GroupOther = QStringLiteral("其它");
     QString Shape = QStringLiteral("形状");
-    QString LineWidth = QStringLiteral("线宽");
+    QString LineWidth = QStringLiteral("线粗");
     QString LineStyle = QStringLiteral("线型");
     QString Radius = QStringLiteral("圆角半径");
     QString IsFill = QStringLiteral("填充");

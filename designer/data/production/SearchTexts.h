@@ -7,7 +7,7 @@
 #include "platform/LocalText.h"
 
 struct TFmSearchWorkTexts {
-    QString Caption = QStringLiteral("查询打印");
+    QString Caption = QStringLiteral("扫描打印");
     QString ActionStart = QStringLiteral("开始");
     QString ActionStop = QStringLiteral("停止");
     QString ActionSetting = QStringLiteral("参数");

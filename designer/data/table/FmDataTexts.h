@@ -19,7 +19,7 @@ struct TFmDataTexts {
     QString ActionClearNoPrint = QStringLiteral("清空未打印");
     QString ActionClearPrint = QStringLiteral("清空已打印");
     QString ActionClearAll = QStringLiteral("清空所有");
-    QString PrintPos = QStringLiteral("打印起始位置");
+    QString PrintPos = QStringLiteral("打印开始位置");
     QString PrintPosFirst = QStringLiteral("第一笔记录");
     QString PrintPosCur = QStringLiteral("当前记录");
     QString PrintStep = QStringLiteral("每打印一笔");
