@@ -119,6 +119,14 @@ bool TQuibForm::HasSizeButtons() const
     return FStyle == TBorderStyle::bsSingle || FStyle == TBorderStyle::bsSizeable;
 }
 
+bool TQuibForm::HasMinButton() const
+{
+    // A window that blocks the others (scan-to-print, search-and-print, every window run
+    // modally) cannot be minimised: the blocked main window could not bring it back, and on a
+    // desktop without a task bar the program would stand there unusable.
+    return HasSizeButtons() && windowModality() == Qt::NonModal;
+}
+
 void TQuibForm::GetFrameMetrics()
 {
     xFixFrame = yFixFrame = kFixedFrame;
@@ -340,7 +348,7 @@ int TQuibForm::HitTest(const QPoint &pos) const
     if (HasSizeButtons()) {
         if (rectMaxInBitmap.contains(inBitmap))
             return htMaxButton;
-        if (rectMinInBitmap.contains(inBitmap))
+        if (HasMinButton() && rectMinInBitmap.contains(inBitmap))
             return htMinButton;
     }
     if (inBitmap.y() >= 0 && inBitmap.y() < ySize && inBitmap.x() >= 0 && inBitmap.x() < width() - 2 * yFrame)
@@ -401,8 +409,10 @@ QImage TQuibForm::CaptionImage() const
                       Round((button.height() - glyphH) / 2.0 + button.top()));
     };
     if (HasSizeButtons()) {
-        const QPoint minOrigin = origin(rectMinInBitmap, 11, 9);
-        DrawButton(painter, rectMinInBitmap, htMinButton, MinGlyph(minOrigin.x(), minOrigin.y()));
+        if (HasMinButton()) {
+            const QPoint minOrigin = origin(rectMinInBitmap, 11, 9);
+            DrawButton(painter, rectMinInBitmap, htMinButton, MinGlyph(minOrigin.x(), minOrigin.y()));
+        }
         if (IsMax) {
             // The restore glyph's origin is not rounded; our pixels are whole, so truncate.
             const int x0 = static_cast<int>((rectRestoreInBitmap.width() - 12) / 2.0 + rectRestoreInBitmap.left());

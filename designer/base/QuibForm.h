@@ -116,6 +116,7 @@ private:
     // content's size when it first shows.
     void SettleLayouts();
     bool HasSizeButtons() const;
+    bool HasMinButton() const;
     QPoint BitmapOrigin() const { return QPoint(xFrame, yFrame); }
     Qt::Edges ResizeEdges(const QPoint &pos) const;
     void DrawButton(QPainter &painter, const QRect &rect, int code, const QList<QRect> &glyph) const;
