@@ -50,13 +50,25 @@ int TitleBarWidth(const QString &title)
     return metrics.horizontalAdvance(title) + kBarPlaces * place;
 }
 
+QString ShownTitle(const QWidget &window)
+{
+    const QString title = window.windowTitle();
+    const QString name = QCoreApplication::applicationName();
+    const QString display = QGuiApplication::applicationDisplayName();
+    // Qt gives the window system the display name after the title when the program set one
+    // of its own, and the program's name in place of an empty title.
+    if (display != name && !title.endsWith(display))
+        return title.isEmpty() ? display : title + QStringLiteral(" \u2014 ") + display;
+    return title.isEmpty() ? name : title;
+}
+
 void FitTitle(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;
     const QMargins margins = grid->contentsMargins();
-    const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    const int width = TitleBarWidth(ShownTitle(box)) - margins.left() - margins.right();
     // A row of its own under everything: QMessageBox sizes itself to its layout's least width
     // when it shows.
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,

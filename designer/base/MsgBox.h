@@ -22,6 +22,10 @@ QWidget *MessageBoxParent();
 // The width a window needs for a window manager to show `title` whole in its title bar,
 // beside the bar's icon and buttons (the bar's font is taken as the title font in bold).
 int TitleBarWidth(const QString &title);
-// Widens `box` to TitleBarWidth of its title; call it once the box has its texts and buttons.
-// (QMessageBox leaves only 50 px beside the title, less than a title bar's buttons take.)
+// The title the window system shows for `window`, as Qt hands it over: the window's title, or
+// the program's name for a window without one, with the program's display name after it where
+// one is set apart from the name.
+QString ShownTitle(const QWidget &window);
+// Widens `box` to TitleBarWidth of the title shown for it (ShownTitle); call it once the box
+// has its texts and buttons. (QMessageBox leaves only 50 px beside the title, less than a title bar's buttons take.)
 void FitTitle(QMessageBox &box);

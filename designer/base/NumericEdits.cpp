@@ -28,6 +28,15 @@ int CaretOf(const QLineEdit &edit)
     return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
 }
 
+// What is put in replaces the selection, so a paste is judged against the text without it.
+QString TextWithoutSelection(const QLineEdit &edit)
+{
+    QString rest = edit.text();
+    if (edit.hasSelectedText())
+        rest.remove(edit.selectionStart(), int(edit.selectedText().size()));
+    return rest;
+}
+
 // Only printable characters are filtered: a control character (Esc, Backspace, Enter, Tab)
 // belongs to a key, which the edit or the window around it handles. A key held with Ctrl is
 // a shortcut whatever its text (a control character from the X server, the letter from some
@@ -47,42 +56,63 @@ bool RefusesTyped(const TNumericEdit &edit, const QKeyEvent &event)
 
 } // namespace
 
-QString TNumericEdit::Filtered(QString text, int caret, const QString &inserted) const
+bool IsOneNumber(const QString &text, TNumberForm form)
 {
-    QString kept;
+    const QString number = text.trimmed();
+    qsizetype at = 0;
+    if (form.Signed && number.startsWith(QLatin1Char('-')))
+        ++at;
+    // Digits, then for a decimal form one separator followed by digits.
+    const auto digits = [&number, &at] {
+        const qsizetype from = at;
+        while (at < number.size() && IsAsciiDigit(number.at(at)))
+            ++at;
+        return at > from;
+    };
+    if (!digits())
+        return false;
+    if (form.Decimal && at < number.size() && IsDecimalSeparator(number.at(at))) {
+        ++at;
+        if (!digits())
+            return false;
+    }
+    return at == number.size();
+}
+
+bool TNumericEdit::TakesAt(QString text, int caret, const QString &inserted) const
+{
+    if (text.size() + inserted.size() > maxLength())
+        return false;
     for (const QChar c : inserted) {
         if (!Accepts(text, caret, c))
-            continue;
+            return false;
         text.insert(caret++, c);
-        kept += c;
     }
-    return kept;
+    return true;
 }
 
-QString TNumericEdit::FilteredAtCaret(const QString &inserted) const
+bool TNumericEdit::TakesPaste(const QString &pasted) const
 {
-    // What is put in replaces the selection, so the filter sees the text without it.
-    QString rest = text();
-    if (hasSelectedText())
-        rest.remove(selectionStart(), int(selectedText().size()));
-    return Filtered(rest, CaretOf(*this), inserted);
+    return IsOneNumber(pasted, Form()) && TakesAt(TextWithoutSelection(*this), CaretOf(*this), pasted.trimmed());
 }
 
-void TNumericEdit::InsertFiltered(const QString &inserted)
+bool TNumericEdit::PasteWhole(const QString &pasted)
 {
-    insert(FilteredAtCaret(inserted));
+    if (isReadOnly() || !TakesPaste(pasted))
+        return false;
+    insert(pasted.trimmed());
+    return true;
 }
 
-void TNumericEdit::PasteFiltered(QClipboard::Mode mode)
+void TNumericEdit::PasteFrom(QClipboard::Mode mode)
 {
-    if (!isReadOnly())
-        InsertFiltered(QGuiApplication::clipboard()->text(mode));
+    PasteWhole(QGuiApplication::clipboard()->text(mode));
 }
 
 void TNumericEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        PasteFiltered(QClipboard::Clipboard);
+        PasteFrom(QClipboard::Clipboard);
         event->accept();
         return;
     }
@@ -96,13 +126,13 @@ void TNumericEdit::keyPressEvent(QKeyEvent *event)
 void TNumericEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    // The menu's Paste goes through the filter like the keyboard's. Qt connects it by name in
-    // some versions and by member pointer in others.
+    // The menu's Paste goes in whole or not at all, like the keyboard's. Qt connects it by
+    // name in some versions and by member pointer in others.
     for (QAction *action : menu->actions()) {
         const bool byName = disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
         const bool byMember = disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
         if (byName || byMember)
-            connect(action, &QAction::triggered, this, [this] { PasteFiltered(QClipboard::Clipboard); });
+            connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -113,7 +143,7 @@ void TNumericEdit::mouseReleaseEvent(QMouseEvent *event)
     // The middle button pastes the X selection.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
         deselect();
-        PasteFiltered(QClipboard::Selection);
+        PasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }
@@ -126,9 +156,17 @@ void TNumericEdit::dropEvent(QDropEvent *event)
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData filtered;
-    filtered.setText(Filtered(text(), cursorPositionAt(event->position().toPoint()), event->mimeData()->text()));
-    QDropEvent drop(event->position(), event->possibleActions(), &filtered, event->buttons(), event->modifiers(),
+    const QString dropped = event->mimeData()->text();
+    if (isReadOnly() || !IsOneNumber(dropped, Form()) ||
+        !TakesAt(text(), cursorPositionAt(event->position().toPoint()), dropped.trimmed())) {
+        // Refused, the source keeps what was dragged.
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    QMimeData whole;
+    whole.setText(dropped.trimmed());
+    QDropEvent drop(event->position(), event->possibleActions(), &whole, event->buttons(), event->modifiers(),
                     event->type());
     drop.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&drop);
@@ -138,14 +176,19 @@ void TNumericEdit::dropEvent(QDropEvent *event)
 
 void TNumericEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (event->commitString().isEmpty()) {
+    const QString commit = event->commitString();
+    // One character is typing, and is filtered as typed; more come at once, as a paste does.
+    const bool taken =
+        commit.size() == 1 ? Accepts(TextWithoutSelection(*this), CaretOf(*this), commit.front()) : TakesPaste(commit);
+    if (commit.size() <= 1 && (commit.isEmpty() || taken)) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(FilteredAtCaret(event->commitString()), event->replacementStart(),
-                             event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
+    // Taken, the number goes in without the blanks around it; refused, nothing is committed.
+    QInputMethodEvent whole(event->preeditString(), event->attributes());
+    if (taken)
+        whole.setCommitString(commit.trimmed(), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&whole);
 }
 
 bool TVecCurrenceEdit::Accepts(const QString &text, int caret, QChar typed) const
@@ -161,9 +204,25 @@ bool TVecCurrenceEdit::Accepts(const QString &text, int caret, QChar typed) cons
     return false;
 }
 
-bool TVecIntegerEdit::Accepts(const QString &, int, QChar typed) const
+bool TVecIntegerEdit::Accepts(const QString &text, int caret, QChar typed) const
 {
+    if (FSigned && typed == QLatin1Char('-'))
+        return caret == 0 && !text.contains(QLatin1Char('-'));
     return IsAsciiDigit(typed);
+}
+
+TWholeSpinBox::TWholeSpinBox(QWidget *parent) : QSpinBox(parent)
+{
+}
+
+QValidator::State TWholeSpinBox::validate(QString &input, int &pos) const
+{
+    const QString number = input.trimmed();
+    const bool isSigned = minimum() < 0;
+    const bool started = number.isEmpty() || (isSigned && number == QLatin1String("-"));
+    if (!started && !IsOneNumber(number, {isSigned, false}))
+        return QValidator::Invalid;
+    return QSpinBox::validate(input, pos);
 }
 
 TNumericEdit::TNumericEdit(const QString &widestValue, QWidget *parent) : QLineEdit(parent), FWidestValue(widestValue)

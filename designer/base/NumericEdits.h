@@ -1,13 +1,32 @@
 #pragma once
-// One-line edits that filter the characters put into them as they arrive, typed or pasted
-// (the keyboard's paste, the context menu's, the middle button's, a drop, an input method).
-// They filter characters, not keys: a key without a printable character (Esc, Enter, Tab,
-// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) does what it does in any edit, or reaches the
-// window around it, so Esc still cancels a dialog after a size was typed. They do not
-// validate whole texts: a text that still does not convert ("-" alone) is the reader's
-// concern, and a text the program sets is shown as it is.
+// The number entries of every window. Typed characters are filtered one by one as they
+// arrive; a text put in at once (the keyboard's paste, Ctrl+V or Shift+Insert, the context
+// menu's, the middle button's, a drop, an input method's commit of more than one character)
+// goes in whole when it is one number in the entry's form, and is refused whole otherwise,
+// the field unchanged: filtered character by character, "1,234.5" would become "1,2345"
+// and be stored as another number. They filter characters, not keys: a key without a
+// printable character (Esc, Enter, Tab, Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) does what it
+// does in any edit, or reaches the window around it, so Esc still cancels a dialog after a
+// size was typed. They do not validate whole texts: a text that still does not convert ("-"
+// alone) is the reader's concern, and a text the program sets is shown as it is.
+//
+// Whole-number spin boxes are TWholeSpinBox, whose validator holds them to the same form
+// (digits, a sign only where the range goes below 0), so that every way of putting text in
+// is refused whole or taken whole there too.
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSpinBox>
+
+// What a number entry holds: digits, a leading "-" where it takes a sign, and one decimal
+// separator between digits where it takes decimals ("." or ",", whatever the locale: the
+// readers take both).
+struct TNumberForm {
+    bool Signed = false;
+    bool Decimal = false;
+};
+
+// Whether `text`, blanks and line breaks around it aside, is one number in `form`.
+bool IsOneNumber(const QString &text, TNumberForm form);
 
 // The width `edit` needs to show `text` whole: the text, QLineEdit's margins beside it, the
 // caret and the style's frame.
@@ -30,15 +49,17 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The numbers the entry holds.
+    virtual TNumberForm Form() const = 0;
     // Whether `typed` may be inserted into `text` with the caret at `caret`.
     virtual bool Accepts(const QString &text, int caret, QChar typed) const = 0;
-    // What is left of `inserted` when its characters are put into `text` at `caret` one
-    // after the other, as if typed, each refused one dropped.
-    QString Filtered(QString text, int caret, const QString &inserted) const;
-    // What the filter leaves of `inserted` put in place of the selection, or at the cursor.
-    QString FilteredAtCaret(const QString &inserted) const;
-    // Puts that in; one step for Undo.
-    void InsertFiltered(const QString &inserted);
+    // Whether `pasted` goes in where the selection or the cursor is: it is one number in the
+    // entry's form, and typing it there would take every character of it (no second "-" or
+    // separator, no sign after the first place). Blanks and line breaks around it are left out.
+    bool TakesPaste(const QString &pasted) const;
+    // Puts `pasted` in whole, as one step for Undo, when the entry takes it; otherwise changes
+    // nothing. Returns whether it went in.
+    bool PasteWhole(const QString &pasted);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -48,7 +69,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    void PasteFiltered(QClipboard::Mode mode);
+    // Whether the number `inserted` goes into `text` at `caret`: every character of it typed
+    // there one after the other is taken, and the whole stays within the entry's length.
+    bool TakesAt(QString text, int caret, const QString &inserted) const;
+    void PasteFrom(QClipboard::Mode mode);
     QString FWidestValue;
 };
 
@@ -61,11 +85,13 @@ public:
     static constexpr const char16_t *kWidestLength = u"-9999.9999";
     explicit TVecCurrenceEdit(QWidget *parent = nullptr);
     TVecCurrenceEdit(const QString &text, QWidget *parent) : TVecCurrenceEdit(parent) { setText(text); }
+    TNumberForm Form() const override { return {true, true}; }
     // The caret is the selection's start; the selected text is not taken into account.
     bool Accepts(const QString &text, int caret, QChar typed) const override;
 };
 
-// Whole numbers without sign: digits only.
+// Whole numbers: digits only, or with a leading "-" once SetSigned (a step that may count
+// down).
 class TVecIntegerEdit : public TNumericEdit {
     Q_OBJECT
 public:
@@ -73,5 +99,21 @@ public:
     static constexpr const char16_t *kWidestCount = u"99999";
     explicit TVecIntegerEdit(QWidget *parent = nullptr);
     TVecIntegerEdit(const QString &text, QWidget *parent) : TVecIntegerEdit(parent) { setText(text); }
+    void SetSigned(bool isSigned) { FSigned = isSigned; }
+    TNumberForm Form() const override { return {FSigned, false}; }
     bool Accepts(const QString &text, int caret, QChar typed) const override;
+
+private:
+    bool FSigned = false;
+};
+
+// A whole-number spin box in the entries' form: digits, with a "-" only when its range goes
+// below 0, blanks around the number aside. A group separator ("1,200") is refused rather than
+// read as a thousands mark: the comma is a decimal separator to the other entries. What the
+// validator refuses QLineEdit refuses whole, typed or pasted.
+class TWholeSpinBox : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TWholeSpinBox(QWidget *parent = nullptr);
+    QValidator::State validate(QString &input, int &pos) const override;
 };

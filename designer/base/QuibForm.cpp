@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "designer/base/FirstField.h"
 #include "designer/base/Resources.h"
 #include "designer/base/ServerWindowOrigin.h"
 
@@ -115,6 +117,14 @@ void TQuibForm::SetBorderStyle(TBorderStyle style)
 bool TQuibForm::HasSizeButtons() const
 {
     return FStyle == TBorderStyle::bsSingle || FStyle == TBorderStyle::bsSizeable;
+}
+
+bool TQuibForm::HasMinButton() const
+{
+    // A window that blocks the others (scan-to-print, search-and-print, every window run
+    // modally) cannot be minimised: the blocked main window could not bring it back, and on a
+    // desktop without a task bar the program would stand there unusable.
+    return HasSizeButtons() && windowModality() == Qt::NonModal;
 }
 
 void TQuibForm::GetFrameMetrics()
@@ -223,6 +233,37 @@ void TQuibForm::OpenClearOf(const QRect &keep)
     setGeometry(PlaceClearOf(keep, OpeningSize(), minimum, WorkArea()));
 }
 
+QRect KeptWithin(const QRect &frame, const QRect &work)
+{
+    if (!work.isValid())
+        return frame;
+    QRect kept(frame.topLeft(), frame.size().boundedTo(work.size()));
+    kept.moveLeft(std::clamp(kept.left(), work.left(), work.right() + 1 - kept.width()));
+    kept.moveTop(std::clamp(kept.top(), work.top(), work.bottom() + 1 - kept.height()));
+    return kept;
+}
+
+void TQuibForm::KeepWithinWorkArea()
+{
+    // From where Qt has the window: the server may not have taken a geometry just set yet.
+    const QRect frame = frameGeometry();
+    const QRect kept = KeptWithin(frame, WorkArea());
+    if (kept == frame)
+        return;
+    if (kept.size() != frame.size())
+        resize(size() - (frame.size() - kept.size()));
+    move(kept.topLeft());
+}
+
+void TQuibForm::ShowInFront()
+{
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 QSize TQuibForm::OpeningSize() const
 {
     return OpeningSizeOf(*this, FWorkAreaShare);
@@ -252,6 +293,9 @@ void TQuibForm::setVisible(bool visible)
         layout()->activate();
         resize(OpeningSize());
     }
+    // A dialog run modally is one the user fills in: it opens with the caret in its first field.
+    if (opening && isModal())
+        FocusFirstField(*this);
     QDialog::setVisible(visible);
     if (opening)
         SettleLayouts();
@@ -304,7 +348,7 @@ int TQuibForm::HitTest(const QPoint &pos) const
     if (HasSizeButtons()) {
         if (rectMaxInBitmap.contains(inBitmap))
             return htMaxButton;
-        if (rectMinInBitmap.contains(inBitmap))
+        if (HasMinButton() && rectMinInBitmap.contains(inBitmap))
             return htMinButton;
     }
     if (inBitmap.y() >= 0 && inBitmap.y() < ySize && inBitmap.x() >= 0 && inBitmap.x() < width() - 2 * yFrame)
@@ -365,8 +409,10 @@ QImage TQuibForm::CaptionImage() const
                       Round((button.height() - glyphH) / 2.0 + button.top()));
     };
     if (HasSizeButtons()) {
-        const QPoint minOrigin = origin(rectMinInBitmap, 11, 9);
-        DrawButton(painter, rectMinInBitmap, htMinButton, MinGlyph(minOrigin.x(), minOrigin.y()));
+        if (HasMinButton()) {
+            const QPoint minOrigin = origin(rectMinInBitmap, 11, 9);
+            DrawButton(painter, rectMinInBitmap, htMinButton, MinGlyph(minOrigin.x(), minOrigin.y()));
+        }
         if (IsMax) {
             // The restore glyph's origin is not rounded; our pixels are whole, so truncate.
             const int x0 = static_cast<int>((rectRestoreInBitmap.width() - 12) / 2.0 + rectRestoreInBitmap.left());
@@ -404,6 +450,10 @@ void TQuibForm::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     CalcButtonRects();
     update();
+    const QSize before = event->oldSize();
+    const bool grew = before.isValid() && (width() > before.width() || height() > before.height());
+    if (grew && isVisible() && !IsMax && !isMaximized() && !isMinimized())
+        KeepWithinWorkArea();
 }
 
 Qt::Edges TQuibForm::ResizeEdges(const QPoint &pos) const
@@ -508,11 +558,12 @@ void TQuibForm::ToggleMaximized()
         return;
     }
     FNormalGeometry = geometry();
+    // Maximised before it grows: the growth is no content to keep within the work area.
+    IsMax = true;
     // The available area of the screen the window is on, not always the first screen's.
     QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
     if (target)
         setGeometry(target->availableGeometry());
-    IsMax = true;
     hitValue = 0;
     TimerUpdate.start();
 }

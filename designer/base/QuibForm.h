@@ -39,6 +39,10 @@ QSize OpeningSizeOf(const QWidget &window, double share);
 // the work area.
 QRect PlaceClearOf(const QRect &keep, QSize wanted, QSize minimum, const QRect &work);
 
+// `frame` moved into `work` as little as it takes, and made smaller only along a side where it
+// is larger than `work`: where a window that grew goes.
+QRect KeptWithin(const QRect &frame, const QRect &work);
+
 class TQuibForm : public QDialog {
     Q_OBJECT
 public:
@@ -85,6 +89,10 @@ public:
     // Before the first showing: the window will open at its opening size (or what the room
     // has of it) where it does not cover `keep`, a rectangle on the screen (PlaceClearOf).
     void OpenClearOf(const QRect &keep);
+    // Shows the window in front with the focus, back from minimised where it was sent: what
+    // every command that shows a window beside the main window does (raising and activating
+    // alone leave a minimised window where it is, out of reach without a task bar).
+    void ShowInFront();
 
     void setVisible(bool visible) override;
 
@@ -108,6 +116,7 @@ private:
     // content's size when it first shows.
     void SettleLayouts();
     bool HasSizeButtons() const;
+    bool HasMinButton() const;
     QPoint BitmapOrigin() const { return QPoint(xFrame, yFrame); }
     Qt::Edges ResizeEdges(const QPoint &pos) const;
     void DrawButton(QPainter &painter, const QRect &rect, int code, const QList<QRect> &glyph) const;
@@ -115,6 +124,9 @@ private:
     // Gives Qt the place the X server has the window at, when the two differ: a window
     // manager may have moved the frameless window's frame without telling it.
     void KeepPositionTrue();
+    // A window that grew (a language switched, content filled in) is moved back into the work
+    // area, and made smaller only where the work area cannot hold it.
+    void KeepWithinWorkArea();
 
     TBorderStyle FStyle;
     bool FNativeFrame = false;

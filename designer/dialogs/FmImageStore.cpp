@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -32,6 +33,38 @@ QIcon SvgIcon(const QString &svgText, qreal ratio)
     image.setDevicePixelRatio(ratio);
     return QIcon(QPixmap::fromImage(image));
 }
+
+// Each picture in a cell of the grid; the chosen one is marked over its whole cell, a tint and
+// a frame in the highlight colour, so the choice is seen at a glance (the view's own mark was a
+// short bar under the icon, where a caption would go). The colour is the active one even while
+// the categories have the focus: the choice is what OK returns.
+class TPictureCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {kCellSize, kCellSize}; }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect cell = option.rect;
+        painter->save();
+        if (option.state & QStyle::State_Selected) {
+            const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
+            QColor tint = highlight;
+            tint.setAlpha(kTintAlpha);
+            painter->fillRect(cell, tint);
+            painter->setPen(QPen(highlight, kFrameWidth));
+            painter->setBrush(Qt::NoBrush);
+            const int inset = kFrameWidth / 2;
+            painter->drawRect(cell.adjusted(inset, inset, -inset - 1, -inset - 1));
+        }
+        QRect place(QPoint(), option.decorationSize);
+        place.moveCenter(cell.center());
+        index.data(Qt::DecorationRole).value<QIcon>().paint(painter, place);
+        painter->restore();
+    }
+    static constexpr int kCellSize = kIconSize + 14;
+    static constexpr int kFrameWidth = 3;
+    static constexpr int kTintAlpha = 64;
+};
 
 } // namespace
 
@@ -59,7 +92,8 @@ void TFmImageStore::CreateControls()
     lstPicture->setObjectName(QStringLiteral("lstPicture"));
     lstPicture->setViewMode(QListView::IconMode);
     lstPicture->setIconSize(QSize(kIconSize, kIconSize));
-    lstPicture->setGridSize(QSize(kIconSize + 16, kIconSize + 16));
+    lstPicture->setGridSize(QSize(TPictureCellDelegate::kCellSize + 2, TPictureCellDelegate::kCellSize + 2));
+    lstPicture->setItemDelegate(new TPictureCellDelegate(lstPicture));
     lstPicture->setResizeMode(QListView::Adjust);
     lstPicture->setMovement(QListView::Static);
     lists->addWidget(lstCategory);

@@ -182,8 +182,8 @@ void TFmPaperProperty::CreateControls()
     auto *groupLayout = new QGroupBox(paper);
     groupLayout->setObjectName(QStringLiteral("Group_Layout"));
     auto *layoutGrid = new QGridLayout(groupLayout);
-    edtColumnCount = new QSpinBox(groupLayout);
-    edtRowCount = new QSpinBox(groupLayout);
+    edtColumnCount = new TWholeSpinBox(groupLayout);
+    edtRowCount = new TWholeSpinBox(groupLayout);
     for (QSpinBox *count : {edtColumnCount, edtRowCount})
         count->setRange(0, kMaxPageLabels);
     edtColumnMargin = mmEdit(groupLayout);

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
+#include <limits>
 
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
@@ -31,11 +33,11 @@ void TFmPrintCountData::CreateControls()
     auto *grid = new QGridLayout(Client());
     lab1 = new QLabel(Client());
     lab2 = new QLabel(Client());
-    txtRecordCount = new QSpinBox(Client());
+    txtRecordCount = new TWholeSpinBox(Client());
     txtRecordCount->setObjectName(QStringLiteral("txtRecordCount"));
-    txtRecordCount->setRange(1, kMaxRecords);
+    txtRecordCount->setRange(1, kMaxTypedRecords);
     txtRecordCount->setValue(1);
-    txtRepeatCount = new QSpinBox(Client());
+    txtRepeatCount = new TWholeSpinBox(Client());
     txtRepeatCount->setObjectName(QStringLiteral("txtRepeatCount"));
     txtRepeatCount->setRange(1, kMaxCopies);
     txtRepeatCount->setValue(1);
@@ -67,6 +69,9 @@ void TFmPrintCountData::ConnectEvents()
         // Only the user's typing: the field's own return to its count sends no textEdited (and
         // Enter sends valueChanged for the count it went back to).
         connect(count->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, [this, count] {
+            // Typed over, the count "print all" found is gone: typing reaches 100000.
+            if (count == txtRecordCount && count->maximum() > kMaxTypedRecords)
+                count->setMaximum(std::max(kMaxTypedRecords, count->value()));
             if (count->hasAcceptableInput())
                 FUnusable.remove(count);
             else
@@ -95,7 +100,9 @@ void TFmPrintCountData::GetMaxCnt()
     FDocument.LoadAllData(isData, isSqlData, isTxtData);
     const std::optional<quint64> left = FDocument.GetMaxRecordCnt(isData, isSqlData, isTxtData);
     if (left) {
-        txtRecordCount->setValue(static_cast<int>(std::min<quint64>(*left, kMaxRecords)));
+        const int count = static_cast<int>(std::min<quint64>(*left, std::numeric_limits<int>::max()));
+        txtRecordCount->setMaximum(std::max(kMaxTypedRecords, count));
+        txtRecordCount->setValue(count);
         FUnusable.remove(txtRecordCount);
     }
 }

@@ -21,9 +21,10 @@ class TLabelPrint;
 class TFmPrintCountData : public TQuibForm {
     Q_OBJECT
 public:
-    // The record edit reaches far past the 100000 a user types, so what "print all" finds is
-    // shown whole and never silently cut.
-    static constexpr int kMaxRecords = 2147483647;
+    // A user types up to 100000 records; what "print all" finds may be more (a larger table
+    // is printed whole that way), and the field then reaches as far as that count, shown whole
+    // and never silently cut, until the user types in it again.
+    static constexpr int kMaxTypedRecords = 100000;
     static constexpr int kMaxCopies = 9999;
 
     // `document`: the open document, whose sources "print all" asks and whose copy lock

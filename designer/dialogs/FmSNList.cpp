@@ -3,6 +3,7 @@
 #include <QIntValidator>
 #include <QLabel>
 
+#include "designer/base/NumericEdits.h"
 #include "engine/document/PageValues.h"
 #include "engine/foundation/XmlNode.h"
 
@@ -24,19 +25,24 @@ TFmSNEdit::TFmSNEdit(QWidget *parent) : TRecordEditForm(parent)
     setWindowTitle(t.Title);
     // The texts take any length here: a limit on the edit would cut a longer value the
     // document holds, and a pasted text, without a word; storing the row refuses a value
-    // typed too long instead (TSNRows::Store). The numbers keep their validators.
-    const auto line = [this](const QString &name, const QString &caption) {
-        auto *edit = new QLineEdit(Client());
+    // typed too long instead (TSNRows::Store). The numbers are number entries (a step may
+    // count down) and keep their ranges.
+    const auto field = [this](const QString &name, const QString &caption, QLineEdit *edit) {
         AddField(name, edit)->setText(caption);
         return edit;
+    };
+    const auto line = [this, field](const QString &name, const QString &caption) {
+        return field(name, caption, new QLineEdit(Client()));
     };
     edtName = line(QStringLiteral("edtName"), t.Name);
     edtPrefix = line(QStringLiteral("edtPrefix"), t.Prefix);
     edtSuffix = line(QStringLiteral("edtSuffix"), t.Suffix);
-    edtSNLen = line(QStringLiteral("edtSNLen"), t.SNLen);
+    edtSNLen = field(QStringLiteral("edtSNLen"), t.SNLen, new TVecIntegerEdit(Client()));
     edtValueFirst = line(QStringLiteral("edtValueFirst"), t.ValueFirst);
     edtValueLast = line(QStringLiteral("edtValueLast"), t.ValueLast);
-    edtValueStep = line(QStringLiteral("edtValueStep"), t.ValueStep);
+    auto *step = new TVecIntegerEdit(Client());
+    step->SetSigned(true);
+    edtValueStep = field(QStringLiteral("edtValueStep"), t.ValueStep, step);
     edtValueCur = line(QStringLiteral("edtValueCur"), t.ValueCur);
     edtSNLen->setValidator(new QIntValidator(0, kMaxSerialLength, edtSNLen));
     edtValueStep->setValidator(new QIntValidator(edtValueStep));

@@ -71,30 +71,30 @@ void TFrmPaperProp::CreateControls()
 void TFrmPaperProp::ConnectEvents()
 {
     enum TAfter { aRefresh, aSize, aOffset };
-    // Paper and label sizes of 0 or less break fitting, preview and paging: refused.
+    // A number outside what a label file holds (a size of 0 or less, a paper 20 m long) is
+    // refused by the commit path with the loader's message, and the entry shows the stored
+    // value again.
     const struct {
         TVecCurrenceEdit *edit;
         TFixed TLabelPrint::*field;
-        bool isSize;
         TAfter after;
     } lengths[] = {
-        {txtPaperWidth, &TLabelPrint::FPaperWidth, true, aRefresh},
-        {txtPaperHeight, &TLabelPrint::FPaperHeight, true, aRefresh},
-        {txtWidth, &TLabelPrint::FWidth, true, aSize},
-        {txtHeight, &TLabelPrint::FHeight, true, aSize},
-        {txtLeft, &TLabelPrint::FLeft, false, aOffset},
-        {txtTop, &TLabelPrint::FTop, false, aOffset},
-        {txtRowMargin, &TLabelPrint::FRowMargin, false, aRefresh},
-        {txtColumnMargin, &TLabelPrint::FColumnMargin, false, aRefresh},
+        {txtPaperWidth, &TLabelPrint::FPaperWidth, aRefresh},
+        {txtPaperHeight, &TLabelPrint::FPaperHeight, aRefresh},
+        {txtWidth, &TLabelPrint::FWidth, aSize},
+        {txtHeight, &TLabelPrint::FHeight, aSize},
+        {txtLeft, &TLabelPrint::FLeft, aOffset},
+        {txtTop, &TLabelPrint::FTop, aOffset},
+        {txtRowMargin, &TLabelPrint::FRowMargin, aRefresh},
+        {txtColumnMargin, &TLabelPrint::FColumnMargin, aRefresh},
     };
     for (const auto &row : lengths) {
         AddEntry(
             row.edit, [this, field = row.field] { return ShowLength(Document()->*field); },
             [this, row](const QString &text) {
-                const std::optional<TFixed> value = row.isSize ? StrictSize(text) : StrictLength(text);
+                const std::optional<TFixed> value = StrictLength(text);
                 if (!value)
                     return false;
-                // A value no label file holds is refused by the commit path, and taken back.
                 Document()->*row.field = *value;
                 if (row.after == aSize && FHost.UpdateSize) {
                     // The surface takes a size only once the page can hold it.

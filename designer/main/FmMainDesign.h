@@ -21,6 +21,7 @@
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/QuibForm.h"
 #include "designer/main/MainTexts.h"
+#include "designer/surface/SurfaceGeometry.h"
 #include "engine/foundation/Fixed.h"
 
 class QAction;
@@ -100,7 +101,9 @@ public:
     QAction *LanguageAction(const QString &code) const;
 
     // ---- zoom (FmMainDesignZoom.cpp) ---------------------------------------------------
-    void SetZoom(double z);
+    // The zoom applied; the view scrolls as `keep` says (a step keeps its anchor in place).
+    void SetZoom(double z, TViewKeep keep = TViewKeep::Anchor);
+    // Fits the label into the design area and shows it whole.
     void CacuZoomByLabel();
     void ActionLargerExecute();
     void ActionSmallExecute();

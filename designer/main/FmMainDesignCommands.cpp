@@ -25,11 +25,16 @@ const char kPdfFilter[] = "PDF File(*.pdf)|*.pdf";
 
 // A new picture or PDF item takes its width from its height and the source's proportions,
 // within the label and no side under 1 mm, and its screen bitmap, before it joins the
-// document.
-void PrepareBitmapItem(TLabelBitmapItem &item, const TLabelPrint &document)
+// document; it joins at the document's next free place, moved back from there as far as it
+// takes to lie wholly on the label. One step.
+void AddBitmapItem(TLabelPrint &document, TDesignEvents *events, std::unique_ptr<TLabelBitmapItem> item)
 {
-    item.FitNewSource(document.FWidth, document.FHeight);
-    item.GenScreenBits();
+    item->FitNewSource(document.FWidth, document.FHeight);
+    item->GenScreenBits();
+    CommitChange(document, events, [&item](TLabelPrint &d) {
+        auto *added = static_cast<TLabelBitmapItem *>(d.AddItem(std::move(item)));
+        added->MoveOntoLabel(d.FWidth, d.FHeight);
+    });
 }
 
 } // namespace
@@ -118,8 +123,7 @@ void TFmMainDesign::ActionAddPicExecute()
     } else {
         return;
     }
-    PrepareBitmapItem(*item, document);
-    InsertItem(std::move(item));
+    AddBitmapItem(document, FEvents, std::move(item));
 }
 
 void TFmMainDesign::ActionAddPdfExecute()
@@ -132,8 +136,7 @@ void TFmMainDesign::ActionAddPdfExecute()
         return;
     auto item = std::make_unique<TLabelPdf>(&document);
     item->LoadImageFromFile(path); // raises, naming the file, for anything but a PDF
-    PrepareBitmapItem(*item, document);
-    InsertItem(std::move(item));
+    AddBitmapItem(document, FEvents, std::move(item));
 }
 
 void TFmMainDesign::Arrange(void (TLabelPrint::*operation)())

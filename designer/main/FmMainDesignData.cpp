@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-#include <cmath>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DialogRunner.h"
@@ -22,6 +21,7 @@
 #include "designer/main/DesktopOpener.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/surface/LabelDesign.h"
+#include "designer/surface/SurfaceGeometry.h"
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GLang.h"
@@ -61,15 +61,8 @@ QRect TFmMainDesign::LabelOnScreen() const
     if (!FLabelPrint || !FDesigner || !isVisible())
         return {};
     const TLabelPrint &document = *FLabelPrint;
-    const double p = document.FDPI / 25.4 * FDesigner->Zoom();
-    // Whole pixels that cover the label: down at its top left, up at its bottom right.
-    const auto at = [p](TFixed mm, bool up) {
-        const double pixels = mm.ToDouble() * p;
-        return static_cast<int>(up ? std::ceil(pixels) : std::floor(pixels));
-    };
-    const QRect inSurface(
-        QPoint(at(document.FLeft, false), at(document.FTop, false)),
-        QPoint(at(document.FLeft + document.FWidth, true) - 1, at(document.FTop + document.FHeight, true) - 1));
+    const QRect inSurface = LabelPixels(document.FLeft, document.FTop, document.FWidth, document.FHeight,
+                                        PixelsPerMm(document.FDPI, FDesigner->Zoom()));
     const QRect label(FDesigner->mapToGlobal(inSurface.topLeft()), inSurface.size());
     const QWidget *view = pnl3->viewport();
     return label.intersected(QRect(view->mapToGlobal(QPoint(0, 0)), view->size()));
@@ -108,9 +101,7 @@ void TFmMainDesign::ActionDataExecute()
     // shown again, it stays where the user left it.
     if (opening)
         FFmData->OpenClearOf(LabelOnScreen());
-    FFmData->show();
-    FFmData->raise();
-    FFmData->activateWindow();
+    FFmData->ShowInFront();
 }
 
 void TFmMainDesign::ActionTxtDataExecute()
@@ -153,9 +144,7 @@ void TFmMainDesign::ActionPrintServiceExecute()
 {
     if (!FPrintServer)
         return;
-    FPrintServer->show();
-    FPrintServer->raise();
-    FPrintServer->activateWindow();
+    FPrintServer->ShowInFront();
 }
 
 void TFmMainDesign::ActionSaveToPicExecute()

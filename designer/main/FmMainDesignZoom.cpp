@@ -46,7 +46,7 @@ private:
 
 } // namespace
 
-void TFmMainDesign::SetZoom(double z)
+void TFmMainDesign::SetZoom(double z, TViewKeep keep)
 {
     if (!FDesigner || !FLabelPrint || !(z > 0))
         return;
@@ -56,7 +56,7 @@ void TFmMainDesign::SetZoom(double z)
         delete FSettlingFit;
     // The surface takes the zoom (and lays itself out for it) before anyone hears of it;
     // the rulers and the status bar follow the notice.
-    FDesigner->SetZoom(z);
+    FDesigner->SetZoom(z, keep);
     emit FEvents->ZoomChanged(z);
 }
 
@@ -68,9 +68,13 @@ void TFmMainDesign::CacuZoomByLabel()
     const TLabelPrint &d = *FLabelPrint;
     // A design area too small to fit into keeps the zoom it has.
     const auto z = FitZoom(d.FWidth, d.FLeft, d.FHeight, d.FTop, d.FDPI, pnl3->width(), pnl3->height());
-    if (!z)
+    if (!z) {
+        // The zoom stays; the view still shows as much of the label as it holds.
+        if (FDesigner->Zoom() > 0)
+            SetZoom(FDesigner->Zoom(), TViewKeep::Label);
         return;
-    SetZoom(*z);
+    }
+    SetZoom(*z, TViewKeep::Label);
     StoreZoomRate(FLabelPrint.get(), FEvents, ZoomPercent(FDesigner->Zoom()));
 }
 

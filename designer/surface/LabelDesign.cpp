@@ -22,8 +22,13 @@ TLabelDesign::TLabelDesign(TVecScrollBox *scrollBox, TDesignEvents *events, QWid
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (FScrollBox)
+    if (FScrollBox) {
         FScrollBox->setWidget(this);
+        // A press on a scroll bar would give the focus to the scroll box (the nearest widget
+        // that takes it), and the design keys (Ctrl+9, the arrows) would go nowhere after the
+        // user dragged the view: the surface takes it instead.
+        FScrollBox->setFocusProxy(this);
+    }
     SetPauseTimer(std::make_unique<TQtPauseTimer>());
     if (FEvents) {
         // The surface, the rulers and the property panel follow the document through these
@@ -76,11 +81,53 @@ void TLabelDesign::SetPauseTimer(std::unique_ptr<TPauseTimer> timer)
     timer1->Fired = [this] { IsSizing = false; };
 }
 
-void TLabelDesign::SetZoom(double value)
+void TLabelDesign::SetZoom(double value, TViewKeep keep)
 {
+    const double before = FZoom;
+    // Taken before the new extent clamps the scroll bars to it.
+    const QPoint scroll = ScrollPosition();
+    const QPointF anchor = ZoomAnchor();
     FZoom = value;
     LayOut();
+    KeepInView(keep, before, scroll, anchor);
     update();
+}
+
+QPointF TLabelDesign::ZoomAnchor() const
+{
+    if (FWheelAnchor)
+        return *FWheelAnchor;
+    if (!FScrollBox)
+        return {};
+    const QRect view = FScrollBox->viewport()->rect();
+    if (!FLabelPrint || !(FZoom > 0))
+        return QRectF(view).center();
+    const TLabelPrint &d = *FLabelPrint;
+    const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
+    return ViewZoomAnchor(view, label.translated(-ScrollPosition()));
+}
+
+QPoint TLabelDesign::ScrollPosition() const
+{
+    return FScrollBox ? QPoint(FScrollBox->horizontalScrollBar()->value(), FScrollBox->verticalScrollBar()->value())
+                      : QPoint();
+}
+
+void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor)
+{
+    if (!FScrollBox || !FLabelPrint)
+        return;
+    QScrollBar *bars[] = {FScrollBox->horizontalScrollBar(), FScrollBox->verticalScrollBar()};
+    if (keep == TViewKeep::Anchor) {
+        bars[0]->setValue(AnchoredScroll(scroll.x(), anchor.x(), before, FZoom));
+        bars[1]->setValue(AnchoredScroll(scroll.y(), anchor.y(), before, FZoom));
+        return;
+    }
+    const TLabelPrint &d = *FLabelPrint;
+    const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
+    const QSize view = FScrollBox->viewport()->size();
+    bars[0]->setValue(LabelScroll(label.left(), label.right() + 1, view.width()));
+    bars[1]->setValue(LabelScroll(label.top(), label.bottom() + 1, view.height()));
 }
 
 void TLabelDesign::LayOut()

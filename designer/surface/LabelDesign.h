@@ -12,8 +12,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "designer/surface/PauseTimer.h"
+#include "designer/surface/SurfaceGeometry.h"
 #include "designer/surface/SurfaceTexts.h"
 #include "engine/foundation/Fixed.h"
 
@@ -60,8 +62,9 @@ public:
 
     double Zoom() const { return FZoom; }
     // 0 until the main window sets the first zoom; input is ignored until then. The surface
-    // takes the extent of the label at that zoom.
-    void SetZoom(double value);
+    // takes the extent of the label at that zoom, and scrolls the view as `keep` says: the one
+    // place where the scroll position follows a zoom, a fit or another document.
+    void SetZoom(double value, TViewKeep keep = TViewKeep::Anchor);
 
     // The pause after the window's size changed (mouse input is held back for a moment).
     void UpdateSize();
@@ -127,6 +130,13 @@ private:
     // and the zoom (the scroll box makes it at least as large as the visible area). Laid out
     // whenever the document, the zoom or a drawing's automatic label size may have changed it.
     void LayOut();
+    // Scrolls the view for a zoom that went from `before` to the present one, the view having
+    // been at `scroll` with the zoom's anchor at `anchor` (view pixels).
+    void KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor);
+    // Where a zoom step is anchored in the view: the wheel's pointer during a wheel zoom, else
+    // the view's centre, or the label's point nearest to it (ViewZoomAnchor).
+    QPointF ZoomAnchor() const;
+    QPoint ScrollPosition() const;
     void UpdateRuler();
     void UpdateEditor();
     void SetPointerCursor(Qt::CursorShape shape);
@@ -169,4 +179,6 @@ private:
     bool FTextsPending = false;
     // Wheel travel short of a whole notch (120 eighths of a degree), kept for the next event.
     int FWheelRest = 0;
+    // The pointer in the view while a wheel notch zooms.
+    std::optional<QPointF> FWheelAnchor;
 };

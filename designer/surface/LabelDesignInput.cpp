@@ -6,6 +6,7 @@
 // document's drag in FDrag, and whatever ends the gesture (the release, Esc, the focus
 // leaving, a dialog, a move with the button up) ends both.
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 #include "designer/base/DesignEvents.h"
@@ -473,9 +474,11 @@ void TLabelDesign::wheelEvent(QWheelEvent *event)
             (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
         for (int i = 0; i < std::abs(notches); ++i) {
             const bool up = notches > 0;
-            if (wheelMode == 0)
+            if (wheelMode == 0) {
+                // The point under the pointer stays under it.
+                const QScopedValueRollback anchor(FWheelAnchor, std::optional(mapToParent(event->position())));
                 SendToMain(up ? &TMainDesignLink::ZoomIn : &TMainDesignLink::ZoomOut);
-            else if (FScrollBox)
+            } else if (FScrollBox)
                 FScrollBox->ScrollLines(sideways ? (up ? -1 : 1) : 0, sideways ? 0 : (up ? -1 : 1));
         }
     });

@@ -56,6 +56,44 @@ QSize SurfaceSizeRequest(TFixed left, TFixed width, TFixed top, TFixed height, i
             RoundToInt(p * (top.ToDouble() + height.ToDouble() + kSurfaceMarginMm))};
 }
 
+QRect LabelPixels(TFixed left, TFixed top, TFixed width, TFixed height, double pixelsPerMm)
+{
+    if (!(pixelsPerMm > 0))
+        return {};
+    const auto at = [pixelsPerMm](TFixed mm, bool up) {
+        const double pixels = mm.ToDouble() * pixelsPerMm;
+        return static_cast<int>(up ? std::ceil(pixels) : std::floor(pixels));
+    };
+    return QRect(QPoint(at(left, false), at(top, false)),
+                 QPoint(at(left + width, true) - 1, at(top + height, true) - 1));
+}
+
+QPointF ViewZoomAnchor(const QRect &view, const QRect &label)
+{
+    const QRectF area(view);
+    const QRectF shown = QRectF(label).intersected(area);
+    const QPointF at = area.center();
+    if (shown.isEmpty())
+        return at;
+    return {std::clamp(at.x(), shown.left(), shown.right()), std::clamp(at.y(), shown.top(), shown.bottom())};
+}
+
+int AnchoredScroll(int scroll, double anchor, double before, double after)
+{
+    if (!(before > 0) || !(after > 0))
+        return scroll;
+    return RoundToInt((scroll + anchor) * after / before - anchor);
+}
+
+int LabelScroll(int start, int end, int view)
+{
+    if (end - start > view)
+        return start;
+    // The least scroll that shows the label's far edge, and none where the start of the
+    // surface (the page's offset) fits beside the label.
+    return std::clamp(0, end - view, start);
+}
+
 int RulerOffset(double zoom, TFixed labelOffset, int dpi)
 {
     return RoundToInt(zoom * labelOffset.ToDouble() * dpi / 25.4);

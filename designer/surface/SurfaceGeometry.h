@@ -4,6 +4,7 @@
 // millimetres, and when a drag scrolls. Every conversion rounds halves to even. A zoom, DPI
 // or scale that is not positive gives empty results instead of a division by zero.
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -29,6 +30,35 @@ QSize DrawingBitmapSize(TFixed labelWidth, TFixed labelHeight, int dpi, double z
 QSize StretchedSize(QSize bitmap, double zoom);
 // The surface's size request: round(p x (offset + side + margin)) both ways.
 QSize SurfaceSizeRequest(TFixed left, TFixed width, TFixed top, TFixed height, int dpi, double zoom);
+// The pixels of the surface that cover the label (its offsets from the surface's corner, its
+// sides) at that many pixels per millimetre: down at its top left, up at its bottom right.
+QRect LabelPixels(TFixed left, TFixed top, TFixed width, TFixed height, double pixelsPerMm);
+
+// What the view keeps in sight when the surface takes a zoom (a new one, or the same one
+// again for a new extent). The surface decides the scroll position from it in one place, so no
+// command leaves the label it was asked to show out of sight.
+enum class TViewKeep {
+    // A zoom step: the document point under the pointer of a wheel zoom, or under the view's
+    // centre (ViewZoomAnchor), stays where it is on the screen. At the same zoom the view
+    // stays where it is.
+    Anchor,
+    // A fit, a document just made or opened: the whole label when the view holds it, else
+    // the label from its top-left corner.
+    Label,
+};
+// Where a zoom step by key or command is anchored in a view: its centre, or, where the label
+// (as the view shows it, in the view's pixels) does not reach the centre, the label's point
+// nearest to it, so that a step from a view that shows the label whole keeps the label in
+// sight. The centre when the view shows none of the label.
+QPointF ViewZoomAnchor(const QRect &view, const QRect &label);
+// The scroll position along one direction that keeps the document point at `anchor` pixels
+// into the view where it is, when the zoom goes from `before` to `after`.
+int AnchoredScroll(int scroll, double anchor, double before, double after);
+// The scroll position along one direction that shows the label (surface pixels `start` to
+// `end`, the end excluded) in a view `view` pixels long: the whole label, from the surface's
+// start where that shows it, when the view holds it; else the label from its start.
+int LabelScroll(int start, int end, int view);
+
 // A ruler's origin for the label's offset: round(zoom x offset x DPI / 25.4).
 int RulerOffset(double zoom, TFixed labelOffset, int dpi);
 // The factor (at most 1) by which a region of that many pixels is rendered to stay within

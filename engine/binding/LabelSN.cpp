@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/foundation/EngineTexts.h"
+#include "engine/foundation/GLang.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 
@@ -390,6 +391,14 @@ quint64 TLabelSN::RecordsLeft()
     // print a value one character too long.
     const quint64 bound = ValueStep > 0 ? std::min(last, SNMaxValue(alphabet, SNLen)) : last;
     return stepper.ValuesWithin(v, bound);
+}
+
+QString TLabelSN::NothingLeftMessage()
+{
+    const QString alphabet = SNAlphabet(Style, CharsUsed);
+    if (IsEnd() || ValueStep <= 0 || GetSNValue(ValueCur, alphabet) <= SNMaxValue(alphabet, SNLen))
+        return CurrentLang().Msg(&TGLang::sMsgSnEnd);
+    return TEngineTexts::Current().sMsgSNOutgrowsLength.arg(Name, ValueCur, QString::number(SNLen));
 }
 
 void TLabelSN::Save2Node(TXmlNode node) const

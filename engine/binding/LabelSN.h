@@ -87,6 +87,9 @@ public:
     // digits (the skip-4 values count as an estimate, the run itself still stops at
     // ValueLast).
     quint64 RecordsLeft();
+    // Why RecordsLeft() is 0: the value has passed ValueLast (the shared "reached its end"),
+    // or, counting up, it needs more characters than SNLen (the value and the length named).
+    QString NothingLeftMessage();
     void SaveCur() { ValueCur_o = ValueCur; }
     void LoadCur() { ValueCur = ValueCur_o; }
 

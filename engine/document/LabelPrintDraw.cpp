@@ -42,7 +42,7 @@ bool FitLabelSide(TFixed &side, TFixed &paper, double itemsEdge, int count, TFix
         return false;
     const TFixed wantedPaper = TFixed::FromRaw(count * wanted.raw + (count - 1) * margin.raw);
     for (const TFixed length : {wanted, wantedPaper}) {
-        if (length < TFixed() || length > kMaxPageLength)
+        if (length < kMinPageSize || length > kMaxPageLength)
             return false;
     }
     side = wanted;

@@ -48,8 +48,13 @@ qint64 CeilDiv(qint64 a, qint64 b)
 QString NothingLeftMessage(const TLabelPrint &doc, const TRunSources &src)
 {
     const TGLang &lang = CurrentLang();
-    if (doc.IsUseSNAny() && doc.SNGetLeftMin() == 0)
+    if (doc.IsUseSNAny() && doc.SNGetLeftMin() == 0) {
+        for (const auto &sn : doc.FSNs) {
+            if (doc.IsUseSN(sn->Name) && sn->RecordsLeft() == 0)
+                return sn->NothingLeftMessage();
+        }
         return lang.Msg(&TGLang::sMsgSnEnd);
+    }
     const auto usedUp = [&doc](bool used, TPrintSource source) {
         return used && doc.SourceRecordsLeft(source).value_or(1) <= 0;
     };

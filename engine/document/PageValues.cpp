@@ -11,14 +11,15 @@
 namespace {
 
 constexpr qint64 kLength = kMaxPageLength.raw;
+constexpr qint64 kSize = kMinPageSize.raw;
 
 // clang-format off
 const TValueRange kRanges[] = {
     {"DPI",          &TPageValues::DPI,          1,        kMaxPageDpi},
-    {"PaperWidth",   &TPageValues::PaperWidth,   0,        kLength},
-    {"PaperHeight",  &TPageValues::PaperHeight,  0,        kLength},
-    {"Width",        &TPageValues::Width,        0,        kLength},
-    {"Height",       &TPageValues::Height,       0,        kLength},
+    {"PaperWidth",   &TPageValues::PaperWidth,   kSize,    kLength},
+    {"PaperHeight",  &TPageValues::PaperHeight,  kSize,    kLength},
+    {"Width",        &TPageValues::Width,        kSize,    kLength},
+    {"Height",       &TPageValues::Height,       kSize,    kLength},
     {"Left",         &TPageValues::Left,         -kLength, kLength},
     {"Top",          &TPageValues::Top,          -kLength, kLength},
     {"ColumnMargin", &TPageValues::ColumnMargin, -kLength, kLength},

@@ -22,6 +22,9 @@ class TLabelSN;
 constexpr int kMaxPageDpi = 2400;
 // Ten metres: longer than any label roll or sheet a printer feeds.
 constexpr TFixed kMaxPageLength = TFixed::FromInt(10000);
+// A tenth of a millimetre: the least paper or label size. A page of no size has no label
+// to draw, fit or print, so it is refused as a page too large is, in the same words.
+constexpr TFixed kMinPageSize = TFixed::FromRaw(TFixed::Scale / 10);
 // Labels across or down one page.
 constexpr int kMaxPageLabels = 1000;
 // Characters a serial number is padded to, as the serial number editor allows.
@@ -29,7 +32,7 @@ constexpr int kMaxSerialLength = 999;
 
 struct TPageValues {
     int DPI = 300;
-    TFixed PaperWidth, PaperHeight, Width, Height; // 0 to kMaxPageLength
+    TFixed PaperWidth, PaperHeight, Width, Height; // kMinPageSize to kMaxPageLength
     TFixed Left, Top, ColumnMargin, RowMargin;     // either sign, up to kMaxPageLength
     int RowCount = 1, ColumnCount = 1;             // 0 to kMaxPageLabels (0 prints nothing)
 };

@@ -15,6 +15,7 @@ const TTextKey<TEngineTexts> kKeys[] = {
     BRX_TEXT_KEY(TEngineTexts, sMsgSqlQueryNotOpen),  BRX_TEXT_KEY(TEngineTexts, sMsgSqlNotConnected),
     BRX_TEXT_KEY(TEngineTexts, sMsgSqlNoAnswer),      BRX_TEXT_KEY(TEngineTexts, sMsgSqlWriteNotPrepared),
     BRX_TEXT_KEY(TEngineTexts, sMsgPictureTooLarge),  BRX_TEXT_KEY(TEngineTexts, sMsgPictureClaimsMore),
+    BRX_TEXT_KEY(TEngineTexts, sMsgSNOutgrowsLength),
 };
 
 } // namespace

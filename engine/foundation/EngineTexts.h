@@ -25,6 +25,8 @@ struct TEngineTexts {
     QString sMsgSNIllegalChar = QStringLiteral("GetSNValue, 非法字符");
     QString sMsgSNOutOfRange = QStringLiteral("GetSNValue, 数值超出范围");
     QString sMsgSNBadAlphabet = QStringLiteral("GetSNValue, 字符序列须由至少两个互不相同的字符组成");
+    // %1 the serial number's name, %2 its value, %3 its length in characters.
+    QString sMsgSNOutgrowsLength = QStringLiteral("序列号 %1 的值 %2 已超出其长度 %3 位，无法再打印");
     QString sMsgContentError = QStringLiteral("内容错误:");
     QString sMsgCannotEncode = QStringLiteral("该文本无法编码。");
     // What the SQL source says beside sMsgConnectToSqlError when no driver said anything.

@@ -301,6 +301,18 @@ void TLabelBitmapItem::FitNewSource(TFixed roomWidth, TFixed roomHeight)
     SetHeight(TFixed::FromDouble(h));
 }
 
+void TLabelBitmapItem::MoveOntoLabel(TFixed labelWidth, TFixed labelHeight)
+{
+    const TFixed width = Width();
+    const TFixed height = Height();
+    if (Left() + width > labelWidth)
+        SetLeft(std::max(TFixed(), labelWidth - width));
+    if (Top() + height > labelHeight)
+        SetTop(std::max(TFixed(), labelHeight - height));
+    SetWidth(width);
+    SetHeight(height);
+}
+
 void TLabelBitmapItem::CopyBitmapItemTo(TLabelBitmapItem &copy) const
 {
     CopyBaseTo(copy);

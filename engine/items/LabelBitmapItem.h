@@ -66,6 +66,10 @@ public:
     // 1 × 400 pixel line) arrives thin but there to see and to grip. Nothing changes
     // without a source of some size; a room of no size does not limit.
     void FitNewSource(TFixed roomWidth, TFixed roomHeight);
+    // Where a new picture or page arrives: moved back from the place it was given (the
+    // document's cascade from 10 mm, 10 mm) toward the label's top-left corner as far as it
+    // takes to lie wholly on a label of that size, and no further than the corner.
+    void MoveOntoLabel(TFixed labelWidth, TFixed labelHeight);
     void SetPathPara(const QString &value) { FPathPara = value; }
 
     bool FIsJustShow = false;

@@ -71,7 +71,7 @@ const struct {
     const char *content;
 } kBindings[] = {
     {"2D code", {540, 290}, "[#(field1)#]-[#(field2)#]"},
-    {"text", {400, 385}, "[#(field1)#] [#(field2)#] EUR"},
+    {"text", {300, 385}, "[#(field1)#] [#(field2)#] EUR"},
 };
 // The reverse-video area, where it lies outside the label over the table's cells.
 const QPoint kReverseBlock{650, 690};
@@ -117,8 +117,8 @@ const QPoint kScanBatch{420, 131};
 const QPoint kScanDevice{300, 213};
 const QPoint kScanSaveFromBottomRight{139, 24};
 const QPoint kSearchCancelFromBottomRight{53, 24};
-const QString kScanTitle = QStringLiteral("^Scan to print$");
-const QString kScanSetTitle = QStringLiteral("^Scan-to-print settings$");
+const QString kScanTitle = QStringLiteral("^Scan and print$");
+const QString kScanSetTitle = QStringLiteral("^Scan and print settings$");
 const QString kSearchTitle = QStringLiteral("^Search and print$");
 const QString kSearchSetTitle = QStringLiteral("^Search and print settings$");
 const QString kServerTitle = QStringLiteral("^Print Server$");

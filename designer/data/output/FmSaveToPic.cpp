@@ -13,6 +13,7 @@
 #include "data/output/PictureTexts.h"
 #include "designer/base/DialogRunner.h"
 #include "designer/base/MsgBox.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "engine/foundation/GLang.h"
 
@@ -21,7 +22,7 @@ TFmSaveToPic::TFmSaveToPic(QWidget *parent) : TQuibForm(parent, TBorderStyle::bs
     QWidget *client = Client();
     auto *grid = new QGridLayout(client);
     labWidth = new QLabel(client);
-    txtWidth = new QSpinBox(client);
+    txtWidth = new TWholeSpinBox(client);
     txtWidth->setRange(0, kMaxPictureBorder);
     labColor = new QLabel(client);
     labBorderColor = new QLabel(client);

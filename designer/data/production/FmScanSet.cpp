@@ -13,6 +13,7 @@
 #include "designer/base/DialogRunner.h"
 #include "designer/base/DocumentCommit.h"
 #include "designer/base/MainDesignLink.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/ScanSetTexts.h"
 #include "designer/data/production/WorkWindowParts.h"
@@ -26,7 +27,7 @@ constexpr int kLargestCount = 99999999;
 
 QSpinBox *CountEdit(QWidget *parent, int minimum)
 {
-    auto *edit = new QSpinBox(parent);
+    auto *edit = new TWholeSpinBox(parent);
     edit->setRange(minimum, kLargestCount);
     return edit;
 }

@@ -12,6 +12,7 @@
 
 #include "designer/base/DocumentCommit.h"
 #include "designer/base/MainDesignLink.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmFieldSelect.h"
 #include "designer/data/production/SearchTexts.h"
@@ -51,7 +52,7 @@ TFmSearchSet::TFmSearchSet(QWidget *parent) : TQuibForm(parent)
     txtFieldName = new QLineEdit(client);
     txtFieldName->setReadOnly(true); // chosen through the field picker only
     btnSelectField = new QPushButton(client);
-    txtCnt = new QSpinBox(client);
+    txtCnt = new TWholeSpinBox(client);
     txtCnt->setRange(1, 9999);
     ckEnableCom = new QCheckBox(client);
     const TSerialChoice serial = AddSerialChoice(client);

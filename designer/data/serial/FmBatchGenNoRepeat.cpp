@@ -83,7 +83,9 @@ void TFmBatchGenNoRepeat::CreateControls()
     };
     addRow(labLen, edLen = new TVecIntegerEdit(client));
     addRow(labInitValue, edInitValue = new QLineEdit(client));
-    addRow(labStep, edStep = new QLineEdit(client)); // a step may be negative
+    auto *step = new TVecIntegerEdit(client);
+    step->SetSigned(true); // a step may count down
+    addRow(labStep, edStep = step);
     addRow(labRadix, cbRadix = new QComboBox(client));
     addRow(labChars, edChars = new QLineEdit(client));
     addRow(labNum, edNum = new TVecIntegerEdit(client));

@@ -14,6 +14,7 @@
 #include "data/server/PrintJob.h"
 #include "data/server/ServerSocket.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPathItemList.h"
 #include "engine/foundation/GLang.h"
@@ -43,7 +44,7 @@ TFmPrintServer::TFmPrintServer(QWidget *mainWindow, bool hasFilePara, TGSET *set
     auto *layout = new QVBoxLayout(Client());
     auto *bar = new QHBoxLayout;
     labPort = new QLabel(Client());
-    txtPort = new QSpinBox(Client());
+    txtPort = new TWholeSpinBox(Client());
     txtPort->setRange(0, 65535);
     txtPort->setValue(10086);
     txtPort->setMinimumWidth(90);

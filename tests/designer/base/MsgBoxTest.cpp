@@ -96,6 +96,49 @@ TEST(MessageBox, AShortBoxIsAsWideAsItsTitle)
     }
 }
 
+// A box given no caption ("Stop the work first" from the scan window's close box) has the
+// program's name in the window manager's title bar, which Qt puts there for a window without a
+// title: the box is as wide as that name needs, not as an empty title.
+TEST(MessageBox, ABoxWithoutACaptionIsAsWideAsTheNameShownForIt)
+{
+    ASSERT_EQ(QCoreApplication::applicationName(), QGuiApplication::applicationDisplayName());
+    const struct {
+        const char *id;
+        std::function<void()> show;
+    } cases[] = {
+        {"the OK box", [] { ShowMsgLang(QStringLiteral("x"), QString(), 1033); }},
+        {"a question", [] { AskMsgLang(QStringLiteral("x"), QString(), QMessageBox::Yes | QMessageBox::No, 1033); }},
+        {"the plain box", [] { ShowMsg(QStringLiteral("x"), QString()); }},
+    };
+    const QString name = QStringLiteral("A program with a long name");
+    const QString saved = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(name);
+    for (const auto &c : cases) {
+        QString shown;
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << c.id;
+            shown = ShownTitle(*box);
+            width = box->frameGeometry().width();
+            box->buttons().first()->click();
+        });
+        c.show();
+        EXPECT_EQ(shown, name) << c.id;
+        EXPECT_GE(width, TitleBarWidth(name)) << c.id;
+    }
+    QCoreApplication::setApplicationName(saved);
+}
+
+// The title shown is the window's own, or the program's name where it has none.
+TEST(MessageBox, TheTitleShownIsTheWindowsOrTheProgramsName)
+{
+    QWidget window;
+    EXPECT_EQ(ShownTitle(window), QCoreApplication::applicationName());
+    window.setWindowTitle(QStringLiteral("Data"));
+    EXPECT_EQ(ShownTitle(window), QStringLiteral("Data"));
+}
+
 TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)
 {
     EXPECT_EQ(WaveResourcePath(QStringLiteral("sound")), QStringLiteral(":/wave/SOUND"));

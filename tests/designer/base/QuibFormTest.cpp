@@ -63,6 +63,33 @@ TEST(QuibForm, HitCodesByBorderStyle)
     EXPECT_EQ(none.Client()->geometry(), QRect(0, 0, 400, 300));
 }
 
+// A window run modally blocks the main window, which could not bring it back from minimised:
+// it offers no minimise button, and its caption bar answers there as caption.
+TEST(QuibForm, AWindowThatBlocksTheOthersCannotBeMinimised)
+{
+    TQuibForm owner(nullptr, TBorderStyle::bsSizeable);
+    owner.resize(500, 400);
+    owner.show();
+    TQuibForm form(&owner, TBorderStyle::bsSizeable);
+    form.resize(400, 300);
+    form.show();
+    const QPoint origin(form.xFrame, form.yFrame);
+    EXPECT_EQ(form.HitTest(form.rectMinInBitmap.center() + origin), TQuibForm::htMinButton);
+    form.hide();
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    EXPECT_EQ(form.HitTest(form.rectMinInBitmap.center() + origin), TQuibForm::htCaption);
+    EXPECT_EQ(form.HitTest(form.rectMaxInBitmap.center() + origin), TQuibForm::htMaxButton);
+    QTest::mouseMove(&form, form.rectMinInBitmap.center() + origin);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, form.rectMinInBitmap.center() + origin);
+    EXPECT_FALSE(form.isMinimized());
+    // No minimise glyph is drawn where the button would be: its middle has the theme colour.
+    const QImage caption = form.CaptionImage();
+    const QRect min = form.rectMinInBitmap;
+    for (int x = min.left() + 2; x < min.right() - 1; ++x)
+        EXPECT_EQ(caption.pixelColor(x, min.center().y() + 1), ThemeColor()) << x;
+}
+
 TEST(QuibForm, CaptionIsPaintedInTheThemeColour)
 {
     TQuibForm form(nullptr, TBorderStyle::bsSizeable);

@@ -1,6 +1,8 @@
 // The picture store: its three results, the picture each returns, and the choice kept from
 // one use to the next.
+#include <QImage>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,4 +80,37 @@ TEST(ImageStore, ACategoryShowsItsPicturesAndStaysChosenForTheNextUse)
     EXPECT_EQ(store.sSvgText, SVGIconImageList(5).at(1).SvgText);
     QTest::mouseClick(store.btnOK, Qt::LeftButton);
     EXPECT_EQ(store.result(), TFmImageStore::mrOk);
+}
+
+// The chosen picture is marked over its whole cell, with a frame in the highlight colour, and
+// stays marked while the categories have the focus; the other cells are left plain.
+TEST(ImageStore, TheChosenPictureIsMarkedOverItsWholeCell)
+{
+    TFmImageStore store;
+    store.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&store));
+    ClickPicture(store, 2, false);
+    store.lstCategory->setFocus();
+    QListWidget *view = store.lstPicture;
+    const QImage shown = view->viewport()->grab().toImage();
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor base = view->palette().color(QPalette::Base);
+    const auto at = [&shown](QPoint point) { return shown.pixelColor(point); };
+    for (const int row : {2, 1, 3}) {
+        const bool chosen = row == 2;
+        const QRect cell = view->visualItemRect(view->item(row));
+        const QPoint edges[] = {{cell.center().x(), cell.top() + 1},
+                                {cell.center().x(), cell.bottom() - 1},
+                                {cell.left() + 1, cell.center().y()},
+                                {cell.right() - 1, cell.center().y()}};
+        for (const QPoint &edge : edges) {
+            if (chosen)
+                EXPECT_EQ(at(edge), highlight) << "the frame of the chosen cell at " << edge.x() << ", " << edge.y();
+            else
+                EXPECT_EQ(at(edge), base) << "cell " << row << " at " << edge.x() << ", " << edge.y();
+        }
+        // Inside the frame, beside the picture: tinted for the chosen cell only.
+        const QPoint beside = cell.topLeft() + QPoint(5, 5);
+        EXPECT_EQ(at(beside) != base, chosen) << "cell " << row;
+    }
 }

@@ -1,6 +1,7 @@
 // The print-quantity dialog's counts: a count below a field's least is refused at OK however
 // the user closes the dialog, with a message in the user's language, and the field shows the
 // count it holds; a count the field takes closes the dialog with it.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -10,6 +11,7 @@
 #include "designer/base/SlotGuard.h"
 #include "designer/dialogs/FmPrintCountData.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelItemFactory.h"
 #include "tests/support/LanguageSupport.h"
 
 namespace {
@@ -34,7 +36,7 @@ TEST(PrintCountData, EveryKeyIsInEveryLanguageFile)
 TEST(PrintCountData, ACountBelowTheLeastIsRefusedAtOkAndTheFieldShowsItsCount)
 {
     const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
-    const char *records = "Records to print must be a whole number from 1 to 2147483647";
+    const char *records = "Records to print must be a whole number from 1 to 100000";
     const char *copies = "Copies per record must be a whole number from 1 to 9999";
     // clang-format off
     const struct {
@@ -51,6 +53,10 @@ TEST(PrintCountData, ACountBelowTheLeastIsRefusedAtOkAndTheFieldShowsItsCount)
         {"copies 0, OK clicked",               true,  "0",    TClose::ClickOk,        copies,  30, 2},
         {"records 0 mended to 12, Enter",      false, "0\b12", TClose::Enter,         "",      12, 2},
         {"copies 7, OK clicked",               true,  "7",    TClose::ClickOk,        "",      30, 7},
+        // A user types up to 100000 records; the digit that would go past is not taken.
+        {"records 100000, Enter",              false, "100000", TClose::Enter,        "",  100000, 2},
+        {"records 100001, Enter",              false, "100001", TClose::Enter,        "",   10000, 2},
+        {"records 2147483647, Enter",          false, "2147483647", TClose::Enter,    "",   21474, 2},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -111,4 +117,36 @@ TEST(PrintCountData, CountsReadBeforeClosingAreTheFieldsCounts)
     TFmPrintCountData dialog(doc);
     EXPECT_EQ(dialog.FRecordCnt, dialog.txtRecordCount->value());
     EXPECT_EQ(dialog.FRepeatCnt, dialog.txtRepeatCount->value());
+}
+
+// "Print all" fills in what the sources hold, more than a user types if the table is larger,
+// and the run prints it whole; typing over it goes back to the typed counts' range.
+TEST(PrintCountData, PrintAllFillsInMoreThanATypedCountTakes)
+{
+    TLabelPrint doc;
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("N"));
+    sn->SNLen = 7;
+    sn->ValueCur = QStringLiteral("1");
+    sn->ValueLast = QStringLiteral("250000");
+    doc.AddSN(std::move(sn));
+    TLabelItem *text = doc.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &doc));
+    text->SetText(QStringLiteral("[#&N&#]"));
+    TFmPrintCountData dialog(doc);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ClickOn(dialog.cbPrintAll);
+    EXPECT_EQ(dialog.txtRecordCount->text(), QStringLiteral("250000"));
+    QTest::keyClick(dialog.txtRecordCount, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.FRecordCnt, 250000);
+
+    TFmPrintCountData again(doc);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    ClickOn(again.cbPrintAll);
+    QLineEdit *field = again.txtRecordCount->findChild<QLineEdit *>();
+    ClickOn(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("200000"));
+    EXPECT_EQ(field->text(), QStringLiteral("20000"));
 }

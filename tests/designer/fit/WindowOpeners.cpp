@@ -259,9 +259,13 @@ int TWindowBench::Exec(QDialog &dialog)
 {
     if (!FRead && FOpener->is(dialog)) {
         FRead = true;
+        // Shown as a run shows it: modal.
+        const bool modal = dialog.testAttribute(Qt::WA_ShowModal);
+        dialog.setAttribute(Qt::WA_ShowModal, true);
         dialog.show();
         FFound = (*FInspect)(dialog);
         dialog.hide();
+        dialog.setAttribute(Qt::WA_ShowModal, modal);
         return QDialog::Rejected;
     }
     for (const TStepThrough &step : FOpener->through)

@@ -78,17 +78,22 @@ TEST(PaperFrame, EntriesTable)
          "3"},
         {"paper width", &TFrmPaperProp::txtPaperWidth, "80.5", [](auto &d) { return ShowLength(d.FPaperWidth); },
          "80.5", "80.5"},
+        // Refused with the range's message (the range entries' test reads it); the entry shows
+        // the stored value again at once.
         {"paper width 0 refused", &TFrmPaperProp::txtPaperWidth, "0", [](auto &d) { return ShowLength(d.FPaperWidth); },
-         "50", "0"},
+         "50", "50"},
         {"label height -1 refused", &TFrmPaperProp::txtHeight, "-1", [](auto &d) { return ShowLength(d.FHeight); },
-         "24", "-1"},
+         "24", "24"},
         {"row gap", &TFrmPaperProp::txtRowMargin, "2", [](auto &d) { return ShowLength(d.FRowMargin); }, "2", "2"},
     };
     for (const auto &c : cases) {
         TPaper h;
+        QStringList said;
+        const TScopedErrorSink sink([&said](const QString &message) { said << message; });
         TTextFrameHarness::Enter(h.frame.*c.edit, c.typed);
         EXPECT_EQ(c.stored(h.doc), c.expected) << c.id;
         EXPECT_EQ((h.frame.*c.edit)->text(), c.shown) << c.id;
+        EXPECT_EQ(said.size(), QString::fromLatin1(c.id).endsWith(QStringLiteral("refused")) ? 1 : 0) << c.id;
     }
 }
 

@@ -199,7 +199,14 @@ TEST(RangeEntries, DerivedValuesAndThePageCountTheSame)
         const char *said;
     } page[] = {
         {"label width", &TFrmPaperProp::txtWidth, "20000",
-         "Width has the value 20000, .* \\(valid range 0 to 10000\\)"},
+         "Width has the value 20000, .* \\(valid range 0.1 to 10000\\)"},
+        // No size at all, or less, is as far outside as too large, and said so alike.
+        {"paper width 0", &TFrmPaperProp::txtPaperWidth, "0",
+         "PaperWidth has the value 0, .* \\(valid range 0.1 to 10000\\)"},
+        {"paper width -5", &TFrmPaperProp::txtPaperWidth, "-5", "PaperWidth has the value -5, .* 0.1 to 10000"},
+        {"paper height 0.05", &TFrmPaperProp::txtPaperHeight, "0.05", "PaperHeight has the value 0.05, .* 0.1 to"},
+        {"label width 0", &TFrmPaperProp::txtWidth, "0", "Width has the value 0, .* 0.1 to 10000"},
+        {"label height -5", &TFrmPaperProp::txtHeight, "-5", "Height has the value -5, .* 0.1 to 10000"},
         {"paper height", &TFrmPaperProp::txtPaperHeight, "10000.0001", "PaperHeight has the value 10000.0001"},
         {"left offset", &TFrmPaperProp::txtLeft, "-10001", "Left has the value -10001, .* -10000 to 10000"},
         {"columns", &TFrmPaperProp::txtColumnCount, "5000", "ColumnCount has the value 5000, .* 0 to 1000"},

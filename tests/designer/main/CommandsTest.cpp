@@ -39,6 +39,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "engine/items/LabelPic.h"
 #include "tests/designer/main/MainHarness.h"
+#include "tests/designer/main/SourceFiles.h"
 #include "tests/support/FixedBox.h"
 #include "tests/support/KnownOpenFaults.h"
 #include "tests/support/LanguageSupport.h"
@@ -543,61 +544,66 @@ TEST(MainCommands, PicturesAndPdfPagesOrAReportWithTheDocumentUnchanged)
 
 // A picture or PDF page of extreme proportions arrives within the label, its proportions
 // kept as far as the label and the 1 mm floor of a regular item allow; one of ordinary
-// proportions too large for the label shrinks to it, proportions kept. Label 100 × 70 mm
-// unless the row says otherwise; the items start 10 mm high.
+// proportions too large for the label shrinks to it, proportions kept. The items start 10 mm
+// high at the document's next free place (10, 10 mm on an empty label) and lie wholly on the
+// label: one that would reach past its right or bottom edge from there is moved back just far
+// enough. Adding it is one step.
 TEST(MainCommands, ANewPictureOrPageFitsTheLabelWithNoSideUnderOneMillimetre)
 {
     const QString dir = FreshDir(QStringLiteral("cmd-picture-extremes"));
-    const auto png = [&dir](int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        const QString path = dir + QStringLiteral("/%1x%2.png").arg(width).arg(height);
-        EXPECT_TRUE(image.save(path));
-        return path;
-    };
-    const auto pdf = [&dir](double widthPt, double heightPt) {
-        const QString path = dir + QStringLiteral("/%1x%2.pdf").arg(widthPt).arg(heightPt);
-        QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QSizeF(widthPt, heightPt), QPageSize::Point));
-        writer.setPageMargins(QMarginsF());
-        QPainter painter(&writer);
-        painter.fillRect(QRect(0, 0, 10, 10), Qt::black);
-        return path;
-    };
+    const auto png = [&dir](int width, int height) { return PngFile(dir, width, height); };
+    const auto pdf = [&dir](double widthPt, double heightPt) { return PdfPageFile(dir, widthPt, heightPt); };
+    const auto pic = &TFmMainDesign::ActionAddPic;
+    const auto page = &TFmMainDesign::ActionAddPdf;
+    // clang-format off
     const struct {
         const char *id;
         QAction *TFmMainDesign::*action;
         QString file;
         double labelWidth, labelHeight;
-        double width, height; // of the added item, in millimetres
+        int before; // 10 x 10 mm pictures added first, at the first free places
+        double left, top, width, height; // of the added item, in millimetres
     } cases[] = {
-        {"a 1 x 400 px line: 1 mm wide, as high as the label", &TFmMainDesign::ActionAddPic, png(1, 400), 100, 70, 1,
-         70},
-        {"a 400 x 1 px line: as wide as the label, 1 mm high", &TFmMainDesign::ActionAddPic, png(400, 1), 100, 70, 100,
-         1},
-        {"a 1000 x 10 pt page: the label's width, 1 mm high", &TFmMainDesign::ActionAddPdf, pdf(1000, 10), 100, 70, 100,
-         1},
-        {"a 10 x 1000 pt page: 1 mm wide, as high as the label", &TFmMainDesign::ActionAddPdf, pdf(10, 1000), 100, 70,
-         1, 70},
-        {"a 3:1 picture on a 25 mm label: shrunk, proportions kept", &TFmMainDesign::ActionAddPic, png(60, 20), 25, 20,
-         25, 8.3333},
-        {"a 4:1 picture that fits: as its height and proportions say", &TFmMainDesign::ActionAddPic, png(40, 10), 100,
-         70, 40, 10},
+        {"a 1 x 400 px line: 1 mm wide, as high as the label, moved up", pic, png(1, 400), 100, 70, 0, 10, 0, 1, 70},
+        {"a 400 x 1 px line: as wide as the label, 1 mm high, moved left", pic, png(400, 1), 100, 70, 0, 0, 10, 100, 1},
+        {"a 1000 x 10 pt page: the label's width, 1 mm high", page, pdf(1000, 10), 100, 70, 0, 0, 10, 100, 1},
+        {"a 10 x 1000 pt page: 1 mm wide, as high as the label", page, pdf(10, 1000), 100, 70, 0, 10, 0, 1, 70},
+        {"a 3:1 picture on a 25 mm label: shrunk, proportions kept", pic, png(60, 20), 25, 20, 0, 0, 10, 25, 8.3333},
+        {"a 4:1 picture that fits: as its height and proportions say", pic, png(40, 10), 100, 70, 0, 10, 10, 40, 10},
+        {"50 x 24 mm: a 1 x 400 px line", pic, png(1, 400), 50, 24, 0, 10, 0, 1, 24},
+        {"50 x 24 mm: a 4000 x 10 px strip", pic, png(4000, 10), 50, 24, 0, 0, 10, 50, 1},
+        {"50 x 24 mm: a 1000 x 10 pt page", page, pdf(1000, 10), 50, 24, 0, 0, 10, 50, 1},
+        {"50 x 24 mm: a 3:1 picture from 10 mm fits, stays", pic, png(300, 100), 50, 24, 0, 10, 10, 30, 10},
+        {"50 x 24 mm: a 4:1 picture just reaches the right edge, stays", pic, png(400, 100), 50, 24, 0, 10, 10, 40, 10},
+        {"50 x 24 mm: a 5:1 picture as wide as the label, moved left", pic, png(500, 100), 50, 24, 0, 0, 10, 50, 10},
+        {"50 x 24 mm: the third picture, at 20, 20 mm, moved up", pic, png(300, 100), 50, 24, 2, 20, 14, 30, 10},
     };
+    // clang-format on
     for (const auto &c : cases) {
         TCommandWindow w(QStringLiteral("cmd-picture-extreme"));
         TLabelPrint &doc = w.Doc();
         doc.FWidth = TFixed::FromDouble(c.labelWidth);
         doc.FHeight = TFixed::FromDouble(c.labelHeight);
         w.runner.onExec = [](QDialog &) { return int(TFmImageStore::mrYes); };
+        for (int i = 0; i < c.before; ++i) {
+            w.runner.openNames.push_back(png(10, 10));
+            w.window.ActionAddPic->trigger();
+        }
+        doc.IsModified = false;
+        TDocumentWatch watch(w.window);
+        watch.Begin();
         w.runner.openNames.push_back(c.file);
         (w.window.*c.action)->trigger();
+        EXPECT_EQ(BreachText(watch.End(slEdit)), QString()) << c.id;
         EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id << w.reports.messages.join(u'|').toStdString();
-        ASSERT_EQ(doc.FItems.size(), 1u) << c.id;
-        const TLabelItem &item = *doc.FItems[0];
+        ASSERT_EQ(doc.FItems.size(), static_cast<size_t>(c.before + 1)) << c.id;
+        const TLabelItem &item = *doc.FItems.back();
+        EXPECT_NEAR(item.Left().ToDouble(), c.left, 0.0001) << c.id;
+        EXPECT_NEAR(item.Top().ToDouble(), c.top, 0.0001) << c.id;
         EXPECT_NEAR(item.Width().ToDouble(), c.width, 0.0001) << c.id;
         EXPECT_NEAR(item.Height().ToDouble(), c.height, 0.0001) << c.id;
         EXPECT_FALSE(static_cast<const TLabelBitmapItem &>(item).bits.isNull()) << c.id;
+        doc.IsModified = false;
     }
 }
 

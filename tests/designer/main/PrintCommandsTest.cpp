@@ -183,8 +183,9 @@ TEST(PrintCountDialog, CopiesFieldHiddenLockedAndEnterAccepts)
     QTest::keyClicks(dialog.txtRecordCount, QStringLiteral("250000"));
     QTest::keyClick(dialog.txtRecordCount, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    // Past the 100000 a user usually types, nothing is cut.
-    EXPECT_EQ(dialog.FRecordCnt, 250000);
+    // A user types up to 100000 records: the digit that would go past is not taken ("print
+    // all" fills in a larger count whole).
+    EXPECT_EQ(dialog.FRecordCnt, 25000);
     EXPECT_EQ(dialog.FRepeatCnt, 1);
 }
 

@@ -160,3 +160,62 @@ TEST(SurfaceGeometry, DragScrollsWhereTheSelectionLeavesTheViewInTheDragsDirecti
     for (const auto &c : cases)
         EXPECT_EQ(AutoScrollLines(c.selection, p, client, scroll, c.pos, c.last), c.expected) << c.id;
 }
+
+// Where the view scrolls for a zoom step (its anchor stays under the same view pixel) and to
+// show the label (whole where the view holds it, from its start where it does not).
+TEST(SurfaceGeometry, TheViewKeepsItsAnchorOrShowsTheLabel)
+{
+    const struct {
+        const char *id;
+        int scroll;
+        double anchor, before, after;
+        int expected;
+    } anchored[] = {
+        {"twice the zoom: the centre's point doubles", 1000, 200, 1, 2, 2200},
+        {"half the zoom, the pointer near the left", 1000, 50, 2, 1, 475},
+        {"the same zoom: the view stays", 1234, 300, 1.5, 1.5, 1234},
+        {"no zoom before: the view stays", 700, 300, 0, 1.5, 700},
+        {"from the start, anchored at the left edge: still the start", 0, 0, 1, 3, 0},
+    };
+    for (const auto &c : anchored)
+        EXPECT_EQ(AnchoredScroll(c.scroll, c.anchor, c.before, c.after), c.expected) << c.id;
+
+    const struct {
+        const char *id;
+        int start, end, view;
+        int expected;
+    } label[] = {
+        {"the label and its offset fit: from the surface's start", 47, 600, 800, 0},
+        {"the label fits, its offset does not: its far edge at the view's", 500, 1200, 800, 400},
+        {"the label fits exactly", 500, 1300, 800, 500},
+        {"a label longer than the view: from its start", 47, 3000, 800, 47},
+        {"a label left of the surface's start that fits: from the start", -30, 500, 800, -30},
+    };
+    for (const auto &c : label)
+        EXPECT_EQ(LabelScroll(c.start, c.end, c.view), c.expected) << c.id;
+
+    // The pixels that cover a 50 x 24 mm label 4 mm, 2 mm in, at 300 DPI: 47.2 px to 637.8 px.
+    EXPECT_EQ(LabelPixels(Mm(4), Mm(2), Mm(50), Mm(24), PixelsPerMm(300, 1)), QRect(QPoint(47, 23), QPoint(637, 307)));
+    EXPECT_EQ(LabelPixels(Mm(4), Mm(2), Mm(50), Mm(24), 0), QRect());
+}
+
+// A step by key or command is anchored at the view's centre while the label covers it; from a
+// view where the label lies beside the centre, at the label's point nearest to the centre.
+TEST(SurfaceGeometry, AKeyZoomIsAnchoredAtTheCentreOrTheLabelNearestToIt)
+{
+    const QRect view(0, 0, 800, 600);
+    const struct {
+        const char *id;
+        QRect label;
+        QPointF expected;
+    } cases[] = {
+        {"the label covers the view", QRect(-500, -400, 3000, 2000), QPointF(400, 300)},
+        {"a long label fitted at the top: its bottom edge under the centre", QRect(20, 20, 760, 120),
+         QPointF(400, 140)},
+        {"a small label at the top left: its bottom right corner", QRect(20, 20, 200, 100), QPointF(220, 120)},
+        {"the label out of view: the centre", QRect(900, 700, 100, 100), QPointF(400, 300)},
+        {"the label partly in view at the right: the part in view", QRect(700, 250, 400, 100), QPointF(700, 300)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ViewZoomAnchor(view, c.label), c.expected) << c.id;
+}

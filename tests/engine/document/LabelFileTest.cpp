@@ -236,6 +236,10 @@ TEST(LabelFile, UnusablePageValuesAreRefusedAndChangeNothing)
         {"<PaperWidth>-1</PaperWidth>", "PaperWidth"},
         {"<PaperHeight>10000.0001</PaperHeight>", "PaperHeight"},
         {"<Width>-0.5</Width>", "Width"},
+        {"<Width>0</Width>", "Width"},
+        {"<PaperWidth>0.09</PaperWidth>", "PaperWidth"},
+        // A size that does not parse reads as 0: no paper to print on.
+        {"<PaperHeight>y</PaperHeight>", "PaperHeight"},
         {"<Height>20000</Height>", "Height"},
         {"<Left>-10001</Left>", "Left"},
         {"<RowMargin>10001</RowMargin>", "RowMargin"},
@@ -261,9 +265,9 @@ TEST(LabelFile, UnusablePageValuesAreRefusedAndChangeNothing)
 
     // The edges of the ranges, and values the reader gives text that does not parse, load.
     const char *usable[] = {"<DPI>1</DPI><RowCount>0</RowCount><ColumnCount>1000</ColumnCount>",
-                            "<DPI>2400</DPI><PaperWidth>10000</PaperWidth><Width>0</Width>",
+                            "<DPI>2400</DPI><PaperWidth>10000</PaperWidth><Width>0.1</Width>",
                             "<Left>-10000</Left><Top>-2</Top><ColumnMargin>-1.5</ColumnMargin>",
-                            "<DPI>x</DPI><PaperHeight>y</PaperHeight><RowCount>two</RowCount>"};
+                            "<DPI>x</DPI><RowCount>two</RowCount>"};
     for (const char *children : usable)
         EXPECT_TRUE(d.doc.LoadFromString(QString::fromUtf8(Global(children)))) << children;
 }

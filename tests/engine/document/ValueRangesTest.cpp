@@ -107,6 +107,7 @@ TEST(ValueRanges, TheLabelFollowsItsItemsOnlyAsFarAsAFileHolds)
         {"follows", 30, 1, 35, 35},
         {"a label past the range is not taken", 9999, 1, 50, 50},
         {"nor a paper past it", 20, 1000, 50, 50},
+        {"nor a label narrower than the least", -4.95, 1, 50, 50},
     };
     for (const auto &c : cases) {
         TLabelPrint doc;

@@ -172,7 +172,7 @@ TEST(FmBatchGenRadix, CaptionsFollowTheLanguage)
         {"Traditional.txt", "34進位(0-9,A-Z,去IO)", "欄位20"},
         {"english.txt", "Base 34 (0-9, A-Z without I and O)", "Field20"},
         {"portugal.txt", "Base 34 (0-9, A-Z sem I e O)", "Campo20"},
-        {"Korean.txt", "34진수(0-9, A-Z, I와 O 제외)", "필드20"},
+        {"Korean.txt", "34진수(0-9,A-Z, I·O 제외)", "필드20"},
     };
     const QString dir = brxtest::FreshDir(QStringLiteral("batch-radix"));
     TGSET settings(dir + QStringLiteral("/Setting.ini"));

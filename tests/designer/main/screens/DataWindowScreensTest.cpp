@@ -1,6 +1,7 @@
 // The record table window on a laptop screen (1366 x 768), with and without a window manager
 // (BRX_WINDOW_MANAGER names it): it opens where the label stays in sight, within the work
-// area, and minimising it leaves the main window where it is. The screens land in the build
+// area, and minimising it leaves the main window where it is; a language that makes it grow
+// keeps it whole on the screen, and Data brings it back from minimised. The screens land in the build
 // folder to be looked at.
 #include <QTest>
 #include <QWindow>
@@ -11,6 +12,7 @@
 #include "designer/main/FmMainDesign.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/support/DesktopSupport.h"
+#include "tests/support/FitSupport.h"
 #include "tests/support/TestSupport.h"
 
 using namespace brxtest;
@@ -31,6 +33,13 @@ QRect OnServer(QWidget &window)
 std::string Text(const QRect &r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QTest::qWait(400);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -92,4 +101,53 @@ TEST(DataWindowScreens, TheRecordTableOpensClearOfTheLabelAndMinimisesAlone)
         EXPECT_TRUE(reports.messages.isEmpty()) << reports.messages.join(u'|').toStdString();
         data->close();
     }
+}
+
+// Once open: switched from English to Portuguese it grows and stays whole within the work area,
+// everything in it fitting; minimised with its own button, it comes back through the toolbar's
+// Data, in front and with the focus.
+TEST(DataWindowScreens, GrowsWithinTheScreenInAnotherLanguageAndComesBackFromMinimised)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under Xvfb";
+    const std::string wm = WindowManager().toStdString();
+    TProgramGlobals globals(QStringLiteral("data-window-stays"), QStringLiteral("ENGLISH"));
+    TReports reports;
+    TFmMainDesign window{QString()};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+
+    window.ActionData->trigger();
+    TFmData *data = window.DataWindow();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(data));
+    Settle();
+    const QRect english = OnServer(*data);
+    SaveShot(QStringLiteral("data-window-english"));
+
+    window.SelectLanguage(QStringLiteral("PORTUGAL"));
+    Settle();
+    SaveShot(QStringLiteral("data-window-portuguese"));
+    const QRect portuguese = OnServer(*data);
+    EXPECT_GT(portuguese.width(), english.width()) << wm << ": the window did not grow, " << Text(english);
+    EXPECT_TRUE(data->WorkArea().contains(portuguese))
+        << wm << ": in English " << Text(english) << ", in Portuguese " << Text(portuguese) << ", the work area "
+        << Text(data->WorkArea());
+    const QStringList problems = EverythingThatDoesNotFit(*data, Settle);
+    EXPECT_TRUE(problems.isEmpty()) << wm << ":\n  " << problems.join(QStringLiteral("\n  ")).toStdString();
+
+    // Its own minimise button, then the toolbar's Data.
+    const QPoint minimise = portuguese.topLeft() + QPoint(data->xFrame, data->yFrame) + data->rectMinInBitmap.center();
+    ClickOnScreen(minimise);
+    Settle();
+    if (WindowManager() != QLatin1String("nowm")) {
+        ASSERT_TRUE(data->isMinimized()) << wm << ": not minimised";
+    }
+    window.ActionData->trigger();
+    EXPECT_TRUE(WaitFor([data] { return !data->isMinimized() && data->windowHandle()->isExposed(); }, 3000))
+        << wm << ": still minimised";
+    EXPECT_TRUE(QTest::qWaitForWindowActive(data, 3000)) << wm << ": not the active window";
+    SaveShot(QStringLiteral("data-window-back"));
+    EXPECT_TRUE(reports.messages.isEmpty()) << reports.messages.join(u'|').toStdString();
+    data->close();
 }

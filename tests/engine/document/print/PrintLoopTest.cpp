@@ -14,6 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/engine/document/print/PrintRunSupport.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -301,6 +302,22 @@ TEST(PrintLoop, SerialNumberPrintsItsLastValueOnceAndThenRefusesTheRun)
     EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 10, false, d.printers); }), CurrentLang().sMsgSnEnd);
     EXPECT_EQ(d.printers.Jobs().size(), 2u); // the refused run opened no printer
     EXPECT_EQ(sn->ValueCur, QStringLiteral("4"));
+}
+
+// A serial number counting past the largest value of its length is not at its end: the
+// message says the value no longer fits and names both.
+TEST(PrintLoop, ASerialNumberThatOutgrowsItsLengthSaysSoWithTheValueAndTheLength)
+{
+    const brxtest::TLanguageScope english(QStringLiteral("english.txt"));
+    TPrintDoc d;
+    TLabelSN *sn = d.AddSN(QStringLiteral("Box"), QStringLiteral("998"), QStringLiteral("99999"));
+    sn->SNLen = 3;
+    d.AddText(QStringLiteral("[#&Box&#]"));
+    d.doc.Print(1, 10, false, d.printers); // capped at the values that fit: 998 and 999
+    EXPECT_EQ(d.Printed(), QStringList({"1:998", "2:999"}));
+    EXPECT_EQ(ErrorOf([&] { d.doc.Print(1, 10, false, d.printers); }).toStdString(),
+              "The serial number Box has reached 1000, which no longer fits its length of 3 characters");
+    EXPECT_EQ(sn->ValueCur, QStringLiteral("1000"));
 }
 
 TEST(PrintLoop, SerialNumberCloseToItsEndCapsTheRun)

@@ -1,0 +1,270 @@
+// The label the user asked to see is in view: a fit shows the whole label whatever part of it
+// was in view before, New and Open show the new label from its top-left corner, an item added
+// after New is added where the user sees it, and a zoom step keeps in place the point under
+// the pointer (the wheel) or under the view's centre (keys, menu).
+#include <QAction>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "designer/base/DesignEvents.h"
+#include "designer/base/DocumentCommit.h"
+#include "designer/main/FmMainDesign.h"
+#include "designer/surface/LabelDesign.h"
+#include "designer/surface/VecScrollBox.h"
+#include "engine/document/LabelItem.h"
+#include "engine/document/LabelPrint.h"
+#include "tests/designer/main/MainHarness.h"
+#include "tests/designer/main/PrintHarness.h"
+#include "tests/support/DesignInvariants.h"
+#include "tests/support/LabelInView.h"
+#include "tests/support/TestSupport.h"
+
+using namespace brxtest;
+
+namespace {
+
+struct TViewWindow {
+    explicit TViewWindow(const QString &name) : globals(name)
+    {
+        // The label set up before New or Open is not to be saved.
+        runner.onExec = [](QDialog &) { return int(QMessageBox::No); };
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+    TLabelPrint &Doc() const { return *window.aLabelPrint(); }
+    TLabelDesign &Surface() const { return *window.aDesigner(); }
+    QScrollBar &Bar(Qt::Orientation orientation) const
+    {
+        TVecScrollBox &box = *window.DesignArea();
+        return *(orientation == Qt::Horizontal ? box.horizontalScrollBar() : box.verticalScrollBar());
+    }
+    // The label's size and resolution as the paper setup gives them: one step of the user's.
+    void SetLabel(double width, double height, int dpi)
+    {
+        CommitChange(Doc(), &window.Events(), [&](TLabelPrint &d) {
+            d.FWidth = TFixed::FromDouble(width);
+            d.FHeight = TFixed::FromDouble(height);
+            d.FDPI = dpi;
+        });
+        window.ApplyZoom();
+    }
+    // The scroll bars dragged to their far ends (a fraction of the way for less).
+    void ScrollTo(double across, double down)
+    {
+        QScrollBar *bars[] = {&Bar(Qt::Horizontal), &Bar(Qt::Vertical)};
+        const double to[] = {across, down};
+        for (int i = 0; i < 2; ++i)
+            bars[i]->setValue(static_cast<int>(bars[i]->maximum() * to[i]));
+    }
+    // The document point (in pixels at zoom 1) under a point of the view.
+    QPointF DocumentPointAt(QPointF inView) const
+    {
+        const double zoom = Surface().Zoom();
+        return QPointF((Bar(Qt::Horizontal).value() + inView.x()) / zoom,
+                       (Bar(Qt::Vertical).value() + inView.y()) / zoom);
+    }
+    QPointF ViewCentre() const { return QRectF(window.DesignArea()->viewport()->rect()).center(); }
+    void Key(int key)
+    {
+        QTest::keyClick(&Surface(), Qt::Key(key), Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    TProgramGlobals globals;
+    TScopedPrintSystem printers{RecordingPrinters(203)};
+    TScriptedRunner runner;
+    TScopedDialogRunner runnerScope{runner};
+    TReports reports;
+    TFmMainDesign window{QString()};
+};
+
+// A label file of that size that opens at that zoom.
+QString LabelFile(const QString &name, double width, double height, int zoomRate)
+{
+    TLabelPrint d;
+    d.FWidth = TFixed::FromDouble(width);
+    d.FHeight = TFixed::FromDouble(height);
+    d.FzoomRate = zoomRate;
+    const QString path = FreshDir(QStringLiteral("label-in-view-files")) + QLatin1Char('/') + name;
+    d.SaveToFile(path);
+    return path;
+}
+
+} // namespace
+
+// A fit, New and Open, from a view scrolled away from the label's corner: each row sets the
+// view up as the user had it, takes the step and checks what the step promises.
+TEST(LabelInView, FitNewAndOpenShowTheLabel)
+{
+    const QString openAt150 = LabelFile(QStringLiteral("at150.qzd"), 100, 60, 150);
+    const struct {
+        const char *id;
+        std::function<void(TViewWindow &)> before, step;
+        std::function<TBreaches(const TFmMainDesign &)> check;
+    } cases[] = {
+        {"a 200 mm label at 300 % scrolled to its right end, then Ctrl+9: the whole label",
+         [](TViewWindow &w) {
+             w.SetLabel(200, 30, 300);
+             w.window.ZoomPreset(QStringLiteral("300%"));
+             w.ScrollTo(1, 0);
+         },
+         [](TViewWindow &w) { w.Key(Qt::Key_9); }, WholeLabelInView},
+        {"the same scrolled to the bottom right, then Ctrl+9: the whole label",
+         [](TViewWindow &w) {
+             w.SetLabel(200, 30, 300);
+             w.window.ZoomPreset(QStringLiteral("500%"));
+             w.ScrollTo(1, 1);
+         },
+         [](TViewWindow &w) { w.Key(Qt::Key_9); }, WholeLabelInView},
+        {"at 300 % scrolled to the bottom right, File > Open of a label kept at 150 %: its corner",
+         [](TViewWindow &w) {
+             w.window.ZoomPreset(QStringLiteral("300%"));
+             w.ScrollTo(1, 1);
+         },
+         [&openAt150](TViewWindow &w) {
+             w.runner.openNames.push_back(openAt150);
+             w.window.ActionOpen->trigger();
+             ASSERT_EQ(w.window.FileName(), openAt150);
+         },
+         LabelCornerInView},
+        {"the label just opened, then Ctrl+9: the whole label",
+         [&openAt150](TViewWindow &w) {
+             w.window.ZoomPreset(QStringLiteral("300%"));
+             w.ScrollTo(1, 1);
+             w.runner.openNames.push_back(openAt150);
+             w.window.ActionOpen->trigger();
+             w.ScrollTo(1, 1);
+         },
+         [](TViewWindow &w) { w.Key(Qt::Key_9); }, WholeLabelInView},
+        {"a 200 mm label at 300 % scrolled right, File > New: the new label's corner",
+         [](TViewWindow &w) {
+             w.SetLabel(200, 30, 300);
+             w.window.ZoomPreset(QStringLiteral("300%"));
+             w.ScrollTo(1, 0.5);
+         },
+         [](TViewWindow &w) { w.window.ActionNew->trigger(); }, LabelCornerInView},
+    };
+    for (const auto &c : cases) {
+        TViewWindow w(QStringLiteral("label-in-view"));
+        c.before(w);
+        QCoreApplication::processEvents();
+        c.step(w);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(BreachText(c.check(w.window)), QString()) << c.id;
+        EXPECT_EQ(BreachText(ViewsInStep(w.window)), QString()) << c.id;
+        EXPECT_TRUE(w.reports.messages.isEmpty()) << c.id << w.reports.messages.join(u'|').toStdString();
+        w.Doc().IsModified = false;
+    }
+}
+
+// File > New with the view scrolled away, then the toolbar's Text: the new text, at 10, 10 mm,
+// is where the user sees it, from its corner.
+TEST(LabelInView, AnItemAddedAfterNewIsInView)
+{
+    TViewWindow w(QStringLiteral("label-in-view-new-text"));
+    w.SetLabel(200, 100, 300);
+    w.window.ZoomPreset(QStringLiteral("150%"));
+    w.ScrollTo(1, 1);
+    w.window.ActionNew->trigger();
+    w.window.ActionAddText->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.Doc().FItems.size(), 1u);
+    const TLabelItem &text = *w.Doc().FItems[0];
+    const TLabelPrint &d = w.Doc();
+    const QRect inSurface = LabelPixels(d.FLeft + text.Left(), d.FTop + text.Top(), text.Width(), text.Height(),
+                                        PixelsPerMm(d.FDPI, w.Surface().Zoom()));
+    const QRect view = w.window.DesignArea()->viewport()->rect();
+    // Its corner, and as much of it as the view holds from there.
+    const QRect shown = inSurface.translated(w.Surface().pos());
+    EXPECT_TRUE(view.contains(shown.topLeft()) && view.intersected(shown).width() >= std::min(shown.width(), 200))
+        << "the text at " << inSurface.x() << "," << inSurface.y() << " px, " << inSurface.width() << "x"
+        << inSurface.height() << "; the view scrolled to " << w.Bar(Qt::Horizontal).value() << ","
+        << w.Bar(Qt::Vertical).value() << ", " << view.width() << "x" << view.height() << " large";
+    w.Doc().IsModified = false;
+}
+
+// A step from the view a fit gives (the long label across the top of the view, the view's centre
+// below it) keeps the label in sight: the label's point nearest to the centre stays in place.
+TEST(LabelInView, AStepFromTheFittedViewKeepsTheLabelInSight)
+{
+    for (const char *preset : {"500%", "200%"}) {
+        TViewWindow w(QStringLiteral("label-in-view-fitted-step"));
+        w.SetLabel(200, 30, 300);
+        w.Key(Qt::Key_9);
+        ASSERT_EQ(BreachText(WholeLabelInView(w.window)), QString());
+        const TLabelView fitted = LabelAndView(w.window);
+        const QPointF anchor(QRectF(fitted.view).center().x(), fitted.label.bottom() + 1);
+        const QPointF before = w.DocumentPointAt(anchor);
+        w.window.ZoomPreset(QLatin1String(preset));
+        QCoreApplication::processEvents();
+        const TLabelView zoomed = LabelAndView(w.window);
+        EXPECT_TRUE(zoomed.view.intersects(zoomed.label)) << preset << ": " << Described(zoomed).toStdString();
+        const QPointF after = w.DocumentPointAt(anchor);
+        EXPECT_LE(std::abs(after.y() - before.y()) * w.Surface().Zoom(), 1.0) << preset;
+        EXPECT_LE(std::abs(after.x() - before.x()) * w.Surface().Zoom(), 1.0) << preset;
+    }
+}
+
+// A zoom step keeps its anchor where it was on the screen: the view's centre for the keys,
+// the commands and the presets, the pointer for a wheel notch in zoom mode. Within a pixel.
+TEST(LabelInView, AZoomStepKeepsItsAnchorInPlace)
+{
+    const QPointF pointer(120, 90);
+    const struct {
+        const char *id;
+        std::function<void(TViewWindow &)> step;
+        bool underPointer; // else the view's centre
+    } cases[] = {
+        {"Ctrl+= on the surface", [](TViewWindow &w) { w.Key(Qt::Key_Equal); }, false},
+        {"Ctrl+- on the surface", [](TViewWindow &w) { w.Key(Qt::Key_Minus); }, false},
+        {"Ctrl+0 on the surface", [](TViewWindow &w) { w.Key(Qt::Key_0); }, false},
+        {"the toolbar's zoom in", [](TViewWindow &w) { w.window.ActionLarger->trigger(); }, false},
+        {"the preset 500 %", [](TViewWindow &w) { w.window.ZoomPreset(QStringLiteral("500%")); }, false},
+        {"the preset 200 %", [](TViewWindow &w) { w.window.ZoomPreset(QStringLiteral("200%")); }, false},
+        {"a wheel notch up in zoom mode",
+         [&pointer](TViewWindow &w) {
+             w.Surface().wheelMode = 0;
+             const QPointF at = w.Surface().mapFromParent(pointer);
+             QTest::mouseMove(&w.Surface(), at.toPoint());
+             QWheelEvent wheel(at, w.Surface().mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(&w.Surface(), &wheel);
+         },
+         true},
+        {"a wheel notch down in zoom mode",
+         [&pointer](TViewWindow &w) {
+             w.Surface().wheelMode = 0;
+             const QPointF at = w.Surface().mapFromParent(pointer);
+             QTest::mouseMove(&w.Surface(), at.toPoint());
+             QWheelEvent wheel(at, w.Surface().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                               Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(&w.Surface(), &wheel);
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        TViewWindow w(QStringLiteral("label-in-view-anchor"));
+        w.SetLabel(200, 150, 300);
+        w.window.ZoomPreset(QStringLiteral("300%"));
+        w.ScrollTo(0.5, 0.5);
+        const double zoom = w.Surface().Zoom();
+        const QPointF anchor = c.underPointer ? pointer : w.ViewCentre();
+        const QPointF before = w.DocumentPointAt(anchor);
+        c.step(w);
+        QCoreApplication::processEvents();
+        ASSERT_NE(w.Surface().Zoom(), zoom) << c.id;
+        const QPointF after = w.DocumentPointAt(anchor);
+        const double zoomNow = w.Surface().Zoom();
+        EXPECT_LE(std::abs(after.x() - before.x()) * zoomNow, 1.0)
+            << c.id << ": " << before.x() << " -> " << after.x() << " (zoom 1 pixels)";
+        EXPECT_LE(std::abs(after.y() - before.y()) * zoomNow, 1.0)
+            << c.id << ": " << before.y() << " -> " << after.y() << " (zoom 1 pixels)";
+        EXPECT_EQ(BreachText(ViewsInStep(w.window)), QString()) << c.id;
+        w.Doc().IsModified = false;
+    }
+}
