@@ -69,6 +69,7 @@ enum class TCommitKind {
     Adjustment, // the program's own: no step, not modified
     DragStep,   // a pointer move of a drag: what is shown, nothing recorded
     DragEnd,    // the drag's last change: one step for the whole drag
+    Progress,   // a run moving values on: no step, carried into the history, modified
 };
 
 class TCommit {
@@ -119,8 +120,12 @@ public:
             savedChanged = savedChanged || !(*FAfter == *FSaved);
         }
         // A walk through the history and the program's own changes record nothing.
-        if (!failed && FAfter && savedChanged && !walked && FKind != TCommitKind::Adjustment)
+        if (!failed && FAfter && savedChanged && !walked && FKind != TCommitKind::Adjustment &&
+            FKind != TCommitKind::Progress)
             d.SaveCurState(*FAfter);
+        // What a run moved on stays moved on whatever is undone later.
+        if (FKind == TCommitKind::Progress)
+            d.CarryIntoHistory();
         if (FKind == TCommitKind::Adjustment)
             d.IsModified = FWasModified;
         else
@@ -182,6 +187,12 @@ void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned fla
                       const std::function<void(TLabelPrint &)> &change)
 {
     Run(document, events, flags, TCommitKind::Adjustment, change);
+}
+
+void CommitProgress(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                    const std::function<void(TLabelPrint &)> &change)
+{
+    Run(document, events, flags, TCommitKind::Progress, change);
 }
 
 TDragCommit::TDragCommit(TLabelPrint &document, TDesignEvents *events, const std::function<void(TLabelPrint &)> &start)

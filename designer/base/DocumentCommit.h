@@ -37,6 +37,14 @@ void CommitChange(TLabelPrint &document, TDesignEvents *events, unsigned flags,
 void CommitAdjustment(TLabelPrint &document, TDesignEvents *events, unsigned flags,
                       const std::function<void(TLabelPrint &)> &change);
 
+// A run that moves the document on at the user's request without being an edit of it (a
+// batch of codes generated from the first value on): what it moved marks the document, so
+// that it is saved, and goes into every undo state (TLabelPrint::CarryIntoHistory), also
+// when the run failed half-way, so no Undo brings a value back that was already used. No
+// undo step is recorded.
+void CommitProgress(TLabelPrint &document, TDesignEvents *events, unsigned flags,
+                    const std::function<void(TLabelPrint &)> &change);
+
 // A drag on the design surface as one user step. The drag state is this object: it begins
 // with the press and lasts until End, and the surface ends it on whatever ends the gesture
 // (the release, Esc, the focus leaving, a dialog, another document), so no commit ever

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class TDesignEvents;
 class TLabelPrint;
 
 class TMainDesignLink {
@@ -28,4 +29,7 @@ public:
     virtual std::optional<QString> PickSqlFieldName(TLabelPrint &) { return std::nullopt; }
     // Saves the document without the completion message.
     virtual void SaveDocumentMute() {}
+    // The notifier the windows' commits announce their changes through; null when the
+    // document is shown nowhere.
+    virtual TDesignEvents *DocumentEvents() { return nullptr; }
 };

@@ -122,6 +122,7 @@ public:
     std::optional<QString> PickParaName(const TLabelPrint &document) override;
     std::optional<QString> PickSqlFieldName(TLabelPrint &document) override;
     void SaveDocumentMute() override;
+    TDesignEvents *DocumentEvents() override { return FEvents; }
     // Texts to recompute and the surface to redraw; safe to call from any thread.
     void RefreshTexts();
 

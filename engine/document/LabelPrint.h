@@ -44,15 +44,6 @@ enum class TPrintSource { Table, Sql, TextFile };
 // The most pixels one preview page holds.
 constexpr double kMaxPreviewPixels = 64.0 * 1024 * 1024;
 
-// The saved form of a document: what its label file says about it, split so that a change
-// can be found cheaply. Left out are the selection, the zoom the file remembers (a view
-// setting: zooming is no edit) and the record table (records move while printing).
-struct TSavedForm {
-    QString Page;               // the "Global" values, the settings records, parameters, serial numbers
-    std::vector<QString> Items; // each item's ItemForm, in drawing order
-    bool operator==(const TSavedForm &other) const;
-};
-
 class TLabelPrint {
 public:
     TLabelPrint();
@@ -252,8 +243,8 @@ public:
     bool LoadFromString(const QString &sContent);
 
     // ---- undo and redo (LabelPrintUndo.cpp) --------------------------------------------
-    // A state holds the whole state of the items (what the label file writes for them, the
-    // selection aside) and the page values, so an undo gives back any edit exactly. The zoom
+    // A state is the document's saved form (UndoStates.h): everything the label file keeps
+    // that a step of the user's can change, so an undo gives back any edit exactly. The zoom
     // and the selection are views and in no state: zooming records nothing, and an undo
     // leaves them as they are. A state equal to the one in force is not recorded again.
     void SaveCurState();
@@ -271,6 +262,11 @@ public:
     // one state, and the document is not modified. Creating and loading end with it; New
     // runs it again once it has carried the page and the printer over.
     void StartHistory();
+    // What the program moved on outside any step of the user's since the state in force
+    // (a print run's serial numbers and text-file line, a parameter a scan set) goes into
+    // the history: every state that held what that state held takes it (TUndoList::Carry),
+    // so Undo never brings a printed value back. A print run ends with it.
+    void CarryIntoHistory();
     // One user action is one step. Between BeginStep and its EndStep the operations that
     // end an edit (AddItem, CopyItem, DelItem, StopMoving, StopSizing) only note that a
     // state is wanted, and the outermost EndStep records it once, so deleting many items is
@@ -278,6 +274,11 @@ public:
     // off. Steps nest.
     void BeginStep();
     void EndStep(bool record = true);
+    // The items take the names and forms given, in that drawing order: an item found by
+    // name (in Items, or brought back from ItemsRemoved) loads its form where it differs,
+    // and every item not named leaves for ItemsRemoved, deselected. A restore of a saved
+    // form (SavedFormRestore.h) ends with it.
+    void RestoreItems(const std::vector<QString> &names, const std::vector<QString> &forms);
     // Restores a state written as text: the root "LablePrint_POS" with the page values in
     // "Global" and the items in "Items" (a layout alone, Name, edges and order, restores just
     // those). The selection and the current item stay as they are (items it takes away are
@@ -287,8 +288,8 @@ public:
     std::vector<QString> ItemForms() const;
     // The "Global" values as the label file writes them.
     void SaveGlobalValues(TXmlNode node) const;
-    // The page values a state holds (the "Global" values but the zoom and the record-table
-    // import state, which are no edit) and reading them back.
+    // The "Global" values of the saved form (all but the zoom and the time of the record
+    // file last imported, which are no edit) and reading them back.
     void SavePageValues(TXmlNode node) const;
     void LoadPageValues(const TXmlNode &node);
 
@@ -415,11 +416,7 @@ private:
     // Every selected item takes the sizing and is told what changed.
     void SizeSelected(void (TLabelItem::*sizing)(TFixed, TFixed), int changes, TFixed X, TFixed Y);
     void LoadFromXml(const TXmlNode &root);
-    // The document as an undo state, and restoring one: only the items whose form differs
-    // are loaded again.
-    TUndoState CurrentState(const std::vector<QString> &forms) const;
-    void RecordState(TUndoState state);
-    void ApplyState(const TUndoState &state);
+    void RecordState(TSavedForm state);
     // The item of that name, an item waiting in ItemsRemoved brought back to the end of
     // Items; null when neither list has it. Then every item no name in `named` names leaves
     // for ItemsRemoved, deselected, and the items are sorted by their restored orders
@@ -448,6 +445,8 @@ private:
 // Undo keeps at most this many snapshots.
 constexpr int kMaxUndoSnapshots = 50;
 
+// The document's saved form as it is now (UndoStates.h); RestoreSavedForm
+// (SavedFormRestore.h) puts it back.
 TSavedForm SavedForm(const TLabelPrint &document);
 
 // The lines of a text file read by its byte-order mark (else the ANSI code page); a last line

@@ -101,12 +101,11 @@ template <class... F> struct TOverload : F... {
 };
 template <class... F> TOverload(F...) -> TOverload<F...>;
 
-// Whether undo gives the value back: the zoom is a view, and the record-table import state
-// follows the file being watched, not the user's edits.
+// Whether the value belongs to the saved form (UndoStates.h), which undo gives back: the zoom
+// is a view, and the time of the record file last imported follows that file on disk.
 bool IsPageValue(const TGlobalField &field)
 {
-    static const char *const kNotPage[] = {"dataAutoImport1", "dataImportFile1", "dataIgnoreFirsLine1",
-                                           "dataLastModiDate1", "zoomRate"};
+    static const char *const kNotPage[] = {"dataLastModiDate1", "zoomRate"};
     return std::none_of(std::begin(kNotPage), std::end(kNotPage),
                         [&field](const char *name) { return qstrcmp(field.Name, name) == 0; });
 }

@@ -289,6 +289,9 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy)
 
 void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers)
 {
+    // What the run moves on, however it ends, is no step of the user's: no Undo brings a
+    // printed serial number or line back.
+    TFinally carry([this] { CarryIntoHistory(); });
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
     PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);

@@ -1,8 +1,8 @@
-// Undo and redo over states of the items and the page values, and the saved form a change is
-// measured against. A state holds what the label file writes for every item and the page
-// values, so undoing a font, a line width or a paper setup gives it back exactly. Items are
-// found by name; names are unique in a document, the removed items included, so a state
-// always finds the object it was taken from.
+// Undo and redo over states of the document's saved form (UndoStates.h): what the label file
+// writes for every item, the page values, the data settings, the parameters and the serial
+// numbers, so undoing a font, a line width, a paper setup or a parameter's value gives it
+// back exactly. Items are found by name; names are unique in a document, the removed items
+// included, so a state always finds the object it was taken from.
 //
 // The forms are the items' own (TLabelItem::ItemForm): an item a step did not change adds
 // nothing to the state, and restoring a state loads again only the items whose form differs,
@@ -11,52 +11,12 @@
 
 #include <utility>
 
+#include "engine/document/SavedFormRestore.h"
+
 namespace {
 const QString kSnapshotRoot = QStringLiteral("LablePrint_POS");
 const QString kSelected = QStringLiteral("Selected");
-
-QString PageText(const TLabelPrint &document)
-{
-    TXmlDocument xml(QStringLiteral("Global"));
-    document.SavePageValues(xml.Root());
-    return QString::fromUtf8(xml.SaveToBytes());
-}
-
 } // namespace
-
-bool TSavedForm::operator==(const TSavedForm &other) const
-{
-    if (Page != other.Page || Items.size() != other.Items.size())
-        return false;
-    for (size_t i = 0; i < Items.size(); ++i)
-        if (!SameForm(Items[i], other.Items[i]))
-            return false;
-    return true;
-}
-
-TSavedForm SavedForm(const TLabelPrint &document)
-{
-    TSavedForm form;
-    TXmlDocument xml(QStringLiteral("LablePrint"));
-    TXmlNode root = xml.Root();
-    TXmlNode global = root.AppendChild(QStringLiteral("Global"));
-    document.SaveGlobalValues(global);
-    global.vecSetSonValue(QStringLiteral("zoomRate"), QString());
-    document.FLabelScanSet.Save2Node(root.AppendChild(QStringLiteral("LabelScanSet")));
-    document.FLabelSearchSet.Save2Node(root.AppendChild(QStringLiteral("LabelSearchSet")));
-    document.FLabelSql.Save2Node(root.AppendChild(QStringLiteral("LabelSql")));
-    document.FLabelTxtData.Save2Node(root.AppendChild(QStringLiteral("LabelTxtData")));
-    document.FLabelBatchGenNoRepeat.Save2Node(root.AppendChild(QStringLiteral("LabelBatchGenNoRepeat")));
-    TXmlNode paras = root.AppendChild(QStringLiteral("Paras"));
-    for (const auto &para : document.FParas)
-        para->Save2Node(paras.AppendChild(QStringLiteral("TLabelPara")));
-    TXmlNode sns = root.AppendChild(QStringLiteral("SNs"));
-    for (const auto &sn : document.FSNs)
-        sn->Save2Node(sns.AppendChild(QStringLiteral("TLabelSN")));
-    form.Page = QString::fromUtf8(xml.SaveToBytes());
-    form.Items = document.ItemForms();
-    return form;
-}
 
 std::vector<QString> TLabelPrint::ItemForms() const
 {
@@ -67,24 +27,13 @@ std::vector<QString> TLabelPrint::ItemForms() const
     return forms;
 }
 
-TUndoState TLabelPrint::CurrentState(const std::vector<QString> &forms) const
-{
-    TUndoState state;
-    state.Page = PageText(*this);
-    state.Names.reserve(FItems.size());
-    for (const auto &item : FItems)
-        state.Names.push_back(item->Name());
-    state.Forms = forms;
-    return state;
-}
-
 void TLabelPrint::SaveCurState()
 {
     if (FOpenSteps > 0) {
         FStepWanted = true;
         return;
     }
-    RecordState(CurrentState(ItemForms()));
+    RecordState(SavedForm(*this));
 }
 
 void TLabelPrint::SaveCurState(const TSavedForm &now)
@@ -93,12 +42,12 @@ void TLabelPrint::SaveCurState(const TSavedForm &now)
         FStepWanted = true;
         return;
     }
-    RecordState(CurrentState(now.Items));
+    RecordState(now);
 }
 
-void TLabelPrint::RecordState(TUndoState state)
+void TLabelPrint::RecordState(TSavedForm state)
 {
-    if (listPos >= 0 && listPos < listContent.size() && listContent.at(listPos).SameAs(state))
+    if (listPos >= 0 && listPos < listContent.size() && listContent.at(listPos) == state)
         return;
     IsModified = true;
     listContent.truncate(listPos + 1);
@@ -138,13 +87,22 @@ void TLabelPrint::StartHistory()
     IsModified = false;
 }
 
+void TLabelPrint::CarryIntoHistory()
+{
+    if (listPos < 0 || listPos >= listContent.size())
+        return;
+    const TSavedForm now = SavedForm(*this);
+    if (!(listContent.at(listPos) == now))
+        listContent.Carry(TSavedForm(listContent.at(listPos)), now);
+}
+
 void TLabelPrint::UnDo()
 {
     // The first state is where the document began: there is nothing before it to go back
     // to, and stepping off it would let the next edit drop it from the history.
     if (listPos <= 0)
         return;
-    ApplyState(listContent.at(listPos - 1));
+    RestoreSavedForm(*this, listContent.at(listPos - 1));
     --listPos;
 }
 
@@ -152,7 +110,7 @@ void TLabelPrint::ReDo()
 {
     if (listPos + 1 >= listContent.size())
         return;
-    ApplyState(listContent.at(listPos + 1));
+    RestoreSavedForm(*this, listContent.at(listPos + 1));
     ++listPos;
 }
 
@@ -187,16 +145,13 @@ void TLabelPrint::KeepOnlyNamed(const QSet<QString> &named, bool renumber)
         ReOrder();
 }
 
-void TLabelPrint::ApplyState(const TUndoState &state)
+void TLabelPrint::RestoreItems(const std::vector<QString> &names, const std::vector<QString> &forms)
 {
-    TXmlDocument page;
-    if (page.LoadFromBytes(state.Page.toUtf8()) && page.Root())
-        LoadPageValues(page.Root());
     QSet<QString> named;
-    for (size_t i = 0; i < state.Names.size(); ++i) {
-        named.insert(state.Names[i]);
-        if (TLabelItem *item = ItemForState(state.Names[i]))
-            item->LoadItemForm(state.Forms[i]);
+    for (size_t i = 0; i < names.size() && i < forms.size(); ++i) {
+        named.insert(names[i]);
+        if (TLabelItem *item = ItemForState(names[i]))
+            item->LoadItemForm(forms[i]);
     }
     // Each form brought its item's order back: the state's drawing order, exactly as it was
     // recorded.

@@ -1,43 +1,61 @@
 #pragma once
-// The undo history of a document: its states, oldest first. A state is the page values and
-// every item's saved form, each form the very text the item keeps for itself
-// (TLabelItem::ItemForm), so a state shares the form of every item its step did not change
-// with the states before it, and a picture is held once however many steps are kept.
+// The saved form of a document and the undo history made of it.
+//
+// The saved form is what the label file says about the document, less what no step of the
+// user's sets: the zoom (a view), which items are selected, the record table's rows and its
+// current record (records move while printing) and the time of the record file last
+// imported (it follows the file on disk). The commit path compares it to tell that a step
+// happened, an undo state is one, and restoring a state gives back exactly it: one
+// definition for all three, so no recorded step gives back nothing, and no step changes what
+// Undo leaves out.
+//
+// An item's form is the very text the item keeps for itself (TLabelItem::ItemForm), so a
+// state shares the form of every item its step did not change with the states before it,
+// and a picture is held once however many steps are kept.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-struct TUndoState {
-    QString Page;               // the page values undo gives back, as their XML
+struct TSavedForm {
+    // The document outside its items, one part an element of its label file, in the file's
+    // order: "Global", the five settings records, each parameter, each serial number.
+    std::vector<QString> Parts;
     std::vector<QString> Names; // the items in drawing order
-    std::vector<QString> Forms; // and their saved forms
-    // The same page and items; a form shared between states is told at once.
-    bool SameAs(const TUndoState &other) const;
+    std::vector<QString> Items; // and their saved forms
+    // A form shared between states is told at once.
+    bool operator==(const TSavedForm &other) const;
 };
 
 class TUndoList {
 public:
     qsizetype size() const { return qsizetype(FStates.size()); }
     bool isEmpty() const { return FStates.empty(); }
-    const TUndoState &at(qsizetype i) const { return FStates[size_t(i)].State; }
+    const TSavedForm &at(qsizetype i) const { return FStates[size_t(i)].State; }
 
     void clear() { FStates.clear(); }
-    void append(TUndoState state);
+    void append(TSavedForm state);
     // Keeps the first `count` states.
     void truncate(qsizetype count);
     void removeFirst();
+    // The program moved the document on from `was` to `now` outside any step of the user's
+    // (a print run's serial numbers, text-file line and scanned parameter): wherever the two
+    // differ, every state that holds what `was` holds there takes what `now` holds, so no
+    // Undo brings back what the run moved on, and a state where a step of the user's had put
+    // something else keeps it. A part is a settings record, a parameter, a serial number or
+    // an item; lists whose length changed are carried whole.
+    void Carry(const TSavedForm &was, const TSavedForm &now);
 
-    // Each state as a text: its page values and its items' forms (a form longer than a
-    // few thousand characters, a picture's, cut to its start and its length), then the
-    // number the state got when it was recorded. Two readings are equal exactly when no
-    // state was recorded or dropped between them, and where two states differ their texts
+    // Each state as a text: its parts and its items' forms (a form longer than a few
+    // thousand characters, a picture's, cut to its start and its length), then the number
+    // the state got when it was recorded. Two readings are equal exactly when no state was
+    // recorded, dropped or carried on between them, and where two states differ their texts
     // show how. Tests and checks compare histories this way.
     QStringList Texts() const;
     operator QStringList() const { return Texts(); }
 
 private:
     struct TNumbered {
-        TUndoState State;
+        TSavedForm State;
         quint64 Number;
     };
     std::vector<TNumbered> FStates;

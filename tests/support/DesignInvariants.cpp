@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -152,30 +154,17 @@ QString FileText(TLabelPrint &document)
 QString SavedForm(TLabelPrint &document)
 {
     QString form = FileText(document);
-    static const QRegularExpression places(Element(QStringLiteral("zoomRate")) + u'|' +
-                                           Element(QStringLiteral("RecNo")) + u'|' +
-                                           Element(QStringLiteral("Selected")));
+    static const QRegularExpression places(
+        Element(QStringLiteral("zoomRate")) + u'|' + Element(QStringLiteral("RecNo")) + u'|' +
+        Element(QStringLiteral("Selected")) + u'|' + Element(QStringLiteral("dataLastModiDate1")));
     return form.remove(places);
 }
 
 QString UndoForm(TLabelPrint &document)
 {
-    const QString form = SavedForm(document);
-    static const QRegularExpression global(QStringLiteral("<Global>.*</Global>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression items(QStringLiteral("<Items>.*</Items>|<Items/>"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    QStringList pageValues{QStringLiteral("PaperWidth"),   QStringLiteral("PaperHeight"), QStringLiteral("DPI"),
-                           QStringLiteral("Width"),        QStringLiteral("Height"),      QStringLiteral("RowCount"),
-                           QStringLiteral("ColumnCount"),  QStringLiteral("Left"),        QStringLiteral("Top"),
-                           QStringLiteral("ColumnMargin"), QStringLiteral("RowMargin")};
-    static const QRegularExpression page(
-        pageValues.replaceInStrings(QRegularExpression(QStringLiteral("^(.*)$")), QStringLiteral("<\\1>[^<]*</\\1>"))
-            .join(u'|'));
-    QString result;
-    for (auto it = page.globalMatch(global.match(form).captured()); it.hasNext();)
-        result += it.next().captured();
-    return result + items.match(form).captured();
+    static const QRegularExpression rows(QStringLiteral("<Table1>.*</Table1>|<Table1/>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    return SavedForm(document).remove(rows);
 }
 
 // ---- views in step ---------------------------------------------------------------------
@@ -325,6 +314,38 @@ TBreaches GridInStep(const TFmMainDesign &window)
     return breaches;
 }
 
+TBreaches DataSettingsInStep(const TFmMainDesign &window)
+{
+    TBreaches breaches;
+    const TFmData *data = window.DataWindow();
+    const TLabelPrint *document = window.aLabelPrint();
+    if (!data || !data->isVisible() || !document)
+        return breaches;
+    const struct {
+        const char *name;
+        bool shown, held;
+    } boxes[] = {
+        {"print from the current record", data->rbPrintPosCur->isChecked(), document->FDataPrintPos1 == 1},
+        {"move on by one", data->rbMoveStep1->isChecked(), document->FDataMoveStep1 == 1},
+        {"print once", data->cbPrintOnce1->isChecked(), document->FDataPrintOnce1 != 0},
+        {"automatic import", data->Check_AutoImport1->isChecked(), document->FdataAutoImport1},
+        {"skip the first line", data->Check_IgnoreFirstLine1->isChecked(), document->FdataIgnoreFirsLine1},
+    };
+    for (const auto &box : boxes)
+        if (box.shown != box.held)
+            breaches << TBreach{QStringLiteral("data-box-stale"),
+                                QStringLiteral("the record window's \"%1\" shows %2, the document holds %3")
+                                    .arg(QLatin1String(box.name))
+                                    .arg(box.shown)
+                                    .arg(box.held)};
+    const QLineEdit *file = data->Edit_ImportFileName1;
+    if (!(file->hasFocus() && file->isModified()) && file->text().trimmed() != document->FdataImportFile1)
+        breaches << TBreach{QStringLiteral("data-box-stale"),
+                            QStringLiteral("the record window's import file shows \"%1\", the document holds \"%2\"")
+                                .arg(file->text(), document->FdataImportFile1)};
+    return breaches;
+}
+
 TBreaches SurfaceCoversLabel(const TFmMainDesign &window)
 {
     TBreaches breaches;
@@ -354,7 +375,8 @@ TBreaches SurfaceCoversLabel(const TFmMainDesign &window)
 
 TBreaches ViewsInStep(const TFmMainDesign &window)
 {
-    return PanelInStep(window) + RulersInStep(window) + GridInStep(window) + SurfaceCoversLabel(window);
+    return PanelInStep(window) + RulersInStep(window) + GridInStep(window) + DataSettingsInStep(window) +
+           SurfaceCoversLabel(window);
 }
 
 // ---- the document ----------------------------------------------------------------------------
@@ -613,7 +635,7 @@ TBreaches TDocumentWatch::End(unsigned licence)
                                 .arg(FModified)
                                 .arg(document->IsModified)};
     }
-    breaches += CheckHistory(*document, written);
+    breaches += CheckHistory(*document, licence & slProgress);
     if (changed)
         breaches += SavedFormLoadsAgain(*document);
     return breaches;
@@ -652,19 +674,49 @@ TBreaches TDocumentWatch::CheckLook(TLabelPrint &document, const QString &form)
     return breaches;
 }
 
-TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
+TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
 {
     TBreaches breaches;
     const THistory now = History(document);
     const QString undoForm = UndoForm(document);
+    // A run's progress changes states in place: they keep the numbers they were recorded
+    // with, and where they are compared, they are compared by those.
+    const auto numbers = [progress](const QStringList &states) {
+        if (!progress)
+            return states;
+        QStringList numbered;
+        for (const QString &state : states)
+            numbered << state.mid(state.lastIndexOf(u'\n') + 1);
+        return numbered;
+    };
+    const bool carried = now != FHistory && now.pos == FHistory.pos && numbers(now.states) == numbers(FHistory.states);
+    if (carried)
+        FUndoForms.assign(std::size_t(now.states.size()), QString());
     bool recorded = false;
-    if (now == FHistory) {
-        // Nothing recorded: the items and page values are what they were, unless the save
-        // put the items in their drawing order.
-        if (undoForm != FUndoForm && !written && !DiffersOnlyByFit(document, FUndoForm, undoForm))
-            breaches << TBreach{QStringLiteral("edit-not-recorded"),
-                                QStringLiteral("the items or page values changed and no undo step was recorded: %1")
-                                    .arg(FirstDifference(FUndoForm, undoForm))};
+    if (now == FHistory || carried) {
+        // Nothing recorded: what Undo gives back is what it was, or a run moved it on and
+        // every state took that in.
+        const bool changed = undoForm != FUndoForm && !DiffersOnlyByFit(document, FUndoForm, undoForm);
+        if (changed && !carried)
+            breaches << TBreach{progress ? QStringLiteral("progress-not-carried") : QStringLiteral("edit-not-recorded"),
+                                QStringLiteral("%1: %2")
+                                    .arg(progress ? QStringLiteral("a run moved the document on and the undo "
+                                                                   "states kept what it moved, for Undo to bring back")
+                                                  : QStringLiteral("what Undo gives back changed and no undo step "
+                                                                   "was recorded"),
+                                         FirstDifference(FUndoForm, undoForm))};
+        // Carried, the state in force is the document as the run left it.
+        const auto content = [](const QString &state) { return state.left(state.lastIndexOf(u'\n')); };
+        if (carried && now.pos >= 0 && now.pos < now.states.size()) {
+            TUndoList inForce;
+            inForce.append(::SavedForm(document));
+            if (content(now.states.at(now.pos)) != content(inForce.Texts().front()))
+                breaches << TBreach{QStringLiteral("progress-carried-other"),
+                                    QStringLiteral("the undo states took a run's progress and the one in force is "
+                                                   "not the document: %1")
+                                        .arg(FirstDifference(content(now.states.at(now.pos)),
+                                                             content(inForce.Texts().front())))};
+        }
     } else if (now.states == FHistory.states) {
         // Undo or redo walks the list, one state a step, to the form recorded there.
         const int pos = now.pos;
@@ -685,12 +737,13 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
     } else {
         // New states follow the one that was in force; the oldest go only to keep the list
         // short.
+        const QStringList states = numbers(now.states), before = numbers(FHistory.states);
         const qsizetype kept = FHistory.pos + 1;
         qsizetype dropped = -1;
         for (qsizetype d = 0; d <= kept && dropped < 0; ++d) {
-            if (d > 0 && now.states.size() < kMaxUndoSnapshots)
+            if (d > 0 && states.size() < kMaxUndoSnapshots)
                 break;
-            if (now.states.size() >= kept - d && now.states.mid(0, kept - d) == FHistory.states.mid(d, kept - d))
+            if (states.size() >= kept - d && states.mid(0, kept - d) == before.mid(d, kept - d))
                 dropped = d;
         }
         if (dropped < 0) {
@@ -716,9 +769,25 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
                                         .arg(changes.join(QStringLiteral("; then ")))};
             }
             recorded = added == 1;
+            // A step is recorded for what Undo gives back, and for no less: one that changes
+            // nothing of it, or only where texts are fitted to what they show (the program's
+            // own adjustment), gives back nothing a user did.
+            if (recorded && progress) {
+                // The run after the step may have moved on what the step left: Undo is
+                // probed against the step alone elsewhere.
+            } else if (recorded && undoForm == FUndoForm) {
+                breaches << TBreach{QStringLiteral("empty-undo-step"),
+                                    QStringLiteral("an undo step was recorded and what Undo gives back did not change")};
+            } else if (recorded && DiffersOnlyByFit(document, FUndoForm, undoForm)) {
+                breaches << TBreach{QStringLiteral("fit-recorded"),
+                                    QStringLiteral("an undo step was recorded for texts fitted to what they show: %1")
+                                        .arg(FirstDifference(FUndoForm, undoForm))};
+            }
             FUndoForms.erase(FUndoForms.begin(), FUndoForms.begin() + std::ptrdiff_t(std::min<qsizetype>(
                                                                           dropped, qsizetype(FUndoForms.size()))));
             FUndoForms.resize(std::size_t(now.states.size()));
+            if (progress && now.states.mid(0, kept - dropped) != FHistory.states.mid(dropped, kept - dropped))
+                std::fill(FUndoForms.begin(), FUndoForms.end(), QString());
         }
         if (now.pos >= 0 && now.pos < now.states.size())
             FUndoForms[std::size_t(now.pos)] = undoForm;
@@ -728,8 +797,10 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool written)
         if (!added.isEmpty())
             breaches += TextsFitted(document, added);
     }
+    if (carried && now.pos >= 0 && now.pos < now.states.size())
+        FUndoForms[std::size_t(now.pos)] = undoForm;
     FHistory = now;
-    if (FProbeUndo && recorded) {
+    if (FProbeUndo && recorded && !progress) {
         breaches += ProbeUndo(document, FUndoForm, undoForm);
         // Where the presses left the history is where the next step starts from.
         if (const THistory probed = History(document); probed != FHistory) {

@@ -31,10 +31,13 @@ using TBreaches = QList<TBreach>;
 QString BreachText(const TBreaches &breaches);
 
 // What the label file writes for the document, less where the user stands (the zoom, the
-// current record, which items are selected): the file keeps those, but they are no edit.
-// Writing it changes nothing in the document.
+// current record, which items are selected) and the time of the record file last imported
+// (it follows that file): the file keeps those, but they are no edit. Writing it changes
+// nothing in the document.
 QString SavedForm(TLabelPrint &document);
-// The part of the saved form an undo step holds: the items and the page values.
+// The part of the saved form an undo step holds: all of it but the record table's rows
+// (records move while printing): the page values, the data settings, the parameters, the
+// serial numbers and the items.
 QString UndoForm(TLabelPrint &document);
 
 // ---- views in step ---------------------------------------------------------------------
@@ -49,10 +52,13 @@ TBreaches RulersInStep(const TFmMainDesign &window);
 // The record grid, while its window is open, has the table's current record as its row, and
 // that row is highlighted.
 TBreaches GridInStep(const TFmMainDesign &window);
+// The record table window's boxes, while it is open, show the document's record settings
+// (the file name entry unless it is being typed in): an Undo gives them back there too.
+TBreaches DataSettingsInStep(const TFmMainDesign &window);
 // The surface, which the design area scrolls over, reaches over the whole label at its zoom
 // and the document's DPI.
 TBreaches SurfaceCoversLabel(const TFmMainDesign &window);
-// All four.
+// All five.
 TBreaches ViewsInStep(const TFmMainDesign &window);
 
 // ---- the document ----------------------------------------------------------------------------
@@ -96,6 +102,11 @@ enum TStepLicence : unsigned {
     // Writes the file only when the document was modified before the step (the preview and
     // the print save a modified document first).
     slSaveIfModified = 4,
+    // Runs something that moves the document on without being an edit (a print moves the
+    // serial numbers, the text file's line and a scanned parameter on; a batch of codes
+    // moves its first value on): what it moved goes into the undo states in place, none is
+    // added for it, and no Undo brings it back.
+    slProgress = 8,
 };
 
 // Watches the open document across steps: Begin() before a step, End() after it. A step
@@ -139,7 +150,7 @@ private:
     void Restart();
     TBreaches CheckHandedOver(TLabelPrint &document);
     TBreaches CheckLook(TLabelPrint &document, const QString &form);
-    TBreaches CheckHistory(TLabelPrint &document, bool written);
+    TBreaches CheckHistory(TLabelPrint &document, bool progress);
     TBreaches ProbeUndo(TLabelPrint &document, const QString &before, const QString &after);
     QSet<QString> ItemNames() const;
 

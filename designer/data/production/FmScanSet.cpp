@@ -11,6 +11,7 @@
 #include <QSpinBox>
 
 #include "designer/base/DialogRunner.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/ScanSetTexts.h"
@@ -183,7 +184,11 @@ void TFmScanSet::SaveSetting()
 
 void TFmScanSet::ActionSaveExecute()
 {
-    SaveSetting();
+    // Through the commit path: the settings are part of what Undo gives back.
+    if (FLabel)
+        CommitChange(*FLabel, FLink ? FLink->DocumentEvents() : nullptr, [this](TLabelPrint &) { SaveSetting(); });
+    else
+        SaveSetting();
     accept();
 }
 

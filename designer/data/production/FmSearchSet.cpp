@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmFieldSelect.h"
@@ -161,6 +162,10 @@ void TFmSearchSet::ActionSelectFieldExecute()
 
 void TFmSearchSet::ActionSaveExecute()
 {
-    SaveSetting();
+    // Through the commit path: the settings are part of what Undo gives back.
+    if (FDocument)
+        CommitChange(*FDocument, FLink ? FLink->DocumentEvents() : nullptr, [this](TLabelPrint &) { SaveSetting(); });
+    else
+        SaveSetting();
     accept();
 }

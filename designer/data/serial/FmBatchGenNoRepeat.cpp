@@ -210,20 +210,33 @@ void TFmBatchGenNoRepeat::SaveSetting()
         WriteControls(*FSetting);
 }
 
+void TFmBatchGenNoRepeat::CommitSetting()
+{
+    // Through the commit path: the settings are part of what Undo gives back.
+    if (FDocument != nullptr)
+        CommitChange(*FDocument, FEvents, [this](TLabelPrint &) { SaveSetting(); });
+    else
+        SaveSetting();
+}
+
 void TFmBatchGenNoRepeat::ActionOKExecute()
 {
-    if (FSetting == nullptr || FTable == nullptr)
+    if (FSetting == nullptr || FTable == nullptr || FDocument == nullptr)
         return;
     // The checks see the controls as typed; a length that is no number counts as 0 here.
     TLabelBatchGenNoRepeat shown = *FSetting;
     WriteControls(shown);
     CheckBatchGen(shown, StrToIntDef(Trimmed(edLen), 0));
     edChars->setText(shown.CharsUsed);
-    SaveSetting();
-    const TBatchGenOutcome outcome = GenerateBatch(*FSetting, *FTable);
+    CommitSetting();
+    // The codes generated are used: the first value they moved on is no edit Undo takes back.
+    TBatchGenOutcome outcome;
+    CommitProgress(*FDocument, FEvents, cfTexts, [this, &outcome](TLabelPrint &document) {
+        outcome = GenerateBatch(*FSetting, *FTable);
+        if (outcome.Appended > 0)
+            document.IsModified = true;
+    });
     edInitValue->setText(FSetting->ValueFirst);
-    if (outcome.Appended > 0 || FSetting->ValueFirst != shown.ValueFirst)
-        CommitChange(*FDocument, FEvents, cfTexts, [](TLabelPrint &document) { document.IsModified = true; });
     if (!outcome.Error.isEmpty())
         RaiseToErrorSink(outcome.Error);
     accept();
@@ -246,17 +259,18 @@ void TFmBatchGenNoRepeat::btDate2Click()
 
 void TFmBatchGenNoRepeat::FillDate(TBatchDatePart part)
 {
-    SaveSetting();
     if (FSetting == nullptr)
         return;
-    FillBatchDate(*FSetting, part);
+    // The date goes into the entry; the document takes the settings when the dialog closes.
+    TLabelBatchGenNoRepeat shown = *FSetting;
+    WriteControls(shown);
+    FillBatchDate(shown, part);
     const bool prefix = part == TBatchDatePart::Prefix2;
-    (prefix ? edPrefix[1] : edSuffix[1])->setText(prefix ? FSetting->Prefix2 : FSetting->Suffix2);
-    SaveSetting();
+    (prefix ? edPrefix[1] : edSuffix[1])->setText(prefix ? shown.Prefix2 : shown.Suffix2);
 }
 
 void TFmBatchGenNoRepeat::done(int result)
 {
-    SaveSetting();
+    CommitSetting();
     TQuibForm::done(result);
 }

@@ -30,6 +30,8 @@ public:
     void SetData(TLabelBatchGenNoRepeat &setting, TLabelPrint &document, TRecordTable &table, TDesignEvents *events);
     void ReadSetting();
     void SaveSetting();
+    // The controls into the document's settings, as one step of the user's.
+    void CommitSetting();
     void UpdateMsg();
 
     // Commands.

@@ -17,6 +17,7 @@
 
 #include "data/table/ControlsHeld.h"
 #include "designer/base/DesignEvents.h"
+#include "designer/base/DocumentCommit.h"
 #include "designer/base/MenuToolButton.h"
 #include "designer/base/MsgBox.h"
 #include "designer/base/SlotGuard.h"
@@ -359,16 +360,19 @@ void TFmDataSql::RowPicked(const QModelIndex &index)
 void TFmDataSql::ActionSaveExecute()
 {
     if (FDocument != nullptr) {
-        SaveSetting();
-        TSqlSource &source = Source();
-        TLabelSql &sql = FDocument->FLabelSql;
-        if (source.IsOpenFor(sql)) {
-            // The row picked is where a run from the current record starts.
-            sql.RecNo = static_cast<int>(source.RowNo());
-        } else if (source.IsConnected() || source.IsOpen()) {
-            // Opened with values that were not saved: it must not feed the label.
-            source.Close();
-        }
+        // Through the commit path: the settings are part of what Undo gives back.
+        CommitChange(*FDocument, FEvents, [this](TLabelPrint &document) {
+            WriteControls(document.FLabelSql);
+            TSqlSource &source = Source();
+            TLabelSql &sql = document.FLabelSql;
+            if (source.IsOpenFor(sql)) {
+                // The row picked is where a run from the current record starts.
+                sql.RecNo = static_cast<int>(source.RowNo());
+            } else if (source.IsConnected() || source.IsOpen()) {
+                // Opened with values that were not saved: it must not feed the label.
+                source.Close();
+            }
+        });
     }
     accept();
 }

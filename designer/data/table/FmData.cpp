@@ -362,7 +362,7 @@ void TFmData::CommitRows(const std::function<bool()> &change)
         change();
         return;
     }
-    CommitChange(*FDocument, FEvents, [&change](TLabelPrint &d) {
+    CommitProgress(*FDocument, FEvents, 0, [&change](TLabelPrint &d) {
         if (change())
             d.IsModified = true;
     });

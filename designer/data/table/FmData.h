@@ -102,7 +102,9 @@ private:
     void ShowRecord(qsizetype row);
     // Every change of the rows goes through here: the label file holds them, so the change is
     // committed, and `change` returning true (the rows differ from before) marks the document
-    // modified, as the commit's comparison of the rest does not look at records.
+    // modified, as the commit's comparison of the rest does not look at records. Rows are data,
+    // not a step of the label's: what comes with them (the file they came from, texts fitted
+    // to their values) goes into every undo state, and no Undo takes it back.
     void CommitRows(const std::function<bool()> &change);
     // After the rows of `file` came in, inside their commit: the document watches that file
     // from now on, with its time.

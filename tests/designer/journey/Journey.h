@@ -17,7 +17,10 @@
 // (the a-th item of those there, ...), so any sub-list is a journey too and a failing one
 // shrinks by deleting steps. Its text form ("click-item 1 0; command ActionPrint 7") is what
 // a regression row holds; commands and keys go by name, so rows keep their meaning as the
-// tables grow.
+// tables grow. A step marked "saved" ("saved drag-item 2 5") begins with the document
+// saved, so it starts from a document that is not modified: a step that changes the label
+// and fails to mark it shows only from there.
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -31,6 +34,7 @@ namespace brxtest {
 struct TJourneyStep {
     int kind = 0;
     std::uint32_t a = 0, b = 0;
+    bool saved = false; // the document is saved (quietly) before the step
 };
 using TJourneySteps = std::vector<TJourneyStep>;
 
@@ -38,6 +42,9 @@ using TJourneySteps = std::vector<TJourneyStep>;
 // between them, so that together they take every command.
 inline constexpr int kFixedSeeds = 8;
 
+// A seed's journey. The first step of each kind and the first of each command in it are
+// marked saved, so that the seeds together take every kind of step and every command from a
+// document that is not modified.
 TJourneySteps RandomJourney(std::uint64_t seed, int steps);
 // "kind a b; kind a b"; unknown kinds are dropped.
 QString JourneyText(const TJourneySteps &steps);
@@ -49,6 +56,18 @@ QString StepDescription(const TJourneyStep &step);
 // them.
 QStringList EveryStepTaken();
 
+// How often a kind of step or a command was taken (found something to act on), and how
+// often the document was not modified when it began.
+struct TTaken {
+    int times = 0;
+    int fromClean = 0;
+};
+using TTakenCounts = QMap<QString, TTaken>;
+void AddTaken(TTakenCounts &into, const TTakenCounts &counts);
+// One line a kind or command of EveryStepTaken(): "drag-item: 12 taken, 3 from clean"; those
+// never taken, or never from clean, are named at the end.
+QString TakenReport(const TTakenCounts &counts);
+
 // How a run ended: the first step with a breach not known open (-1: none), its breaches,
 // and every breach of a known open kind met on the way.
 struct TJourneyResult {
@@ -59,7 +78,7 @@ struct TJourneyResult {
     // Each step played, with how its dialogs were answered.
     QStringList log;
     // The kinds of step and the commands that were taken (that found something to act on).
-    QSet<QString> taken;
+    TTakenCounts taken;
     bool Failed() const { return failedStep >= 0; }
 };
 

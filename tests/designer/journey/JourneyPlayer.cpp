@@ -161,13 +161,17 @@ TBreaches TJourneyPlayer::ReportBreaches(bool mayReport) const
     return breaches;
 }
 
-TBreaches TJourneyPlayer::Step(const TJourneyStep &step, QSet<QString> &taken)
+TBreaches TJourneyPlayer::Step(const TJourneyStep &step, TTakenCounts &taken)
 {
+    // The user has just saved (a file name is needed to save without a question).
+    if (step.saved && FWindow->aLabelPrint() && !FWindow->FileName().isEmpty())
+        FWindow->SaveDocumentMute();
     FRunner.BeginStep(step.b * 2654435761u + step.a);
     FReports.clear();
     FEscaped.clear();
     FStepBreaches.clear();
     FWatch->Begin();
+    const bool clean = FWindow->aLabelPrint() && !Doc().IsModified;
     const TPlayed played = Play(step);
     Settle();
     // Exit closed the window: the user starts the program again on what it left.
@@ -176,11 +180,12 @@ TBreaches TJourneyPlayer::Step(const TJourneyStep &step, QSet<QString> &taken)
         (void)QTest::qWaitForWindowExposed(FWindow.get());
         Settle();
     }
-    if (played.acted) {
-        taken.insert(KindName(step.kind));
-        if (!played.taken.isEmpty())
-            taken.insert(played.taken);
-    }
+    if (played.acted)
+        for (const QString &name : {KindName(step.kind), played.taken})
+            if (!name.isEmpty()) {
+                ++taken[name].times;
+                taken[name].fromClean += clean ? 1 : 0;
+            }
     unsigned licence = played.licence;
     // Every dialog closed with Cancel or Esc, nothing in it touched: only looked.
     if (FRunner.AllCancelled())
@@ -283,7 +288,8 @@ TJourneyPlayer::TPlayed TJourneyPlayer::Play(const TJourneyStep &step)
     case skPanelControl:
         return {slEdit, PanelControl(a, b)};
     case skDataControl:
-        return {slEdit, DataControl(a)};
+        // A batch of codes generated moves its first value on.
+        return {slEdit | slProgress, DataControl(a)};
     case skActivate:
         Activate(a);
         return {slLook, true};
@@ -295,6 +301,10 @@ TJourneyPlayer::TPlayed TJourneyPlayer::Play(const TJourneyStep &step)
         return {slLook, View(a, b)};
     case skOutsideRewrite:
         return OutsideRewrite();
+    case skListEdit:
+        FRunner.BeginStep(b, TJourneyRunner::TPlan::EditRow);
+        Trigger(a % 2 ? FWindow->ActionSNs : FWindow->ActionParas);
+        return {slEdit, true};
     default:
         return {};
     }

@@ -57,7 +57,7 @@ private:
         QString taken; // a command's name, for the run's `taken`
     };
 
-    TBreaches Step(const TJourneyStep &step, QSet<QString> &taken);
+    TBreaches Step(const TJourneyStep &step, TTakenCounts &taken);
 
     static void Settle();
 

@@ -368,7 +368,7 @@ TJourneyPlayer::TPlayed TJourneyPlayer::OutsideRewrite()
     if (watched.isEmpty() || !QFileInfo(watched).isFile()) {
         FRunner.BeginStep(0, TJourneyRunner::TPlan::ImportRecords);
         data->ActionImportTxt->trigger();
-        return {slEdit, false};
+        return {slEdit | slProgress, false};
     }
     const bool ticked = data->Check_AutoImport1->isChecked();
     const QString mark = QStringLiteral("W%1-").arg(++FRewrites);
@@ -379,7 +379,7 @@ TJourneyPlayer::TPlayed TJourneyPlayer::OutsideRewrite()
         FStepBreaches << TBreach{QStringLiteral("auto-import-ignored"),
                                  QStringLiteral("\"Automatic import\" is ticked and the rewritten %1 was not imported")
                                      .arg(QFileInfo(watched).fileName())};
-    return {ticked ? unsigned(slEdit) : unsigned(slLook), true};
+    return {ticked ? unsigned(slEdit | slProgress) : unsigned(slLook), true};
 }
 
 bool TJourneyPlayer::TableShows(const QString &value)

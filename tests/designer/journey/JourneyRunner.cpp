@@ -253,6 +253,24 @@ int TJourneyRunner::AnswerAsPlanned(QDialog &dialog, const QString &name)
                                   .arg(paper->chkIsLock->isChecked() ? QStringLiteral("ticked")
                                                                      : QStringLiteral("unticked"));
         }
+    } else if (FPlan == TPlan::EditRow) {
+        if (auto *list = qobject_cast<TRecordListForm *>(&dialog)) {
+            if (!FListEdited) {
+                FListEdited = true;
+                QPushButton *button = list->btnEdit->isEnabled() ? list->btnEdit : list->btnAdd;
+                answers << name + QStringLiteral(": button \"%1\"").arg(button->text());
+                ClickButton(button);
+            }
+            Close(dialog, 2, name);
+            return dialog.result();
+        }
+        for (const char *field : {"edtValue", "edtValueCur"})
+            if (auto *entry = dialog.findChild<QLineEdit *>(QLatin1String(field)); entry && entry->isEnabled()) {
+                const QString value = QString::number(1 + Draw(999));
+                answers << name + QStringLiteral(": %1 typed \"%2\"").arg(QLatin1String(field), value);
+                TypeOver(entry, value);
+                FTouched = true;
+            }
     } else if (FPlan == TPlan::Untouched) {
         if (auto *list = qobject_cast<TRecordListForm *>(&dialog)) {
             if (!FListEdited && list->btnEdit->isEnabled()) {

@@ -42,6 +42,10 @@ public:
         ToggleLock,
         // A file to open is the record file; every dialog answered with OK.
         ImportRecords,
+        // In a parameter or serial-number list, Edit on its current row (Add when it has
+        // none), a new value typed (a parameter's value, a serial number's current value),
+        // OK, then the list closed with Esc.
+        EditRow,
     };
 
     explicit TJourneyRunner(TJourneyFiles files) : FFiles(std::move(files)) {}

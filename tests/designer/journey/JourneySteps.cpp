@@ -27,7 +27,7 @@ const TCommandLicence kCommandLicences[] = {
     {"ActionSave",         slEdit | slSave},
     {"ActionSaveAs",       slEdit | slSave},
     // A print moves the serial numbers and records on and saves that.
-    {"ActionPrint",        slEdit | slSave | slSaveIfModified},
+    {"ActionPrint",        slEdit | slSave | slSaveIfModified | slProgress},
     {"ActionPreview",      slSaveIfModified},
     {"ActionSaveToPic",    slLook},
     {"ActionLarger",       slLook},
@@ -42,9 +42,9 @@ const TCommandLicence kCommandLicences[] = {
     {"ActionAbout",        slLook},
     {"ActionLink",         slLook},
     {"ActionData",         slLook},
-    // The settings these edit are saved at their OK.
-    {"ActionScanWork",     slEdit | slSave},
-    {"ActionSearchWork",   slEdit | slSave},
+    // The settings these edit are saved at their OK; their runs print.
+    {"ActionScanWork",     slEdit | slSave | slProgress},
+    {"ActionSearchWork",   slEdit | slSave | slProgress},
     {"ActionDB",           slEdit | slSave},
     {"ActionTxtData",      slEdit | slSave},
 };
@@ -102,6 +102,7 @@ const TKindRow kKinds[skCount] = {
     {"edit-unchanged",  2, true},
     {"view",            2, false},
     {"outside-rewrite", 1, true},
+    {"list-edit",       1, true},
 };
 // clang-format on
 
@@ -205,6 +206,16 @@ TJourneySteps RandomJourney(std::uint64_t seed, int steps)
         const std::uint32_t a = random.bounded(1000u), b = random.bounded(1000u);
         journey.push_back({kind, kind == skCommand ? command++ % std::uint32_t(Commands().size()) : a, b});
     }
+    // The first step of each kind begins from a saved document, and so does each command of
+    // the seed's own share: the seeds that reach it beyond their share take it from whatever
+    // state they are in (New and Open then ask whether to save).
+    QSet<int> met;
+    std::uint32_t commands = 0;
+    for (TJourneyStep &step : journey) {
+        const bool ownCommand = step.kind == skCommand && commands++ < share;
+        step.saved = !met.contains(step.kind) || ownCommand;
+        met << step.kind;
+    }
     return journey;
 }
 
@@ -212,7 +223,9 @@ QString JourneyText(const TJourneySteps &steps)
 {
     QStringList parts;
     for (const TJourneyStep &step : steps)
-        parts << QStringLiteral("%1 %2 %3").arg(KindName(step.kind), TextOfA(step)).arg(step.b);
+        parts << QStringLiteral("%1%2 %3 %4")
+                     .arg(step.saved ? QStringLiteral("saved ") : QString(), KindName(step.kind), TextOfA(step))
+                     .arg(step.b);
     return parts.join(QStringLiteral("; "));
 }
 
@@ -220,19 +233,24 @@ TJourneySteps ParseJourney(const QString &text)
 {
     TJourneySteps steps;
     for (const QString &part : text.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList words = part.split(u' ', Qt::SkipEmptyParts);
+        QStringList words = part.split(u' ', Qt::SkipEmptyParts);
+        const bool saved = words.size() == 4 && words[0] == QLatin1String("saved");
+        if (saved)
+            words.removeFirst();
         if (words.size() != 3)
             continue;
         for (int kind = 0; kind < skCount; ++kind)
             if (words[0] == QLatin1String(kKinds[kind].name))
-                steps.push_back({kind, ParseA(kind, words[1]), words[2].toUInt()});
+                steps.push_back({kind, ParseA(kind, words[1]), words[2].toUInt(), saved});
     }
     return steps;
 }
 
 QString StepDescription(const TJourneyStep &step)
 {
-    const QString head = QStringLiteral("%1 %2 %3").arg(KindName(step.kind), TextOfA(step)).arg(step.b);
+    const QString head = QStringLiteral("%1%2 %3 %4")
+                             .arg(step.saved ? QStringLiteral("saved ") : QString(), KindName(step.kind), TextOfA(step))
+                             .arg(step.b);
     switch (step.kind) {
     case skKey:
         return head + QStringLiteral("  (key %1)").arg(QLatin1String(KeyOf(step.a).name));
@@ -267,6 +285,9 @@ QString StepDescription(const TJourneyStep &step)
                                   : QStringLiteral("  (another window activated, then this one)"));
     case skOutsideRewrite:
         return head + QStringLiteral("  (the watched record file rewritten, the watch's interval passed)");
+    case skListEdit:
+        return head + (step.a % 2 ? QStringLiteral("  (a serial number's current value edited in its list)")
+                                  : QStringLiteral("  (a parameter's value edited in its list)"));
     default:
         return head;
     }
@@ -280,6 +301,32 @@ QStringList EveryStepTaken()
     for (const TCommandRow &row : Commands())
         names << QStringLiteral("command ") + QLatin1String(row.name);
     return names;
+}
+
+void AddTaken(TTakenCounts &into, const TTakenCounts &counts)
+{
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        into[it.key()].times += it->times;
+        into[it.key()].fromClean += it->fromClean;
+    }
+}
+
+QString TakenReport(const TTakenCounts &counts)
+{
+    QStringList lines, never, neverClean;
+    for (const QString &name : EveryStepTaken()) {
+        const TTaken taken = counts.value(name);
+        lines << QStringLiteral("%1: %2 taken, %3 from clean").arg(name).arg(taken.times).arg(taken.fromClean);
+        if (taken.times == 0)
+            never << name;
+        else if (taken.fromClean == 0)
+            neverClean << name;
+    }
+    if (!never.isEmpty())
+        lines << QStringLiteral("never taken: ") + never.join(QStringLiteral(", "));
+    if (!neverClean.isEmpty())
+        lines << QStringLiteral("never taken from clean: ") + neverClean.join(QStringLiteral(", "));
+    return lines.join(u'\n');
 }
 
 } // namespace brxtest

@@ -31,6 +31,7 @@ enum TStepKind {
     skEditUnchanged,
     skView,
     skOutsideRewrite,
+    skListEdit,
     skCount
 };
 

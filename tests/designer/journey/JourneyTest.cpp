@@ -4,6 +4,7 @@
 // (tests/support/KnownOpenFaults.h) do not stop a seed's run; the test then skips, naming them.
 #include <QSet>
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include "tests/designer/journey/Journey.h"
 #include "tests/support/KnownOpenFaults.h"
@@ -35,13 +36,13 @@ constexpr int kStepsPerSeed = kSanitized ? 80 : 120;
 // seeds or their length grow with the tables.
 TEST(JourneyFixedSeeds, KeepTheInvariantsAndTakeEveryKindOfStep)
 {
-    QSet<QString> taken;
+    TTakenCounts taken;
     TBreaches knownOpen;
     QStringList knownFaults;
     for (int seed = 1; seed <= kFixedSeeds; ++seed) {
         const TJourneySteps steps = RandomJourney(std::uint64_t(seed), kStepsPerSeed);
         const TJourneyResult result = RunJourney(steps, false);
-        taken.unite(result.taken);
+        AddTaken(taken, result.taken);
         knownOpen += result.knownOpen;
         for (const QString &fault : result.knownFaults)
             if (!knownFaults.contains(fault))
@@ -49,13 +50,21 @@ TEST(JourneyFixedSeeds, KeepTheInvariantsAndTakeEveryKindOfStep)
         if (result.Failed())
             ADD_FAILURE() << ShrinkAndReport(std::uint64_t(seed), steps, result, false).toStdString();
     }
-    QStringList missed;
-    for (const QString &name : EveryStepTaken())
-        if (!taken.contains(name))
+    QStringList missed, missedClean;
+    for (const QString &name : EveryStepTaken()) {
+        if (taken.value(name).times == 0)
             missed << name;
+        else if (taken.value(name).fromClean == 0)
+            missedClean << name;
+    }
+    std::cout << "taken over the fixed seeds:\n" << TakenReport(taken).toStdString() << "\n";
     if (!kSanitized) {
         EXPECT_TRUE(missed.isEmpty()) << "never taken over the fixed seeds: "
                                       << missed.join(QStringLiteral(", ")).toStdString();
+        // A step that changes the label and leaves it unmarked shows only from a document that
+        // was not modified.
+        EXPECT_TRUE(missedClean.isEmpty()) << "never taken from a document that was not modified: "
+                                           << missedClean.join(QStringLiteral(", ")).toStdString();
     }
     if (!HasFailure() && !knownOpen.isEmpty())
         GTEST_SKIP() << "known open: " << knownFaults.join(QStringLiteral("; ")).toStdString() << "\n"

@@ -250,9 +250,9 @@ TEST(Undo, APictureNoStepChangedIsHeldOnceAndNotLoadedAgain)
     ASSERT_EQ(doc.listContent.size(), first + 11);
     const QString &form = picture->ItemForm();
     for (qsizetype i = first; i < doc.listContent.size(); ++i) {
-        const TUndoState &state = doc.listContent.at(i);
+        const TSavedForm &state = doc.listContent.at(i);
         ASSERT_EQ(state.Names.front(), picture->Name());
-        EXPECT_EQ(state.Forms.front().constData(), form.constData()) << "state " << i << " holds its own copy";
+        EXPECT_EQ(state.Items.front().constData(), form.constData()) << "state " << i << " holds its own copy";
     }
     for (int i = 0; i < 10; ++i)
         doc.UnDo();

@@ -149,8 +149,11 @@ TEST_F(FmBatchGen, TheDateButtonsFillPrefixAndSuffixTwo)
     QTest::mouseClick(dialog.btDate1, Qt::LeftButton);
     QTest::mouseClick(dialog.btDate2, Qt::LeftButton); // its switch is off
     EXPECT_EQ(dialog.edPrefix[1]->text(), QStringLiteral("03"));
-    EXPECT_EQ(setting.Prefix2, QStringLiteral("03"));
     EXPECT_EQ(dialog.edSuffix[1]->text(), QString());
+    // The settings reach the record when the dialog closes, through the commit path.
+    EXPECT_EQ(setting.Prefix2, QString());
+    dialog.reject();
+    EXPECT_EQ(setting.Prefix2, QStringLiteral("03"));
     EXPECT_EQ(setting.IsDate1, 1);
     EXPECT_EQ(setting.DateFmt1, 8);
     SetClock({});
