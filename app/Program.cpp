@@ -46,9 +46,6 @@ void TProgram::Create()
     // HasFilePara and may hide it.
     FMainDesign = std::make_unique<TFmMainDesign>(FFileParameter);
     FmMainDesign = FMainDesign.get();
-    // The label shows the record table's current record: a move in the table (a row chosen,
-    // an import, a print run) recomputes its texts.
-    QObject::connect(FDmBar.get(), &TdmBar::LabelRefreshText, FMainDesign.get(), &TFmMainDesign::RefreshTexts);
     QWidget *mainWindow = FMainDesign.get();
     const bool hasFilePara = FMainDesign->HasFilePara();
 

@@ -126,7 +126,10 @@ public:
         // What a run moved on stays moved on whatever is undone later.
         if (FKind == TCommitKind::Progress)
             d.CarryIntoHistory();
-        if (FKind == TCommitKind::Adjustment)
+        // A pointer move of a drag marks nothing: the drag's end compares the whole drag and
+        // marks the document when it changed, and a drag back to where it began changed
+        // nothing.
+        if (FKind == TCommitKind::Adjustment || FKind == TCommitKind::DragStep)
             d.IsModified = FWasModified;
         else
             d.IsModified = FWasModified || savedChanged || markedByChange;

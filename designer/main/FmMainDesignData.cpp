@@ -32,9 +32,13 @@
 
 void TFmMainDesign::ConnectCommandEvents()
 {
-    // The record grid follows the data module's current record through the notifier.
-    if (dmBar)
+    // The record grid follows the data module's current record through the notifier, and the
+    // label shows that record: a move in the table (a row chosen, an import, a print run)
+    // recomputes its texts, whoever made the window.
+    if (dmBar) {
         connect(dmBar, &TdmBar::CurrentRecordChanged, FEvents, &TDesignEvents::CurrentRecordChanged);
+        connect(dmBar, &TdmBar::LabelRefreshText, this, &TFmMainDesign::RefreshTexts);
+    }
     // The record table window stays open beside this one: it follows every new document
     // and never keeps the one being replaced.
     connect(FEvents, &TDesignEvents::DocumentReplacing, this, [this] {

@@ -446,8 +446,9 @@ namespace {
 
 // The form less what fitting derives: a text's width and height (its position stays: a
 // fit keeps the corner the text is anchored by) and an auto-sized label's extent, which
-// stands among the page values, never among the items.
-QString WithoutFit(const TLabelPrint &document, const QString &form)
+// stands among the page values, never among the items. `autoSized`: only the width of a
+// text sized by its width, and the height of one sized by its height, are fitted.
+QString WithoutFit(const TLabelPrint &document, const QString &form, bool autoSized = false)
 {
     static const QRegularExpression text(QStringLiteral("<TLabelText>.*?</TLabelText>"),
                                          QRegularExpression::DotMatchesEverythingOption);
@@ -463,10 +464,21 @@ QString WithoutFit(const TLabelPrint &document, const QString &form)
     }
     QString result = page;
     qsizetype at = 0;
+    static const QRegularExpression width(Element(QStringLiteral("Width")));
+    static const QRegularExpression height(Element(QStringLiteral("Height")));
     for (auto it = text.globalMatch(items); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         result += QStringView(items).mid(at, match.capturedStart() - at);
-        result += match.captured().remove(size);
+        QString element = match.captured();
+        if (!autoSized) {
+            element.remove(size);
+        } else {
+            if (element.contains(QStringLiteral("<AutoWidth>1</AutoWidth>")))
+                element.remove(width);
+            if (element.contains(QStringLiteral("<AutoHeight>1</AutoHeight>")))
+                element.remove(height);
+        }
+        result += element;
         at = match.capturedEnd();
     }
     result += QStringView(items).mid(at);
@@ -478,6 +490,12 @@ QString WithoutFit(const TLabelPrint &document, const QString &form)
 bool DiffersOnlyByFit(TLabelPrint &document, const QString &before, const QString &after)
 {
     return WithoutFit(document, before) == WithoutFit(document, after) && TextsFitted(document).isEmpty();
+}
+
+bool DiffersOnlyByAutoFit(TLabelPrint &document, const QString &before, const QString &after)
+{
+    return WithoutFit(document, before, true) == WithoutFit(document, after, true) &&
+           TextsFitted(document).isEmpty();
 }
 
 TBreaches DragsEnded(const TLabelPrint &document)
@@ -778,7 +796,7 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
             } else if (recorded && undoForm == FUndoForm) {
                 breaches << TBreach{QStringLiteral("empty-undo-step"),
                                     QStringLiteral("an undo step was recorded and what Undo gives back did not change")};
-            } else if (recorded && DiffersOnlyByFit(document, FUndoForm, undoForm)) {
+            } else if (recorded && DiffersOnlyByAutoFit(document, FUndoForm, undoForm)) {
                 breaches << TBreach{QStringLiteral("fit-recorded"),
                                     QStringLiteral("an undo step was recorded for texts fitted to what they show: %1")
                                         .arg(FirstDifference(FUndoForm, undoForm))};

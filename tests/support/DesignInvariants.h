@@ -75,6 +75,9 @@ TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names = {});
 // that moved, or an undo back to a state recorded for another record, gives a text another
 // box without being an edit: what the box is follows from what the text shows.
 bool DiffersOnlyByFit(TLabelPrint &document, const QString &before, const QString &after);
+// The same, where only what the fit of an auto-sized text or label sets differs: the width
+// of a text sized by its width, the height of one sized by its height.
+bool DiffersOnlyByAutoFit(TLabelPrint &document, const QString &before, const QString &after);
 // No drag outlives the gesture: once a step is over, no item is being moved or sized.
 TBreaches DragsEnded(const TLabelPrint &document);
 

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DocumentCommit.h"
@@ -100,27 +101,40 @@ TEST(DocumentCommit, ANoOpNeverClearsTheModifiedFlag)
     EXPECT_EQ(spies.modified.size(), 0);
 }
 
-// A drag commits on every pointer move; it is one undo step, and undo brings back the start.
+// A drag commits on every pointer move; its end alone decides: one undo step and the
+// document marked when the drag changed it, and undo brings back the start.
 TEST(DocumentCommit, ADragIsOneStep)
 {
-    TLabelPrint doc;
-    TLabelItem *item = AddRect(doc);
-    const TFixed left = item->Left();
-    doc.IsModified = false;
-    const qsizetype before = doc.listContent.size();
-    TDesignEvents events;
-    TSpies spies(events);
-    const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
-    TDragCommit drag(doc, &events, [&](TLabelPrint &d) { d.StartMoving(x, y); });
-    for (int step = 1; step <= 3; ++step)
-        drag.Step([&](TLabelPrint &d) { d.DoingMoving(x + Mm(step), y); });
-    EXPECT_TRUE(doc.IsModified) << "modified as soon as something moved";
-    EXPECT_EQ(doc.listContent.size(), before) << "nothing recorded while the drag goes on";
-    drag.End([&](TLabelPrint &d) { d.StopMoving(x + Mm(3), y); });
-    EXPECT_EQ(doc.listContent.size() - before, 1);
-    EXPECT_EQ(spies.modified.size(), 1);
-    CommitChange(doc, &events, [](TLabelPrint &d) { d.UnDo(); });
-    EXPECT_EQ(item->Left(), left);
+    const struct {
+        const char *id;
+        std::vector<int> moves; // pointer moves, mm to the right of the press
+        int steps;
+        const char *why;
+    } cases[] = {
+        {"moved", {1, 2, 3}, 1, "the end of the drag records it and marks the document"},
+        {"moved and back", {1, 2, 0}, 0, "a drag back to where it began changed nothing"},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        TLabelItem *item = AddRect(doc);
+        const TFixed left = item->Left();
+        doc.IsModified = false;
+        const qsizetype before = doc.listContent.size();
+        TDesignEvents events;
+        TSpies spies(events);
+        const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
+        TDragCommit drag(doc, &events, [&](TLabelPrint &d) { d.StartMoving(x, y); });
+        for (const int mm : c.moves)
+            drag.Step([&](TLabelPrint &d) { d.DoingMoving(x + Mm(mm), y); });
+        EXPECT_FALSE(doc.IsModified) << c.id << ": the drag's end decides";
+        EXPECT_EQ(doc.listContent.size(), before) << c.id << ": nothing recorded while the drag goes on";
+        drag.End([&](TLabelPrint &d) { d.StopMoving(x + Mm(c.moves.back()), y); });
+        EXPECT_EQ(doc.listContent.size() - before, c.steps) << c.id << ": " << c.why;
+        EXPECT_EQ(doc.IsModified, c.steps == 1) << c.id << ": " << c.why;
+        EXPECT_EQ(spies.modified.size(), c.steps) << c.id;
+        CommitChange(doc, &events, [](TLabelPrint &d) { d.UnDo(); });
+        EXPECT_EQ(item->Left(), left) << c.id;
+    }
 }
 
 // A press on a selected item that does not move it records nothing.

@@ -128,9 +128,11 @@ TJourneyFiles WriteJourneyFiles(const QString &folder)
     TJourneyFiles files;
     files.folder = folder;
     TRecordTable &table = dmBar->qrData;
+    // Values of several widths: a text showing them takes another size on every record, so
+    // that the program's fit after a record moves is met often.
     for (int i = 1; i <= 6; ++i) {
         table.Append();
-        table.SetValue(QStringLiteral("field1"), QStringLiteral("R%1").arg(i));
+        table.SetValue(QStringLiteral("field1"), QStringLiteral("R%1").arg(QString(i, QLatin1Char('W'))));
         table.Post();
     }
     table.First();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "designer/dialogs/FmParas.h"
 #include "designer/dialogs/FmPrintCountData.h"
 #include "designer/dialogs/content/FmContent.h"
 #include "designer/frames/TextFrame.h"
@@ -226,6 +227,81 @@ TEST(EditHistory, OneActionIsOneUndoStep)
         Key(m.window, Qt::Key_Z, Qt::ControlModifier);
         c.undone(m, c.id);
         EXPECT_EQ(UndoForm(d), before) << c.id << ": one Undo gives back the whole action";
+    }
+}
+
+// The user's sequence through the real windows: a text showing a parameter has its Left
+// changed from 10 to 20 with Enter, then the parameter's value is edited in the list
+// (Parameters, Edit, "ABC", OK, Close). Each is one step: the first Undo gives back the
+// value, the second the Left, and Redo brings them again in turn; the invariants hold after
+// every action.
+TEST(EditHistory, AParameterChangeIsAStepUndoGivesBack)
+{
+    TMainWithItems m("history-parameter", QStringLiteral("ENGLISH"));
+    TScriptedRunner runner;
+    TScopedDialogRunner scope(runner);
+    TLabelItem *text = nullptr;
+    CommitChange(m.doc, &m.window.Events(), [&text](TLabelPrint &d) {
+        d.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Parameter1"), QStringLiteral("1234567890")));
+        text = d.AddItem(CreateLabelItem(QStringLiteral("TLabelText"), &d));
+        text->SetText(QStringLiteral("[#%Parameter1%#]"));
+        text->SetLeft(TFixed::FromInt(10));
+    });
+    m.doc.StartHistory();
+    auto *frame = qobject_cast<TFrmTextProp *>(m.Panel().Current());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(m.doc.CurPrintItem, text);
+    ASSERT_EQ(text->TextValue(), QStringLiteral("1234567890"));
+
+    TDocumentWatch watch(m.window, true);
+    // Left 20, Enter.
+    watch.Begin();
+    QLineEdit *left = frame->txtLeft;
+    QTest::mouseMove(left, left->rect().center());
+    QTest::mouseClick(left, Qt::LeftButton, {}, left->rect().center());
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("20"));
+    QTest::keyClick(left, Qt::Key_Return);
+    BRX_EXPECT_NO_BREACH(watch.EndAll(), "Left 20 with Enter");
+    ASSERT_EQ(text->Left(), TFixed::FromInt(20));
+
+    // Parameters, Edit, value "ABC", OK, Close.
+    runner.onExec = [](QDialog &dialog) {
+        if (auto *editor = dynamic_cast<TFmParaEdit *>(&dialog)) {
+            editor->edtValue->clear();
+            QTest::keyClicks(editor->edtValue, QStringLiteral("ABC"));
+            QTest::mouseClick(editor->btnOK, Qt::LeftButton);
+        } else if (auto *list = dynamic_cast<TFmParas *>(&dialog)) {
+            QTest::mouseClick(list->btnEdit, Qt::LeftButton);
+            QTest::mouseClick(list->btnExit, Qt::LeftButton);
+        }
+        return dialog.result();
+    };
+    watch.Begin();
+    m.window.ActionParas->trigger();
+    BRX_EXPECT_NO_BREACH(watch.EndAll(), "the parameter's value edited in its list");
+    ASSERT_EQ(m.doc.FParas.front()->Value, QStringLiteral("ABC"));
+    EXPECT_EQ(text->TextValue(), QStringLiteral("ABC")) << "the text shows the new value";
+
+    // Edit > Undo, twice, then Edit > Redo, twice.
+    const struct {
+        QAction *TFmMainDesign::*action;
+        const char *value;
+        int left;
+        const char *why;
+    } presses[] = {
+        {&TFmMainDesign::ActionUndo, "1234567890", 20, "the first Undo gives back the parameter's value"},
+        {&TFmMainDesign::ActionUndo, "1234567890", 10, "the second Undo gives back the Left"},
+        {&TFmMainDesign::ActionReDo, "1234567890", 20, "Redo brings the Left again"},
+        {&TFmMainDesign::ActionReDo, "ABC", 20, "and then the value"},
+    };
+    for (const auto &press : presses) {
+        watch.Begin();
+        (m.window.*press.action)->trigger();
+        BRX_EXPECT_NO_BREACH(watch.EndAll(), press.why);
+        EXPECT_EQ(m.doc.FParas.front()->Value, QLatin1String(press.value)) << press.why;
+        EXPECT_EQ(text->TextValue(), QLatin1String(press.value)) << press.why << ": the text shows it";
+        EXPECT_EQ(text->Left(), TFixed::FromInt(press.left)) << press.why;
     }
 }
 

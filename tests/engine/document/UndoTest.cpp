@@ -1,9 +1,13 @@
 #include <QImage>
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelPic.h"
 #include "engine/items/LabelText.h"
+#include "engine/table/RecordTable.h"
+#include "platform/print/RecordingPrintDevice.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/TestSupport.h"
 
@@ -262,4 +266,142 @@ TEST(Undo, APictureNoStepChangedIsHeldOnceAndNotLoadedAgain)
     EXPECT_EQ(text->Left(), Mm(25));
     EXPECT_FALSE(picture->bits.isNull()) << "the picture was loaded again";
     EXPECT_EQ(picture->ItemForm().constData(), form.constData());
+}
+
+namespace {
+
+// A label with a text showing a parameter, the parameter and a serial number, handed to the
+// user: one state in the history.
+void FillLabel(TLabelPrint &doc)
+{
+    TLabelItem *text = doc.AddItem(std::make_unique<TLabelText>(&doc));
+    text->SetText(QStringLiteral("[#%Parameter1%#]"));
+    doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Parameter1"), QStringLiteral("1234567890")));
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("SN1"));
+    sn->ValueLast = QStringLiteral("999");
+    doc.AddSN(std::move(sn));
+    doc.StartHistory();
+}
+
+// The label file's text, less which items are selected (a view, which Undo leaves alone).
+std::string FileText(TLabelPrint &doc)
+{
+    static const QRegularExpression selected(QStringLiteral("<Selected>[^<]*</Selected>"));
+    return doc.SaveToString().remove(selected).toStdString();
+}
+
+} // namespace
+
+// Every kind of content of the saved form a step of the user's can change: the step is
+// recorded, Undo gives back the label file as it was before it and Redo the one after.
+TEST(Undo, GivesBackEveryPartOfTheSavedForm)
+{
+    using TChange = std::function<void(TLabelPrint &)>;
+    const struct {
+        const char *id;
+        TChange change;
+    } cases[] = {
+        {"a parameter added",
+         [](TLabelPrint &d) { d.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Lot"), QStringLiteral("A1"))); }},
+        {"a parameter's value edited", [](TLabelPrint &d) { d.FParas.front()->Value = QStringLiteral("ABC"); }},
+        {"a parameter removed", [](TLabelPrint &d) { d.FParas.clear(); }},
+        {"a serial number's current value edited", [](TLabelPrint &d) { d.FSNs.front()->ValueCur = QStringLiteral("42"); }},
+        {"a serial number added", [](TLabelPrint &d) { d.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN2"))); }},
+        {"a serial number removed", [](TLabelPrint &d) { d.FSNs.clear(); }},
+        {"the record table's print position", [](TLabelPrint &d) { d.FDataPrintPos1 = 1; }},
+        {"the record table's step", [](TLabelPrint &d) { d.FDataMoveStep1 = 0; }},
+        {"each record printed once", [](TLabelPrint &d) { d.FDataPrintOnce1 = 1; }},
+        {"automatic import", [](TLabelPrint &d) { d.FdataAutoImport1 = true; }},
+        {"the import file", [](TLabelPrint &d) { d.FdataImportFile1 = QStringLiteral("/no/such/records.txt"); }},
+        {"the import's first line skipped", [](TLabelPrint &d) { d.FdataIgnoreFirsLine1 = true; }},
+        {"the SQL server", [](TLabelPrint &d) { d.FLabelSql.Server = QStringLiteral("db.example"); }},
+        {"the SQL query", [](TLabelPrint &d) { d.FLabelSql.SqlRead = {QStringLiteral("select * from t")}; }},
+        {"the text file", [](TLabelPrint &d) { d.FLabelTxtData.FileName = QStringLiteral("/no/such/lines.txt"); }},
+        {"the text file's line", [](TLabelPrint &d) { d.FLabelTxtData.CurPos = 3; }},
+        {"scan to print", [](TLabelPrint &d) { d.FLabelScanSet.Prefix = QStringLiteral("P-"); }},
+        {"search and print", [](TLabelPrint &d) { d.FLabelSearchSet.FieldName = QStringLiteral("field2"); }},
+        {"batch generation", [](TLabelPrint &d) { d.FLabelBatchGenNoRepeat.Prefix1 = QStringLiteral("B"); }},
+        {"the label's width", [](TLabelPrint &d) { d.FWidth = Mm(80); }},
+        {"the lock", [](TLabelPrint &d) { d.FIsLock = true; }},
+        {"the printer", [](TLabelPrint &d) { d.FPrinterName = QStringLiteral("Office"); }},
+        {"an item's text", [](TLabelPrint &d) { d.FItems.front()->SetText(QStringLiteral("fixed")); }},
+        {"an item added", [](TLabelPrint &d) { d.AddItem(std::make_unique<TTestItem>(&d)); }},
+    };
+    for (const auto &c : cases) {
+        TLabelPrint doc;
+        FillLabel(doc);
+        const std::string before = FileText(doc);
+        c.change(doc);
+        doc.SaveCurState();
+        const std::string after = FileText(doc);
+        ASSERT_NE(after, before) << c.id << ": the case changes the label file";
+        ASSERT_EQ(doc.listContent.size(), 2) << c.id << ": one step recorded";
+        doc.UnDo();
+        EXPECT_EQ(FileText(doc), before) << c.id << ": Undo gives back the whole label from before";
+        doc.ReDo();
+        EXPECT_EQ(FileText(doc), after) << c.id << ": Redo the one after";
+    }
+}
+
+// What the history leaves out is no step: a state is recorded for nothing less than what
+// Undo gives back.
+TEST(Undo, AChangeOfNothingTheHistoryHoldsIsNoStep)
+{
+    using TChange = std::function<void(TLabelPrint &)>;
+    const struct {
+        const char *id;
+        TChange change;
+    } cases[] = {
+        {"the zoom", [](TLabelPrint &d) { d.FzoomRate = 250; }},
+        {"the selection", [](TLabelPrint &d) { d.FItems.front()->SetSelected(!d.FItems.front()->Selected()); }},
+        {"the time of the record file last imported", [](TLabelPrint &d) { d.FdataLastModiDate1 = 45000.5; }},
+        {"a record added", [](TLabelPrint &d) {
+             d.Table().Append();
+             d.Table().Post();
+         }},
+    };
+    for (const auto &c : cases) {
+        TRecordTable table;
+        TLabelPrint doc;
+        table.CopyLayout(doc.Table());
+        table.Open();
+        doc.SetTable(&table);
+        FillLabel(doc);
+        c.change(doc);
+        doc.SaveCurState();
+        EXPECT_EQ(doc.listContent.size(), 1) << c.id;
+        EXPECT_FALSE(doc.IsModified) << c.id;
+    }
+}
+
+// A print run moves the serial numbers on outside any step of the user's: no Undo brings a
+// printed number back, while a step that changed the serial number itself gives back the
+// value it found.
+TEST(Undo, APrintRunsProgressStaysWhateverIsUndone)
+{
+    TRecordingPrintSystem printers;
+    printers.AddPrinter({QStringLiteral("Office"), {}, 203, true, true});
+    TLabelPrint doc;
+    TLabelItem *text = doc.AddItem(std::make_unique<TLabelText>(&doc));
+    text->SetText(QStringLiteral("[#&SN1&#]"));
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("SN1"));
+    sn->ValueLast = QStringLiteral("999");
+    TLabelSN *serial = doc.AddSN(std::move(sn));
+    doc.StartHistory();
+    serial->Prefix = QStringLiteral("A"); // a step that changes the serial number
+    doc.SaveCurState();
+    text->SetLeft(text->Left() + Mm(5)); // a step that does not
+    doc.SaveCurState();
+    doc.Print(1, 3, false, printers);
+    ASSERT_EQ(serial->ValueCur, QStringLiteral("4"));
+    doc.UnDo();
+    EXPECT_EQ(text->Left(), Mm(10)) << "the move is undone";
+    EXPECT_EQ(serial->ValueCur, QStringLiteral("4")) << "the printed numbers stay used";
+    doc.UnDo();
+    EXPECT_EQ(serial->Prefix, QString()) << "the serial number's own step is undone";
+    EXPECT_EQ(serial->ValueCur, QStringLiteral("1")) << "with the value it had when the user changed it";
+    doc.ReDo();
+    doc.ReDo();
+    EXPECT_EQ(serial->ValueCur, QStringLiteral("4"));
+    EXPECT_EQ(text->Left(), Mm(15));
 }
