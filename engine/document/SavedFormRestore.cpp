@@ -51,8 +51,7 @@ std::vector<QString> FormParts(const TLabelPrint &document)
     std::vector<QString> parts;
     parts.reserve(std::size(kSections) + document.FParas.size() + document.FSNs.size());
     for (const TSection &section : kSections)
-        parts.push_back(
-            ElementText(QLatin1String(section.Name), [&](TXmlNode node) { section.Save(document, node); }));
+        parts.push_back(ElementText(QLatin1String(section.Name), [&](TXmlNode node) { section.Save(document, node); }));
     for (const auto &para : document.FParas)
         parts.push_back(ElementText(kPara, [&](TXmlNode node) { para->Save2Node(node); }));
     for (const auto &sn : document.FSNs)

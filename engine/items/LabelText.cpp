@@ -35,6 +35,14 @@ TFixed FittedExtent(TFixed wanted, TFixed anchor, bool growsBack, const char *ed
     const TFixed largest = TFixed::FromRaw(ItemValueRange(size).High);
     const TFixed reach = growsBack ? anchor - TFixed::FromRaw(ItemValueRange(edge).Low) : largest;
     const TFixed allowed = std::max(std::min(largest, reach), TFixed());
+    // Shrinking back toward a far edge beyond the range's other end, the near edge stops
+    // at that end too.
+    const TFixed least = growsBack ? anchor - TFixed::FromRaw(ItemValueRange(edge).High) : TFixed();
+    if (wanted < least) {
+        if (!cut)
+            cut = TLabelText::TFitCut{edge, anchor - wanted};
+        return std::min(least, allowed);
+    }
     if (wanted <= allowed)
         return wanted;
     if (!cut)

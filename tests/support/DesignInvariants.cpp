@@ -2,14 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -444,15 +444,44 @@ TBreaches TextsFitted(TLabelPrint &document, const QSet<QString> &names)
 
 namespace {
 
-// The form less what fitting derives: a text's width and height (its position stays: a
-// fit keeps the corner the text is anchored by) and an auto-sized label's extent, which
-// stands among the page values, never among the items. `autoSized`: only the width of a
-// text sized by its width, and the height of one sized by its height, are fitted.
+// A text's element less what its fit derives: of the edges along a fitted axis only the one
+// the fit keeps stays, the corner the text is anchored by (its right edge for directions 2
+// and 3, its bottom edge for 1 and 3: the text grows back from there).
+QString TextWithoutFit(QString element, bool autoSized)
+{
+    const auto value = [&element](const char *name) {
+        return QRegularExpression(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(name)))
+            .match(element)
+            .captured(1);
+    };
+    const int direction = value("CharFace").toInt();
+    const struct {
+        const char *edge, *size, *autoFlag;
+        bool growsBack;
+    } axes[] = {
+        {"Left", "Width", "AutoWidth", direction == 2 || direction == 3},
+        {"Top", "Height", "AutoHeight", direction == 1 || direction == 3},
+    };
+    for (const auto &axis : axes) {
+        if (autoSized && value(axis.autoFlag) != QLatin1String("1"))
+            continue;
+        const double edge = value(axis.edge).toDouble(), size = value(axis.size).toDouble();
+        const QString anchor = QString::number(axis.growsBack ? edge + size : edge, 'f', 4);
+        element.remove(QRegularExpression(Element(QLatin1String(axis.size))));
+        element.replace(QRegularExpression(Element(QLatin1String(axis.edge))),
+                        QStringLiteral("<%1Anchor>%2</%1Anchor>").arg(QLatin1String(axis.edge), anchor));
+    }
+    return element;
+}
+
+// The form less what fitting derives: a text's width and height and, where it grows back
+// from its far edge, its near edge (TextWithoutFit), and an auto-sized label's extent,
+// which stands among the page values, never among the items. `autoSized`: only the width
+// of a text sized by its width, and the height of one sized by its height, are fitted.
 QString WithoutFit(const TLabelPrint &document, const QString &form, bool autoSized = false)
 {
     static const QRegularExpression text(QStringLiteral("<TLabelText>.*?</TLabelText>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression size(Element(QStringLiteral("Width")) + u'|' + Element(QStringLiteral("Height")));
     const qsizetype itemsAt = form.indexOf(QStringLiteral("<Items"));
     QString page = itemsAt < 0 ? form : form.left(itemsAt);
     const QString items = itemsAt < 0 ? QString() : form.mid(itemsAt);
@@ -464,21 +493,10 @@ QString WithoutFit(const TLabelPrint &document, const QString &form, bool autoSi
     }
     QString result = page;
     qsizetype at = 0;
-    static const QRegularExpression width(Element(QStringLiteral("Width")));
-    static const QRegularExpression height(Element(QStringLiteral("Height")));
     for (auto it = text.globalMatch(items); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         result += QStringView(items).mid(at, match.capturedStart() - at);
-        QString element = match.captured();
-        if (!autoSized) {
-            element.remove(size);
-        } else {
-            if (element.contains(QStringLiteral("<AutoWidth>1</AutoWidth>")))
-                element.remove(width);
-            if (element.contains(QStringLiteral("<AutoHeight>1</AutoHeight>")))
-                element.remove(height);
-        }
-        result += element;
+        result += TextWithoutFit(match.captured(), autoSized);
         at = match.capturedEnd();
     }
     result += QStringView(items).mid(at);
@@ -494,8 +512,7 @@ bool DiffersOnlyByFit(TLabelPrint &document, const QString &before, const QStrin
 
 bool DiffersOnlyByAutoFit(TLabelPrint &document, const QString &before, const QString &after)
 {
-    return WithoutFit(document, before, true) == WithoutFit(document, after, true) &&
-           TextsFitted(document).isEmpty();
+    return WithoutFit(document, before, true) == WithoutFit(document, after, true) && TextsFitted(document).isEmpty();
 }
 
 TBreaches DragsEnded(const TLabelPrint &document)
@@ -692,6 +709,25 @@ TBreaches TDocumentWatch::CheckLook(TLabelPrint &document, const QString &form)
     return breaches;
 }
 
+namespace {
+
+// A state's text as the history reads it (TUndoList::Texts), less the number it was
+// recorded with.
+QString StateContent(const QString &state)
+{
+    return state.left(state.lastIndexOf(u'\n'));
+}
+
+// The document as the text of a state recorded now would read.
+QString DocumentAsState(const TLabelPrint &document)
+{
+    TUndoList one;
+    one.append(::SavedForm(document));
+    return StateContent(one.Texts().front());
+}
+
+} // namespace
+
 TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
 {
     TBreaches breaches;
@@ -717,24 +753,20 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
         const bool changed = undoForm != FUndoForm && !DiffersOnlyByFit(document, FUndoForm, undoForm);
         if (changed && !carried)
             breaches << TBreach{progress ? QStringLiteral("progress-not-carried") : QStringLiteral("edit-not-recorded"),
-                                QStringLiteral("%1: %2")
-                                    .arg(progress ? QStringLiteral("a run moved the document on and the undo "
-                                                                   "states kept what it moved, for Undo to bring back")
-                                                  : QStringLiteral("what Undo gives back changed and no undo step "
-                                                                   "was recorded"),
-                                         FirstDifference(FUndoForm, undoForm))};
+                                QStringLiteral("%1: %2").arg(
+                                    progress ? QStringLiteral("a run moved the document on and the undo "
+                                                              "states kept what it moved, for Undo to bring back")
+                                             : QStringLiteral("what Undo gives back changed and no undo step "
+                                                              "was recorded"),
+                                    FirstDifference(FUndoForm, undoForm))};
         // Carried, the state in force is the document as the run left it.
-        const auto content = [](const QString &state) { return state.left(state.lastIndexOf(u'\n')); };
-        if (carried && now.pos >= 0 && now.pos < now.states.size()) {
-            TUndoList inForce;
-            inForce.append(::SavedForm(document));
-            if (content(now.states.at(now.pos)) != content(inForce.Texts().front()))
-                breaches << TBreach{QStringLiteral("progress-carried-other"),
-                                    QStringLiteral("the undo states took a run's progress and the one in force is "
-                                                   "not the document: %1")
-                                        .arg(FirstDifference(content(now.states.at(now.pos)),
-                                                             content(inForce.Texts().front())))};
-        }
+        if (carried && now.pos >= 0 && now.pos < now.states.size() &&
+            StateContent(now.states.at(now.pos)) != DocumentAsState(document))
+            breaches << TBreach{
+                QStringLiteral("progress-carried-other"),
+                QStringLiteral("the undo states took a run's progress and the one in force is not "
+                               "the document: %1")
+                    .arg(FirstDifference(StateContent(now.states.at(now.pos)), DocumentAsState(document)))};
     } else if (now.states == FHistory.states) {
         // Undo or redo walks the list, one state a step, to the form recorded there.
         const int pos = now.pos;
@@ -794,8 +826,9 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
                 // The run after the step may have moved on what the step left: Undo is
                 // probed against the step alone elsewhere.
             } else if (recorded && undoForm == FUndoForm) {
-                breaches << TBreach{QStringLiteral("empty-undo-step"),
-                                    QStringLiteral("an undo step was recorded and what Undo gives back did not change")};
+                breaches << TBreach{
+                    QStringLiteral("empty-undo-step"),
+                    QStringLiteral("an undo step was recorded and what Undo gives back did not change")};
             } else if (recorded && DiffersOnlyByAutoFit(document, FUndoForm, undoForm)) {
                 breaches << TBreach{QStringLiteral("fit-recorded"),
                                     QStringLiteral("an undo step was recorded for texts fitted to what they show: %1")
@@ -872,6 +905,14 @@ TBreaches TDocumentWatch::CheckHandedOver(TLabelPrint &document)
                             QStringLiteral("the document New or Open handed over has %1 undo states, at %2")
                                 .arg(history.states.size())
                                 .arg(history.pos)};
+    // Its one state is the document as handed over: fitted before the history began, not
+    // afterwards by the window coming back.
+    if (history.pos >= 0 && history.pos < history.states.size() &&
+        StateContent(history.states.at(history.pos)) != DocumentAsState(document))
+        breaches << TBreach{
+            QStringLiteral("handed-state-other"),
+            QStringLiteral("the first undo state is not the document New or Open handed over: %1")
+                .arg(FirstDifference(StateContent(history.states.at(history.pos)), DocumentAsState(document)))};
     breaches += TextsFitted(document);
     breaches += SavedFormLoadsAgain(document);
     if (FProbeUndo) {

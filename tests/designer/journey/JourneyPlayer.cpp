@@ -301,6 +301,16 @@ TJourneyPlayer::TPlayed TJourneyPlayer::Play(const TJourneyStep &step)
         return {slLook, View(a, b)};
     case skOutsideRewrite:
         return OutsideRewrite();
+    case skPressHere:
+        if (const TLabelItem *item = PickItem(a))
+            return {PressHere(ItemCentre(*item), KeyOf(b)), true};
+        return {};
+    case skDragCut:
+        if (const TLabelItem *item = PickItem(a)) {
+            DragCut(ItemCentre(*item), QPoint(int(b % 7) - 3, int(b / 7 % 7) - 3), b / 49 % 2 == 0);
+            return {slEdit, true};
+        }
+        return {};
     case skListEdit:
         FRunner.BeginStep(b, TJourneyRunner::TPlan::EditRow);
         Trigger(a % 2 ? FWindow->ActionSNs : FWindow->ActionParas);

@@ -27,6 +27,8 @@ struct TCommandRow;
 
 namespace brxtest {
 
+struct TKeyRow;
+
 // The desktop's viewer for the manual: the journey opens nothing.
 struct TNoDesktop : TDesktopOpener {
     bool OpenUrl(const QUrl &, QObject *, TFailed) override { return true; }
@@ -88,6 +90,17 @@ private:
 
     // A drag by whole millimetres.
     void DragBy(QPoint from, QPoint mm);
+
+    // A click at `at`, a key on the surface (it may move, delete or bring back what lies
+    // under the pointer), then a click where the pointer rests, with no move between: the
+    // press must act on what lies under it now, not on what the last move found there.
+    // Returns the key's licence.
+    unsigned PressHere(QPoint at, const TKeyRow &key);
+
+    // A drag by whole millimetres cut short, by Esc or by another window taking the focus,
+    // its button released over that other window: the surface never hears the release. For
+    // the focus, the user then comes back.
+    void DragCut(QPoint from, QPoint mm, bool byEsc);
 
     bool CtrlClick(std::uint32_t a);
 

@@ -63,6 +63,51 @@ void TJourneyPlayer::DragBy(QPoint from, QPoint mm)
     Drag(from, from + QPoint(int(mm.x() * p), int(mm.y() * p)));
 }
 
+unsigned TJourneyPlayer::PressHere(QPoint at, const TKeyRow &key)
+{
+    Click(at);
+    QTest::keyClick(&Surface(), key.key, key.modifiers);
+    ReleaseModifiers(Surface());
+    Settle();
+    if (!FWindow->aLabelPrint() || QApplication::activeModalWidget())
+        return key.licence;
+    // What a press there means now: a band, a drag of the selection, or a sizing.
+    const auto kind = [](TLabelMouseState state) { return state == SELECTING ? 0 : state == MS_SIZING ? 2 : 1; };
+    const TLabelMouseState expected = Surface().PlainPressAt(QPointF(at)).state;
+    QTest::mousePress(&Surface(), Qt::LeftButton, {}, at);
+    const TLabelMouseState taken = Surface().OPeratingType;
+    QTest::mouseRelease(&Surface(), Qt::LeftButton, {}, at);
+    if (kind(taken) != kind(expected))
+        FStepBreaches << TBreach{QStringLiteral("press-on-stale-hit"),
+                                 QStringLiteral("a press where the pointer rested acted as state %1; what lies under "
+                                                "it now asks for state %2")
+                                     .arg(int(taken))
+                                     .arg(int(expected))};
+    return key.licence;
+}
+
+void TJourneyPlayer::DragCut(QPoint from, QPoint mm, bool byEsc)
+{
+    const double p = PixelsPerMm();
+    const QPoint to = from + QPoint(int(mm.x() * p), int(mm.y() * p));
+    PointOnto(&Surface(), from);
+    QTest::mousePress(&Surface(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 3; ++i)
+        QTest::mouseMove(&Surface(), from + (to - from) * i / 3);
+    if (byEsc) {
+        QTest::keyClick(&Surface(), Qt::Key_Escape);
+    } else {
+        FOther.show();
+        FOther.activateWindow();
+        (void)QTest::qWaitForWindowActive(&FOther, 200);
+    }
+    QTest::mouseRelease(&FOther, Qt::LeftButton, {}, QPoint(5, 5));
+    if (!byEsc) {
+        FWindow->activateWindow();
+        (void)QTest::qWaitForWindowActive(FWindow.get(), 200);
+    }
+}
+
 bool TJourneyPlayer::CtrlClick(std::uint32_t a)
 {
     const TLabelItem *item = PickItem(a);
@@ -263,6 +308,13 @@ TJourneyPlayer::TPlayed TJourneyPlayer::Command(const TCommandRow &row, std::uin
         return {};
     if (!CommandEnabled(row, &Doc())) {
         if (row.enable == TEnableRule::SeveralSelected || row.enable == TEnableRule::SeveralWithTextFont) {
+            // The font is taken from the current item: a text, clicked first.
+            if (row.enable == TEnableRule::SeveralWithTextFont)
+                for (const auto &item : Doc().FItems)
+                    if (item->ClassName() == QLatin1String("TLabelText")) {
+                        Click(ItemCentre(*item));
+                        break;
+                    }
             QTest::keyClick(&Surface(), Qt::Key_A, Qt::ControlModifier);
             ReleaseModifiers(Surface());
         } else if (const TLabelItem *item = PickItem(a)) {

@@ -103,6 +103,8 @@ const TKindRow kKinds[skCount] = {
     {"view",            2, false},
     {"outside-rewrite", 1, true},
     {"list-edit",       1, true},
+    {"drag-cut",        1, false},
+    {"press-here",      2, false},
 };
 // clang-format on
 
@@ -285,6 +287,15 @@ QString StepDescription(const TJourneyStep &step)
                                   : QStringLiteral("  (another window activated, then this one)"));
     case skOutsideRewrite:
         return head + QStringLiteral("  (the watched record file rewritten, the watch's interval passed)");
+    case skPressHere:
+        return head + QStringLiteral("  (a click on item %1, key %2, a click where the pointer rests)")
+                          .arg(step.a)
+                          .arg(QLatin1String(KeyOf(step.b).name));
+    case skDragCut:
+        return head +
+               QStringLiteral("  (item %1 dragged, the drag cut by %2, the button released elsewhere)")
+                   .arg(step.a)
+                   .arg(step.b / 49 % 2 ? QStringLiteral("another window taking the focus") : QStringLiteral("Esc"));
     case skListEdit:
         return head + (step.a % 2 ? QStringLiteral("  (a serial number's current value edited in its list)")
                                   : QStringLiteral("  (a parameter's value edited in its list)"));

@@ -32,6 +32,8 @@ enum TStepKind {
     skView,
     skOutsideRewrite,
     skListEdit,
+    skDragCut,
+    skPressHere,
     skCount
 };
 

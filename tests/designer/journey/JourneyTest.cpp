@@ -32,10 +32,13 @@ constexpr int kStepsPerSeed = kSanitized ? 80 : 120;
 } // namespace
 
 // The fixed seeds, one journey each on a fresh window. Together they take every kind of step
-// and every command of the command table: a kind or command no seed reaches is named, so the
-// seeds or their length grow with the tables.
+// and every command of the command table, each at least once from a document that is not
+// modified: a kind or command no seed reaches so is named, so the seeds or their length grow
+// with the tables. With BRX_JOURNEY_NO_SHRINK set (a check that only needs to know whether
+// the seeds fail, such as one planting faults), a failure is reported as met, unshrunk.
 TEST(JourneyFixedSeeds, KeepTheInvariantsAndTakeEveryKindOfStep)
 {
+    const bool shrink = !qEnvironmentVariableIsSet("BRX_JOURNEY_NO_SHRINK");
     TTakenCounts taken;
     TBreaches knownOpen;
     QStringList knownFaults;
@@ -48,7 +51,12 @@ TEST(JourneyFixedSeeds, KeepTheInvariantsAndTakeEveryKindOfStep)
             if (!knownFaults.contains(fault))
                 knownFaults << fault;
         if (result.Failed())
-            ADD_FAILURE() << ShrinkAndReport(std::uint64_t(seed), steps, result, false).toStdString();
+            ADD_FAILURE() << (shrink ? ShrinkAndReport(std::uint64_t(seed), steps, result, false)
+                                     : QStringLiteral("journey seed %1 failed at step %2:\n%3")
+                                           .arg(seed)
+                                           .arg(result.failedStep + 1)
+                                           .arg(BreachText(result.breaches)))
+                                 .toStdString();
     }
     QStringList missed, missedClean;
     for (const QString &name : EveryStepTaken()) {

@@ -3,16 +3,28 @@
 // step; one user action is one undo step; the first state of a document is the one handed
 // to the user; zoom is no step, so every Undo gives back one step and Redo the rest; a new
 // text comes in fitted to its glyphs.
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "designer/data/production/FmScanSet.h"
+#include "designer/data/production/FmScanWork.h"
+#include "designer/data/production/FmSearchSet.h"
+#include "designer/data/production/FmSearchWork.h"
+#include "designer/data/serial/FmBatchGenNoRepeat.h"
+#include "designer/data/sources/FmDataSql.h"
+#include "designer/data/sources/FmDataTxt.h"
+#include "designer/data/table/FmData.h"
 #include "designer/dialogs/FmParas.h"
 #include "designer/dialogs/FmPrintCountData.h"
+#include "designer/dialogs/FmSNList.h"
 #include "designer/dialogs/content/FmContent.h"
 #include "designer/frames/TextFrame.h"
 #include "designer/preview/FmPreview.h"
@@ -302,6 +314,135 @@ TEST(EditHistory, AParameterChangeIsAStepUndoGivesBack)
         EXPECT_EQ(m.doc.FParas.front()->Value, QLatin1String(press.value)) << press.why;
         EXPECT_EQ(text->TextValue(), QLatin1String(press.value)) << press.why << ": the text shows it";
         EXPECT_EQ(text->Left(), TFixed::FromInt(press.left)) << press.why;
+    }
+}
+
+namespace {
+
+void TypeInto(QLineEdit *entry, const QString &text)
+{
+    entry->clear();
+    QTest::keyClicks(entry, text);
+}
+
+} // namespace
+
+// Every window that changes what the label file keeps besides its items and page does it as
+// one step of the user's through the commit path: the step is recorded, marks the document
+// (or is saved at once where the window saves), and Undo gives back the label from before
+// it, Redo the one after (the watch presses them and compares).
+TEST(EditHistory, EachSettingsWindowIsAStepUndoGivesBack)
+{
+    using TAnswer = std::function<int(QDialog &)>;
+    using TAction = std::function<void(TFmMainDesign &)>;
+    const auto command = [](QAction *TFmMainDesign::*action) {
+        return [action](TFmMainDesign &window) { (window.*action)->trigger(); };
+    };
+    const auto dataWindow = [](TFmMainDesign &window) {
+        window.ActionData->trigger();
+        return window.DataWindow();
+    };
+    const struct {
+        const char *id;
+        TAction action;
+        TAnswer answer;
+        unsigned licence;
+    } cases[] = {
+        {"scan to print: Settings, a prefix, Save", command(&TFmMainDesign::ActionScanWork),
+         [](QDialog &dialog) {
+             if (auto *set = dynamic_cast<TFmScanSet *>(&dialog)) {
+                 TypeInto(set->txtPrefix, QStringLiteral("P-"));
+                 QTest::mouseClick(set->btSave, Qt::LeftButton);
+             } else if (auto *work = dynamic_cast<TFmScanWork *>(&dialog)) {
+                 work->ActionSetting->trigger();
+                 work->ActionExit->trigger();
+             }
+             return dialog.result();
+         },
+         slEdit | slSave},
+        {"search and print: Settings, copies, Save", command(&TFmMainDesign::ActionSearchWork),
+         [](QDialog &dialog) {
+             if (auto *set = dynamic_cast<TFmSearchSet *>(&dialog)) {
+                 set->txtCnt->setValue(set->txtCnt->value() + 2);
+                 QTest::mouseClick(set->btnSave, Qt::LeftButton);
+             } else if (auto *work = dynamic_cast<TFmSearchWork *>(&dialog)) {
+                 work->ActionSetting->trigger();
+                 work->ActionExit->trigger();
+             }
+             return dialog.result();
+         },
+         slEdit | slSave},
+        {"database: a server, OK", command(&TFmMainDesign::ActionDB),
+         [](QDialog &dialog) {
+             if (auto *sql = dynamic_cast<TFmDataSql *>(&dialog)) {
+                 TypeInto(sql->edServer, QStringLiteral("db.example"));
+                 QTest::mouseClick(sql->btSave, Qt::LeftButton);
+             }
+             return dialog.result();
+         },
+         slEdit | slSave},
+        {"text file: a current line, OK", command(&TFmMainDesign::ActionTxtData),
+         [](QDialog &dialog) {
+             if (auto *text = dynamic_cast<TFmDataTxt *>(&dialog)) {
+                 TypeInto(text->edCurPos, QStringLiteral("3"));
+                 QTest::mouseClick(text->btSave, Qt::LeftButton);
+             }
+             return dialog.result();
+         },
+         slEdit | slSave},
+        {"serial numbers: Edit, a current value, OK, Close", command(&TFmMainDesign::ActionSNs),
+         [](QDialog &dialog) {
+             if (auto *editor = dynamic_cast<TFmSNEdit *>(&dialog)) {
+                 TypeInto(editor->edtValueCur, QStringLiteral("42"));
+                 QTest::mouseClick(editor->btnOK, Qt::LeftButton);
+             } else if (auto *list = dynamic_cast<TFmSNList *>(&dialog)) {
+                 QTest::mouseClick(list->btnEdit, Qt::LeftButton);
+                 QTest::mouseClick(list->btnExit, Qt::LeftButton);
+             }
+             return dialog.result();
+         },
+         slEdit},
+        {"record table: print from the current record",
+         [dataWindow](TFmMainDesign &window) {
+             TFmData *data = dataWindow(window);
+             ASSERT_NE(data, nullptr);
+             QTest::mouseClick(data->rbPrintPosCur, Qt::LeftButton, {}, QPoint(6, data->rbPrintPosCur->height() / 2));
+         },
+         nullptr, slEdit},
+        {"record table: batch generation's prefix, Cancel",
+         [dataWindow](TFmMainDesign &window) {
+             TFmData *data = dataWindow(window);
+             ASSERT_NE(data, nullptr);
+             data->ActionBatchGenExecute();
+         },
+         [](QDialog &dialog) {
+             if (auto *batch = dynamic_cast<TFmBatchGenNoRepeat *>(&dialog)) {
+                 TypeInto(batch->edPrefix[0], QStringLiteral("B"));
+                 QTest::mouseClick(batch->btCancel, Qt::LeftButton);
+             }
+             return dialog.result();
+         },
+         slEdit},
+    };
+    for (const auto &c : cases) {
+        TMainWithItems m("history-settings", QStringLiteral("ENGLISH"));
+        CommitChange(m.doc, &m.window.Events(),
+                     [](TLabelPrint &d) { d.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN1"))); });
+        m.doc.StartHistory();
+        TScriptedRunner runner;
+        TScopedDialogRunner scope(runner);
+        runner.onExec = c.answer;
+        const qsizetype steps = m.doc.listContent.size();
+        const QString before = UndoForm(m.doc);
+        TDocumentWatch watch(m.window, true);
+        watch.Begin();
+        c.action(m.window);
+        BRX_EXPECT_NO_BREACH(watch.EndAll(c.licence), c.id);
+        EXPECT_NE(UndoForm(m.doc), before) << c.id << ": the window changed the label";
+        EXPECT_EQ(m.doc.listContent.size(), steps + 1) << c.id << ": one step";
+        EXPECT_TRUE(m.doc.IsModified || (c.licence & slSave)) << c.id << ": the document is marked";
+        m.window.ActionUndo->trigger();
+        EXPECT_EQ(UndoForm(m.doc), before) << c.id << ": Undo gives back the label from before";
     }
 }
 

@@ -305,7 +305,8 @@ TEST(Undo, GivesBackEveryPartOfTheSavedForm)
          [](TLabelPrint &d) { d.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Lot"), QStringLiteral("A1"))); }},
         {"a parameter's value edited", [](TLabelPrint &d) { d.FParas.front()->Value = QStringLiteral("ABC"); }},
         {"a parameter removed", [](TLabelPrint &d) { d.FParas.clear(); }},
-        {"a serial number's current value edited", [](TLabelPrint &d) { d.FSNs.front()->ValueCur = QStringLiteral("42"); }},
+        {"a serial number's current value edited",
+         [](TLabelPrint &d) { d.FSNs.front()->ValueCur = QStringLiteral("42"); }},
         {"a serial number added", [](TLabelPrint &d) { d.AddSN(std::make_unique<TLabelSN>(QStringLiteral("SN2"))); }},
         {"a serial number removed", [](TLabelPrint &d) { d.FSNs.clear(); }},
         {"the record table's print position", [](TLabelPrint &d) { d.FDataPrintPos1 = 1; }},
@@ -355,7 +356,8 @@ TEST(Undo, AChangeOfNothingTheHistoryHoldsIsNoStep)
         {"the zoom", [](TLabelPrint &d) { d.FzoomRate = 250; }},
         {"the selection", [](TLabelPrint &d) { d.FItems.front()->SetSelected(!d.FItems.front()->Selected()); }},
         {"the time of the record file last imported", [](TLabelPrint &d) { d.FdataLastModiDate1 = 45000.5; }},
-        {"a record added", [](TLabelPrint &d) {
+        {"a record added",
+         [](TLabelPrint &d) {
              d.Table().Append();
              d.Table().Post();
          }},

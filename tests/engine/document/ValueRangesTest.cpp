@@ -91,6 +91,25 @@ TEST(ValueRanges, ATextsFitStopsWhereALabelFileEnds)
     }
 }
 
+// A text turned upside down, its left edge at the right end of the range: its fit keeps the
+// right edge and would move the left one past that end. It stops there: a redo or a save
+// never meets a value the file refuses.
+TEST(ValueRanges, ATextShrinkingBackStopsWhereALabelFileEnds)
+{
+    TLabelPrint doc;
+    auto *text = static_cast<TLabelText *>(doc.AddItem(std::make_unique<TLabelText>(&doc)));
+    text->SetCharFace(2);
+    text->SetAutoHeight(false);
+    text->SetLeft(Mm(10000));
+    text->SetRight(Mm(10050));
+    text->ChangeSizeByFontSize();
+    ASSERT_TRUE(text->LastFitCut());
+    EXPECT_STREQ(text->LastFitCut()->Name, "Left");
+    EXPECT_EQ(text->Left(), Mm(10000));
+    EXPECT_EQ(text->Right(), Mm(10050));
+    EXPECT_TRUE(DocumentValuesInRange(doc));
+}
+
 TEST(ValueRanges, TheLabelFollowsItsItemsOnlyAsFarAsAFileHolds)
 {
     struct {
