@@ -2,7 +2,8 @@
 """The planted-fault check on a repository made for the purpose: one source file, a ninja build
 whose test programs are small scripts that fail when the source holds the word FAULT (and
 sleep on SLOW), and a table per case. Each case: what the check says, how it ends, and that
-the source and the build tree are as they were afterwards."""
+the source and the build tree are as they were afterwards. A file "broken" beside the sources
+makes every test fail, fault or not."""
 import os
 import shutil
 import signal
@@ -18,8 +19,11 @@ PROGRAMS = ['test_designer_journey', 'test_designer_main', 'test_designer_base',
 SOURCE = 'int first = 1;\nint second = 2;\nint second_again = 2;\n'
 
 FAKE_TEST = '''#!/usr/bin/env python3
-import sys, time
+import os, sys, time
 text = open(%r).read()
+if os.path.exists(%r):
+    text += 'FAULT'
+
 if 'SLOW' in text:
     time.sleep(60)
 print('[ RUN      ] Fake.Test')
@@ -39,7 +43,7 @@ def make_repo(root, rows):
     (root / 'src' / 'a.cpp').write_text(SOURCE)
     build = root / 'build'
     (build / 'bin').mkdir(parents=True)
-    (build / 'fake.py').write_text(FAKE_TEST % str(root / 'src' / 'a.cpp'))
+    (build / 'fake.py').write_text(FAKE_TEST % (str(root / 'src' / 'a.cpp'), str(root / 'broken')))
     lines = ['rule program', '  command = cp fake.py $out && chmod +x $out', '']
     for program in PROGRAMS:
         lines.append(f'build bin/{program}: program ../src/a.cpp | fake.py')
@@ -61,25 +65,30 @@ def tree_state(root):
     return source.read_bytes(), source.stat().st_mtime_ns, times
 
 
-# (id, rows, expected exit status, text the output must hold, signal sent after a moment or None)
+# (id, rows, expected exit status, text the output must hold, signal sent after a moment or None,
+#  tests failing without a fault)
 CASES = [
-    ('caught', row('caught', 'first = 1', 'first = FAULT'), 0, 'caught', None),
-    ('missed', row('missed', 'first = 1', 'first = 3'), 1, 'MISSED', None),
-    ('text not found', row('gone', 'third = 3', 'third = FAULT'), 2, 'stands 0 times', None),
-    ('text found twice', row('twice', '= 2;', '= FAULT;'), 2, 'stands 2 times', None),
+    ('caught', row('caught', 'first = 1', 'first = FAULT'), 0, 'caught', None, False),
+    ('missed', row('missed', 'first = 1', 'first = 3'), 1, 'MISSED', None, False),
+    ('text not found', row('gone', 'third = 3', 'third = FAULT'), 2, 'stands 0 times', None, False),
+    ('text found twice', row('twice', '= 2;', '= FAULT;'), 2, 'stands 2 times', None, False),
     ('a line break makes it unique', row('unique', '= 2;\\nint second_again', '= FAULT;\\nint second_again'),
-     0, 'caught', None),
+     0, 'caught', None, False),
     ('one caught, one missed', row('caught', 'first = 1', 'first = FAULT') + row('missed', 'first = 1', 'first = 3'),
-     1, 'MISSED', None),
+     1, 'MISSED', None, False),
     ('stopped while the tests run', row('slow', 'first = 1', 'first = SLOW'), 130, 'putting the tree back',
-     signal.SIGTERM),
+     signal.SIGTERM, False),
+    ('a test that fails anyway catches nothing', row('harmless', 'first = 1', 'first = 3'), 2,
+     'fail with no fault planted', None, True),
 ]
 
 
-def run_case(case_id, rows, expected, text, stop):
+def run_case(case_id, rows, expected, text, stop, broken):
     with tempfile.TemporaryDirectory() as folder:
         root = Path(folder)
         make_repo(root, rows)
+        if broken:
+            (root / 'broken').touch()
         before = tree_state(root)
         process = subprocess.Popen([sys.executable, str(root / 'scripts' / CHECK.name)], cwd=root,
                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
