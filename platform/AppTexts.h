@@ -14,6 +14,8 @@ struct TAppTexts {
     QString sMsgCannotDelete = QStringLiteral("无法删除“%1”：%2");
     QString sMsgCannotCopy = QStringLiteral("无法复制“%1”以供读取：%2");
     QString sMsgCannotRun = QStringLiteral("无法运行“%1”：%2");
+    // Bytes read from outside that are not text in their encoding: the offset, the encoding.
+    QString sMsgNotText = QStringLiteral("从第 %1 字节起不是 %2 文本");
 
     // In the language chosen now: all of them, or one.
     static TAppTexts Current();

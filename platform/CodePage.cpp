@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "platform/AppTexts.h"
 #include "platform/UserLocale.h"
 
 namespace {
@@ -231,15 +232,19 @@ QByteArray CodePageEncode(int codePage, QStringView text, bool *complete, char d
     return result;
 }
 
-QString CharsetDecode(const QByteArray &charset, QByteArrayView bytes, bool *ok)
+QString CharsetDecode(const QByteArray &charset, QByteArrayView bytes, bool *ok, qsizetype *badByte)
 {
+    if (badByte)
+        *badByte = -1;
     iconv_t cd = iconv_open("UTF-8", charset.constData());
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         if (ok)
             *ok = false;
         return {};
     }
-    const QByteArray utf8 = RunIconv(cd, bytes, [](QByteArrayView, QByteArray &replacement) {
+    const QByteArray utf8 = RunIconv(cd, bytes, [&](QByteArrayView rest, QByteArray &replacement) {
+        if (badByte && *badByte < 0)
+            *badByte = bytes.size() - rest.size();
         replacement = QByteArrayLiteral("\xEF\xBF\xBD");
         return size_t{1};
     });
@@ -249,16 +254,39 @@ QString CharsetDecode(const QByteArray &charset, QByteArrayView bytes, bool *ok)
     return QString::fromUtf8(utf8);
 }
 
+TTextRead NotUtf8At(qsizetype badByte)
+{
+    TTextRead read;
+    read.Encoding = QString::fromLatin1(CodePageIconvName(CP_UTF8_ID));
+    read.BadByte = badByte;
+    return read;
+}
+
+TTextRead ReadCodePage(int codePage, QByteArrayView bytes)
+{
+    if (codePage == CP_UTF8_ID) {
+        TTextRead read = NotUtf8At(FirstBadUtf8(bytes));
+        read.Text = QString::fromUtf8(bytes);
+        return read;
+    }
+    TTextRead read;
+    const QByteArray name = CodePageIconvName(codePage);
+    read.Encoding = name.isEmpty() ? QString::number(codePage) : QString::fromLatin1(name);
+    if ((IsAscii(bytes) && IsAsciiCompatible(codePage)) || name.isEmpty())
+        read.Text = QString::fromLatin1(bytes);
+    else
+        read.Text = CharsetDecode(name, bytes, nullptr, &read.BadByte);
+    return read;
+}
+
 QString CodePageDecode(int codePage, QByteArrayView bytes)
 {
-    if (codePage == CP_UTF8_ID)
-        return QString::fromUtf8(bytes);
-    if (IsAscii(bytes) && IsAsciiCompatible(codePage))
-        return QString::fromLatin1(bytes);
-    const QByteArray name = CodePageIconvName(codePage);
-    if (name.isEmpty())
-        return QString::fromLatin1(bytes);
-    return CharsetDecode(name, bytes);
+    return ReadCodePage(codePage, bytes).Text;
+}
+
+QString TTextRead::Failure() const
+{
+    return TAppTexts::Current().sMsgNotText.arg(BadByte).arg(Encoding);
 }
 
 int AnsiCodePage()
@@ -342,7 +370,7 @@ TTextBom DetectBom(QByteArrayView head, int *length)
     return bom;
 }
 
-bool IsValidUtf8(QByteArrayView bytes)
+qsizetype FirstBadUtf8(QByteArrayView bytes)
 {
     qsizetype i = 0;
     const qsizetype n = bytes.size();
@@ -364,38 +392,44 @@ bool IsValidUtf8(QByteArrayView bytes)
             extra = 3;
             cp = c & 0x07;
         } else
-            return false;
+            return i;
         if (i + extra >= n)
-            return false;
+            return i;
         for (int k = 1; k <= extra; ++k) {
             const auto cc = static_cast<unsigned char>(bytes[i + k]);
             if ((cc & 0xC0) != 0x80)
-                return false;
+                return i;
             cp = (cp << 6) | (cc & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
         if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
             cp > 0x10FFFF)
-            return false;
+            return i;
         i += extra + 1;
     }
-    return true;
+    return -1;
 }
 
-QString DecodeTextBytes(QByteArrayView bytes, int fallbackCodePage)
+TTextRead ReadTextBytes(QByteArrayView bytes, int fallbackCodePage)
 {
     int bomLength = 0;
+    int codePage = 0;
     switch (DetectBom(bytes, &bomLength)) {
     case TTextBom::Utf8:
-        return QString::fromUtf8(bytes.sliced(bomLength));
+        codePage = CP_UTF8_ID;
+        break;
     case TTextBom::Utf16LE:
-        return CodePageDecode(CP_UTF16LE_ID, bytes.sliced(bomLength));
+        codePage = CP_UTF16LE_ID;
+        break;
     case TTextBom::Utf16BE:
-        return CodePageDecode(CP_UTF16BE_ID, bytes.sliced(bomLength));
+        codePage = CP_UTF16BE_ID;
+        break;
     case TTextBom::None:
+        codePage = IsValidUtf8(bytes) ? CP_UTF8_ID : fallbackCodePage > 0 ? fallbackCodePage : AnsiCodePage();
         break;
     }
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes);
-    return CodePageDecode(fallbackCodePage > 0 ? fallbackCodePage : AnsiCodePage(), bytes);
+    TTextRead read = ReadCodePage(codePage, bytes.sliced(bomLength));
+    if (!read.Whole())
+        read.BadByte += bomLength;
+    return read;
 }

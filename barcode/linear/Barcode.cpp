@@ -347,7 +347,7 @@ const std::string &TbcBarcode::MakeData()
 }
 
 bool TbcBarcode::CanEncode(TbcBarcodeType typ, std::string_view text, bool checkSum, TbcCheckSumMethod method,
-                           TBarcodeRefusal *refusal)
+                           TBarcodeRefusal *refusal, int *naturalWidth)
 {
     std::string workText(text);
     std::string pattern;
@@ -355,7 +355,16 @@ bool TbcBarcode::CanEncode(TbcBarcodeType typ, std::string_view text, bool check
     std::string scratch;
     std::string scratch2;
     TbcEncodeJob job{workText, pattern, textReal, scratch, scratch2, typ, checkSum, method, {}};
-    const bool ok = Encode(job);
+    bool ok = Encode(job);
+    if (ok && naturalWidth) {
+        const TbcBarcode defaults;
+        try {
+            *naturalWidth = defaults.PatternWidth(pattern);
+        } catch (const EBarcodeError &error) {
+            job.Refusal = error.Refusal();
+            ok = false;
+        }
+    }
     if (refusal)
         *refusal = std::move(job.Refusal);
     return ok;

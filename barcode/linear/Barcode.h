@@ -75,9 +75,13 @@ public:
     QImage RenderWorkImage(const QRect &rect, bool showText = false);
 
     // Whether `text` encodes under `typ`, running the symbology's own encoder without
-    // drawing; `refusal` receives the reason MakeData would raise. Item content checks use it.
+    // drawing; `refusal` receives the reason MakeData would raise, and `naturalWidth` the
+    // width GetWidth would give at the default module widths (Modul 1, Ratio 2, which the
+    // barcode item draws with), so a narrowest element is one of its pixels. Item content
+    // checks use it.
     static bool CanEncode(TbcBarcodeType typ, std::string_view text, bool checkSum = true,
-                          TbcCheckSumMethod method = csmModulo10, TBarcodeRefusal *refusal = nullptr);
+                          TbcCheckSumMethod method = csmModulo10, TBarcodeRefusal *refusal = nullptr,
+                          int *naturalWidth = nullptr);
 
     // Width and kind of one pattern character; throws for a character outside the alphabet.
     struct TBarProps {

@@ -33,34 +33,51 @@ void AppendDigits(std::string &p, std::string_view digits, const char *const (&s
         p += set[Digit(c)];
 }
 
-// The data digits of a symbol with a check digit at the end: up to `dataLen` digits are
-// padded on the left, one more has its last digit recomputed; a longer text cannot be held
-// whole and is refused.
-bool DataWithCheck(TbcEncodeJob &job, size_t dataLen, std::string &out)
-{
-    if (job.Text.size() > dataLen + 1)
-        return false;
-    out = SetLen(std::string_view(job.Text).substr(0, dataLen), dataLen);
-    out = DoCheckSumming(out, job.CheckSumMethod);
-    return true;
-}
-
 // A text with more digits than the symbol holds, `most` being what it holds.
 bool FailLen(TbcEncodeJob &job, size_t most)
 {
     return job.Fail(TBarcodeReason::TooManyDigits, {QString::number(most), QString::number(job.Text.size())});
 }
 
+// A full-length text whose last digit is not the check digit `expected`: replacing the digit
+// would print another number than the text, so the text is refused with the digit named.
+bool FailCheckDigit(TbcEncodeJob &job, char expected)
+{
+    return job.Fail(TBarcodeReason::WrongCheckDigit,
+                    {QString(QLatin1Char(expected)), QString(QLatin1Char(job.Text.back()))});
+}
+
+// The `full` digits of a symbol whose last digit checks the others: a shorter text is
+// padded on the left to one digit short and gets its check digit; a full-length text is
+// taken as it stands when its last digit is its check digit. Without the modulo-10 method
+// no check digit can be added or verified, so only the length is refused.
+bool DigitsWithCheck(TbcEncodeJob &job, size_t full, std::string &out)
+{
+    if (job.Text.size() > full || job.CheckSumMethod != csmModulo10)
+        return FailLen(job, full);
+    if (job.Text.size() < full) {
+        out = DoCheckSumming(SetLen(job.Text, full - 1), job.CheckSumMethod);
+        return true;
+    }
+    const char expected = Modulo10Digit(std::string_view(job.Text).substr(0, full - 1));
+    if (job.Text.back() != expected)
+        return FailCheckDigit(job, expected);
+    out = job.Text;
+    return true;
+}
+
 bool UpcE(TbcEncodeJob &job, char numberSystem)
 {
     // Seven digits are six data digits and their check digit; the check digit is that of
-    // the UPC-A number the six stand for, and its parity row encodes it.
+    // the UPC-A number the six stand for, and only its parity row encodes it, so a seventh
+    // digit that differs could not be printed whatever Checksum says.
     if (job.Text.size() > 7)
         return FailLen(job, 7);
     std::string six = job.Text.size() == 7 ? job.Text.substr(0, 6) : SetLen(job.Text, 6);
     const char check = Modulo10Digit(UpcEExpand(six, numberSystem));
-    if (job.CheckSum || job.Text.size() < 7)
-        job.Text = six + check;
+    if (job.Text.size() == 7 && job.Text.back() != check)
+        return FailCheckDigit(job, check);
+    job.Text = six + check;
     job.TextReal = job.Text;
     const char *parity = UpcEParity[Digit(check)];
     const char even = numberSystem == '0' ? 'E' : 'o';
@@ -110,8 +127,8 @@ bool Code_EAN8(TbcEncodeJob &job)
 {
     std::string &data = job.Scratch;
     if (job.CheckSum) {
-        if (!DataWithCheck(job, 7, data))
-            return FailLen(job, 8);
+        if (!DigitsWithCheck(job, 8, data))
+            return false;
     } else {
         data = SetLen(job.Text, 8);
     }
@@ -132,8 +149,8 @@ bool Code_EAN13(TbcEncodeJob &job)
 {
     if (job.CheckSum && job.CheckSumMethod == csmModulo10) {
         std::string data;
-        if (!DataWithCheck(job, 12, data))
-            return FailLen(job, 13);
+        if (!DigitsWithCheck(job, 13, data))
+            return false;
         job.Text = std::move(data);
     } else if (job.Text.size() != 13) {
         job.Text = SetLen(job.Text, 13);
@@ -160,8 +177,8 @@ bool Code_UPC_A(TbcEncodeJob &job)
 {
     if (job.CheckSum) {
         std::string data;
-        if (!DataWithCheck(job, 11, data))
-            return FailLen(job, 12);
+        if (!DigitsWithCheck(job, 12, data))
+            return false;
         job.Text = std::move(data);
     } else {
         job.Text = SetLen(job.Text, 12);
@@ -192,11 +209,14 @@ bool Code_UPC_E1(TbcEncodeJob &job)
 
 bool Code_Supp5(TbcEncodeJob &job)
 {
-    // Five digits, or five and their check digit, which is recomputed; more cannot be held.
+    // Five digits, or five and their check digit, which must be the one the five give (only
+    // the parity encodes it); more cannot be held.
     if (job.Text.size() > (job.CheckSum ? 6u : 5u))
         return FailLen(job, job.CheckSum ? 6 : 5);
     const std::string five = SetLen(std::string_view(job.Text).substr(0, 5), 5);
     const char check = SupplementCheckDigit(five);
+    if (job.Text.size() == 6 && job.Text.back() != check)
+        return FailCheckDigit(job, check);
     job.Text = five;
     if (job.CheckSum)
         job.Text += check;

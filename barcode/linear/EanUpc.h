@@ -1,6 +1,6 @@
 #pragma once
 // EAN-8, EAN-13, UPC-A, UPC-E and the two- and five-digit add-ons (ISO/IEC 15420).
-// Check digits are added, or recomputed when typed, as the standard computes them.
+// Check digits are added to a text one digit short, and a typed one is checked, never replaced.
 #include "barcode/linear/EncodeJob.h"
 
 bool Code_EAN8(TbcEncodeJob &job);

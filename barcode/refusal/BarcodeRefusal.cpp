@@ -28,6 +28,9 @@ const TReasonText kReasonTexts[] = {
     {TBarcodeReason::ShiftJisLacks, &TBarcodeTexts::sMsgShiftJisLacks},
     {TBarcodeReason::ModuleSize, &TBarcodeTexts::sMsgModuleSize},
     {TBarcodeReason::NoRoom, &TBarcodeTexts::sMsgNoRoom},
+    {TBarcodeReason::WrongCheckDigit, &TBarcodeTexts::sMsgWrongCheckDigit},
+    {TBarcodeReason::BarsTooNarrow, &TBarcodeTexts::sMsgBarsTooNarrow},
+    {TBarcodeReason::PastLabelEdge, &TBarcodeTexts::sMsgPastLabelEdge},
 };
 
 // All placeholders at once, so a value holding "%2" is never taken for one.
@@ -40,8 +43,10 @@ QString Filled(const QString &text, const QStringList &args)
         return text.arg(args[0]);
     case 2:
         return text.arg(args[0], args[1]);
-    default:
+    case 3:
         return text.arg(args[0], args[1], args[2]);
+    default:
+        return text.arg(args[0], args[1], args[2], args[3]);
     }
 }
 

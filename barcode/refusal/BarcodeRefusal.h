@@ -28,6 +28,9 @@ enum class TBarcodeReason {
     ShiftJisLacks,       //
     ModuleSize,          // %1 module width, %2 module height in pixels, one of them not above 0
     NoRoom,              // the item's width or height is not above 0
+    WrongCheckDigit,     // %1 symbology, %2 the check digit the other digits give, %3 the one typed
+    BarsTooNarrow,       // %1 symbology, %2 mm the symbol needs, %3 the resolution in dpi, %4 mm it has
+    PastLabelEdge,       // %1 symbology, %2 mm the symbol would reach past the label's edge
 };
 
 struct TBarcodeRefusal {

@@ -11,6 +11,8 @@ const TTextKey<TBarcodeTexts> kKeys[] = {
     BRX_TEXT_KEY(TBarcodeTexts, sMsgTextTooBigForSize), BRX_TEXT_KEY(TBarcodeTexts, sMsgCodePageUnsupported),
     BRX_TEXT_KEY(TBarcodeTexts, sMsgCodePageLacks),     BRX_TEXT_KEY(TBarcodeTexts, sMsgShiftJisLacks),
     BRX_TEXT_KEY(TBarcodeTexts, sMsgModuleSize),        BRX_TEXT_KEY(TBarcodeTexts, sMsgNoRoom),
+    BRX_TEXT_KEY(TBarcodeTexts, sMsgWrongCheckDigit),   BRX_TEXT_KEY(TBarcodeTexts, sMsgBarsTooNarrow),
+    BRX_TEXT_KEY(TBarcodeTexts, sMsgPastLabelEdge),
 };
 
 } // namespace

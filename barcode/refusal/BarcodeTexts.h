@@ -23,6 +23,10 @@ struct TBarcodeTexts {
     QString sMsgShiftJisLacks = QStringLiteral("文本含有无法用 Shift JIS 编码的字符");
     QString sMsgModuleSize = QStringLiteral("模块尺寸为 %1 × %2 像素，条码将打印为空白：宽和高都须至少为 1");
     QString sMsgNoRoom = QStringLiteral("项目的宽度或高度不大于 0，条码将打印为空白");
+    QString sMsgWrongCheckDigit = QStringLiteral("%1 条码文本的最后一位是校验位，应为 %2，而不是 %3");
+    QString sMsgBarsTooNarrow =
+        QStringLiteral("%1 条码至少需要 %2 mm 长，才能在 %3 dpi 下使最窄的条至少有一个打印点宽；项目只有 %4 mm");
+    QString sMsgPastLabelEdge = QStringLiteral("%1 条码将超出标签边缘 %2 mm，无法完整打印");
 
     // In the language chosen now: all of them, or one.
     static TBarcodeTexts Current();

@@ -1,9 +1,11 @@
 // What undo costs on a label with a large picture: a 60 x 40 mm label holding a text and,
 // beside it, a 2000 x 2000 pixel picture stored as a PNG of about 8 MB, against the same
 // label without the picture. Measured through the design surface as a user works it: one
-// press of the right arrow key that nudges the selected text (one commit, one undo step),
+// press of the right arrow key that nudges the selected item (one commit, one undo step),
 // with the resident memory after 50 such presses; and one Ctrl+Z after ten nudges. The
-// picture is in no step's change, so both should cost what they cost without it.
+// nudged item is the text (the picture is in no step's change) or the picture itself (its
+// payload is shared by every step's form): either should cost about what a nudge of the
+// text costs without the picture.
 // Part of bench_designer_surface: --benchmark_filter="Nudge|UndoAfterNudges" runs these alone.
 #include <QApplication>
 #include <QDir>
@@ -52,19 +54,30 @@ double ResidentMiB()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
-std::unique_ptr<TSurfaceHarness> MakeLabel(bool withPicture)
+enum TNudged { kTextAlone, kTextBesidePicture, kPicture };
+
+std::unique_ptr<TSurfaceHarness> MakeLabel(int nudged)
 {
+    const bool withPicture = nudged != kTextAlone;
+    TLabelItem *picture = nullptr;
     auto h = std::make_unique<TSurfaceHarness>(QSize(1000, 700));
     h->document.FWidth = TFixed::FromInt(60);
     h->document.FHeight = TFixed::FromInt(40);
     if (withPicture) {
-        auto *picture = static_cast<TLabelPic *>(h->Add(QStringLiteral("TLabelPic"), 30, 5, 25, 25));
-        if (!picture->LoadImageFromFile(LargePicture()))
+        auto *loaded = static_cast<TLabelPic *>(h->Add(QStringLiteral("TLabelPic"), 30, 5, 25, 25));
+        if (!loaded->LoadImageFromFile(LargePicture()))
             throw std::runtime_error("the picture did not load");
-        picture->GenScreenBits();
+        loaded->GenScreenBits();
+        picture = loaded;
     }
     TLabelItem *text = h->Add(QStringLiteral("TLabelText"), 2, 5, 20, 5);
     text->SetText(QStringLiteral("LOT 000123"));
+    if (nudged == kPicture) {
+        // The picture alone is selected and current, as a click on it leaves it.
+        h->document.SelectNo();
+        picture->SetSelected(true);
+        h->document.CurPrintItem = picture;
+    }
     // The history starts here, with the label as it is handed to the user.
     h->document.ClearUnDoList();
     h->document.SaveCurState();
@@ -84,10 +97,10 @@ void Key(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
     QApplication::sendEvent(target, &release);
 }
 
-// One press of the right arrow on the selected text; 50 presses in all.
+// One press of the right arrow on the selected item; 50 presses in all.
 void BM_Nudge(benchmark::State &state)
 {
-    auto h = MakeLabel(state.range(0) != 0);
+    auto h = MakeLabel(int(state.range(0)));
     const double before = ResidentMiB();
     for (auto _ : state)
         Key(h->surface, Qt::Key_Right);
@@ -95,12 +108,13 @@ void BM_Nudge(benchmark::State &state)
     state.counters["rss_growth_MiB"] = ResidentMiB() - before;
     state.counters["undo_steps"] = double(h->document.listContent.size());
 }
-BENCHMARK(BM_Nudge)->ArgName("picture")->Arg(0)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
+// nudged: 0 the text on a label without picture, 1 the text beside the picture, 2 the picture.
+BENCHMARK(BM_Nudge)->ArgName("nudged")->DenseRange(kTextAlone, kPicture)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // One Ctrl+Z, each time after ten nudges (the nudges are not timed).
 void BM_UndoAfterNudges(benchmark::State &state)
 {
-    auto h = MakeLabel(state.range(0) != 0);
+    auto h = MakeLabel(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 10; ++i)
@@ -109,6 +123,10 @@ void BM_UndoAfterNudges(benchmark::State &state)
         Key(h->surface, Qt::Key_Z, Qt::ControlModifier);
     }
 }
-BENCHMARK(BM_UndoAfterNudges)->ArgName("picture")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoAfterNudges)
+    ->ArgName("nudged")
+    ->DenseRange(kTextAlone, kPicture)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "data/production/CodeWork.h"
 
+#include "data/production/ScanTexts.h"
 #include "platform/AppError.h"
+#include "platform/CodePage.h"
 
 TCodeWork::TCodeWork(TErrorReport report, QObject *parent)
     : QObject(parent), FReport(std::move(report)), FQueue([this](const TCodeInput &input) { HandleReported(input); })
@@ -27,8 +29,26 @@ void TCodeWork::Submit(TCodeInput input)
     FQueue.Push(std::move(input));
 }
 
+void TCodeWork::SerialChunk(const QByteArray &chunk)
+{
+    const TTextRead read = ReadTextBytes(chunk);
+    if (read.Whole()) {
+        SerialText(read.Text);
+        return;
+    }
+    if (!FWorking)
+        return;
+    const QString bytes = QString::fromLatin1(chunk.toHex(' ').toUpper());
+    Submit({TCodeSource::Serial, QString(),
+            TScanWorkTexts::Text(&TScanWorkTexts::msgScanNotText).arg(read.Failure(), bytes)});
+}
+
 void TCodeWork::HandleReported(const TCodeInput &input)
 {
+    if (!input.NotText.isEmpty()) {
+        emit LineAdded(input.NotText);
+        return;
+    }
     try {
         HandleCode(input);
     } catch (const std::exception &error) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <utility>
 
 #include "data/production/CodeQueue.h"
 #include "data/production/ScanSerialPort.h"
@@ -18,8 +19,15 @@ enum class TCodeSource { Keyboard, Serial };
 
 // A code as it waits in the queue: the modes answer keyboard and serial codes differently.
 struct TCodeInput {
+    TCodeInput() = default;
+    TCodeInput(TCodeSource source, QString code, QString notText = QString())
+        : Source(source), Code(std::move(code)), NotText(std::move(notText))
+    {
+    }
     TCodeSource Source = TCodeSource::Keyboard;
     QString Code;
+    // A serial chunk that was not text: the line that tells the user, in place of a code.
+    QString NotText;
 };
 
 // The serial scanner a mode's settings ask for.
@@ -61,6 +69,12 @@ public:
 
     TScanSerialPort &Port() { return FPort; }
 
+    // A chunk from the scanner, on the main thread: the one place where a scanner's bytes
+    // become text. By byte-order mark, as UTF-8 when it is UTF-8, else in the ANSI code
+    // page; a chunk holding a byte that is not text there prints nothing and is told in the
+    // list, in its turn, with its bytes.
+    void SerialChunk(const QByteArray &chunk);
+
 signals:
     // A line for the window's list.
     void LineAdded(const QString &line);
@@ -72,8 +86,8 @@ protected:
     virtual TScannerChoice Scanner() const = 0;
     // Handles one code; raises EAppError when it fails.
     virtual void HandleCode(const TCodeInput &input) = 0;
-    // A chunk from the scanner, on the main thread.
-    virtual void SerialChunk(const QByteArray &chunk) = 0;
+    // A scanner's chunk as text.
+    virtual void SerialText(const QString &text) = 0;
 
 private:
     void HandleReported(const TCodeInput &input);

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of scan-to-print: the work window's, language section "FmScanWork" (the serial
-// port raises its open error from here too).
+// port raises its open error from here too, and both production modes tell a chunk that is
+// not text with it).
 #include <QString>
 
 #include "platform/LocalText.h"
@@ -16,6 +17,8 @@ struct TScanWorkTexts {
     QString msgErrOpenCom = QStringLiteral("打开串口错误");
     QString msgStopWork = QStringLiteral("请先停止工作");
     QString msgLengthCheckFail = QStringLiteral("长度校验失败");
+    // Ours, for both production modes: a serial chunk that is not text (why, its bytes).
+    QString msgScanNotText = QStringLiteral("扫描内容不是文本，没有打印：%1（%2）");
 
     static TScanWorkTexts Current();
     static QString Text(QString TScanWorkTexts::*field);

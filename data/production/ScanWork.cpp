@@ -6,7 +6,6 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
-#include "platform/CodePage.h"
 
 namespace {
 
@@ -33,9 +32,9 @@ void TScanWork::KeyboardLine(const QString &text)
         Submit(code);
 }
 
-void TScanWork::SerialChunk(const QByteArray &chunk)
+void TScanWork::SerialText(const QString &text)
 {
-    TCodeWork::Submit({TCodeSource::Serial, Trim(CodePageDecode(AnsiCodePage(), chunk)).toString()});
+    TCodeWork::Submit({TCodeSource::Serial, Trim(text).toString()});
 }
 
 void TScanWork::HandleBarcode(const QString &code)

@@ -23,9 +23,9 @@ public:
 
     // A line typed and ended with Enter: trimmed; ignored when empty or while not working.
     void KeyboardLine(const QString &text);
-    // A chunk from the scanner: decoded in the ANSI code page, trimmed; an empty result is
+    // A chunk from the scanner as text (TCodeWork::SerialChunk): trimmed; an empty result is
     // still a code.
-    void SerialChunk(const QByteArray &chunk) override;
+    void SerialText(const QString &text) override;
     // Checks, collects and prints one code; raises EAppError when a print or the scan log
     // fails. Use Submit() unless the caller reports failures itself.
     void HandleBarcode(const QString &code);

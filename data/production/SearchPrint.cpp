@@ -9,7 +9,6 @@
 #include "engine/foundation/Utils.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
-#include "platform/CodePage.h"
 #include "platform/LocalText.h"
 #include "platform/print/PrintDevice.h"
 
@@ -44,11 +43,6 @@ int PickerRowNumber(const QString &name, const QStringList &stems)
 QString SearchCodeFromText(const QString &text)
 {
     return Trim(text).toString();
-}
-
-QString SearchCodeFromChunk(const QByteArray &chunk)
-{
-    return SearchCodeFromText(DecodeTextBytes(chunk));
 }
 
 int ResolveTableField(const TRecordTable &table, const QString &fieldName, const QStringList &stems)

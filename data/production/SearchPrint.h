@@ -21,11 +21,9 @@ class TPrintSystem;
 class TRecordTable;
 class TSqlSource;
 
-// A code typed or scanned through the keyboard: trimmed (codes of 32 and below at both ends).
+// A code typed, or scanned through the keyboard or a serial port: trimmed (codes of 32 and
+// below at both ends), so a scanner's CR LF does not keep it from matching.
 QString SearchCodeFromText(const QString &text);
-// A serial chunk: text in the ANSI code page (valid UTF-8 as UTF-8), trimmed like typed
-// input, so a scanner's CR LF does not keep it from matching.
-QString SearchCodeFromChunk(const QByteArray &chunk);
 
 // The record-table field a search set names: the name itself (with the built-in stem "字段"
 // read as "Field"), else "<stem><n>" for n 1 to 20 with one of `stems` (the picker's row

@@ -19,11 +19,11 @@ void TSearchWork::KeyboardLine(const QString &text)
         Submit({TCodeSource::Keyboard, code});
 }
 
-void TSearchWork::SerialChunk(const QByteArray &chunk)
+void TSearchWork::SerialText(const QString &text)
 {
     if (!IsWorking())
         return;
-    const QString code = SearchCodeFromChunk(chunk);
+    const QString code = SearchCodeFromText(text);
     if (!code.isEmpty())
         Submit({TCodeSource::Serial, code});
 }

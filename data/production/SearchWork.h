@@ -21,10 +21,10 @@ public:
     // A line typed and ended with Enter, searched whether or not the work was started:
     // trimmed, ignored when empty.
     void KeyboardLine(const QString &text);
-    // A chunk from the scanner: searched only while working (the port is open only then, so
-    // a chunk still on its way after Stop is dropped). A chunk of line ends only is no code:
-    // it would print the first record whose key is empty.
-    void SerialChunk(const QByteArray &chunk) override;
+    // A chunk from the scanner as text (TCodeWork::SerialChunk): searched only while working
+    // (the port is open only then, so a chunk still on its way after Stop is dropped). A
+    // chunk of line ends only is no code: it would print the first record whose key is empty.
+    void SerialText(const QString &text) override;
 
     // The lookup and print behind the work (tests point it at a recording printer; the window
     // gives it the field picker's stems).

@@ -215,27 +215,34 @@ private:
 
 } // namespace
 
-TPrintReply HandlePrintRequest(const QByteArray &text, const QString &peer, const TPrintJobContext &context)
+std::variant<TPrintRequest, TPrintReply> ReadPrintRequest(const QByteArray &bytes, const TPrintServerTexts &texts)
+{
+    // The bytes as they came: a request that is not UTF-8 is no request.
+    std::optional<TPrintRequest> request = ParsePrintRequest(bytes);
+    if (!request)
+        return Reply(texts.sMsgFormatError, false);
+    if (!request->Find(kFileName))
+        return Reply(texts.sMsgFileNameEmpty, false);
+    return std::move(*request);
+}
+
+TPrintReply HandlePrintRequest(const QByteArray &bytes, const QString &peer, const TPrintJobContext &context)
 {
     const TPrintServerTexts &t = context.Texts;
     auto log = [&context](const QString &line) {
         if (context.Log)
             context.Log(line);
     };
-    // Bytes that are no UTF-8 become replacement characters, as in the log line.
-    const QString decoded = QString::fromUtf8(text);
-    log(t.sMsgRecv + peer + QLatin1Char(':') + decoded);
-    const std::optional<TPrintRequest> request = ParsePrintRequest(decoded.toUtf8());
-    if (!request)
-        return Reply(t.sMsgFormatError, false);
-    const TRequestMember *fileName = request->Find(kFileName);
-    if (!fileName)
-        return Reply(t.sMsgFileNameEmpty, false);
+    log(t.sMsgRecv + peer + QLatin1Char(':') + RequestLogText(bytes));
+    std::variant<TPrintRequest, TPrintReply> read = ReadPrintRequest(bytes, t);
+    if (TPrintReply *refused = std::get_if<TPrintReply>(&read))
+        return std::move(*refused);
+    const TPrintRequest &request = std::get<TPrintRequest>(read);
 
     QString message;
     try {
-        TRequestRun run(context, *request);
-        return run.Execute(*fileName);
+        TRequestRun run(context, request);
+        return run.Execute(*request.Find(kFileName));
     } catch (const std::exception &e) {
         message = ErrorMessage(e);
     }

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "data/server/StrictJson.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ QString TextForm(const QJsonValue &value, const QByteArray &t, const TMemberToke
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double:
-        return QString::fromUtf8(t.constData() + m.ValueBegin, m.ValueEnd - m.ValueBegin);
+        return QString::fromLatin1(t.constData() + m.ValueBegin, m.ValueEnd - m.ValueBegin); // digits and signs
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
@@ -137,6 +138,7 @@ const TRequestMember *TPrintRequest::Find(const QString &name) const
 
 std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text)
 {
+    // Only bytes that are UTF-8 and JSON reach the JSON reader below.
     if (!IsStrictJson(text))
         return std::nullopt;
     QJsonParseError error;
@@ -164,6 +166,17 @@ std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text)
     for (qsizetype k = reversed.size() - 1; k >= 0; --k)
         request.Members.append(std::move(reversed[k]));
     return request;
+}
+
+QString RequestLogText(const QByteArray &bytes)
+{
+    QString text;
+    QByteArrayView rest(bytes);
+    for (qsizetype bad; (bad = FirstBadUtf8(rest)) >= 0; rest = rest.sliced(bad + 1)) {
+        text += QString::fromUtf8(rest.first(bad));
+        text += QString::fromLatin1("\\x" + QByteArray(1, rest.at(bad)).toHex().toUpper());
+    }
+    return text + QString::fromUtf8(rest);
 }
 
 QStringList SplitFileNames(const QString &fileNames)

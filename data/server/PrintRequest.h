@@ -28,9 +28,15 @@ public:
     const TRequestMember *Find(const QString &name) const;
 };
 
-// The request in `text` (UTF-8); no value when the text is not one JSON object as the
-// standard writes it (StrictJson.h).
-std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text);
+// The request in `bytes` as the client sent them; no value when they are not one JSON
+// object as the standard writes it in UTF-8 (StrictJson.h). This is where a client's bytes
+// become text, and only bytes that are well-formed UTF-8 do: a request is never carried out
+// on replacement characters.
+std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &bytes);
+
+// The bytes of a request as the log shows them: UTF-8 as its text, every byte that is not
+// part of well-formed UTF-8 as "\xNN", so the log shows what the client sent.
+QString RequestLogText(const QByteArray &bytes);
 
 // The entries of a FILE_NAME text: split at ";", empty entries between separators kept,
 // the empty piece after a final ";" dropped; an empty text has no entries.

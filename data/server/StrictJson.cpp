@@ -1,5 +1,7 @@
 #include "data/server/StrictJson.h"
 
+#include "platform/CodePage.h"
+
 namespace {
 
 class TStrictReader {
@@ -187,37 +189,6 @@ private:
         return Take('\\') && Take('u') && Hex4(low) && low >= 0xDC00 && low <= 0xDFFF;
     }
 
-    // One well-formed UTF-8 sequence of two to four bytes, its lead byte at FAt.
-    bool MultiByte()
-    {
-        const unsigned char lead = *FAt++;
-        int more = 0;
-        unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            more = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            more = 2;
-            if (lead == 0xE0)
-                low = 0xA0; // overlong
-            else if (lead == 0xED)
-                high = 0x9F; // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            more = 3;
-            if (lead == 0xF0)
-                low = 0x90; // overlong
-            else if (lead == 0xF4)
-                high = 0x8F; // past U+10FFFF
-        } else {
-            return false;
-        }
-        for (int i = 0; i < more; ++i, low = 0x80, high = 0xBF) {
-            if (AtEnd() || Peek() < low || Peek() > high)
-                return false;
-            ++FAt;
-        }
-        return true;
-    }
-
     bool String()
     {
         ++FAt; // '"'
@@ -233,10 +204,8 @@ private:
                 ++FAt;
                 if (!Escape())
                     return false;
-            } else if (c < 0x80) {
-                ++FAt;
-            } else if (!MultiByte()) {
-                return false;
+            } else {
+                ++FAt; // the whole text is known to be UTF-8
             }
         }
         return false;
@@ -250,5 +219,5 @@ private:
 
 bool IsStrictJson(const QByteArray &text)
 {
-    return TStrictReader(text).Document();
+    return IsValidUtf8(text) && TStrictReader(text).Document();
 }

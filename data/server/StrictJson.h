@@ -5,9 +5,9 @@
 // carried out on whatever the reader made of them. A request is first held to the standard
 // here, and only then read.
 //
-// The text is UTF-8: bytes that are no well-formed UTF-8 (overlong forms, encoded surrogates,
-// code points past U+10FFFF) are refused too. Nesting deeper than kMaxJsonDepth is refused
-// rather than followed.
+// The text is UTF-8: bytes that are no well-formed UTF-8 (stray or truncated sequences,
+// overlong forms, encoded surrogates, code points past U+10FFFF) are refused too, wherever
+// they stand. Nesting deeper than kMaxJsonDepth is refused rather than followed.
 #include <QByteArray>
 
 inline constexpr int kMaxJsonDepth = 512;

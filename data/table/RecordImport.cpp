@@ -113,7 +113,12 @@ QStringList ReadTextFileLines(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, file.errorString());
-    const QString text = DecodeTextBytes(bytes);
+    const TTextRead read = ReadTextBytes(bytes);
+    // A byte that is not text would go into the table, and the label file, as a replacement
+    // character.
+    if (!read.Whole())
+        RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, read.Failure());
+    const QString &text = read.Text;
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -8,7 +8,9 @@
 
 #include "data/workbook/WorkbookTexts.h"
 #include "data/workbook/ZipArchive.h"
+#include "engine/foundation/XmlNode.h"
 #include "platform/AppError.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -54,12 +56,26 @@ QString Utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
+// A part read as the label files are: by its byte-order mark or declaration, refused where a
+// byte or a character reference is no character, so no replacement character reaches a cell.
 void Parse(pugi::xml_document &doc, const QByteArray &bytes, const QString &part)
 {
-    const pugi::xml_parse_result result = doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()),
-                                                          pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto refuse = [&part](const QString &why) {
+        throw EAppError(TWorkbookTexts::Current().sMsgPartNotXml.arg(part, why));
+    };
+    QString error;
+    const QByteArray utf8 = XmlBytesToUtf8(bytes, &error);
+    if (!error.isEmpty())
+        refuse(error);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()),
+                        pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result)
-        throw EAppError(TWorkbookTexts::Current().sMsgPartNotXml.arg(part, Utf8(result.description())));
+        refuse(Utf8(result.description()));
+    if (utf8.contains("&#")) {
+        if (const qsizetype at = FirstReferenceToNoCharacter(doc); at >= 0)
+            refuse(NotUtf8At(at).Failure());
+    }
 }
 
 // The text of a string item: <t> directly, or the <t> of each rich-text run; phonetic runs

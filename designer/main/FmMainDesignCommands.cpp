@@ -112,8 +112,9 @@ void TFmMainDesign::ActionAddPicExecute()
             DialogRunner().OpenFileName(this, QString(), QString(), QtFileFilter(QLatin1String(kPictureFilter)));
         if (path.isEmpty())
             return;
-        if (!item->LoadImageFromFile(path))
-            throw EAppError(FTexts.sMsgPictureNotLoaded.arg(path));
+        QString why; // a picture refused for its size names its size
+        if (!item->LoadImageFromFile(path, &why))
+            throw EAppError(why.isEmpty() ? FTexts.sMsgPictureNotLoaded.arg(path) : why);
     } else {
         return;
     }

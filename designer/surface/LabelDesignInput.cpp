@@ -20,6 +20,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelPic.h"
 #include "engine/items/LabelText.h"
+#include "platform/AppError.h"
 
 #include <QScrollBar>
 
@@ -440,11 +441,16 @@ void TLabelDesign::EditPicture(TLabelItem &item)
             QtFileFilter(FTexts.sMsgPictureFile + QStringLiteral(" |*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.svg")));
         if (file.isEmpty())
             break;
+        QString why;
         Commit([&](TLabelPrint &) {
-            picture.LoadImageFromFile(file);
+            picture.LoadImageFromFile(file, &why);
             regenerate();
         });
         update();
+        // A file that cannot be read leaves the picture as it was; one refused for its size
+        // says so, naming its size, so that nobody looks for a damaged file.
+        if (!why.isEmpty())
+            throw EAppError(why);
         break;
     }
     default:

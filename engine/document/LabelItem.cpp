@@ -1,6 +1,7 @@
 #include "engine/document/LabelItem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "barcode/refusal/BarcodeRefusal.h"
 #include "engine/document/LabelPrint.h"
@@ -14,6 +15,17 @@ const QString kSelected = QStringLiteral("Selected");
 TFixed ReadLength(const TXmlNode &node, const QString &name)
 {
     return StrToFixed(node.vecGetSonValue(name, QStringLiteral("0")));
+}
+
+// The far edge of a stored edge and size. A file may hold any number: an edge past what a
+// length holds stops at its end (the loader then refuses the size as out of range), so no
+// file makes the reading overflow.
+TFixed FarEdge(TFixed edge, TFixed size)
+{
+    qint64 far = 0;
+    if (__builtin_add_overflow(edge.raw, size.raw, &far))
+        far = size.raw > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return TFixed::FromRaw(far);
 }
 
 } // namespace
@@ -209,8 +221,8 @@ void TLabelItem::Load4NodeRoot(TXmlNode node)
     FName = node.vecGetSonValue(QStringLiteral("Name"), QString());
     FLeft = ReadLength(node, QStringLiteral("Left"));
     FTop = ReadLength(node, QStringLiteral("Top"));
-    FRight = FLeft + ReadLength(node, QStringLiteral("Width"));
-    FBottom = FTop + ReadLength(node, QStringLiteral("Height"));
+    FRight = FarEdge(FLeft, ReadLength(node, QStringLiteral("Width")));
+    FBottom = FarEdge(FTop, ReadLength(node, QStringLiteral("Height")));
     FOrder = StrToIntDef(node.vecGetSonValue(QStringLiteral("Order"), QStringLiteral("0")), 0);
 }
 
@@ -242,58 +254,41 @@ void TLabelItem::UpdateTextValue()
     FTextValue = BuildTextValue();
 }
 
-bool TLabelItem::SaveChangeKey(TXmlNode node) const
+void TLabelItem::LoadFrame(TXmlNode frame, const QString &payload)
 {
-    Save2Node(node);
-    return true;
+    if (!payload.isEmpty())
+        frame.vecSetSonValue(PayloadElement(), payload);
+    Load4Node(frame);
 }
 
-QByteArray TLabelItem::ChangeKey(bool &whole) const
+const TItemForm &TLabelItem::ItemForm() const
 {
     TXmlDocument xml(ClassName());
-    whole = SaveChangeKey(xml.Root());
+    SaveFrame(xml.Root());
     xml.Root().vecSetSonValue(kSelected, QStringLiteral("0"));
-    return xml.SaveToBytes();
-}
-
-const QString &TLabelItem::ItemForm() const
-{
-    bool whole = false;
-    QByteArray key = ChangeKey(whole);
-    if (!FFormKey.isEmpty() && key == FFormKey)
-        return FForm;
-    if (whole) {
-        FForm = QString::fromUtf8(key);
-    } else {
-        TXmlDocument xml(ClassName());
-        Save2Node(xml.Root());
-        xml.Root().vecSetSonValue(kSelected, QStringLiteral("0"));
-        FForm = QString::fromUtf8(xml.SaveToBytes());
-    }
-    FFormKey = std::move(key);
+    QString frame = QString::fromUtf8(xml.SaveToBytes());
+    // The payload is told by its buffer alone: a form holding an equal copy gives way to one
+    // holding the item's own, so no later call reads the megabytes to compare them.
+    const QString payload = Payload();
+    if (FForm.IsEmpty() || FForm.Frame() != frame || !SameBuffer(FForm.Payload(), payload))
+        FForm = TItemForm(std::move(frame), PayloadElement(), payload);
     return FForm;
 }
 
-bool TLabelItem::LoadItemForm(const QString &form)
+bool TLabelItem::LoadItemForm(const TItemForm &form)
 {
-    if (SameForm(ItemForm(), form))
+    if (ItemForm() == form)
         return false;
     TXmlDocument xml;
-    if (!xml.LoadFromBytes(form.toUtf8()) || !xml.Root())
+    if (!xml.LoadFromBytes(form.Frame().toUtf8()) || !xml.Root())
         return false;
     const bool selected = FSelected;
-    Load4Node(xml.Root());
+    LoadFrame(xml.Root(), form.Payload());
     FSelected = selected;
-    // A kind with a payload now writes that very form: it is kept as it is rather than
-    // packed again from what was just unpacked.
-    bool whole = false;
-    QByteArray key = ChangeKey(whole);
-    if (whole) {
-        FFormKey.clear();
-    } else {
-        FFormKey = std::move(key);
+    // The item now writes that form: it keeps the state's own texts, so the next state
+    // shares them too.
+    if (ItemForm() == form)
         FForm = form;
-    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "engine/document/ItemForm.h"
 #include "engine/foundation/Fixed.h"
 #include "engine/foundation/XmlNode.h"
 
@@ -79,13 +80,15 @@ public:
     void UpdateTextValue();
 
     // The item's saved form: what Save2Node writes, the selection aside (selecting is no
-    // edit). It is written again only when the item changed, which SaveChangeKey tells
-    // cheaply, so the commit path and every undo state share one text per unchanged item: a
-    // picture's bytes are neither packed again nor held twice because another item moved.
-    const QString &ItemForm() const;
+    // edit), its payload apart (ItemForm.h). The frame is written on every call, which is
+    // cheap; the payload is the one the item packed when its picture last changed. While
+    // neither changed the same form comes back, so the commit path and every undo state
+    // share one form per unchanged item, and one payload buffer per picture whatever moved.
+    const TItemForm &ItemForm() const;
     // Takes the values of a saved form (an undo state), unless the item has them already;
-    // the selection stays as it is. True when the item changed.
-    bool LoadItemForm(const QString &form);
+    // the selection stays as it is. A payload the item holds already is not decoded again.
+    // True when the item changed.
+    bool LoadItemForm(const TItemForm &form);
 
     TLabelPrint *Owner() const { return FOwner; }
     void SetOwner(TLabelPrint *owner) { FOwner = owner; }
@@ -125,11 +128,15 @@ public:
     TFixed startLeft, startTop, startRight, startBottom;
 
 protected:
-    // Writes what tells whether the item changed: Save2Node's elements, except that a kind
-    // holding a payload too large to write on every commit (a picture's or a PDF's bytes)
-    // writes in its place a mark that changes whenever the payload does. True when what it
-    // wrote is the saved form itself, no payload left out.
-    virtual bool SaveChangeKey(TXmlNode node) const;
+    // The saved form's payload (a kind's data too large to write on every commit: a
+    // picture's or a PDF's packed bytes), the element that holds it, and the saved form
+    // with that element left empty. A kind without payload writes its whole form.
+    virtual QString Payload() const { return {}; }
+    virtual QString PayloadElement() const { return {}; }
+    virtual void SaveFrame(TXmlNode node) const { Save2Node(node); }
+    // Loads a form's frame with its payload given apart; a kind with a payload takes it
+    // without reading it through the XML and keeps its source when the payload is its own.
+    virtual void LoadFrame(TXmlNode frame, const QString &payload);
 
     // Copies what every kind shares into a copy being made; the copy's edges move 5 mm.
     void CopyBaseTo(TLabelItem &copy) const;
@@ -144,19 +151,9 @@ protected:
     QString FText;
 
 private:
-    // The change key (see SaveChangeKey) and whether it is the saved form itself.
-    QByteArray ChangeKey(bool &whole) const;
-    // The saved form last written and the change key it was written at; empty: none yet.
-    mutable QByteArray FFormKey;
-    mutable QString FForm;
+    // The form ItemForm last gave.
+    mutable TItemForm FForm;
 };
-
-// Whether two saved forms are the same: forms an unchanged item shares are one text, told
-// at once without reading a picture's megabytes.
-inline bool SameForm(const QString &a, const QString &b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
 
 // 1 mm, the smallest width and height of a regular item.
 constexpr TFixed kMinItemSize = TFixed::FromInt(1);

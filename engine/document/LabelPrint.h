@@ -235,9 +235,11 @@ public:
     void SaveToFile(const QString &_sFIleName);
     QString SaveToString();
     // Loading returns false, changing nothing, when the root is not "LablePrint". It raises,
-    // changing nothing, for a file it cannot read and for page values no print can use
-    // (CheckPageValues). A text naming a record field the table lacks does not stop it: the
-    // document loads whole and LoadTextError holds the message.
+    // changing nothing, for a file it cannot read and for a document that would hold a value
+    // outside the ranges of PageValues.h, judged as loaded: with the sizes the program derives
+    // (a grid's extent from its lists, auto-sized texts and label fitted, as FitToContent
+    // fits them). A text naming a record field the table lacks does not stop it: the document
+    // loads whole and LoadTextError holds the message.
     bool LoadFromBytes(const QByteArray &bytes);
     bool LoadFromFile(const QString &_sFIleName);
     bool LoadFromString(const QString &sContent);
@@ -278,14 +280,14 @@ public:
     // name (in Items, or brought back from ItemsRemoved) loads its form where it differs,
     // and every item not named leaves for ItemsRemoved, deselected. A restore of a saved
     // form (SavedFormRestore.h) ends with it.
-    void RestoreItems(const std::vector<QString> &names, const std::vector<QString> &forms);
+    void RestoreItems(const std::vector<QString> &names, const std::vector<TItemForm> &forms);
     // Restores a state written as text: the root "LablePrint_POS" with the page values in
     // "Global" and the items in "Items" (a layout alone, Name, edges and order, restores just
     // those). The selection and the current item stay as they are (items it takes away are
     // deselected). Anything else changes nothing.
     void LoadPosFromString(const QString &sContent);
     // Each item's saved form (TLabelItem::ItemForm), in drawing order.
-    std::vector<QString> ItemForms() const;
+    std::vector<TItemForm> ItemForms() const;
     // The "Global" values as the label file writes them.
     void SaveGlobalValues(TXmlNode node) const;
     // The "Global" values of the saved form (all but the zoom and the time of the record
@@ -295,9 +297,9 @@ public:
 
     // ---- the program's own adjustments ---------------------------------------------------
     // Every auto-sized text fits its glyphs and an auto-sized label its items. True when a
-    // size changed. No edit of the user's: the designer runs it on a document it opens,
-    // before the first state, and when its window comes back. Loading alone keeps the sizes
-    // the file holds.
+    // size changed. No edit of the user's: loading runs it before the first state, and the
+    // designer when its window comes back. The file keeps the sizes it holds until the user
+    // saves.
     bool FitToContent();
     // An auto-sized label follows its items' extent; true when the label's size changed.
     bool FitLabelToItems();
@@ -449,8 +451,9 @@ constexpr int kMaxUndoSnapshots = 50;
 // (SavedFormRestore.h) puts it back.
 TSavedForm SavedForm(const TLabelPrint &document);
 
-// The lines of a text file read by its byte-order mark (else the ANSI code page); a last line
-// break does not make an empty last line. Raises EAppError when the file cannot be read.
+// The lines of a text file read by its byte-order mark, else as UTF-8 when it is UTF-8, else in
+// the ANSI code page; a last line break does not make an empty last line. Raises EAppError
+// when the file cannot be read or holds a byte that is not text in its encoding.
 QStringList ReadTextLines(const QString &fileName);
 // A text-file source's message (`&TGLang::sMsgTextFileNotExist`) naming its file: the text, a
 // colon and the path, a blank between them except after Chinese.

@@ -13,6 +13,7 @@
 #include "engine/foundation/Utils.h"
 #include "engine/table/DmBar.h"
 #include "platform/AppError.h"
+#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 
 QString TextFileMessage(QString TGLang::*message, const QString &fileName)
@@ -27,11 +28,11 @@ QStringList ReadTextLines(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, fileName));
-    const QByteArray bytes = file.readAll();
-    int bomLength = 0;
-    DetectBom(bytes, &bomLength);
-    const int codePage = DetectFileEncoding(fileName);
-    QString text = CodePageDecode(codePage, QByteArrayView(bytes).sliced(bomLength));
+    const TTextRead read = ReadTextBytes(file.readAll());
+    // A byte that is not text would print, and be saved, as a replacement character.
+    if (!read.Whole())
+        RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, read.Failure());
+    const QString &text = read.Text;
     if (text.isEmpty())
         return {};
     QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));

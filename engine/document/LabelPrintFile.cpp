@@ -1,9 +1,10 @@
 // The label file (".qzd"): XML with the root "LablePrint" and the sections "Global", the five
 // settings records, "Paras", "SNs", "Items" and "Table1".
 //
-// Loading is all or nothing: everything that can fail (the XML, the packed record table, the
-// current record number, page values no print can use) is read and checked before the first
-// field of the document changes, so a damaged file never leaves half a document behind.
+// Loading is all or nothing: the file is read into a document of its own, with the sizes the
+// program derives from it, and judged there (the XML, the packed record table, the current
+// record number, every value against the ranges a label file may hold); only then does it
+// replace what this document holds, so a damaged file never leaves half a document behind.
 // Texts are expanded once, after everything is read: a text naming a record field the table
 // lacks keeps the file loadable, so the user can open it to mend it.
 #include "engine/document/LabelPrint.h"
@@ -13,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/binding/SqlSource.h"
@@ -166,28 +168,27 @@ void LoadGlobal(const TXmlNode &node, TLabelPrint &doc)
         std::visit([&](auto TLabelPrint::*m) { ReadValue(GlobalText(node, field), field, doc.*m); }, field.Member);
 }
 
-// The "Global" values a print divides or multiplies by, read as the load reads them, so they
-// can be checked before the document changes.
-TPageValues ReadPageValues(const TXmlNode &global)
+// What a load takes from the file where the file has it and keeps from the document where
+// the file lacks it: the "Global" values and the five settings records.
+void CopyFileSettings(const TLabelPrint &from, TLabelPrint &to)
 {
-    TPageValues page;
-    const auto read = [&global](const char *name, auto &value) {
-        const auto field = std::find_if(std::begin(kGlobalFields), std::end(kGlobalFields),
-                                        [name](const TGlobalField &f) { return qstrcmp(f.Name, name) == 0; });
-        ReadValue(GlobalText(global, *field), *field, value);
-    };
-    read("PaperWidth", page.PaperWidth);
-    read("PaperHeight", page.PaperHeight);
-    read("DPI", page.DPI);
-    read("Width", page.Width);
-    read("Height", page.Height);
-    read("RowCount", page.RowCount);
-    read("ColumnCount", page.ColumnCount);
-    read("Left", page.Left);
-    read("Top", page.Top);
-    read("ColumnMargin", page.ColumnMargin);
-    read("RowMargin", page.RowMargin);
-    return page;
+    for (const TGlobalField &field : kGlobalFields)
+        std::visit([&](auto TLabelPrint::*m) { to.*m = from.*m; }, field.Member);
+    to.FLabelScanSet = from.FLabelScanSet;
+    to.FLabelSearchSet = from.FLabelSearchSet;
+    to.FLabelSql = from.FLabelSql;
+    to.FLabelTxtData = from.FLabelTxtData;
+    to.FLabelBatchGenNoRepeat = from.FLabelBatchGenNoRepeat;
+}
+
+// The record numbered `recNo` in the file (from 1) becomes current; the first when there is
+// no such record.
+void MoveToFileRecord(TRecordTable &table, int recNo)
+{
+    if (recNo >= 1 && recNo <= table.RecordCount())
+        table.MoveTo(recNo - 1);
+    else
+        table.First();
 }
 
 // The lines of the text-file source, read before the document changes; none when the file
@@ -273,7 +274,6 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     if (!root || root.Name() != kRoot)
         return false;
 
-    // Everything that can fail, first.
     const TXmlNode tableNode = root.FindDescendant(QStringLiteral("Table1"));
     const QString recNoText = tableNode.vecGetSonValue(QStringLiteral("RecNo"), QStringLiteral("0"));
     int recNo = 0;
@@ -283,39 +283,67 @@ bool TLabelPrint::LoadFromBytes(const QByteArray &bytes)
     rows.CopyLayout(Table());
     rows.Open();
     LoadTableFromText(rows, tableNode.vecGetSonValue(QStringLiteral("Data"), QString()));
-    std::optional<TPageValues> page;
-    if (const TXmlNode global = root.FindDescendant(QStringLiteral("Global"))) {
-        page = ReadPageValues(global);
-        ::CheckPageValues(*page);
-    }
-    CheckFileValues(root);
+    MoveToFileRecord(rows, recNo);
     TLabelTxtData textSource = FLabelTxtData;
     if (const TXmlNode node = root.FindDescendant(QStringLiteral("LabelTxtData")))
         textSource.Load4Node(node);
     std::optional<QStringList> textLines = ReadTextSourceLines(textSource.FileName);
 
+    // The file becomes a document of its own first, made as this program holds it: every
+    // size the program derives is taken (a grid's extent from its rows and columns, an
+    // auto-sized text or label fitted to what it shows). It is judged by the ranges every
+    // edit is judged by, and only a document that passes replaces what this one holds. So a
+    // refused file changes nothing, and no file opens that this program would save in a
+    // form it refuses.
+    TLabelPrint loaded;
+    loaded.FTable = &rows;
+    CopyFileSettings(*this, loaded);
+    loaded.FLabelGuid = FLabelGuid;
+    loaded.gDataCnt = gDataCnt;
+    loaded.gDataIdx = gDataIdx;
+    loaded.gRepeatCnt = gRepeatCnt;
+    loaded.gRepeatIdx = gRepeatIdx;
+    loaded.gPageCnt = gPageCnt;
+    loaded.gPageIdx = gPageIdx;
     {
-        const QScopedValueRollback<bool> reading(FReadingFile, true);
-        LoadFromXml(root);
+        const QScopedValueRollback<bool> reading(loaded.FReadingFile, true);
+        loaded.LoadFromXml(root);
     }
+    // As read, before anything computes with the values: a serial number's length pads every
+    // text that shows it, and the fit works in the label's pixels.
+    CheckDocumentValues(loaded);
+    loaded.listTxtData = textLines ? std::move(*textLines) : listTxtData;
+    for (const auto &item : loaded.FItems) {
+        if (item->Name().isEmpty())
+            loaded.GenItemName(item.get());
+    }
+    loaded.ReOrder();
+    loaded.LoadTextError = loaded.RefreshTextValues();
+    // The texts show SQL values as empty when the source failed; say why, once, here.
+    if (loaded.LoadTextError.isEmpty() && loaded.FSql && loaded.FSql->HasFailed())
+        loaded.LoadTextError =
+            CurrentLang().Msg(&TGLang::sMsgConnectToSqlError) + QLatin1Char('\n') + loaded.FSql->LastErrorDetail();
+    loaded.FitToContent();
+    CheckDocumentValues(loaded);
+
+    // Nothing below can fail.
     TRecordTable &table = Table();
     table.SwapRows(rows);
-    if (recNo >= 1 && recNo <= table.RecordCount())
-        table.MoveTo(recNo - 1);
-    else
-        table.First();
-
-    if (textLines)
-        listTxtData = std::move(*textLines);
-    for (const auto &item : FItems) {
-        if (item->Name().isEmpty())
-            GenItemName(item.get());
-    }
-    ReOrder();
-    LoadTextError = RefreshTextValues();
-    // The texts show SQL values as empty when the source failed; say why, once, here.
-    if (LoadTextError.isEmpty() && FSql && FSql->HasFailed())
-        LoadTextError = CurrentLang().Msg(&TGLang::sMsgConnectToSqlError) + QLatin1Char('\n') + FSql->LastErrorDetail();
+    MoveToFileRecord(table, recNo);
+    CopyFileSettings(loaded, *this);
+    FParas = std::move(loaded.FParas);
+    FSNs = std::move(loaded.FSNs);
+    CurPrintItem = nullptr;
+    ItemsRemoved.clear();
+    FItems = std::move(loaded.FItems);
+    for (const auto &item : FItems)
+        item->SetOwner(this);
+    CurPrintItem = std::exchange(loaded.CurPrintItem, nullptr);
+    listTxtData = std::move(loaded.listTxtData);
+    LoadTextError = loaded.LoadTextError;
+    FLabelGuid = loaded.FLabelGuid;
+    if (loaded.FSql)
+        FSql = std::move(loaded.FSql);
     StartHistory();
     return true;
 }

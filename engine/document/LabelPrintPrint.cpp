@@ -88,6 +88,20 @@ TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSource
     return counts;
 }
 
+// The content check of every item: a content some barcode cannot encode, or a symbol that
+// cannot print whole on the dots of the printer bound (checked once one is), stops the run
+// naming the item and why.
+void CheckContents(const TLabelPrint &doc)
+{
+    QString itemName, why;
+    if (!doc.CheckBarcodeErr(&itemName, &why)) {
+        QString message = CurrentLang().Msg(&TGLang::sMsgBarcodeContentError) + QLatin1Char(':') + itemName;
+        if (!why.isEmpty())
+            message += QStringLiteral(" (") + why + QLatin1Char(')');
+        throw EAppError(message);
+    }
+}
+
 // The checks every record passes before its first label: a record already printed (when
 // the document prints each record once), a content some barcode cannot encode and a
 // picture or PDF page that cannot be read.
@@ -100,13 +114,7 @@ void CheckRecord(TLabelPrint &doc, const TRunSources &src, bool printOnce)
         if (field >= 0 && table.RecNo() >= 0 && table.AsInteger(field) > 0)
             throw EAppError(lang.Msg(&TGLang::sMsgRecPrinted));
     }
-    QString itemName, why;
-    if (!doc.CheckBarcodeErr(&itemName, &why)) {
-        QString message = lang.Msg(&TGLang::sMsgBarcodeContentError) + QLatin1Char(':') + itemName;
-        if (!why.isEmpty())
-            message += QStringLiteral(" (") + why + QLatin1Char(')');
-        throw EAppError(message);
-    }
+    CheckContents(doc);
     for (const auto &item : doc.FItems)
         item->PrepareToPrint();
 }
@@ -292,6 +300,9 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     // What the run moves on, however it ends, is no step of the user's: no Undo brings a
     // printed serial number or line back.
     TFinally carry([this] { CarryIntoHistory(); });
+    // What can be refused before a printer is opened is refused before: a run that prints
+    // nothing opens none. What depends on the printer's dots is checked once it is open.
+    TPrinterPendingScope pending;
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
     PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);
@@ -319,6 +330,7 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
 
     const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, false));
     TCurrentPrinterScope current(*device);
+    CheckContents(*this);
     const TUserPaper paper = UserPaperFor(FPaperWidth, FPaperHeight, FRotateAngle, device->ModelNames());
     SetPrinterUserPaper(paper.Width, paper.Length, paper.Orientation);
     device->SetTitle(PrintJobTitle(CurrentDateTime()));
@@ -407,6 +419,8 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
         for (size_t i = 0; i < FSNs.size() && i < alphabets.size(); ++i)
             FSNs[i]->CharsUsed = alphabets[i];
     });
+    // As in printing: refused before a printer is opened where that can be known.
+    TPrinterPendingScope pending;
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
 
@@ -449,6 +463,7 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
 
     const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, true));
     TCurrentPrinterScope current(*device);
+    CheckContents(*this);
     double r = PrinterDpiX() / 25.4;
     const bool turned = FRotateAngle == 1 || FRotateAngle == 3;
     const TFixed pageAcross = turned ? FPaperHeight : FPaperWidth;

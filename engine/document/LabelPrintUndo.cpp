@@ -5,8 +5,9 @@
 // included, so a state always finds the object it was taken from.
 //
 // The forms are the items' own (TLabelItem::ItemForm): an item a step did not change adds
-// nothing to the state, and restoring a state loads again only the items whose form differs,
-// so a large picture is neither held per step nor decoded per undo.
+// nothing to the state, a picture's payload is shared whatever the step changed, and
+// restoring a state loads again only the items whose form differs and decodes only a payload
+// the item does not hold, so a large picture is neither held per step nor decoded per undo.
 #include "engine/document/LabelPrint.h"
 
 #include <utility>
@@ -18,9 +19,9 @@ const QString kSnapshotRoot = QStringLiteral("LablePrint_POS");
 const QString kSelected = QStringLiteral("Selected");
 } // namespace
 
-std::vector<QString> TLabelPrint::ItemForms() const
+std::vector<TItemForm> TLabelPrint::ItemForms() const
 {
-    std::vector<QString> forms;
+    std::vector<TItemForm> forms;
     forms.reserve(FItems.size());
     for (const auto &item : FItems)
         forms.push_back(item->ItemForm());
@@ -145,7 +146,7 @@ void TLabelPrint::KeepOnlyNamed(const QSet<QString> &named, bool renumber)
         ReOrder();
 }
 
-void TLabelPrint::RestoreItems(const std::vector<QString> &names, const std::vector<QString> &forms)
+void TLabelPrint::RestoreItems(const std::vector<QString> &names, const std::vector<TItemForm> &forms)
 {
     QSet<QString> named;
     for (size_t i = 0; i < names.size() && i < forms.size(); ++i) {

@@ -1,6 +1,5 @@
 #include "engine/document/PageValues.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <optional>
 
@@ -8,8 +7,6 @@
 #include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Utils.h"
-#include "engine/foundation/XmlNode.h"
-#include "engine/items/LabelItemFactory.h"
 
 namespace {
 
@@ -47,16 +44,6 @@ using TPageLength = TFixed TPageValues::*;
 using TItemLength = TFixed (TLabelItem::*)() const;
 using TSerialInt = int TLabelSN::*;
 
-// What the label file reads for a missing or unreadable value of an item or serial number.
-qint64 ReadFileValue(const TXmlNode &owner, const TValueRange &range)
-{
-    const QString name = QLatin1String(range.Name);
-    if (range.IsLength())
-        return StrToFixed(owner.vecGetSonValue(name, QStringLiteral("0"))).raw;
-    const TLabelSN defaults;
-    return StrToIntDef(owner.vecGetSonValue(name, QString()), defaults.SNLen);
-}
-
 QString PageMessage(const TValueRange &range, qint64 value)
 {
     return TDocumentTexts::Current().sMsgPageValueUnusable.arg(QLatin1String(range.Name), range.Text(value),
@@ -91,17 +78,6 @@ std::optional<QString> PageRefusal(const TPageValues &values)
     return std::nullopt;
 }
 
-std::optional<QString> FileOwnerRefusal(const TXmlNode &owner, bool (*rows)(const TValueRange &))
-{
-    for (const TValueRange &range : kRanges) {
-        if (!rows(range))
-            continue;
-        if (const qint64 value = ReadFileValue(owner, range); !range.Holds(value))
-            return OwnedMessage(owner.vecGetSonValue(QStringLiteral("Name"), QString()), owner.Name(), range, value);
-    }
-    return std::nullopt;
-}
-
 std::optional<QString> ItemRefusal(const TLabelItem &item)
 {
     for (const TValueRange &range : kRanges) {
@@ -118,7 +94,7 @@ std::optional<QString> SerialRefusal(const TLabelSN &sn)
     for (const TValueRange &range : kRanges) {
         if (const auto *field = std::get_if<TSerialInt>(&range.Of)) {
             if (const qint64 value = sn.**field; !range.Holds(value))
-                return OwnedMessage(sn.Name, QString(), range, value);
+                return OwnedMessage(sn.Name, QStringLiteral("TLabelSN"), range, value);
         }
     }
     return std::nullopt;
@@ -207,23 +183,6 @@ TPageValues PageValuesOf(const TLabelPrint &document)
 void CheckPageValues(const TPageValues &values)
 {
     Refuse(PageRefusal(values));
-}
-
-void CheckFileValues(const TXmlNode &root)
-{
-    // The loader builds the kinds it knows and skips every other element.
-    const QStringList kinds = LabelItemClassNames();
-    if (const TXmlNode items = root.FindDescendant(QStringLiteral("Items"))) {
-        for (TXmlNode item = items.FirstElement(); item; item = item.NextElement()) {
-            if (kinds.contains(item.Name()))
-                Refuse(FileOwnerRefusal(item, &Is<TItemLength>));
-        }
-    }
-    // Every child of "SNs" is read as a serial number, whatever its name.
-    if (const TXmlNode sns = root.FindDescendant(QStringLiteral("SNs"))) {
-        for (TXmlNode sn = sns.FirstElement(); sn; sn = sn.NextElement())
-            Refuse(FileOwnerRefusal(sn, &Is<TSerialInt>));
-    }
 }
 
 void CheckSerialValues(const TLabelSN &sn)

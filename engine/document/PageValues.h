@@ -16,7 +16,6 @@
 class TLabelItem;
 class TLabelPrint;
 class TLabelSN;
-class TXmlNode;
 
 // Finer than any label printer or screen; a label at this resolution still fits pixel
 // coordinates in an int.
@@ -68,13 +67,13 @@ TPageValues PageValuesOf(const TLabelPrint &document);
 
 // Each raises EValueOutOfRange naming the first value outside its range, with the range.
 void CheckPageValues(const TPageValues &values);
-// The items and serial numbers of a label file, read as their loader reads them; `root` is
-// the file's root element. Only the item kinds the loader builds are looked at: an element
-// it skips cannot refuse the file.
-void CheckFileValues(const TXmlNode &root);
 // One serial number as it stands.
 void CheckSerialValues(const TLabelSN &sn);
-// The document as it stands: its page values, items and serial numbers.
+// The document as it stands: its page values, items and serial numbers. The label-file
+// loader judges the document it has made from a file with this, before that document
+// replaces the open one: so every size the loader derives (a grid's extent from its rows)
+// is judged as the document would save it, and an element the loader skips cannot refuse
+// the file.
 void CheckDocumentValues(const TLabelPrint &document);
 bool DocumentValuesInRange(const TLabelPrint &document);
 // Items a drag took past what a label file holds stop at the ranges' ends, as at a wall: a

@@ -1,29 +1,20 @@
 #include "engine/document/UndoStates.h"
 
-#include "engine/document/LabelItem.h"
+#include <algorithm>
 
 namespace {
 
-bool SameForms(const std::vector<QString> &a, const std::vector<QString> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!SameForm(a[i], b[i]))
-            return false;
-    return true;
-}
-
-// Carries one list of parts: part by part while the lists keep their length, else whole.
-void CarryForms(std::vector<QString> &state, const std::vector<QString> &was, const std::vector<QString> &now)
+// Carries one list of parts or item forms: one by one while the lists keep their length,
+// else whole.
+template <class T> void CarryForms(std::vector<T> &state, const std::vector<T> &was, const std::vector<T> &now)
 {
     if (was.size() != now.size() || state.size() != was.size()) {
-        if (SameForms(state, was))
+        if (state == was)
             state = now;
         return;
     }
     for (size_t i = 0; i < was.size(); ++i)
-        if (!SameForm(was[i], now[i]) && SameForm(state[i], was[i]))
+        if (!(was[i] == now[i]) && state[i] == was[i])
             state[i] = now[i];
 }
 
@@ -31,7 +22,7 @@ void CarryForms(std::vector<QString> &state, const std::vector<QString> &was, co
 
 bool TSavedForm::operator==(const TSavedForm &other) const
 {
-    return Parts == other.Parts && Names == other.Names && SameForms(Items, other.Items);
+    return Parts == other.Parts && Names == other.Names && Items == other.Items;
 }
 
 void TUndoList::append(TSavedForm state)
@@ -60,7 +51,7 @@ void TUndoList::Carry(const TSavedForm &was, const TSavedForm &now)
         // order throughout; otherwise a state with the items `was` has takes those of `now`.
         if (state.Names == was.Names && was.Names == now.Names) {
             CarryForms(state.Items, was.Items, now.Items);
-        } else if (state.Names == was.Names && SameForms(state.Items, was.Items)) {
+        } else if (state.Names == was.Names && state.Items == was.Items) {
             state.Names = now.Names;
             state.Items = now.Items;
         }
@@ -69,7 +60,17 @@ void TUndoList::Carry(const TSavedForm &was, const TSavedForm &now)
 
 QStringList TUndoList::Texts() const
 {
-    constexpr qsizetype kShown = 4000;
+    constexpr qsizetype kShown = 60;
+    // Payloads are told apart by their buffers, numbered as they first come: reading the
+    // megabytes of every picture on every reading would make a check of the history slow.
+    std::vector<const QChar *> buffers;
+    const auto bufferNumber = [&buffers](const QString &payload) {
+        const auto found = std::find(buffers.begin(), buffers.end(), payload.constData());
+        if (found != buffers.end())
+            return qsizetype(found - buffers.begin()) + 1;
+        buffers.push_back(payload.constData());
+        return qsizetype(buffers.size());
+    };
     QStringList texts;
     texts.reserve(size());
     for (const TNumbered &numbered : FStates) {
@@ -77,9 +78,14 @@ QStringList TUndoList::Texts() const
         QString text;
         for (const QString &part : state.Parts)
             text += part;
-        for (const QString &form : state.Items)
-            text += form.size() <= kShown ? form
-                                          : form.left(kShown) + QStringLiteral("... (%1 characters)").arg(form.size());
+        for (const TItemForm &form : state.Items) {
+            text += form.Frame();
+            if (!form.Payload().isEmpty())
+                text += QStringLiteral("%1: %2... (%3 characters, buffer %4)\n")
+                            .arg(form.PayloadElement(), form.Payload().left(kShown))
+                            .arg(form.Payload().size())
+                            .arg(bufferNumber(form.Payload()));
+        }
         texts << text + QStringLiteral("\nstate %1").arg(numbered.Number);
     }
     return texts;

@@ -9,20 +9,23 @@
 // definition for all three, so no recorded step gives back nothing, and no step changes what
 // Undo leaves out.
 //
-// An item's form is the very text the item keeps for itself (TLabelItem::ItemForm), so a
+// An item's form is the very one the item keeps for itself (TLabelItem::ItemForm), so a
 // state shares the form of every item its step did not change with the states before it,
-// and a picture is held once however many steps are kept.
+// and the payload of every picture whatever the step changed: a picture is held once
+// however many steps are kept.
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "engine/document/ItemForm.h"
 
 struct TSavedForm {
     // The document outside its items, one part an element of its label file, in the file's
     // order: "Global", the five settings records, each parameter, each serial number.
     std::vector<QString> Parts;
-    std::vector<QString> Names; // the items in drawing order
-    std::vector<QString> Items; // and their saved forms
-    // A form shared between states is told at once.
+    std::vector<QString> Names;   // the items in drawing order
+    std::vector<TItemForm> Items; // and their saved forms
+    // A form or payload shared between states is told at once.
     bool operator==(const TSavedForm &other) const;
 };
 
@@ -45,8 +48,8 @@ public:
     // an item; lists whose length changed are carried whole.
     void Carry(const TSavedForm &was, const TSavedForm &now);
 
-    // Each state as a text: its parts and its items' forms (a form longer than a few
-    // thousand characters, a picture's, cut to its start and its length), then the number
+    // Each state as a text: its parts and its items' forms (a payload as its start, its
+    // length and the number of its buffer among those the history holds), then the number
     // the state got when it was recorded. Two readings are equal exactly when no state was
     // recorded, dropped or carried on between them, and where two states differ their texts
     // show how. Tests and checks compare histories this way.

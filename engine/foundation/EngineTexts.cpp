@@ -14,6 +14,7 @@ const TTextKey<TEngineTexts> kKeys[] = {
     BRX_TEXT_KEY(TEngineTexts, sMsgCannotEncode),     BRX_TEXT_KEY(TEngineTexts, sMsgSqlOtherThread),
     BRX_TEXT_KEY(TEngineTexts, sMsgSqlQueryNotOpen),  BRX_TEXT_KEY(TEngineTexts, sMsgSqlNotConnected),
     BRX_TEXT_KEY(TEngineTexts, sMsgSqlNoAnswer),      BRX_TEXT_KEY(TEngineTexts, sMsgSqlWriteNotPrepared),
+    BRX_TEXT_KEY(TEngineTexts, sMsgPictureTooLarge),  BRX_TEXT_KEY(TEngineTexts, sMsgPictureClaimsMore),
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The messages of the label engine: reading XML, numbers and dates, PDF items, placeholder
+// The messages of the label engine: reading XML, numbers and dates, PDF items, pictures, placeholder
 // expansion, serial numbers and barcode contents. Language section "LabelEngine".
 #include <QString>
 
@@ -17,6 +17,9 @@ struct TEngineTexts {
     QString sMsgPdfNoPage = QStringLiteral("文档没有页面");
     QString sMsgPdfPageNotFound = QStringLiteral("在页面树中找不到第一页");
     QString sMsgPdfPageNoSize = QStringLiteral("第一页没有尺寸");
+    // A picture refused for its size: %1 the file, %2 its width, %3 its height in pixels.
+    QString sMsgPictureTooLarge = QStringLiteral("图片“%1”有 %2 × %3 像素，超过图片允许的 1 亿像素");
+    QString sMsgPictureClaimsMore = QStringLiteral("图片“%1”声称有 %2 × %3 像素，但文件中没有这么多数据");
     QString sMsgExpandedTooLong = QStringLiteral("展开占位符后，文本超过 %1 个字符");
     // The serial-number texts keep the routine's name in front, as they always read.
     QString sMsgSNIllegalChar = QStringLiteral("GetSNValue, 非法字符");

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "engine/foundation/EngineTexts.h"
@@ -436,28 +437,61 @@ TXmlNode TXmlDocument::Root() const
 
 QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error)
 {
+    // A byte that is not text in the file's encoding would reach the document as a
+    // replacement character; the file is refused instead, saying where.
+    const auto refuse = [error](const TTextRead &read) {
+        if (error)
+            *error = read.Failure();
+        return QByteArray();
+    };
     int bomLength = 0;
-    switch (DetectBom(data, &bomLength)) {
-    case TTextBom::Utf8:
-        return data.mid(bomLength);
-    case TTextBom::Utf16LE:
-        return CodePageDecode(CP_UTF16LE_ID, QByteArrayView(data).sliced(bomLength)).toUtf8();
-    case TTextBom::Utf16BE:
-        return CodePageDecode(CP_UTF16BE_ID, QByteArrayView(data).sliced(bomLength)).toUtf8();
-    case TTextBom::None:
-        break;
+    const TTextBom bom = DetectBom(data, &bomLength);
+    if (bom == TTextBom::Utf16LE || bom == TTextBom::Utf16BE) {
+        const TTextRead read = ReadTextBytes(data);
+        if (!read.Whole())
+            return refuse(read);
+        return read.Text.toUtf8();
     }
-    const QByteArray encoding = DeclaredEncoding(data).toUpper();
-    if (encoding.isEmpty() || encoding == "UTF-8" || encoding == "UTF8")
-        return data;
+    // A UTF-8 mark holds over the declaration.
+    const QByteArray encoding = bom == TTextBom::Utf8 ? QByteArray("UTF-8") : DeclaredEncoding(data).toUpper();
+    if (encoding.isEmpty() || encoding == "UTF-8" || encoding == "UTF8") {
+        if (const qsizetype bad = FirstBadUtf8(data); bad >= 0)
+            return refuse(NotUtf8At(bad));
+        return data.mid(bomLength);
+    }
     bool known = false;
-    const QString text = CharsetDecode(encoding, data, &known);
+    qsizetype bad = -1;
+    const QString text = CharsetDecode(encoding, data, &known, &bad);
     if (!known) {
         if (error)
             *error = TEngineTexts::Current().sMsgUnknownEncoding.arg(QString::fromLatin1(encoding));
         return {};
     }
+    if (bad >= 0)
+        return refuse({{}, QString::fromLatin1(encoding), bad});
     return text.toUtf8();
+}
+
+qsizetype FirstReferenceToNoCharacter(const pugi::xml_document &doc)
+{
+    const auto bad = [](const char *text) { return FirstBadUtf8(QByteArrayView(text)) >= 0; };
+    for (pugi::xml_node node = doc.first_child(); node;) {
+        bool wrong = bad(node.name()) || bad(node.value());
+        for (pugi::xml_attribute a = node.first_attribute(); a && !wrong; a = a.next_attribute())
+            wrong = bad(a.name()) || bad(a.value());
+        if (wrong)
+            return std::max<qsizetype>(node.offset_debug(), 0);
+        // The next node in document order, without recursion however deep the tree.
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    return -1;
 }
 
 bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
@@ -478,6 +512,13 @@ bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
                          .sMsgXmlNotWellFormed.arg(QString::fromUtf8(result.description()))
                          .arg(result.offset);
         return false;
+    }
+    if (utf8.contains("&#")) {
+        if (const qsizetype at = FirstReferenceToNoCharacter(*parsed); at >= 0) {
+            if (error)
+                *error = NotUtf8At(at).Failure();
+            return false;
+        }
     }
     FDoc = std::move(parsed);
     return true;

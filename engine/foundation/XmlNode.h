@@ -103,5 +103,11 @@ private:
 QString KeptValue(const QString &value);
 
 // The UTF-8 bytes of an XML text in whatever encoding its byte-order mark or declaration
-// names; `error` is set when the declared encoding is unknown.
+// names; `error` is set (and nothing returned) when the declared encoding is unknown or a
+// byte is not text in the encoding (XML calls such a document not well-formed).
 QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error);
+// Where, in a document parsed from such bytes, a character reference stands for no character
+// (half of a surrogate pair, a number past U+10FFFF): pugixml writes it out as bytes that are
+// not UTF-8, which would be read as a replacement character. The offset of the node that
+// holds it; -1 when every name and value is UTF-8.
+qsizetype FirstReferenceToNoCharacter(const pugi::xml_document &doc);

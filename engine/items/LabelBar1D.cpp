@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <span>
 
+#include "barcode/linear/EncodeJob.h"
+#include "engine/document/ItemRefusal.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Utils.h"
+#include "engine/render/HelperPrint.h"
 #include "engine/text/TextCanvas.h"
 #include "engine/text/TextLayout.h"
 
@@ -155,6 +158,31 @@ int TruncPixels(double pixelsPerMm, TFixed mm)
 int Shrunk(int pixels)
 {
     return static_cast<int>(std::trunc(pixels * kShrinkStep));
+}
+
+// Dots per millimetre across and down.
+struct TDotsPerMm {
+    double X;
+    double Y;
+};
+
+// The resolution a page is drawn at now: the printer's while a print run or a preview has
+// bound one to this thread, so bars are judged on the dots that will print them; the
+// document's on the design surface and in pictures.
+TDotsPerMm DrawingResolution(const TLabelPrint *document)
+{
+    if (PrinterDpiX() > 0 && PrinterDpiY() > 0)
+        return {PrinterDpiX() / 25.4, PrinterDpiY() / 25.4};
+    const double p = (document ? document->FDPI : 300) / 25.4;
+    return {p, p};
+}
+
+// Millimetres as the refusals name them, to a tenth; `up` rounds a length the user must
+// provide upwards, so that giving it is always enough.
+QString TenthsOfMm(double mm, bool up = false)
+{
+    const double tenths = up ? std::ceil(mm * 10 - 1e-9) : std::round(mm * 10);
+    return QString::number(tenths / 10, 'f', 1);
 }
 
 } // namespace
@@ -326,13 +354,56 @@ bool TLabelBar1D::CheckContent(QString *error) const
     if (why.isEmpty() && (!TextToBarcodeBytes(FTextValue, &bytes) || !CheckBarcodeStr(FBarcodeType, bytes)))
         why = ContentErrorText();
     TBarcodeRefusal refusal;
-    if (why.isEmpty() && !TbcBarcode::CanEncode(FBarcodeType, bytes, true, csmModulo10, &refusal))
+    int naturalWidth = 0;
+    if (why.isEmpty() && !TbcBarcode::CanEncode(FBarcodeType, bytes, true, csmModulo10, &refusal, &naturalWidth))
         why = RefusalText(refusal);
+    if (why.isEmpty())
+        why = RefusalText(WholeSymbolRefusal(naturalWidth));
     if (why.isEmpty())
         return true;
     if (error)
         *error = why;
     return false;
+}
+
+QString TLabelBar1D::DrawRefusal() const
+{
+    QString why;
+    CheckContent(&why);
+    return why;
+}
+
+TBarcodeRefusal TLabelBar1D::WholeSymbolRefusal(int naturalWidth) const
+{
+    // A run checks again once its printer is open; judged at another resolution before, a
+    // symbol that fits the printer's dots could be refused.
+    if (!PageResolutionKnown())
+        return {};
+    const TDotsPerMm dots = DrawingResolution(FOwner);
+    const int direction = Direction();
+    const bool across = direction == 0 || direction == 2;
+    const QString symbology = SymbologyName(FBarcodeType);
+    // Without PrintBetter the symbol is stretched over the item: one module per dot at the
+    // least, or bars would merge or vanish. PrintBetter makes every module whole dots.
+    const double dotsAlong = across ? dots.X : dots.Y;
+    const double lengthMm = (across ? FRight - FLeft : FBottom - FTop).ToDouble();
+    if (!FPrintBetter && lengthMm * dotsAlong + 1e-6 < naturalWidth)
+        return {TBarcodeReason::BarsTooNarrow,
+                {symbology, TenthsOfMm(naturalWidth / dotsAlong, true), QString::number(qRound(dotsAlong * 25.4)),
+                 TenthsOfMm(lengthMm)}};
+    if (!FOwner)
+        return {};
+    // The bars as the page gets them (PrintBetter may lengthen a short rectangle to one
+    // natural width), against the label they belong to.
+    TPixelRect bars = PageRect(TFixed(), TFixed(), dots.X, dots.Y, 0);
+    if (FPrintBetter)
+        TrimToNaturalWidth(bars, direction, naturalWidth);
+    const TPixelRect label{0, 0, MmToPixelsF(FOwner->FWidth, dots.X), MmToPixelsF(FOwner->FHeight, dots.Y)};
+    const double pastMm = std::max({(label.Left - bars.Left) / dots.X, (bars.Right - label.Right) / dots.X,
+                                    (label.Top - bars.Top) / dots.Y, (bars.Bottom - label.Bottom) / dots.Y});
+    if (pastMm > 0)
+        return {TBarcodeReason::PastLabelEdge, {symbology, TenthsOfMm(pastMm, true)}};
+    return {};
 }
 
 TPixelRect TLabelBar1D::PageRect(TFixed xOff, TFixed yOff, double dx, double dy, int Angle) const
@@ -378,26 +449,20 @@ QString TLabelBar1D::ContentErrorText() const
     return TEngineTexts::Current().sMsgContentError + FTextValue;
 }
 
-void TLabelBar1D::DrawContentError(QPainter &Canvas, const TPixelRect &rect) const
-{
-    Canvas.drawText(rect.ToQRect(), Qt::AlignCenter | Qt::TextSingleLine, ContentErrorText());
-}
-
 void TLabelBar1D::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zoom, bool IsDrawSelected)
 {
     TLabelItem::DrawSelf(Canvas, xOff, yOff, zoom, IsDrawSelected);
     const double p = (FOwner ? FOwner->FDPI : 300) / 25.4;
     const TPixelRect rect = PageRect(xOff, yOff, p, p, 0);
+    // Whatever the print loop would refuse, the item shows why in its place, readably, as
+    // every item kind does; never a symbol of other data or one that cannot print whole.
+    QString why;
     std::string bytes;
-    bool drawn = false;
-    if (TextToBarcodeBytes(FTextValue, &bytes) && CheckBarcodeStr(FBarcodeType, bytes))
-        drawn = DrawSymbol(Canvas, rect, bytes, Direction());
-    else
-        FSymbolBuilt = false;
-    // Content the encoder refuses (a wrong length, say) is shown the same way as a wrong
-    // character: the print loop refuses both, and the designer should say why.
-    if (!drawn) {
-        DrawContentError(Canvas, rect);
+    FSymbolBuilt = false;
+    if (CheckContent(&why) && TextToBarcodeBytes(FTextValue, &bytes) && !DrawSymbol(Canvas, rect, bytes, Direction()))
+        why = ContentErrorText();
+    if (!why.isEmpty()) {
+        DrawRefusalReason(Canvas, QRectF(rect.ToQRect()), why);
         return;
     }
     if (FShowText)

@@ -6,7 +6,9 @@
 // The item never lets a symbol carry other data than its text: content is passed to the
 // engine as 8-bit text only when every character is plain ASCII (every character set the
 // symbologies accept lies below 128), so nothing is ever replaced by "?". CheckContent runs
-// the symbology's own encoder, so the print loop refuses exactly what could not be drawn.
+// the symbology's own encoder and measures the symbol at the resolution it is drawn at, so
+// the print loop refuses exactly what could not be printed whole with bars of one dot at
+// least, and the design surface shows the same reason in the item's place.
 #include <QList>
 #include <QString>
 #include <memory>
@@ -60,10 +62,14 @@ public:
     void SizingBottomFont_d(TFixed X, TFixed Y) override;
     void Save2Node(TXmlNode node) const override;
     void Load4Node(TXmlNode node) override;
-    // The rectangle must have room for a symbol, and the text value must pass the
-    // symbology's character test and its encoder; `error` gets the reason in the chosen
-    // language.
+    // The rectangle must have room for a symbol, the text value must pass the symbology's
+    // character test and its encoder, and the symbol must print whole: at the resolution it
+    // is drawn at (the printer's in a print run or a preview, else the document's) its
+    // narrowest bar is at least one dot wide and it stays within the label. `error` gets the
+    // reason in the chosen language. Never raises.
     bool CheckContent(QString *error) const override;
+    // The reason CheckContent gives: the design surface shows it in the symbol's place.
+    QString DrawRefusal() const override;
 
     // Whether 8-bit `data` is acceptable content for symbology `tp` by its character set
     // alone (lengths are the encoder's business). Empty text and unknown symbologies fail.
@@ -112,8 +118,10 @@ private:
     // Gives the engine the content and draws the symbol into `rect` (trimmed first when
     // PrintBetter is on); false, with nothing drawn, when the engine refuses the content.
     bool DrawSymbol(QPainter &Canvas, TPixelRect rect, const std::string &bytes, int direction);
-    void DrawContentError(QPainter &Canvas, const TPixelRect &rect) const;
     QString ContentErrorText() const; // "内容错误:" and the text, in the chosen language
+    // Why a symbol of `naturalWidth` pixels at one pixel a module cannot print whole at the
+    // resolution it is drawn at; no reason when it can.
+    TBarcodeRefusal WholeSymbolRefusal(int naturalWidth) const;
 
     int FRotation = 0;
     bool FShowText = true;

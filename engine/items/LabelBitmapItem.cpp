@@ -99,6 +99,7 @@ void TLabelBitmapItem::GenBits(int n, QImage &target, double dx)
         image = QImage(size, QImage::Format_ARGB32);
         if (!image.isNull()) {
             image.fill(Qt::white);
+            PrepareSource(size);
             {
                 QPainter painter(&image);
                 PaintSource(painter, size);
@@ -113,6 +114,19 @@ void TLabelBitmapItem::GenBits(int n, QImage &target, double dx)
         FBitsKey = KeyFor(n, dx);
     else if (&target == &bitsP)
         FBitsPKey = KeyFor(n, dx);
+}
+
+void TLabelBitmapItem::PrepareSource(QSize)
+{
+}
+
+void TLabelBitmapItem::SourceChanged()
+{
+    ++FSourceSerial;
+    bits = QImage();
+    bitsP = QImage();
+    FBitsKey.reset();
+    FBitsPKey.reset();
 }
 
 void TLabelBitmapItem::GenScreenBits()
@@ -301,17 +315,53 @@ void TLabelBitmapItem::CopyBitmapItemTo(TLabelBitmapItem &copy) const
     copy.FSourceSerial = FSourceSerial;
     copy.FBitsKey = FBitsKey;
     copy.FBitsPKey = FBitsPKey;
+    copy.FPacked = FPacked;
+    copy.FPackedSerial = FPackedSerial;
+}
+
+const QString &TLabelBitmapItem::Packed() const
+{
+    if (FPackedSerial != FSourceSerial) {
+        FPacked = PackedSource();
+        FPackedSerial = FSourceSerial;
+    }
+    return FPacked;
 }
 
 void TLabelBitmapItem::Save2Node(TXmlNode node) const
 {
-    SaveWithSource(node, PackedSource());
+    SaveWithSource(node, Packed());
 }
 
-bool TLabelBitmapItem::SaveChangeKey(TXmlNode node) const
+void TLabelBitmapItem::SaveFrame(TXmlNode node) const
 {
-    SaveWithSource(node, QStringLiteral("#source %1").arg(FSourceSerial));
-    return false;
+    SaveWithSource(node, QString());
+}
+
+void TLabelBitmapItem::Load4Node(TXmlNode node)
+{
+    LoadWithPacked(node, node.vecGetSonValue(PayloadElement(), QString()), false);
+}
+
+void TLabelBitmapItem::LoadFrame(TXmlNode frame, const QString &payload)
+{
+    LoadWithPacked(frame, payload, true);
+}
+
+void TLabelBitmapItem::LoadWithPacked(TXmlNode node, const QString &packed, bool packedByItem)
+{
+    TLabelItem::Load4Node(node);
+    LoadSettings(node);
+    // A step that moved, sized or turned the item gives back the source it has: nothing is
+    // decoded, and the bitmaps stay while they still match.
+    const bool samePacked = FPackedSerial == FSourceSerial && (SameBuffer(FPacked, packed) || FPacked == packed);
+    if (!LoadSource(node, packed, samePacked))
+        return;
+    SourceChanged();
+    if (packedByItem) {
+        FPacked = packed;
+        FPackedSerial = FSourceSerial;
+    }
 }
 
 void TLabelBitmapItem::SaveSettingsHead(TXmlNode node) const
@@ -335,8 +385,4 @@ void TLabelBitmapItem::LoadSettings(TXmlNode node)
     // A turn outside 0 to 3 in a file is taken modulo 4, as every turn combines.
     FAngle = ((StrToIntDef(node.vecGetSonValue(QStringLiteral("Angle"), QStringLiteral("0")), 0) % 4) + 4) % 4;
     FIsBlack = StrToBool01(node.vecGetSonValue(QStringLiteral("IsBlack"), QStringLiteral("0")));
-    bits = QImage();
-    bitsP = QImage();
-    FBitsKey.reset();
-    FBitsPKey.reset();
 }

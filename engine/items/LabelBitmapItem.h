@@ -30,6 +30,9 @@ public:
     void StopSizing() override;
     // The kind's elements with its packed source (SaveWithSource, PackedSource).
     void Save2Node(TXmlNode node) const override;
+    // Reads the kind's elements; the source is decoded only when its packed text, or what
+    // decides how it reads, is not the one the item holds.
+    void Load4Node(TXmlNode node) override;
     // Loads the file the path parameter names when its value changed since the last load;
     // a file that cannot be read, or a stored PDF that does not open, raises EAppError
     // naming the item and the path, so a record never prints the previous one's picture.
@@ -85,16 +88,30 @@ protected:
     virtual bool SourceDamaged() const { return false; }
 
     // Writes the kind's elements as the label file keeps them, `source` standing for the
-    // packed source: the source itself when saving, a mark of it when telling a change.
+    // packed source: the source itself when saving, nothing in the form's frame.
     virtual void SaveWithSource(TXmlNode node, const QString &source) const = 0;
-    // The source packed as the label file keeps it; packing a large picture takes a while.
+    // The source packed as the label file keeps it; packing a large picture takes a while,
+    // so it is done once for each source (Packed).
     virtual QString PackedSource() const = 0;
-    // The source's place holds its load count, which every change of the source moves on
-    // (SourceChanged), so an item whose source stayed is not packed again to find out.
-    bool SaveChangeKey(TXmlNode node) const override;
+    // Reads the kind's own settings of its source (a picture's file type) and, unless
+    // `samePacked` tells that `packed` is the packed source held and those settings are
+    // unchanged, the source from `packed`. True when it read the source.
+    virtual bool LoadSource(TXmlNode node, const QString &packed, bool samePacked) = 0;
+    // Before the source is drawn into a bitmap of `pixels`: a kind that holds its source
+    // at a reduced size decodes it finer when the bitmap wants more.
+    virtual void PrepareSource(QSize pixels);
 
-    // Called whenever the source changes, so both bitmaps are rendered again.
-    void SourceChanged() { ++FSourceSerial; }
+    // The form's payload is the packed source, shared by every form until the source changes.
+    QString Payload() const override { return Packed(); }
+    void SaveFrame(TXmlNode node) const override;
+    // A payload from a form is the packed source of an item of this kind (ItemForm): the
+    // source is read from it when it is not the one held, and the text kept as this
+    // source's packed form, so the states before and after share it.
+    void LoadFrame(TXmlNode frame, const QString &payload) override;
+
+    // Called whenever the source changes, so both bitmaps are rendered again and the source
+    // is packed again when next saved.
+    void SourceChanged();
     // Takes over the settings and bitmaps of `from` into a copy being made.
     void CopyBitmapItemTo(TLabelBitmapItem &copy) const;
     void SaveSettingsHead(TXmlNode node) const; // IsJustShow, PathPara, PathParaValue
@@ -116,12 +133,18 @@ private:
     void PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, int turns);
     // The parameter's value when it changed since the source was last loaded from it.
     std::optional<QString> ChangedPathValue() const;
+    // The packed source, packed once for each source.
+    const QString &Packed() const;
+    void LoadWithPacked(TXmlNode node, const QString &packed, bool packedByItem);
 
     // The path value the design surface last failed to load.
     QString FPathUnreadable;
     quint64 FSourceSerial = 1;
     std::optional<TBitsKey> FBitsKey;
     std::optional<TBitsKey> FBitsPKey;
+    // The packed source and the source it was packed from (0: none yet).
+    mutable QString FPacked;
+    mutable quint64 FPackedSerial = 0;
 };
 
 // Draws a bitmap stretched over a pixel rectangle, pixel for pixel (no smoothing).

@@ -14,6 +14,8 @@ namespace {
 const TFixed kHalfMillimetre = TFixed::FromRaw(5000);
 // What a file that lacks the lists stands for; a new grid starts as "10,10,10" instead.
 const QString kReadDefaultList = QStringLiteral("10,8,8");
+// The most the entries of one list add up to.
+constexpr TFixed kMaxGridExtent = TFixed::FromRaw(kMaxGridEntry.raw * kMaxGridLines);
 
 // a × b / c to the nearest integer, halves to even, without overflow for any 64-bit inputs
 // whose result fits; c > 0.
@@ -291,31 +293,34 @@ void TLabelGrid::Save2Node(TXmlNode node) const
 }
 
 // A list read from a file never fails: entries that are not lengths count 0. The count and
-// extent stored beside it tell how a list written with decimal commas was meant.
-void TLabelGrid::LoadList(const TAxis &axis, const TXmlNode &node, const QString &listName, const QString &countName)
+// extent stored beside it tell how a list written with decimal commas was meant; the grid's
+// extent is the list's sum, whatever was stored.
+void TLabelGrid::LoadList(const TAxis &axis, const TXmlNode &node, const QString &listName, const QString &countName,
+                          TFixed storedExtent)
 {
     int storedCount = 0;
     const bool hasCount = TryStrToInt(node.vecGetSonValue(countName, QString()), &storedCount);
-    const TFixed storedExtent = Extent(axis);
+    // An extent no list adds up to tells nothing about the list.
+    const bool extentTells = storedExtent >= -kMaxGridExtent && storedExtent <= kMaxGridExtent;
     const QString text = node.vecGetSonValue(listName, kReadDefaultList);
-    StoreList(axis, ReadLengthList(text, hasCount ? std::optional<int>(storedCount) : std::nullopt, storedExtent));
+    StoreList(axis, ReadLengthList(text, hasCount ? std::optional<int>(storedCount) : std::nullopt,
+                                   extentTells ? std::optional<TFixed>(storedExtent) : std::nullopt));
 }
 
 // The read defaults differ from a new grid's: inner lines 0.5 mm, lists "10,8,8", no sides.
 void TLabelGrid::Load4Node(TXmlNode node)
 {
     TLabelItem::Load4Node(node);
+    // Only read: a stored extent is never set, so no value in a file can take an edge past
+    // what a length holds before the lists decide the extent.
     const TFixed storedHeight = Height();
     const TFixed storedWidth = Width();
     FLineWidthBorder = ReadFixedSon(node, QStringLiteral("LineWidthBorder"), kHalfMillimetre);
     FLineWidthInner = ReadFixedSon(node, QStringLiteral("LineWidthInner"), kHalfMillimetre);
     SetRowCnt(ReadIntSon(node, QStringLiteral("RowCnt"), 3));
     SetColumnCnt(ReadIntSon(node, QStringLiteral("ColumnCnt"), 3));
-    // The counts' setters changed the extent; the lists are read against the stored one.
-    SetHeight(storedHeight);
-    SetWidth(storedWidth);
-    LoadList(Rows(), node, QStringLiteral("RowHeights"), QStringLiteral("RowCnt"));
-    LoadList(Columns(), node, QStringLiteral("ColumnWidths"), QStringLiteral("ColumnCnt"));
+    LoadList(Rows(), node, QStringLiteral("RowHeights"), QStringLiteral("RowCnt"), storedHeight);
+    LoadList(Columns(), node, QStringLiteral("ColumnWidths"), QStringLiteral("ColumnCnt"), storedWidth);
     FHasTopLine = ReadBoolSon(node, QStringLiteral("HasTopLine"), false);
     FHasLeftLine = ReadBoolSon(node, QStringLiteral("HasLeftLine"), false);
     FHasRightLine = ReadBoolSon(node, QStringLiteral("HasRightLine"), false);

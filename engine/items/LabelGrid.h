@@ -89,6 +89,7 @@ private:
     void StoreSpread(const TAxis &axis, QList<TFixed> values, TFixed extent);
     void Equalize(const TAxis &axis);
     void Rescale(const TAxis &axis);
-    void LoadList(const TAxis &axis, const TXmlNode &node, const QString &listName, const QString &countName);
+    void LoadList(const TAxis &axis, const TXmlNode &node, const QString &listName, const QString &countName,
+                  TFixed storedExtent);
     void Paint(QPainter &Canvas, const TItemPixelMap &map) const;
 };

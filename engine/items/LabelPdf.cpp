@@ -40,21 +40,25 @@ QString TLabelPdf::PackedSource() const
 
 void TLabelPdf::Load4Node(TXmlNode node)
 {
-    TLabelItem::Load4Node(node);
-    LoadSettings(node);
-    const QString data = node.vecGetSonValue(QStringLiteral("Data"), QString());
+    TLabelBitmapItem::Load4Node(node);
+    GenScreenBits();
+}
+
+bool TLabelPdf::LoadSource(TXmlNode, const QString &packed, bool samePacked)
+{
+    if (samePacked)
+        return false;
     try {
-        bts = Base64Skipping(data);
+        bts = Base64Skipping(packed);
     } catch (const EAppError &) {
         // Keep what a lenient reading gives rather than nothing: it is saved back as read.
-        bts = QByteArray::fromBase64(data.toLatin1());
+        bts = QByteArray::fromBase64(packed.toLatin1());
     }
     Pdf.Close();
     QString error;
     if (!bts.isEmpty() && !Pdf.Open(bts, &error) && gLog)
         gLog->WriteString(QStringLiteral("The PDF data of item \"%1\" cannot be opened: %2").arg(FName, error));
-    SourceChanged();
-    GenScreenBits();
+    return true;
 }
 
 void TLabelPdf::OpenBytes(const QByteArray &bytes, const QString &fileName)

@@ -21,6 +21,7 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TLabelPdf"); }
     std::unique_ptr<TLabelItem> Copy() const override;
+    // As every picture kind reads its elements; the page is rendered for the screen at once.
     void Load4Node(TXmlNode node) override;
 
     // Reads the whole file and opens it; raises EAppError, changing nothing, when the file
@@ -33,8 +34,10 @@ public:
     bool IsOpen() const { return Pdf.IsOpen(); }
 
 protected:
+    QString PayloadElement() const override { return QStringLiteral("Data"); }
     void SaveWithSource(TXmlNode node, const QString &source) const override;
     QString PackedSource() const override;
+    bool LoadSource(TXmlNode node, const QString &packed, bool samePacked) override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
     bool LoadPathFile(const QString &fileName) override;

@@ -2,6 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/document/LabelPrint.h"
 
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
@@ -17,7 +21,7 @@ QString PictureToBase64(const TPicture &picture)
     return StreamToPackedText(QByteArrayView(picture.Bytes()));
 }
 
-void PictureFromBase64(TPicture &picture, const QString &text, const QString &fileType)
+void PictureFromBase64(TPicture &picture, const QString &text, const QString &fileType, QSize room)
 {
     QByteArray bytes;
     try {
@@ -26,7 +30,7 @@ void PictureFromBase64(TPicture &picture, const QString &text, const QString &fi
         picture.Clear();
         return;
     }
-    picture.LoadFromBytes(bytes, fileType);
+    picture.LoadFromBytes(bytes, fileType, room);
 }
 
 QString SvgToText(const TSvgDrawing &svg)
@@ -75,26 +79,44 @@ QString TLabelPic::PackedSource() const
     return IsSvg() ? SvgToText(fsvg) : PictureToBase64(img);
 }
 
-void TLabelPic::Load4Node(TXmlNode node)
+bool TLabelPic::LoadSource(TXmlNode node, const QString &packed, bool samePacked)
 {
-    TLabelItem::Load4Node(node);
-    LoadSettings(node);
-    // The file type decides how "Image" reads, so it comes first.
-    FFileType = node.vecGetSonValue(QStringLiteral("FileType"), QString());
-    const QString image = node.vecGetSonValue(QStringLiteral("Image"), QString());
+    // The file type decides how the packed text reads.
+    const QString fileType = node.vecGetSonValue(QStringLiteral("FileType"), QString());
+    if (samePacked && fileType == FFileType)
+        return false;
+    FFileType = fileType;
     img.Clear();
     fsvg.Clear();
     if (IsSvg()) {
-        SvgFromText(fsvg, image);
+        SvgFromText(fsvg, packed);
     } else {
-        PictureFromBase64(img, image, FFileType);
+        PictureFromBase64(img, packed, FFileType, PictureRoom());
         if (!img.IsEmpty())
             FFileType = FileTypeForFormat(img.Format(), FFileType);
     }
-    SourceChanged();
+    return true;
 }
 
-bool TLabelPic::LoadImageFromFile(const QString &sFileName)
+QSize TLabelPic::PictureRoom() const
+{
+    if (!FOwner)
+        return {};
+    constexpr double kHeadroom = 2;
+    const double longest =
+        std::max({FOwner->FPaperWidth.ToDouble(), FOwner->FPaperHeight.ToDouble(), FOwner->FWidth.ToDouble(),
+                  FOwner->FHeight.ToDouble(), std::abs(Width().ToDouble()), std::abs(Height().ToDouble())});
+    const int side = int(std::ceil(longest * ScreenScale() * kHeadroom));
+    return side > 0 ? QSize(side, side) : QSize();
+}
+
+void TLabelPic::PrepareSource(QSize pixels)
+{
+    if (!IsSvg())
+        img.HoldAtLeast(pixels);
+}
+
+bool TLabelPic::LoadImageFromFile(const QString &sFileName, QString *why)
 {
     QFile file(sFileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -113,8 +135,12 @@ bool TLabelPic::LoadImageFromFile(const QString &sFileName)
         FFileType = kSvgType;
     } else {
         TPicture picture;
-        if (!picture.LoadFromFileBytes(bytes, extension))
+        TPictureRefusal refusal;
+        if (!picture.LoadFromFileBytes(bytes, extension, PictureRoom(), &refusal)) {
+            if (why)
+                *why = refusal.Message(sFileName);
             return false;
+        }
         FFileType = FileTypeForFormat(picture.Format(), extension);
         img = std::move(picture);
         fsvg.Clear();

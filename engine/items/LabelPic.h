@@ -18,10 +18,11 @@
 
 // The packed picture text of the picture's bytes.
 QString PictureToBase64(const TPicture &picture);
-// Sets the picture from packed picture text, decoding by the content or else the file type.
-// Text that does not decode or inflate gives an empty picture; bytes that inflate but do not
-// decode are kept (the picture shows nothing and saves them back unchanged).
-void PictureFromBase64(TPicture &picture, const QString &text, const QString &fileType);
+// Sets the picture from packed picture text, decoding by the content or else the file type,
+// held within `room` (TPicture::LoadFromBytes). Text that does not decode or inflate gives an
+// empty picture; bytes that inflate but do not decode are kept (the picture shows nothing
+// and saves them back unchanged).
+void PictureFromBase64(TPicture &picture, const QString &text, const QString &fileType, QSize room = {});
 QString SvgToText(const TSvgDrawing &svg);
 // Sets the drawing from an SVG's text as the label file keeps it (KeptValue: the file holds
 // the text as one value); true when the renderer accepts it.
@@ -34,12 +35,13 @@ public:
 
     QString ClassName() const override { return QStringLiteral("TLabelPic"); }
     std::unique_ptr<TLabelItem> Copy() const override;
-    void Load4Node(TXmlNode node) override;
 
     // Loads a picture file: the content decides the decoder (an SVG drawing, JPEG, PNG,
     // GIF, BMP, EMF, or another raster format Qt reads, which is kept as PNG). True when it
     // loaded; a file that cannot be read or decoded changes nothing, the file type included.
-    bool LoadImageFromFile(const QString &sFileName);
+    // A picture refused for its size (more than kMaxPicturePixels, or more than its file
+    // holds) sets `why` to the message that names the file and the size.
+    bool LoadImageFromFile(const QString &sFileName, QString *why = nullptr);
     // An SVG drawing from its source text (the picture store's pictures); the file type
     // becomes "svg".
     void SetSvgText(const QString &text);
@@ -52,14 +54,22 @@ public:
     QString FFileType;
 
 protected:
+    QString PayloadElement() const override { return QStringLiteral("Image"); }
     void SaveWithSource(TXmlNode node, const QString &source) const override;
     QString PackedSource() const override;
+    bool LoadSource(TXmlNode node, const QString &packed, bool samePacked) override;
+    void PrepareSource(QSize pixels) override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
     bool LoadPathFile(const QString &fileName) override;
 
 private:
     bool IsSvg() const;
+    // The most pixels across and down worth holding of a picture: a side as long as the
+    // longest of the paper, the label and the item, at twice the document's resolution (a
+    // printer finer than the document, a picture turned or stretched over the label). A
+    // larger picture is held at that size; without a document, at its own.
+    QSize PictureRoom() const;
 
     TPicture img;
     TSvgDrawing fsvg;

@@ -5,6 +5,7 @@
 namespace {
 
 thread_local TPrintDevice *tCurrent = nullptr;
+thread_local bool tPending = false;
 
 // Label printers whose drivers take the label turned and print it in landscape.
 constexpr std::array<const char *, 4> kSidewaysModels = {"KORVELLATE GO.K", "QX4417", "lino Printer", "ZR7720"};
@@ -57,6 +58,21 @@ TCurrentPrinterScope::TCurrentPrinterScope(TPrintDevice &device) : FPrevious(tCu
 TCurrentPrinterScope::~TCurrentPrinterScope()
 {
     tCurrent = FPrevious;
+}
+
+TPrinterPendingScope::TPrinterPendingScope() : FPrevious(tPending)
+{
+    tPending = true;
+}
+
+TPrinterPendingScope::~TPrinterPendingScope()
+{
+    tPending = FPrevious;
+}
+
+bool PageResolutionKnown()
+{
+    return tCurrent || !tPending;
 }
 
 TPrintDevice *CurrentPrinter()

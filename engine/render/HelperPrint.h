@@ -38,6 +38,23 @@ private:
 };
 TPrintDevice *CurrentPrinter();
 
+// A print run or a preview that has not opened its printer yet marks the calling thread for
+// its lifetime: the resolution its pages will be drawn at is not known until a printer is
+// bound, so what depends on it waits for the printer. Scopes nest.
+class TPrinterPendingScope {
+public:
+    TPrinterPendingScope();
+    ~TPrinterPendingScope();
+    TPrinterPendingScope(const TPrinterPendingScope &) = delete;
+    TPrinterPendingScope &operator=(const TPrinterPendingScope &) = delete;
+
+private:
+    bool FPrevious;
+};
+// Whether the resolution pages are drawn at is known on the calling thread: a printer is
+// bound (PrinterDpiX), or no run is waiting for one (the document's own resolution applies).
+bool PageResolutionKnown();
+
 // The paper a run writes into the printer: sizes in tenths of a millimetre (rounded from
 // the millimetres, halves to even) and the orientation.
 struct TUserPaper {

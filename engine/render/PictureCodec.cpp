@@ -1,13 +1,16 @@
 #include "engine/render/PictureCodec.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <emf2svg.h>
 #include <memory>
 #include <optional>
+
+#include "engine/foundation/EngineTexts.h"
+#include "engine/render/RasterDecode.h"
 
 namespace {
 
@@ -122,15 +125,19 @@ bool IsSvgText(QByteArrayView bytes)
     return head.indexOf(QByteArrayView("<svg")) >= 0;
 }
 
-QImage ReadRaster(const QByteArray &bytes, const char *format)
+TPictureRefusal::TReason ReasonOf(TRasterResult result)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    return reader.read();
+    switch (result) {
+    case TRasterResult::Read:
+        return TPictureRefusal::TReason::None;
+    case TRasterResult::TooLarge:
+        return TPictureRefusal::TReason::TooLarge;
+    case TRasterResult::ClaimsMore:
+        return TPictureRefusal::TReason::ClaimsMore;
+    case TRasterResult::Unreadable:
+        break;
+    }
+    return TPictureRefusal::TReason::Unreadable;
 }
 
 } // namespace
@@ -198,10 +205,26 @@ QString EmfToSvg(const QByteArray &emf)
     return QString::fromUtf8(out, static_cast<qsizetype>(length));
 }
 
-bool TPicture::LoadFromBytes(const QByteArray &bytes, const QString &fileType)
+QString TPictureRefusal::Message(const QString &fileName) const
+{
+    const TEngineTexts texts = TEngineTexts::Current();
+    switch (Reason) {
+    case TReason::TooLarge:
+        return texts.sMsgPictureTooLarge.arg(fileName).arg(Size.width()).arg(Size.height());
+    case TReason::ClaimsMore:
+        return texts.sMsgPictureClaimsMore.arg(fileName).arg(Size.width()).arg(Size.height());
+    case TReason::None:
+    case TReason::Unreadable:
+        break;
+    }
+    return {};
+}
+
+bool TPicture::LoadFromBytes(const QByteArray &bytes, const QString &fileType, QSize room)
 {
     Clear();
     FBytes = bytes;
+    FRefusal.Reason = TPictureRefusal::TReason::Unreadable;
     if (bytes.isEmpty())
         return false;
     TPictureFormat format = SniffPictureFormat(bytes);
@@ -211,30 +234,44 @@ bool TPicture::LoadFromBytes(const QByteArray &bytes, const QString &fileType)
         if (!FMeta.SetText(EmfToSvg(bytes)))
             return false;
     } else if (const TFormatName *entry = FindFormat(format); entry && entry->reader) {
-        FImage = ReadRaster(bytes, entry->reader);
-        if (FImage.isNull())
+        TRasterDecode decode = DecodeRaster(bytes, entry->reader, room);
+        FRefusal = {ReasonOf(decode.Result), decode.Size};
+        if (decode.Result != TRasterResult::Read)
             return false;
+        FImage = std::move(decode.Image);
+        FSize = decode.Size;
     } else {
         return false;
     }
+    FRefusal = {};
     FFormat = format;
     return true;
 }
 
-bool TPicture::LoadFromFileBytes(const QByteArray &bytes, const QString &fileType)
+bool TPicture::LoadFromFileBytes(const QByteArray &bytes, const QString &fileType, QSize room, TPictureRefusal *why)
 {
     TPicture loaded;
-    if (!loaded.LoadFromBytes(bytes, fileType)) {
-        const QImage other = ReadRaster(bytes, nullptr);
-        if (other.isNull())
+    if (!loaded.LoadFromBytes(bytes, fileType, room)) {
+        TPictureRefusal refusal = loaded.Refusal();
+        if (refusal.Reason == TPictureRefusal::TReason::Unreadable) {
+            // Another format Qt reads: decoded whole, since it is kept as the PNG of itself.
+            const TRasterDecode other = DecodeRaster(bytes, nullptr, QSize());
+            if (other.Result != TRasterResult::Read)
+                refusal = {ReasonOf(other.Result), other.Size};
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (other.Result == TRasterResult::Read && buffer.open(QIODevice::WriteOnly) &&
+                other.Image.save(&buffer, "png")) {
+                buffer.close();
+                if (loaded.LoadFromBytes(png, QStringLiteral("png"), room))
+                    refusal = {};
+            }
+        }
+        if (refusal.Reason != TPictureRefusal::TReason::None) {
+            if (why)
+                *why = refusal;
             return false;
-        QByteArray png;
-        QBuffer buffer(&png);
-        if (!buffer.open(QIODevice::WriteOnly) || !other.save(&buffer, "png"))
-            return false;
-        buffer.close();
-        if (!loaded.LoadFromBytes(png, QStringLiteral("png")))
-            return false;
+        }
     }
     *this = std::move(loaded);
     return true;
@@ -245,7 +282,27 @@ void TPicture::Clear()
     FBytes.clear();
     FFormat = TPictureFormat::Unknown;
     FImage = QImage();
+    FSize = QSize();
     FMeta.Clear();
+    FRefusal = {};
+}
+
+void TPicture::HoldAtLeast(QSize pixels)
+{
+    if (FImage.isNull() || FImage.size() == FSize || pixels.isEmpty())
+        return;
+    // The picture's proportions at the scale that gives `pixels` at least, across and down.
+    const double factor = std::max(double(pixels.width()) / FSize.width(), double(pixels.height()) / FSize.height());
+    const QSize wanted =
+        ::HeldSize(FSize, QSize(int(std::ceil(FSize.width() * factor)), int(std::ceil(FSize.height() * factor))));
+    if (wanted.width() <= FImage.width() && wanted.height() <= FImage.height())
+        return;
+    const TFormatName *entry = FindFormat(FFormat);
+    if (!entry || !entry->reader)
+        return;
+    TRasterDecode decode = DecodeRaster(FBytes, entry->reader, wanted);
+    if (decode.Result == TRasterResult::Read)
+        FImage = std::move(decode.Image);
 }
 
 QSizeF TPicture::Size() const
@@ -257,7 +314,7 @@ QSizeF TPicture::Size() const
     case TPictureFormat::Emf:
         return FMeta.Size();
     default:
-        return FImage.size();
+        return FSize;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -32,25 +33,46 @@ QString FileTypeForFormat(TPictureFormat format, const QString &fileType);
 // record must lie inside the data, and the end record must come) or the converter fails.
 QString EmfToSvg(const QByteArray &emf);
 
-// A raster picture or a metafile with its original bytes.
+// Why a picture was not taken, with the size its header claims.
+struct TPictureRefusal {
+    enum class TReason { None, Unreadable, TooLarge, ClaimsMore };
+    TReason Reason = TReason::None;
+    QSize Size;
+    // The message for a picture refused for its size (TooLarge, ClaimsMore) read from
+    // `fileName`, in the chosen language, naming its width and height; empty otherwise.
+    QString Message(const QString &fileName) const;
+};
+
+// A raster picture or a metafile with its original bytes. A raster picture larger than the
+// room it is wanted for is held at the room's size, not at its own (RasterDecode.h): the
+// bytes stay whole, so it saves as it came and can be decoded finer when more is wanted.
 class TPicture {
 public:
     // Decodes a picture of one of the stored formats (anything but SVG). When decoding
     // fails the picture shows nothing but keeps the bytes, so a picture this program cannot
-    // read is still saved back unchanged.
-    bool LoadFromBytes(const QByteArray &bytes, const QString &fileType);
+    // read is still saved back unchanged. `room` is the most pixels across and down worth
+    // holding; an empty room holds the picture at its own size.
+    bool LoadFromBytes(const QByteArray &bytes, const QString &fileType, QSize room = {});
     // As LoadFromBytes, but a raster format outside the stored ones that Qt reads (TIFF,
     // WebP ...) is taken as PNG, since only the stored formats can be read back. Changes
-    // nothing and returns false when the bytes do not decode.
-    bool LoadFromFileBytes(const QByteArray &bytes, const QString &fileType);
+    // nothing and returns false when the bytes do not decode; `why` then tells why.
+    bool LoadFromFileBytes(const QByteArray &bytes, const QString &fileType, QSize room = {},
+                           TPictureRefusal *why = nullptr);
     void Clear();
+    // Decodes the bytes again, finer, when drawing at `pixels` wants more than the held
+    // picture has and the picture itself has more.
+    void HoldAtLeast(QSize pixels);
 
     const QByteArray &Bytes() const { return FBytes; }
     TPictureFormat Format() const { return FFormat; }
     // Nothing to show (no bytes, or bytes that did not decode).
     bool IsEmpty() const { return FFormat == TPictureFormat::Unknown; }
-    // Pixel size of a raster picture, the metafile's own size.
+    // Pixel size of a raster picture (its own, however it is held), the metafile's own size.
     QSizeF Size() const;
+    // The pixels a raster picture is held at; empty for a metafile.
+    QSize HeldSize() const { return FImage.size(); }
+    // Why the last LoadFromBytes did not decode.
+    const TPictureRefusal &Refusal() const { return FRefusal; }
 
     // Draws the picture stretched over `target`, pixel for pixel (no smoothing).
     void Draw(QPainter &painter, const QRectF &target) const;
@@ -59,5 +81,7 @@ private:
     QByteArray FBytes;
     TPictureFormat FFormat = TPictureFormat::Unknown;
     QImage FImage;
+    QSize FSize; // a raster picture's own size
     TSvgDrawing FMeta;
+    TPictureRefusal FRefusal;
 };

@@ -10,6 +10,7 @@
 #include "engine/foundation/Utils.h"
 #include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
+#include "platform/CodePage.h"
 #include "platform/UserLocale.h"
 
 // A text cell: bit 63 says the pool holds UTF-16 (else Latin-1), bits 24..62 are the
@@ -924,7 +925,15 @@ public:
         const quint64 n = Varint();
         if (n > static_cast<quint64>(Left()))
             Damaged();
-        return QString::fromUtf8(Take(static_cast<qsizetype>(n)), static_cast<qsizetype>(n));
+        return Text(Take(static_cast<qsizetype>(n)), static_cast<qsizetype>(n));
+    }
+    // The stream's texts are UTF-8; bytes that are not are damage, never replacement
+    // characters in the table.
+    static QString Text(const char *p, qsizetype n)
+    {
+        if (!IsValidUtf8(QByteArrayView(p, n)))
+            Damaged();
+        return QString::fromUtf8(p, n);
     }
     [[noreturn]] static void Damaged() { throw EAppError(TTableTexts::Current().sMsgTableDamaged); }
 
@@ -1084,7 +1093,7 @@ bool TRecordTable::LoadFromStream(const QByteArray &stream, QString *reason)
                     fresh.SetCell(src.target, fresh.StoreLatin1(p, static_cast<qsizetype>(n)));
                     continue;
                 }
-                const QString text = QString::fromUtf8(p, static_cast<qsizetype>(n));
+                const QString text = TStreamReader::Text(p, static_cast<qsizetype>(n));
                 if (src.sameClass) {
                     fresh.SetCell(src.target, fresh.StoreText(text));
                     continue;

@@ -328,7 +328,9 @@ TGdiFont::TGdiFont(const LOGFONTW &font) : FLogFont(font)
     if (font.lfHeight < 0) {
         // A negative height asks for the em size; the cell follows from the font's proportions.
         FScaleY = -static_cast<double>(font.lfHeight) / kReferencePixelSize;
-        FCellHeight = static_cast<int>(std::nearbyint(cellRef * FScaleY));
+        // A font far larger than any page (a label file may ask for one) keeps a cell an int
+        // holds: the text is then measured as larger than any page, never as a wrapped size.
+        FCellHeight = static_cast<int>(std::min(std::nearbyint(cellRef * FScaleY), double(INT_MAX / 2)));
     } else {
         FCellHeight = font.lfHeight > 0 ? font.lfHeight : kDefaultCellHeight;
         FScaleY = FCellHeight / cellRef;

@@ -1,5 +1,7 @@
-// Any text as a label file's packed record table: loading either raises EAppError and leaves
-// the table as it was, or gives rows that pack and load again to the same rows.
+// Any bytes as the content of a label file's packed record table (the "Data" element), read
+// as the label file reader reads it: loading either raises EAppError and leaves the table as
+// it was, or gives rows that pack and load again to the same rows, and no row holds a
+// replacement character its packed stream did not hold.
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
 #include "fuzz/support/InnerMutation.h"
+#include "fuzz/support/LabelFileText.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -37,15 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     table.Append();
     table.SetString(1, u"before");
     table.Post();
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::optional<QString> text =
+        fuzztext::LabelFileText(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    if (!text)
+        return 0;
     try {
-        LoadTableFromText(table, text);
+        LoadTableFromText(table, *text);
     } catch (const EAppError &) {
         if (table.RecordCount() != 1 || table.StringAt(0, 1) != QStringLiteral("before"))
             std::abort(); // a failed load must not touch the table
         return 0;
     }
     const QStringList loaded = Dump(table);
+    // The stream's texts are UTF-8 or damage: a replacement character comes only from one
+    // the stream holds.
+    if (loaded.join(QString()).contains(QChar(0xFFFD)) && !PackedTextToBytes(*text).contains("\xEF\xBF\xBD"))
+        std::abort();
     TRecordTable again;
     DefineRecordFields(again);
     again.Open();

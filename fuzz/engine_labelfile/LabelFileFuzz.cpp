@@ -1,21 +1,24 @@
 // Any bytes as a label file: the document either loads, refuses the file as not a label
 // file, or raises; when it does not load it is exactly as it was. A loaded document has
-// page values a print can use, and what it saves loads again to the same bytes.
+// page values a print can use, what it saves loads again to the same bytes, and it holds no
+// replacement character the bytes did not spell.
 //
 // Half the mutations set one number of the file (an element holding only a number) to a
 // value a hand-edited or damaged file carries: zero, -1, the ends of int and qint64, 1e12.
 // No database is ever reached: the SQL drivers are plugins, and the target finds none, so
 // a file's SQL source fails at once without a connection.
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
+#include "fuzz/support/LabelFileText.h"
 #include "platform/AppError.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
@@ -49,8 +52,13 @@ bool IsNumberChar(uint8_t c)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // Loading fits auto-sized texts to their glyphs, which needs the GUI application's font
+    // database: it runs on the offscreen platform. No plugin is looked for after that.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static std::unique_ptr<QGuiApplication> app(new QGuiApplication(*argc, *argv));
     QCoreApplication::setLibraryPaths({});
     return 0;
 }
@@ -92,9 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TLabelPrint doc;
     doc.SetTable(&table);
     const QString before = doc.SaveToString();
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     bool loaded = false;
     try {
-        loaded = doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+        loaded = doc.LoadFromBytes(bytes);
     } catch (const EAppError &) {
         loaded = false;
     }
@@ -109,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort(); // the load let through values no print can use
     }
     const QString saved = doc.SaveToString();
+    if (saved.contains(QChar(0xFFFD)) && !fuzztext::MaySpellReplacement(bytes))
+        std::abort(); // a byte that is no text would be saved as a replacement character
     TRecordTable again;
     DefineRecordFields(again);
     again.Open();

@@ -1,5 +1,6 @@
-// Any text as a label file's packed picture text: reading never raises; what it gives packs
-// and reads back to the same bytes and the same decoded state.
+// Any bytes as the content of a label file's packed picture element, read as the label file
+// reader reads it: reading never raises; what it gives packs and reads back to the same
+// bytes and the same decoded state.
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "FuzzApp.h"
 #include "engine/items/LabelPic.h"
 #include "fuzz/support/InnerMutation.h"
+#include "fuzz/support/LabelFileText.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -22,7 +24,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::optional<QString> content =
+        fuzztext::LabelFileText(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    if (!content)
+        return 0;
+    const QString &text = *content;
     for (const QString &type : {QStringLiteral("png"), QString()}) {
         TPicture picture;
         PictureFromBase64(picture, text, type);

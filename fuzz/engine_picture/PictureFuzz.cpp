@@ -1,6 +1,8 @@
 // Any bytes as a picture file: the first byte picks the stored file type, the rest are the
 // file. Decoding never fails loudly, the picture keeps the bytes it was given, and whatever
-// decodes can be drawn. The same bytes also go to the SVG reader.
+// decodes can be drawn. Held in a small room (which takes a PNG through the row-by-row reader
+// and a JPEG through its reduced scales) a picture comes no larger than the room. The same
+// bytes also go to the SVG reader.
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
@@ -33,6 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!picture.IsEmpty()) {
         QPainter painter(&canvas);
         picture.Draw(painter, QRectF(0, 0, 24, 24));
+    }
+    constexpr int kRoom = 8;
+    TPicture held;
+    if (held.LoadFromBytes(bytes, type, QSize(kRoom, kRoom)) && held.Format() != TPictureFormat::Emf) {
+        if (held.HeldSize().width() > kRoom || held.HeldSize().height() > kRoom)
+            std::abort();
+        QPainter painter(&canvas);
+        held.Draw(painter, QRectF(0, 0, 24, 24));
     }
     TPicture fromFile;
     if (fromFile.LoadFromFileBytes(bytes, type) && fromFile.IsEmpty())

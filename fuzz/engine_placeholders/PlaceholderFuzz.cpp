@@ -7,7 +7,8 @@
 // Input: 4 bytes of settings (records 0-4, current record, text-file delimiter, counters),
 // then UTF-8 parts separated by NUL bytes: the item text, two parameter names and values,
 // the serial number's name, the text-file lines (separated by line feeds), and one field1
-// value per record.
+// value per record. Other bytes are no text: the texts come from label files and entries,
+// whose readers let only UTF-8 through.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -20,6 +21,7 @@
 #include "engine/foundation/EngineTexts.h"
 #include "engine/table/DmBar.h"
 #include "engine/table/TableTexts.h"
+#include "fuzz/support/LabelFileText.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -88,6 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TLabelPrint &doc = fuzz.doc;
     const QList<QByteArray> parts =
         QByteArray(reinterpret_cast<const char *>(data + 4), static_cast<qsizetype>(size - 4)).split('\0');
+    for (const QByteArray &part : parts) {
+        if (!fuzztext::OutsideText(part))
+            return 0;
+    }
     const QString text = Part(parts, 0);
 
     doc.FParas.clear();

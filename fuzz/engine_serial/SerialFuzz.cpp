@@ -4,7 +4,8 @@
 //
 // Input: 12 bytes of settings (step as 4 bytes, count, width, style, flags, 4 bytes of a
 // number), then UTF-8 texts separated by NUL bytes: alphabet, current value, last value,
-// first value.
+// first value. Other bytes are no text: the values come from label files and entries, whose
+// readers let only UTF-8 through.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include "engine/binding/LabelSN.h"
+#include "fuzz/support/LabelFileText.h"
 #include "platform/AppError.h"
 
 namespace {
@@ -58,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::memcpy(&low, data + 8, 4);
     const QList<QByteArray> parts =
         QByteArray(reinterpret_cast<const char *>(data + 12), static_cast<qsizetype>(size - 12)).split('\0');
+    for (const QByteArray &part : parts) {
+        if (!fuzztext::OutsideText(part))
+            return 0;
+    }
 
     const QString chars = Text(parts, 0);
     const QString alphabet = SNAlphabet(style, chars);

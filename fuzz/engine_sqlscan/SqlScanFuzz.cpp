@@ -1,4 +1,5 @@
-// Any bytes as a write-back command, in both dialects: every parameter found lies inside the
+// Any bytes as a write-back command, in both dialects (as text only when they are UTF-8: the
+// command comes from a label file, whose reader refuses other bytes): every parameter found lies inside the
 // text, in order and without overlap, reads back as ":" + name, and the positional text has
 // exactly one "?" in its place.
 #include <QString>
@@ -6,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/binding/SqlSource.h"
+#include "fuzz/support/LabelFileText.h"
 
 namespace {
 
@@ -33,8 +35,11 @@ void Check(const QString &sql, TSqlDialect dialect)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString sql = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    Check(sql, TSqlDialect::Standard);
-    Check(sql, TSqlDialect::MySql);
+    const std::optional<QString> sql =
+        fuzztext::OutsideText(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    if (!sql)
+        return 0;
+    Check(*sql, TSqlDialect::Standard);
+    Check(*sql, TSqlDialect::MySql);
     return 0;
 }

@@ -1,11 +1,13 @@
 // Any bytes as an XML document: loading either fails cleanly or gives a tree whose values,
 // lists and paths can all be read, and what we write from it loads again with the same values.
+// No value holds a replacement character the bytes did not spell.
 #include <QByteArray>
 #include <QStringList>
 #include <cstdint>
 #include <cstdlib>
 
 #include "engine/foundation/XmlNode.h"
+#include "fuzz/support/LabelFileText.h"
 
 namespace {
 
@@ -31,14 +33,17 @@ void Walk(const TXmlNode &node, int depth, QStringList &values)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     TXmlDocument doc;
-    if (!doc.LoadFromBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size))))
+    if (!doc.LoadFromBytes(bytes))
         return 0;
     const TXmlNode root = doc.Root();
     if (!root)
         return 0;
     QStringList before;
     Walk(root, 0, before);
+    if (before.join(QString()).contains(QChar(0xFFFD)) && !fuzztext::MaySpellReplacement(bytes))
+        std::abort(); // a byte that is no text was read as a replacement character
     (void)root.FindDescendant(QStringLiteral("PathItems"));
 
     TXmlDocument again;

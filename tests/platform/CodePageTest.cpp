@@ -2,15 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/UserLocale.h"
-
-namespace {
-
-struct TLocaleScope {
-    explicit TLocaleScope(const QLocale &locale) { SetUserLocale(locale); }
-    ~TLocaleScope() { SetUserLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
-};
-
-} // namespace
+#include "tests/support/UserLocaleScope.h"
 
 TEST(CodePage, EncodesAndDecodesTheCommonPages)
 {
@@ -76,20 +68,68 @@ TEST(CodePage, AnsiCodePageFollowsTheUserLocale)
         {QLocale(QLocale::Portuguese, QLocale::Portugal), 1252},
     };
     for (const auto &c : cases) {
-        TLocaleScope scope(c.locale);
+        brxtest::TUserLocaleScope scope(c.locale);
         EXPECT_EQ(AnsiCodePage(), c.codePage) << c.locale.name().toStdString();
     }
 }
 
 TEST(CodePage, TextBytesByMarkThenUtf8ThenAnsi)
 {
-    TLocaleScope scope(QLocale(QLocale::Chinese, QLocale::China));
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xEF\xBB\xBF\xE6\x9D\xA1")), QStringLiteral("条"));
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xFF\xFE\x61\x67", 4)), QStringLiteral("条"));
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xFE\xFF\x67\x61", 4)), QStringLiteral("条"));
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xE6\x9D\xA1")), QStringLiteral("条")); // valid UTF-8 without mark
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xCC\xF5")), QStringLiteral("条"));     // else the ANSI page (936)
-    EXPECT_EQ(DecodeTextBytes(QByteArray("\xE9"), 1252), QStringLiteral("é"));
+    brxtest::TUserLocaleScope scope(QLocale(QLocale::Chinese, QLocale::China));
+    EXPECT_EQ(ReadTextBytes(QByteArray("\xEF\xBB\xBF\xE6\x9D\xA1")).Text, QStringLiteral("条"));
+    EXPECT_EQ(ReadTextBytes(QByteArray("\xFF\xFE\x61\x67", 4)).Text, QStringLiteral("条"));
+    EXPECT_EQ(ReadTextBytes(QByteArray("\xFE\xFF\x67\x61", 4)).Text, QStringLiteral("条"));
+    EXPECT_EQ(ReadTextBytes(QByteArray("\xE6\x9D\xA1")).Text, QStringLiteral("条")); // valid UTF-8 without mark
+    EXPECT_EQ(ReadTextBytes(QByteArray("\xCC\xF5")).Text, QStringLiteral("条"));     // else the ANSI page (936)
+    EXPECT_EQ(ReadTextBytes(QByteArray("\xE9"), 1252).Text, QStringLiteral("é"));
+}
+
+// Every reader of outside bytes learns where they stop being text, so that it can refuse
+// them instead of passing replacement characters on.
+TEST(CodePage, ReadersSayWhereTheBytesStopBeingText)
+{
+    brxtest::TUserLocaleScope scope(QLocale(QLocale::Chinese, QLocale::China));
+    struct {
+        const char *id;
+        QByteArray bytes;
+        int fallback;
+        QString encoding;
+        qsizetype badByte;
+    } cases[] = {
+        {"UTF-8", "caf\xC3\xA9", 0, "UTF-8", -1},
+        {"ASCII in the ANSI page", "cafe", 936, "UTF-8", -1},
+        {"Latin-1 byte in GBK: a lead byte without its trail", "caf\xE9", 0, "CP936", 3},
+        {"Latin-1 byte in the page that has it", "caf\xE9", 1252, "CP1252", -1},
+        {"byte 0x81 that CP1252 lacks", "a\x81", 1252, "CP1252", 1},
+        {"GBK byte pair cut", "\xCC\xF5\xCC", 0, "CP936", 2},
+        {"UTF-8 mark, then a stray byte",
+         "\xEF\xBB\xBF"
+         "ab\xFF",
+         0, "UTF-8", 5},
+        {"UTF-8 mark, then an encoded surrogate", "\xEF\xBB\xBF\xED\xA0\x80", 0, "UTF-8", 3},
+        {"UTF-16 mark, then half a surrogate pair",
+         QByteArray("\xFF\xFE"
+                    "a\0\x00\xD8",
+                    6),
+         0, "UTF-16LE", 4},
+        {"UTF-16 mark, odd length", QByteArray("\xFE\xFF\0a\0", 5), 0, "UTF-16BE", 4},
+    };
+    for (const auto &c : cases) {
+        const TTextRead read = ReadTextBytes(c.bytes, c.fallback);
+        EXPECT_EQ(read.Encoding, c.encoding) << c.id;
+        EXPECT_EQ(read.BadByte, c.badByte) << c.id;
+        EXPECT_EQ(read.Whole(), c.badByte < 0) << c.id;
+        if (!read.Whole()) {
+            EXPECT_TRUE(read.Text.contains(QChar(0xFFFD))) << c.id;
+            EXPECT_EQ(read.Failure(), QStringLiteral("从第 %1 字节起不是 %2 文本").arg(c.badByte).arg(c.encoding))
+                << c.id;
+        }
+    }
+    qsizetype bad = -2;
+    bool known = false;
+    EXPECT_EQ(CharsetDecode("CP1252", QByteArray("a\x81"), &known, &bad), QStringLiteral("a\uFFFD"));
+    EXPECT_TRUE(known);
+    EXPECT_EQ(bad, 1);
 }
 
 TEST(CodePage, Utf8Validation)
@@ -112,4 +152,8 @@ TEST(CodePage, Utf8Validation)
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes.toHex().toStdString();
+    // Where the first bad sequence starts.
+    EXPECT_EQ(FirstBadUtf8("ab\xC3\xBC\xC3"), 4);
+    EXPECT_EQ(FirstBadUtf8("\xF5\x80\x80\x80"), 0); // a byte above F4
+    EXPECT_EQ(FirstBadUtf8("a\xE6\x9Dz"), 1);       // truncated before a letter
 }

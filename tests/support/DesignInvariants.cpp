@@ -718,12 +718,22 @@ QString StateContent(const QString &state)
     return state.left(state.lastIndexOf(u'\n'));
 }
 
-// The document as the text of a state recorded now would read.
-QString DocumentAsState(const TLabelPrint &document)
+// Where the undo state in force differs from the document as a state recorded now would
+// hold it; empty when they are the same (or no state is in force).
+QString StateInForceDiffers(const TLabelPrint &document)
 {
-    TUndoList one;
-    one.append(::SavedForm(document));
-    return StateContent(one.Texts().front());
+    const int pos = document.listPos;
+    if (pos < 0 || pos >= document.listContent.size())
+        return {};
+    const TSavedForm now = ::SavedForm(document);
+    if (document.listContent.at(pos) == now)
+        return {};
+    // Read side by side, so that a picture's payload is numbered alike in both.
+    TUndoList both;
+    both.append(document.listContent.at(pos));
+    both.append(now);
+    const QStringList texts = both.Texts();
+    return FirstDifference(StateContent(texts.at(0)), StateContent(texts.at(1)));
 }
 
 } // namespace
@@ -760,13 +770,11 @@ TBreaches TDocumentWatch::CheckHistory(TLabelPrint &document, bool progress)
                                                               "was recorded"),
                                     FirstDifference(FUndoForm, undoForm))};
         // Carried, the state in force is the document as the run left it.
-        if (carried && now.pos >= 0 && now.pos < now.states.size() &&
-            StateContent(now.states.at(now.pos)) != DocumentAsState(document))
-            breaches << TBreach{
-                QStringLiteral("progress-carried-other"),
-                QStringLiteral("the undo states took a run's progress and the one in force is not "
-                               "the document: %1")
-                    .arg(FirstDifference(StateContent(now.states.at(now.pos)), DocumentAsState(document)))};
+        if (const QString differs = carried ? StateInForceDiffers(document) : QString(); !differs.isEmpty())
+            breaches << TBreach{QStringLiteral("progress-carried-other"),
+                                QStringLiteral("the undo states took a run's progress and the one in force is not "
+                                               "the document: %1")
+                                    .arg(differs)};
     } else if (now.states == FHistory.states) {
         // Undo or redo walks the list, one state a step, to the form recorded there.
         const int pos = now.pos;
@@ -907,12 +915,10 @@ TBreaches TDocumentWatch::CheckHandedOver(TLabelPrint &document)
                                 .arg(history.pos)};
     // Its one state is the document as handed over: fitted before the history began, not
     // afterwards by the window coming back.
-    if (history.pos >= 0 && history.pos < history.states.size() &&
-        StateContent(history.states.at(history.pos)) != DocumentAsState(document))
+    if (const QString differs = StateInForceDiffers(document); !differs.isEmpty())
         breaches << TBreach{
             QStringLiteral("handed-state-other"),
-            QStringLiteral("the first undo state is not the document New or Open handed over: %1")
-                .arg(FirstDifference(StateContent(history.states.at(history.pos)), DocumentAsState(document)))};
+            QStringLiteral("the first undo state is not the document New or Open handed over: %1").arg(differs)};
     breaches += TextsFitted(document);
     breaches += SavedFormLoadsAgain(document);
     if (FProbeUndo) {

@@ -29,6 +29,9 @@ inline std::string RefusalTag(const TBarcodeRefusal &refusal)
         "ShiftJisLacks",
         "ModuleSize",
         "NoRoom",
+        "WrongCheckDigit",
+        "BarsTooNarrow",
+        "PastLabelEdge",
     };
     std::string tag = names[static_cast<int>(refusal.Reason)];
     if (!refusal.Args.isEmpty())

@@ -55,38 +55,56 @@ const TEncodeCase EncodeCases[] = {
     {52, bcCodeCodabar, "1A2", true, "", nullptr, "StartStopInside(Codabar,A)"},
     {53, bcCodeCodabar, "12E", true, "", nullptr, "BadCharacter(Codabar,E)"},
     {54, bcCodeCodabar, "a12b", true, "", nullptr, "BadCharacter(Codabar,a)"},
-    // EAN-8: seven digits get a check digit, eight keep their first digit.
-    {60, bcCodeEAN8, "9638507", true, "96385074", nullptr, ""},
-    {61, bcCodeEAN8, "96385070", true, "96385074", nullptr, ""},
-    {62, bcCodeEAN8, "123", true, "00001236", nullptr, ""},
-    {63, bcCodeEAN8, "123456789", true, "", nullptr, "TooManyDigits(EAN8,8,9)"},
-    {64, bcCodeEAN8, "123456789", false, "", nullptr, "TooManyDigits(EAN8,8,9)"},
-    {65, bcCodeEAN8, "12345678", false, "12345678", nullptr, ""},
-    // EAN-13: twelve digits get, thirteen recompute their check digit; more are refused.
-    {70, bcCodeEAN13, "590123412345", true, "5901234123457", "5901234123457", ""},
-    {71, bcCodeEAN13, "5901234123450", true, "5901234123457", "5901234123457", ""},
-    {72, bcCodeEAN13, "42", true, "0000000000420", "0000000000420", ""},
-    {73, bcCodeEAN13, "59012341234570", true, "", nullptr, "TooManyDigits(EAN13,13,14)"},
-    {74, bcCodeEAN13, "5901234123450", false, "5901234123450", nullptr, ""},
-    // UPC-A: up to eleven digits are padded to eleven, twelve recompute the last.
-    {80, bcCodeUPC_A, "3600029145", true, "036000291452", "036000291452", ""},
-    {81, bcCodeUPC_A, "03600029145", true, "036000291452", "036000291452", ""},
-    {82, bcCodeUPC_A, "036000291459", true, "036000291452", "036000291452", ""},
+    // EAN and UPC: a text one digit short gets its check digit; a full-length text keeps a
+    // right one and is refused, with the right one named, for a wrong one (never "corrected"
+    // into another number); a text too long is refused; a shorter one is padded on the left.
+    // EAN-8
+    {60, bcCodeEAN8, "96385074", true, "96385074", nullptr, ""},
+    {61, bcCodeEAN8, "96385070", true, "", nullptr, "WrongCheckDigit(EAN8,4,0)"},
+    {62, bcCodeEAN8, "9638507", true, "96385074", nullptr, ""},
+    {63, bcCodeEAN8, "963850745", true, "", nullptr, "TooManyDigits(EAN8,8,9)"},
+    {64, bcCodeEAN8, "12345678", true, "", nullptr, "WrongCheckDigit(EAN8,0,8)"},
+    {65, bcCodeEAN8, "99999998", true, "", nullptr, "WrongCheckDigit(EAN8,5,8)"},
+    {66, bcCodeEAN8, "99999995", true, "99999995", nullptr, ""},
+    {67, bcCodeEAN8, "123", true, "00001236", nullptr, ""},
+    {68, bcCodeEAN8, "123456789", false, "", nullptr, "TooManyDigits(EAN8,8,9)"},
+    {69, bcCodeEAN8, "12345678", false, "12345678", nullptr, ""},
+    // EAN-13
+    {70, bcCodeEAN13, "4006381333931", true, "4006381333931", nullptr, ""},
+    {71, bcCodeEAN13, "4006381333932", true, "", nullptr, "WrongCheckDigit(EAN13,1,2)"},
+    {72, bcCodeEAN13, "400638133393", true, "4006381333931", "4006381333931", ""},
+    {73, bcCodeEAN13, "40063813339310", true, "", nullptr, "TooManyDigits(EAN13,13,14)"},
+    {74, bcCodeEAN13, "5901234123450", true, "", nullptr, "WrongCheckDigit(EAN13,7,0)"},
+    {75, bcCodeEAN13, "42", true, "0000000000420", "0000000000420", ""},
+    {76, bcCodeEAN13, "5901234123450", false, "5901234123450", nullptr, ""},
+    // UPC-A
+    {80, bcCodeUPC_A, "036000291452", true, "036000291452", nullptr, ""},
+    {81, bcCodeUPC_A, "036000291450", true, "", nullptr, "WrongCheckDigit(UPC_A,2,0)"},
+    {82, bcCodeUPC_A, "03600029145", true, "036000291452", "036000291452", ""},
     {83, bcCodeUPC_A, "0360002914520", true, "", nullptr, "TooManyDigits(UPC_A,12,13)"},
-    // UPC-E: six digits and the check digit of their UPC-A expansion.
-    {90, bcCodeUPC_E0, "654321", true, "6543217", "6543217", ""},
-    {91, bcCodeUPC_E0, "6543210", true, "6543217", "6543217", ""},
-    {92, bcCodeUPC_E0, "12345", true, "0123457", "0123457", ""},
+    {84, bcCodeUPC_A, "3600029145", true, "036000291452", "036000291452", ""},
+    // UPC-E: six digits and the check digit of their UPC-A expansion, which only the parity
+    // carries, so a wrong one is refused whether Checksum is on or off.
+    {90, bcCodeUPC_E0, "6543217", true, "6543217", nullptr, ""},
+    {91, bcCodeUPC_E0, "6543210", true, "", nullptr, "WrongCheckDigit(UPC_E0,7,0)"},
+    {92, bcCodeUPC_E0, "654321", true, "6543217", "6543217", ""},
     {93, bcCodeUPC_E0, "12345678", true, "", nullptr, "TooManyDigits(UPC_E0,7,8)"},
-    {94, bcCodeUPC_E1, "123456", true, "1234562", "1234562", ""},
-    // Add-ons.
+    {94, bcCodeUPC_E0, "1234560", true, "", nullptr, "WrongCheckDigit(UPC_E0,5,0)"},
+    {95, bcCodeUPC_E0, "6543210", false, "", nullptr, "WrongCheckDigit(UPC_E0,7,0)"},
+    {96, bcCodeUPC_E0, "12345", true, "0123457", "0123457", ""},
+    {97, bcCodeUPC_E1, "1234562", true, "1234562", nullptr, ""},
+    {98, bcCodeUPC_E1, "1234563", true, "", nullptr, "WrongCheckDigit(UPC_E1,2,3)"},
+    {99, bcCodeUPC_E1, "123456", true, "1234562", "1234562", ""},
+    // The add-ons: two digits carry no check digit; five digits and theirs, which only the
+    // parity carries.
     {100, bcCodeUPC_Supp2, "12", true, "12", nullptr, ""},
     {101, bcCodeUPC_Supp2, "7", true, "07", "07", ""},
     {102, bcCodeUPC_Supp2, "123", true, "", nullptr, "TooManyDigits(UPC_Supp2,2,3)"},
     {103, bcCodeUPC_Supp5, "12345", true, "123451", "123451", ""},
     {104, bcCodeUPC_Supp5, "12345", false, "12345", nullptr, ""},
-    {105, bcCodeUPC_Supp5, "123459", true, "123451", "123451", ""},
-    {106, bcCodeUPC_Supp5, "1234567", true, "", nullptr, "TooManyDigits(UPC_Supp5,6,7)"},
+    {105, bcCodeUPC_Supp5, "123451", true, "123451", nullptr, ""},
+    {106, bcCodeUPC_Supp5, "123459", true, "", nullptr, "WrongCheckDigit(UPC_Supp5,1,9)"},
+    {107, bcCodeUPC_Supp5, "1234510", true, "", nullptr, "TooManyDigits(UPC_Supp5,6,7)"},
 };
 // clang-format on
 
@@ -183,15 +201,16 @@ TEST(LinearSymbologies, AddOnParity)
                     "0625");
 }
 
-TEST(LinearSymbologies, UpcEChecksumOffKeepsTheTypedDigit)
+TEST(LinearSymbologies, UpcEChecksumOffTakesOnlyTheRightDigit)
 {
-    // Checksum off keeps a typed seventh digit in the text; the parity still follows the
-    // computed one.
+    // Only the parity carries a UPC-E check digit, so with Checksum off a typed seventh
+    // digit is still its check digit: the right one encodes as with Checksum on, a wrong one
+    // is refused (the table's row 95) instead of being shown beside a symbol of another.
     TbcBarcode engine;
     engine.SetTyp(bcCodeUPC_E0);
-    engine.SetText("6543219");
+    engine.SetText("6543217");
     const std::string off = engine.MakeData();
-    EXPECT_EQ(engine.TextReal(), "6543219");
+    EXPECT_EQ(engine.TextReal(), "6543217");
     EXPECT_EQ(off, PatternOf(bcCodeUPC_E0, "654321"));
 }
 

@@ -8,6 +8,7 @@
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/ScanTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocaleScope.h"
 
 using namespace std::chrono_literals;
 using scantest::TScanLabel;
@@ -218,6 +219,50 @@ TEST(ScanWork, KeyboardAndSerialInput)
     run.work.SerialChunk("\r\n");         // an empty code still counts
     EXPECT_EQ(run.Printed(), QStringList({"12345678", "87654321"}));
     EXPECT_EQ(run.lines.last(), LengthFail());
+}
+
+// A scanner's bytes become text once, for both production modes: by mark, as UTF-8 when
+// they are UTF-8, else in the ANSI code page. A chunk holding a byte that is not text there
+// prints nothing; the list says why and shows its bytes, and the codes after it print.
+TEST(ScanWork, AScanThatIsNotTextPrintsNothingAndIsTold)
+{
+    const QLocale western(QLocale::English, QLocale::UnitedStates); // ANSI is 1252
+    const QLocale china(QLocale::Chinese, QLocale::China);          // ANSI is GBK (936)
+    const QString notText = TScanWorkTexts::Text(&TScanWorkTexts::msgScanNotText);
+    struct Case {
+        const char *id;
+        QLocale locale;
+        QByteArray chunk;
+        QString printed; // else the list line
+        QString line;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"UTF-8",                              western, "caf\xC3\xA9\r\n", QStringLiteral("café"), {}},
+        {"Latin-1 in the Western page",        western, "caf\xE9\r\n",     QStringLiteral("café"), {}},
+        {"a byte the Western page lacks",      western, "A\x81\r\n",       {},
+         notText.arg(QStringLiteral("从第 1 字节起不是 CP1252 文本"), QStringLiteral("41 81 0D 0A"))},
+        {"GBK in the Chinese page",            china,   "\xCC\xF5\xC2\xEB", QStringLiteral("条码"), {}},
+        {"a Latin-1 byte in the Chinese page", china,   "caf\xE9\r\n",     {},
+         notText.arg(QStringLiteral("从第 3 字节起不是 CP936 文本"), QStringLiteral("63 61 66 E9 0D 0A"))},
+        {"a GBK pair cut",                     china,   "\xCC\xF5\xC2",    {},
+         notText.arg(QStringLiteral("从第 2 字节起不是 CP936 文本"), QStringLiteral("CC F5 C2"))},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        brxtest::TUserLocaleScope locale(c.locale);
+        TScanRun run;
+        run.work.Start();
+        run.work.SerialChunk(c.chunk);
+        run.work.SerialChunk("next\r\n");
+        if (c.line.isEmpty()) {
+            EXPECT_EQ(run.Printed(), QStringList({c.printed, "next"})) << c.id;
+        } else {
+            EXPECT_EQ(run.Printed(), QStringList{"next"}) << c.id;
+            EXPECT_EQ(run.lines.value(0), c.line) << c.id;
+            EXPECT_TRUE(run.reports.isEmpty()) << c.id;
+        }
+    }
 }
 
 TEST(ScanWork, SerialScannerThroughAPty)

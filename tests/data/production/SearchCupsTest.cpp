@@ -30,7 +30,7 @@ TEST_F(SearchCups, TheMatchedRecordPrintsInItsCopies)
     set.RepeatCnt = 2;
     TSearchPrint search(doc, set);
     search.SetPrintSystem(&cups);
-    ASSERT_TRUE(search.SearchAndPrint(SearchCodeFromChunk("k-200\r\n")));
+    ASSERT_TRUE(search.SearchAndPrint(SearchCodeFromText(QStringLiteral("k-200\r\n"))));
 
     const QString pdf = WaitForPdf(title);
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF for " << title.toStdString() << " in " << CupsOutputDir().toStdString();

@@ -3,12 +3,14 @@
 // a "no match" box is open, and the serial scanner through a socat pair.
 #include <gtest/gtest.h>
 
+#include "data/production/ScanTexts.h"
 #include "data/production/SearchWork.h"
 #include "engine/binding/LabelBinding.h"
 #include "engine/table/DmBar.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/SearchTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocaleScope.h"
 
 namespace {
 
@@ -82,6 +84,26 @@ TEST(SearchWork, WhichInputIsSearchedAndWhatTheWindowIsTold)
         EXPECT_EQ(run.told, c.told) << c.id;
         EXPECT_TRUE(run.reports.isEmpty()) << c.id;
     }
+}
+
+// Search-and-print reads a scanner's bytes as scan-to-print does: a chunk that is not text
+// searches nothing and is told in the list, in its turn.
+TEST(SearchWork, AScanThatIsNotTextSearchesNothingAndIsTold)
+{
+    brxtest::TUserLocaleScope china(QLocale(QLocale::Chinese, QLocale::China)); // ANSI is GBK (936)
+    TSearchRun run;
+    run.work.Start();
+    run.work.SerialChunk("b-\xE9\r\n");
+    run.work.SerialChunk("b-7\r\n");
+    EXPECT_EQ(run.Printed(), QStringList{"third"});
+    EXPECT_EQ(run.told,
+              QStringList({TScanWorkTexts::Text(&TScanWorkTexts::msgScanNotText)
+                               .arg(QStringLiteral("从第 2 字节起不是 CP936 文本"), QStringLiteral("62 2D E9 0D 0A")),
+                           QStringLiteral("b-7")}));
+    EXPECT_TRUE(run.reports.isEmpty());
+    run.work.Stop();
+    run.work.SerialChunk("\xFF"); // a chunk on its way after Stop is dropped
+    EXPECT_EQ(run.told.size(), 2);
 }
 
 // The window's "no match" box runs an event loop in which the scanner goes on: the codes that

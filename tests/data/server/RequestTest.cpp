@@ -108,6 +108,11 @@ TEST(PrintRequest, OnlyWhatTheJsonStandardAllowsIsRead)
         {"encoded surrogate", "{\"P_a\":\"\xed\xa0\x80\"}", false},
         {"past U+10FFFF", "{\"P_a\":\"\xf4\x90\x80\x80\"}", false},
         {"four-byte character", "{\"P_a\":\"\xf0\x9f\x98\x80\"}", true},
+        {"a Latin-1 byte", "{\"P_a\":\"caf\xe9\"}", false},
+        {"a stray continuation byte", "{\"P_a\":\"\x80\"}", false},
+        {"a sequence cut by the quote", "{\"P_a\":\"\xe6\x9d\"}", false},
+        {"a byte above F4", "{\"P_a\":\"\xf8\x88\x80\x80\x80\"}", false},
+        {"a Latin-1 byte outside strings", "{\"P_a\":1}\xa0", false},
         {"blanks around", " \r\n\t{ \"P_a\" : [ 1 , { } ] } \n", true},
     };
     for (const auto &c : cases) {
@@ -120,7 +125,37 @@ TEST(PrintRequest, OnlyWhatTheJsonStandardAllowsIsRead)
     // The input the fuzzer found: raw control characters and a lone surrogate inside strings.
     QFile found(QStringLiteral(BRX_FIXTURES_DIR "/data/server/accepted-invalid-json.bin"));
     ASSERT_TRUE(found.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(ParsePrintRequest(QString::fromUtf8(found.readAll()).toUtf8()));
+    EXPECT_FALSE(ParsePrintRequest(found.readAll()));
+}
+
+// The step every request takes before a file is touched: what is refused keeps the
+// connection open, and the log shows a client's bytes as they came.
+TEST(PrintRequest, ReadBeforeAnyFileIsTouched)
+{
+    const TPrintServerTexts t;
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QString refusal; // empty: read
+    } cases[] = {
+        {"a request", "{\"FILE_NAME\":\"a\"}", QString()},
+        {"no file name", "{\"P_a\":\"b\"}", t.sMsgFileNameEmpty},
+        {"not UTF-8", "{\"FILE_NAME\":\"\xff\xfe\"}", t.sMsgFormatError},
+        {"not JSON", "abc}", t.sMsgFormatError},
+    };
+    for (const auto &c : cases) {
+        const std::variant<TPrintRequest, TPrintReply> read = ReadPrintRequest(c.bytes, t);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(std::holds_alternative<TPrintRequest>(read)) << c.id;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<TPrintReply>(read)) << c.id;
+        EXPECT_EQ(std::get<TPrintReply>(read).Bytes, c.refusal.toUtf8()) << c.id;
+        EXPECT_FALSE(std::get<TPrintReply>(read).Close) << c.id;
+    }
+    EXPECT_EQ(RequestLogText("{\"P_a\":\"caf\xe9\"}"), QStringLiteral("{\"P_a\":\"caf\\xE9\"}"));
+    EXPECT_EQ(RequestLogText("\xe6\x9d\xa1\xe6\x9d"), QStringLiteral("条\\xE6\\x9D"));
+    EXPECT_EQ(RequestLogText("\xef\xbf\xbd"), QStringLiteral("\uFFFD")); // one the client sent
 }
 
 TEST(PrintRequest, FileNamesSplitAtSemicolons)

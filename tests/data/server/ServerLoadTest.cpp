@@ -118,28 +118,23 @@ TEST(PrintServerLoad, AbuseIsAnsweredOrClosedAndServingGoesOn)
         EXPECT_EQ(c.ReadToClose(), QStringLiteral("OK,打印完成").toUtf8());
         ++served;
     });
-    // Invalid UTF-8 outside strings, JSON that is not an object, deep nesting: the format
-    // error, the connection stays open.
+    // Invalid UTF-8 outside strings and inside them, JSON that is not an object, deep
+    // nesting: the format error, the connection stays open.
     threads.emplace_back([&] {
         TClient c(server.Port());
         const QByteArray formatError = QStringLiteral("数据格式不正确").toUtf8();
-        for (const QByteArray &bad : {QByteArray("{\xff\"FILE_NAME\":\"\"}"), QByteArray("[1,2]}"),
-                                      QByteArray(5000, '{') + QByteArray(5000, '}'),
-                                      "{\"a\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}"}) {
+        for (const QByteArray &bad :
+             {QByteArray("{\xff\"FILE_NAME\":\"\"}"), QByteArray("{\"FILE_NAME\":\"\xc3\x28\xff\"}"),
+              QByteArray("[1,2]}"), QByteArray(5000, '{') + QByteArray(5000, '}'),
+              "{\"a\":" + QByteArray(3000, '[') + QByteArray(3000, ']') + "}"}) {
             c.Send(bad);
             EXPECT_EQ(c.ReadBytes(formatError.size(), 10s), formatError);
         }
         ++served;
     });
-    // Invalid UTF-8 inside a string reads as replacement characters: no such file.
-    threads.emplace_back([&] {
-        EXPECT_EQ(Ask(server.Port(), "{\"FILE_NAME\":\"\xc3\x28\xff\"}"),
-                  QStringLiteral(u"NG,文件 \ufffd(\ufffd 不存在").toUtf8());
-        ++served;
-    });
     for (auto &t : threads)
         t.join();
-    EXPECT_EQ(served.load(), 3);
+    EXPECT_EQ(served.load(), 2);
     EXPECT_EQ(Ask(server.Port(), good), QStringLiteral("OK,打印完成").toUtf8());
     EXPECT_TRUE(WaitUntil([&] { return server.Server().ActiveConnections() == 0; }))
         << server.Server().ActiveConnections() << " connections still open";

@@ -123,6 +123,49 @@ TEST_F(ServerTest, FormatErrorAndMissingFileNameKeepTheConnectionOpen)
     }
 }
 
+// A client's bytes that are not well-formed UTF-8 are no request, wherever they stand: the
+// format error, the connection kept, nothing printed and the label file not touched, as for
+// a lone surrogate escape. The log shows the bytes as they came.
+TEST_F(ServerTest, BytesThatAreNotUtf8AreAFormatErrorAndTouchNothing)
+{
+    const QString a = Label(QStringLiteral("a.qzd"), {.Paras = {"P1=old"}});
+    const QByteArray before = brxtest::ReadAll(a);
+    const QByteArray file = a.toUtf8();
+    const QByteArray formatError = Utf8(QStringLiteral("数据格式不正确"));
+    const struct {
+        const char *id;
+        QByteArray request;
+    } cases[] = {
+        {"a Latin-1 byte in a value", "{\"FILE_NAME\":\"" + file + "\",\"P_P1\":\"caf\xe9\"}"},
+        {"a file name of stray bytes", "{\"FILE_NAME\":\"\xff\xfe\"}"},
+        {"a Latin-1 byte in a member's name", "{\"FILE_NAME\":\"" + file + "\",\"P_caf\xe9\":\"x\"}"},
+        {"an overlong slash", "{\"FILE_NAME\":\"" + file + "\",\"P_P1\":\"\xc0\xaf\"}"},
+        {"an encoded surrogate", "{\"FILE_NAME\":\"" + file + "\",\"P_P1\":\"\xed\xa0\x80\"}"},
+        {"a sequence cut by the quote", "{\"FILE_NAME\":\"" + file + "\",\"P_P1\":\"caf\xc3\"}"},
+        {"a byte above F4", "{\"FILE_NAME\":\"" + file + "\",\"P_P1\":\"\xf5\x80\x80\x80\"}"},
+        {"a code point past U+10FFFF", "{\"FILE_NAME\":\"" + file + "\",\"P_P1\":\"\xf4\x90\x80\x80\"}"},
+    };
+    TClient client(server.Port());
+    ASSERT_TRUE(client.Connected());
+    for (const auto &c : cases) {
+        ASSERT_TRUE(client.Send(c.request)) << c.id;
+        EXPECT_EQ(client.ReadBytes(formatError.size()), formatError) << c.id;
+        EXPECT_FALSE(client.ClosedByServer(50ms)) << c.id;
+    }
+    EXPECT_TRUE(server.Printers()->Decoded().isEmpty());
+    EXPECT_EQ(brxtest::ReadAll(a), before);
+
+    // The same connection then prints the value sent as UTF-8.
+    ASSERT_TRUE(client.Send(FileRequest(a, QStringLiteral(",\"P_P1\":\"café\""))));
+    EXPECT_EQ(client.ReadToClose(), Utf8(QStringLiteral("OK,打印完成")));
+    EXPECT_EQ(server.Printers()->Decoded().size(), 1);
+    EXPECT_EQ(SavedPara(a, QStringLiteral("P1")), QStringLiteral("café"));
+    const QStringList log = server.LogLines();
+    EXPECT_TRUE(log.contains(QStringLiteral("收到127.0.0.1:{\"FILE_NAME\":\"\\xFF\\xFE\"}")))
+        << log.join('\n').toStdString();
+    EXPECT_FALSE(log.join(QString()).contains(QChar(0xFFFD)));
+}
+
 TEST_F(ServerTest, FileEntries)
 {
     const QString a = Label(QStringLiteral("a.qzd"));
@@ -160,8 +203,9 @@ TEST_F(ServerTest, MembersChangeTheDocumentAsTheyShould)
 {
     const QString a = Label(QStringLiteral("a.qzd"), {.Columns = 2});
     // PAPER_WIDTH 2 and abc leave the width; a lower-case p_ is only logged; a count that
-    // is no number prints one record; LABEL_WIDTH 2.1 applies.
-    const QString more = QStringLiteral(",\"PAPER_WIDTH\":\"abc\",\"PAPER_HEIGHT\":2,\"LABEL_WIDTH\":2.1,"
+    // is no number prints one record; LABEL_WIDTH 46.1 applies (the symbol ends at 46 mm:
+    // one reaching past its label's edge would be refused).
+    const QString more = QStringLiteral(",\"PAPER_WIDTH\":\"abc\",\"PAPER_HEIGHT\":2,\"LABEL_WIDTH\":46.1,"
                                         "\"p_x\":\"1\",\"PRINT_COUNT\":\"x\",\"PRINTER_NAME\":\"rec\"");
     EXPECT_EQ(server.Ask(FileRequest(a, more)), Utf8(QStringLiteral("OK,打印完成")));
     EXPECT_EQ(server.Printers()->Jobs(), 1);
@@ -173,7 +217,7 @@ TEST_F(ServerTest, MembersChangeTheDocumentAsTheyShould)
     ASSERT_TRUE(doc.LoadFromFile(a));
     EXPECT_EQ(doc.FPaperWidth, TFixed::FromInt(100));
     EXPECT_EQ(doc.FPaperHeight, TFixed::FromInt(24));
-    EXPECT_EQ(doc.FWidth, TFixed::FromDouble(2.1));
+    EXPECT_EQ(doc.FWidth, TFixed::FromDouble(46.1));
     EXPECT_FALSE(doc.FIsDefPrinter);
     EXPECT_EQ(doc.FPrinterName, QStringLiteral("rec"));
     EXPECT_EQ(doc.FindSN(QStringLiteral("SN1"))->ValueCur, QStringLiteral("2")); // one record

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/UserLocale.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocaleScope.h"
 
 namespace {
 
@@ -42,12 +43,6 @@ QStringList Rows(const TRecordTable &t, const QStringList &names = kFirstThree)
     }
     return rows;
 }
-
-struct TLocaleSwap {
-    explicit TLocaleSwap(const QLocale &locale) : saved(UserLocale()) { SetUserLocale(locale); }
-    ~TLocaleSwap() { SetUserLocale(saved); }
-    QLocale saved;
-};
 
 } // namespace
 
@@ -89,7 +84,7 @@ TEST(DelimitedLines, EmptyNamesSkipTheirPiece)
 
 TEST(DelimitedLines, PiecesConvertByFieldKind)
 {
-    TLocaleSwap german(QLocale(QLocale::German, QLocale::Germany));
+    brxtest::TUserLocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     TRecordTable t;
     t.AddField(QStringLiteral("i"), TFieldKind::Integer);
     t.AddField(QStringLiteral("d"), TFieldKind::Float);
@@ -135,7 +130,7 @@ TEST(DelimitedLines, PiecesConvertByFieldKind)
 
 TEST(TextFile, EncodingsFromOtherToolsGiveTheSameRows)
 {
-    TLocaleSwap china(QLocale(QLocale::Chinese, QLocale::China)); // ANSI is GBK (936) here
+    brxtest::TUserLocaleScope china(QLocale(QLocale::Chinese, QLocale::China)); // ANSI is GBK (936) here
     const QString text = QStringLiteral("编号\t名称\t备注\r\n1\t苹果 apple\t一\n2\t梨\t\r3\t桃子\t三\r\n");
     const QString dir = brxtest::FreshDir(QStringLiteral("encodings"));
     QByteArray le, be;
@@ -169,6 +164,52 @@ TEST(TextFile, EncodingsFromOtherToolsGiveTheSameRows)
                  EAppError);
 }
 
+// A byte that is not text in the file's encoding is refused with the place it stands, the
+// table unchanged: it would go into the table, and the label file, as a replacement character.
+TEST(TextFile, BytesThatAreNotTextAreRefusedAndTheRowsKept)
+{
+    brxtest::TUserLocaleScope china(QLocale(QLocale::Chinese, QLocale::China)); // ANSI is GBK (936) here
+    const QString dir = brxtest::FreshDir(QStringLiteral("not-text"));
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QString detail; // empty: read
+    } cases[] = {
+        {"a Latin-1 byte, neither UTF-8 nor GBK", "a\tcaf\xE9\r\n", "从第 5 字节起不是 CP936 文本"},
+        {"a GBK pair cut at the end", "a\t\xCC\xF5\xCC", "从第 4 字节起不是 CP936 文本"},
+        {"a UTF-8 mark, then a stray byte",
+         "\xEF\xBB\xBF"
+         "a\t\xFF",
+         "从第 5 字节起不是 UTF-8 文本"},
+        {"UTF-16 cut in half a unit",
+         QByteArray("\xFF\xFE"
+                    "a\0\t\0b",
+                    7),
+         "从第 6 字节起不是 UTF-16LE 文本"},
+        {"GBK that is no UTF-8", "a\t\xCC\xF5", QString()},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir + QStringLiteral("/rows.txt");
+        brxtest::WriteAll(path, c.bytes);
+        TRecords r;
+        r.t.Append();
+        r.t.SetString(r.t.FieldIndex(QStringLiteral("field1")), u"kept");
+        r.t.Post();
+        if (c.detail.isEmpty()) {
+            ImportTextFile(path, r.t, kFirstThree, {QLatin1Char('\t')}, 0);
+            EXPECT_EQ(Rows(r.t), QStringList({"kept|~|~", "a|条|~"})) << c.id;
+            continue;
+        }
+        try {
+            ImportTextFile(path, r.t, kFirstThree, {QLatin1Char('\t')}, 0);
+            ADD_FAILURE() << c.id << ": read";
+        } catch (const EAppError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("无法读取“%1”：%2").arg(path, c.detail)) << c.id;
+        }
+        EXPECT_EQ(Rows(r.t), QStringList({"kept|~|~"})) << c.id;
+    }
+}
+
 TEST(TextFile, ExportOfAnEmptyTableDeletesTheFile)
 {
     const QString path = brxtest::FreshDir(QStringLiteral("export-empty")) + QStringLiteral("/out.txt");
@@ -181,7 +222,7 @@ TEST(TextFile, ExportOfAnEmptyTableDeletesTheFile)
 
 TEST(TextFile, ExportReadsBackAsTheSameRowsAndReportsWhatItChanged)
 {
-    TLocaleSwap us(QLocale(QLocale::English, QLocale::UnitedStates)); // ANSI is 1252
+    brxtest::TUserLocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates)); // ANSI is 1252
     TRecords r;
     const QStringList values[] = {
         {"plain", "café", "x"},

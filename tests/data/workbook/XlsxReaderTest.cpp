@@ -57,3 +57,37 @@ TEST(XlsxReader, RowsAndReferencesNoSheetHoldsAreRefused)
     book.SelectSheet(0);
     EXPECT_EQ(book.CellText(1048575, 16383), QStringLiteral("last"));
 }
+
+// A part is read as label files are: a byte that is not UTF-8, or a character reference to no
+// character, refuses the part with its place instead of putting a replacement character into
+// a cell, and so into the record table and the label file.
+TEST(XlsxReader, BytesThatAreNoCharactersRefuseThePart)
+{
+    const QString refused = TWorkbookTexts::Current().sMsgPartNotXml.arg(
+        QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("从第 %1 字节起不是 UTF-8 文本"));
+    const QByteArray before = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>";
+    struct {
+        const char *why;
+        QByteArray value;
+        qsizetype at; // in the value; -1: read
+    } cases[] = {
+        {"a Latin-1 byte", "caf\xE9", 3},
+        {"a sequence cut", "\xE6\x9D", 0},
+        {"a reference to half a surrogate pair", "&#xDC00;", 0},
+        {"UTF-8", "caf\xC3\xA9", -1},
+    };
+    for (const auto &c : cases) {
+        TXlsxReader book(OneSheetBook("<row r=\"1\"><c r=\"A1\" t=\"str\"><v>" + c.value + "</v></c></row>"));
+        if (c.at < 0) {
+            book.SelectSheet(0);
+            EXPECT_EQ(book.CellText(0, 0), QStringLiteral("café")) << c.why;
+            continue;
+        }
+        try {
+            book.SelectSheet(0);
+            ADD_FAILURE() << c.why << ": read";
+        } catch (const EAppError &e) {
+            EXPECT_EQ(e.Message(), refused.arg(before.size() + c.at)) << c.why;
+        }
+    }
+}

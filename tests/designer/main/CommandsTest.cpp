@@ -42,6 +42,7 @@
 #include "tests/support/FixedBox.h"
 #include "tests/support/KnownOpenFaults.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/LargePictures.h"
 
 using namespace brxtest;
 
@@ -917,6 +918,62 @@ TEST(MainCommands, OnePictureStoreForTheCommandAndTheSurface)
     DoubleClickAt(w.window, picture->Left().ToDouble() + 2, picture->Top().ToDouble() + 2);
     ASSERT_EQ(stores.size(), 2);
     EXPECT_EQ(stores[0], stores[1]) << "the store reopens where it was left";
+}
+
+// A 40-megapixel photo and a page scanned at 600 dpi are placed from the toolbar and through
+// the picture store of a picture on the label; a picture of 900 megapixels is refused with a
+// message that names its size, and the label stays as it was.
+TEST(MainCommands, LargePicturesArePlacedAndOneTooLargeIsRefusedNamingItsSize)
+{
+    const QString photo = LargeJpeg(7300, 5500);
+    const QString scan = LargePng(4960, 7016, QImage::Format_Grayscale8);
+    const QString bomb = PngBomb(30000);
+    const struct {
+        const char *id;
+        bool throughStore; // else the toolbar
+        QString file;
+        QSize size;          // of the picture placed
+        const char *refusal; // what the report names; null: nothing reported
+    } cases[] = {
+        {"a 40-megapixel photo from the toolbar", false, photo, {7300, 5500}, nullptr},
+        {"a page scanned at 600 dpi from the toolbar", false, scan, {4960, 7016}, nullptr},
+        {"900 megapixels from the toolbar", false, bomb, {}, "30000 × 30000"},
+        {"a 40-megapixel photo through the store", true, photo, {7300, 5500}, nullptr},
+        {"900 megapixels through the store", true, bomb, {}, "30000 × 30000"},
+    };
+    for (const auto &c : cases) {
+        TCommandWindow w(QStringLiteral("cmd-large-picture"), QStringLiteral("ENGLISH"));
+        TLabelPrint &doc = w.Doc();
+        w.runner.onExec = [](QDialog &) { return int(TFmImageStore::mrYes); };
+        w.runner.openNames.push_back(c.file);
+        TLabelPic *before = nullptr;
+        if (c.throughStore) {
+            w.window.aDesigner()->SetPauseTimer(std::make_unique<TNoPause>());
+            w.window.aDesigner()->IsSizing = false;
+            w.window.SetZoom(1);
+            before = static_cast<TLabelPic *>(doc.AddItem(CreateLabelItem(QStringLiteral("TLabelPic"), &doc)));
+            before->SetWidth(TFixed::FromInt(10));
+            before->SetHeight(TFixed::FromInt(10));
+            doc.SaveCurState();
+            doc.IsModified = false;
+            DoubleClickAt(w.window, before->Left().ToDouble() + 2, before->Top().ToDouble() + 2);
+        } else {
+            w.window.ActionAddPic->trigger();
+        }
+        const auto reported = w.reports.messages.join(u'|');
+        if (c.refusal) {
+            EXPECT_TRUE(reported.contains(QString::fromUtf8(c.refusal))) << c.id << ": " << reported.toStdString();
+            EXPECT_EQ(doc.FItems.size(), before ? 1u : 0u) << c.id;
+            EXPECT_FALSE(doc.IsModified) << c.id;
+            continue;
+        }
+        EXPECT_TRUE(reported.isEmpty()) << c.id << ": " << reported.toStdString();
+        ASSERT_EQ(doc.FItems.size(), 1u) << c.id;
+        const auto &placed = static_cast<const TLabelPic &>(*doc.FItems[0]);
+        EXPECT_EQ(placed.Picture().Size(), QSizeF(c.size)) << c.id;
+        EXPECT_FALSE(placed.bits.isNull()) << c.id;
+        EXPECT_TRUE(doc.IsModified) << c.id;
+    }
 }
 
 TEST(MainCommands, ThePrintServiceWindowShowsBesideTheMainWindow)

@@ -91,7 +91,16 @@ TEST(EditHistory, LookingChangesNothing)
         std::function<void(const QString &path)> write;
     } files[] = {
         {"an auto-sized text stored wider than its glyphs",
-         [](const QString &path) { ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("engine/golden.qzd")), path)); }},
+         [](const QString &path) {
+             // The golden file holds its text fitted; here the text's box is wider than that.
+             QByteArray file = ReadAll(Fixture(QStringLiteral("engine/golden.qzd")));
+             const qsizetype text = file.indexOf("<TLabelText>");
+             const qsizetype from = file.indexOf("<Width>", text);
+             const qsizetype to = file.indexOf("</Width>", from);
+             ASSERT_TRUE(text >= 0 && from >= 0 && to > from);
+             file.replace(from, to - from, "<Width>99");
+             WriteAll(path, file);
+         }},
         {"a label sized to its items, stored at another width",
          [](const QString &path) {
              TLabelPrint label;

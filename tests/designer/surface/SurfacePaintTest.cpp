@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "designer/base/DesignEvents.h"
 #include "engine/foundation/GLang.h"
+#include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelBar2D.h"
 #include "engine/items/LabelText.h"
 #include "tests/designer/surface/SurfaceHarness.h"
@@ -252,38 +254,59 @@ TRedInk RedInk(const QImage &image, const QRect &area)
 
 } // namespace
 
-// A two-dimensional item whose encoder refuses its content, or whose settings would make an
-// empty symbol, is painted with the reason inside its rectangle: the paint never raises (a
-// raised paint brings an error box back every time the one before closes), the reason is
-// text at the screen's own size at every zoom, and it stays within the item.
+// A barcode item whose encoder refuses its content, whose settings would make an empty
+// symbol, or whose linear symbol could not print whole, is painted with the reason inside its
+// rectangle: the paint never raises (a raised paint brings an error box back every time the
+// one before closes), the reason is text at the screen's own size at every zoom, and it stays
+// within the item.
 TEST(SurfacePaint, ItemThatCannotDrawShowsWhyReadablyAndNeverRaises)
 {
     const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
-    struct {
+    const auto bar2D = [](TbcBarcode2DType type, const QString &text, int pdfPixelWidth) {
+        return [=](TSurfaceHarness &h) {
+            auto *bar = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), 5, 5, 25, 25));
+            bar->FBarcodeType = type;
+            bar->FPDFPixelWidth = pdfPixelWidth;
+            bar->SetText(text);
+        };
+    };
+    // 200 digits of interleaved 2 of 5 are 1408 modules: fitted to whole dots at 300 dpi they
+    // run 119 mm past the 60 mm label; stretched over 25 mm they would be thinner than a dot.
+    const auto bar1D = [](TbcBarcodeType type, const QString &text, bool printBetter) {
+        return [=](TSurfaceHarness &h) {
+            auto *bar = static_cast<TLabelBar1D *>(h.Add(QStringLiteral("TLabelBar1D"), 5, 5, 25, 25));
+            bar->SetBarcodeType(type);
+            bar->SetPrintBetter(printBetter);
+            bar->SetText(text);
+        };
+    };
+    const struct {
         const char *id;
-        TbcBarcode2DType type;
-        QString text;
-        int pdfPixelWidth;
+        std::function<void(TSurfaceHarness &)> add;
     } cases[] = {
-        {"PDF417 too big", bcCodePDF417, QString(2000, QLatin1Char('x')), 2},
-        {"PDF417 empty", bcCodePDF417, QString(), 2},
-        {"PDF417 bound to an empty parameter", bcCodePDF417, QStringLiteral("[#%Code%#]"), 2},
-        {"PDF417 module width 0", bcCodePDF417, QStringLiteral("4711"), 0},
-        {"Data Matrix without the code page's characters", bcCodeDataMatrix, QStringLiteral("标签"), 2},
-        {"QR too long", bcCodeQR, QString(8000, QLatin1Char('7')), 2},
+        {"PDF417 too big", bar2D(bcCodePDF417, QString(2000, QLatin1Char('x')), 2)},
+        {"PDF417 empty", bar2D(bcCodePDF417, QString(), 2)},
+        {"PDF417 bound to an empty parameter", bar2D(bcCodePDF417, QStringLiteral("[#%Code%#]"), 2)},
+        {"PDF417 module width 0", bar2D(bcCodePDF417, QStringLiteral("4711"), 0)},
+        {"Data Matrix without the code page's characters", bar2D(bcCodeDataMatrix, QStringLiteral("标签"), 2)},
+        {"QR too long", bar2D(bcCodeQR, QString(8000, QLatin1Char('7')), 2)},
+        {"EAN-13 with a wrong check digit", bar1D(bcCodeEAN13, QStringLiteral("4006381333932"), false)},
+        {"EAN-13 of the wrong length", bar1D(bcCodeEAN13, QStringLiteral("59012341234567"), false)},
+        {"Code 39 with a character it lacks", bar1D(bcCode39, QStringLiteral("ab-12"), false)},
+        {"a linear symbol too long for the label", bar1D(bcCode_2_5_interleaved, QString(200, QLatin1Char('7')), true)},
+        {"a linear symbol too narrow for its bars",
+         bar1D(bcCode_2_5_interleaved, QString(200, QLatin1Char('7')), false)},
     };
     for (const auto &c : cases) {
         int lineHeight = -1;
-        for (double zoom : {0.5, 1.0, 2.0}) {
+        // A long label opens at a small zoom: the reason reads the same there.
+        for (double zoom : {0.25, 0.5, 1.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << c.id << " at zoom " << zoom);
             TSurfaceHarness h;
             h.document.FWidth = TFixed::FromInt(60);
             h.document.FHeight = TFixed::FromInt(40);
             h.document.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Code"), QString()));
-            auto *bar = static_cast<TLabelBar2D *>(h.Add(QStringLiteral("TLabelBar2D"), 5, 5, 25, 25));
-            bar->FBarcodeType = c.type;
-            bar->FPDFPixelWidth = c.pdfPixelWidth;
-            bar->SetText(c.text);
+            c.add(h);
             h.document.SelectNo();
             h.SetZoom(zoom);
             QImage image;

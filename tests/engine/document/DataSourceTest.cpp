@@ -8,6 +8,7 @@
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UserLocaleScope.h"
 
 namespace {
 
@@ -72,6 +73,46 @@ TEST(DataSources, TextFileColumnsAndLines)
     EXPECT_EQ(d.doc.GetMaxRecordCnt(isData, isSql, isTxt), std::optional<quint64>(3));
     d.doc.FLabelTxtData.BeginPos = 1;
     EXPECT_EQ(d.doc.GetMaxRecordCnt(isData, isSql, isTxt), std::optional<quint64>(2));
+}
+
+// The text-file source reads its file as the record table's import and the source dialog's
+// preview do: by its mark, else as UTF-8 when it is UTF-8, else in the ANSI code page. A
+// byte that is not text there stops the run, naming the file and the place, instead of
+// printing a replacement character.
+TEST(DataSources, TextFileBytesAreTextOrTheRunIsRefused)
+{
+    brxtest::TUserLocaleScope china(QLocale(QLocale::Chinese, QLocale::China)); // ANSI is GBK (936) here
+    const QString path = brxtest::FreshDir(QStringLiteral("txtsrc-bytes")) + QStringLiteral("/data.txt");
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QString line;   // the first line as a run prints it
+        QString detail; // else why the run is refused
+    } cases[] = {
+        {"UTF-8 without a mark", "caf\xC3\xA9,1\r\n", QStringLiteral("café"), QString()},
+        {"GBK", "\xCC\xF5,1\r\n", QStringLiteral("条"), QString()},
+        {"a Latin-1 byte, neither", "caf\xE9,1\r\n", QString(), QStringLiteral("从第 3 字节起不是 CP936 文本")},
+        {"a UTF-8 mark, then a stray byte", "\xEF\xBB\xBF\xFF\r\n", QString(),
+         QStringLiteral("从第 3 字节起不是 UTF-8 文本")},
+    };
+    for (const auto &c : cases) {
+        brxtest::WriteAll(path, c.bytes);
+        TDataDoc d;
+        d.doc.FLabelTxtData.FileName = path;
+        d.AddText(QStringLiteral("[#T0T#]"));
+        bool isData, isSql, isTxt;
+        if (c.detail.isEmpty()) {
+            d.doc.LoadAllData(isData, isSql, isTxt);
+            EXPECT_EQ(d.doc.ExpandPlaceholders(QStringLiteral("[#T0T#]")), c.line) << c.id;
+            continue;
+        }
+        try {
+            d.doc.LoadAllData(isData, isSql, isTxt);
+            ADD_FAILURE() << c.id << ": read";
+        } catch (const EAppError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("无法读取“%1”：%2").arg(path, c.detail)) << c.id;
+        }
+    }
 }
 
 // A text-file message names its file after a colon, with a blank where the language sets one.

@@ -3,6 +3,7 @@
 
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Utils.h"
+#include "tests/engine/document/TestItem.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ TEST(GlobalSection, EveryValueSurvivesSaveAndLoad)
     written.FdataIgnoreFirsLine1 = true;
     written.FdataLastModiDate1 = 45123.25;
     written.FzoomRate = 150;
+    // The label sizes itself to its items when loaded: an item whose extent gives it the size
+    // it has, 5 mm past the item.
+    written.FItems.push_back(std::make_unique<TTestItem>(0, 0, 43.5, 25.125));
 
     TLabelPrint read;
     ASSERT_TRUE(read.LoadFromString(written.SaveToString()));

@@ -10,28 +10,11 @@
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "tests/engine/document/FileDoc.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-// A document printing from a record table of its own, as a print-server request does.
-struct TFileDoc {
-    TFileDoc()
-    {
-        DefineRecordFields(table);
-        table.Open();
-        doc.SetTable(&table);
-    }
-    void AddRecord(const QString &field1)
-    {
-        table.Append();
-        table.SetValue(QStringLiteral("field1"), field1);
-        table.Post();
-    }
-    TRecordTable table;
-    TLabelPrint doc;
-};
 
 QByteArray Global(const QByteArray &children)
 {
@@ -114,6 +97,8 @@ TEST(LabelFile, ItemValuesGoInAsTheFileKeepsThem)
         else
             item->SetText(c.typed);
         EXPECT_EQ(value(*item).toStdString(), c.kept.toStdString()) << "as the designer shows it";
+        // Fitted to the new text, as the designer's commit and the loader fit it.
+        doc.FitToContent();
         const QString saved = doc.SaveToString();
         TLabelPrint again;
         ASSERT_TRUE(again.LoadFromString(saved));
@@ -184,6 +169,23 @@ TEST(LabelFile, DamagedFilesLeaveTheDocumentWhole)
         EXPECT_EQ(d.doc.GetParaValue(QStringLiteral("Keep")), QStringLiteral("me"));
         EXPECT_EQ(d.table.RecordCount(), 1);
     }
+}
+
+// A label file whose bytes are not text in its encoding is refused, saying where, and the
+// document stays as it was: opened and saved, it would keep replacement characters.
+TEST(LabelFile, BytesThatAreNotTextAreRefusedAndChangeNothing)
+{
+    TFileDoc d;
+    d.doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Keep"), QStringLiteral("me")));
+    const QByteArray file =
+        "<LablePrint><Paras><Para><Name>Keep</Name><Value>caf\xE9</Value></Para></Paras></LablePrint>";
+    try {
+        d.doc.LoadFromBytes(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EAppError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("从第 %1 字节起不是 UTF-8 文本").arg(file.indexOf('\xE9')));
+    }
+    EXPECT_EQ(d.doc.GetParaValue(QStringLiteral("Keep")), QStringLiteral("me"));
 }
 
 TEST(LabelFile, MissingTableEmptiesTheRecordTable)

@@ -252,11 +252,13 @@ TEST(Undo, APictureNoStepChangedIsHeldOnceAndNotLoadedAgain)
     for (int i = 0; i < 10; ++i)
         MoveWithMouse(doc, text, 1, 0);
     ASSERT_EQ(doc.listContent.size(), first + 11);
-    const QString &form = picture->ItemForm();
+    const TItemForm form = picture->ItemForm(); // a copy shares the buffers
     for (qsizetype i = first; i < doc.listContent.size(); ++i) {
         const TSavedForm &state = doc.listContent.at(i);
         ASSERT_EQ(state.Names.front(), picture->Name());
-        EXPECT_EQ(state.Items.front().constData(), form.constData()) << "state " << i << " holds its own copy";
+        EXPECT_TRUE(SameBuffer(state.Items.front().Frame(), form.Frame())) << "state " << i << " holds its own form";
+        EXPECT_TRUE(SameBuffer(state.Items.front().Payload(), form.Payload()))
+            << "state " << i << " holds its own copy";
     }
     for (int i = 0; i < 10; ++i)
         doc.UnDo();
@@ -265,7 +267,7 @@ TEST(Undo, APictureNoStepChangedIsHeldOnceAndNotLoadedAgain)
         doc.ReDo();
     EXPECT_EQ(text->Left(), Mm(25));
     EXPECT_FALSE(picture->bits.isNull()) << "the picture was loaded again";
-    EXPECT_EQ(picture->ItemForm().constData(), form.constData());
+    EXPECT_TRUE(SameBuffer(picture->ItemForm().Payload(), form.Payload()));
 }
 
 namespace {

@@ -11,23 +11,9 @@
 #include "engine/document/SavedFormRestore.h"
 #include "engine/items/LabelText.h"
 #include "platform/AppError.h"
+#include "tests/engine/document/FileDoc.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/LanguageSupport.h"
-
-namespace {
-
-// The message a load of `file` raises; empty when it loads.
-QString LoadRefusal(TLabelPrint &doc, const QString &file)
-{
-    try {
-        doc.LoadFromString(file);
-    } catch (const EAppError &e) {
-        return e.Message();
-    }
-    return QString();
-}
-
-} // namespace
 
 TEST(ValueRanges, TheDocumentIsRefusedInTheWordsOfTheLoader)
 {

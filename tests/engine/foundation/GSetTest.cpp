@@ -124,6 +124,19 @@ TEST(Settings, MalformedFileIsTreatedAsForeign)
     EXPECT_EQ(brxtest::ReadAll(c.path + QStringLiteral(".bak")), QByteArray("<Tolmire><SvrPort>2000</Tolmire>"));
 }
 
+// A byte that is not UTF-8 makes the file malformed too: it is kept whole in the backup
+// and never comes back as a replacement character in a value written over it.
+TEST(Settings, BytesThatAreNotUtf8AreTreatedAsMalformed)
+{
+    TSettingsCase c(QStringLiteral("set-not-utf8"));
+    const QByteArray latin1 = SettingsFile("KOREAN\xC9");
+    c.Write(latin1);
+    TGSET set(c.path);
+    EXPECT_EQ(set.Language, QStringLiteral("ENGLISH"));
+    EXPECT_EQ(c.Read(), SettingsFile("ENGLISH"));
+    EXPECT_EQ(brxtest::ReadAll(c.path + QStringLiteral(".bak")), latin1);
+}
+
 TEST(Settings, KeepsTheChosenLanguageAfterTheFirstRun)
 {
     TSettingsCase c(QStringLiteral("set-keep"));

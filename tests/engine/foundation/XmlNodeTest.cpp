@@ -208,6 +208,43 @@ TEST(XmlNode, BadInputLeavesTheDocumentAsItWas)
     EXPECT_EQ(doc.Root().vecGetSonValue(QStringLiteral("A"), QStringLiteral("d")), QStringLiteral("d"));
 }
 
+// Label files, settings and language files are read through here: a byte that is not text
+// in the file's encoding, or a character reference that names no character, is refused
+// with its place, never read as a replacement character (XML calls both not well-formed).
+TEST(XmlNode, BytesThatAreNoCharactersAreRefusedWithTheirPlace)
+{
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QString error; // empty: loads
+    } cases[] = {
+        {"a Latin-1 byte", "<R><V>caf\xE9</V></R>", QStringLiteral("从第 9 字节起不是 UTF-8 文本")},
+        {"UTF-8 declared, a truncated sequence", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xE6\x9D</R>",
+         QStringLiteral("从第 41 字节起不是 UTF-8 文本")},
+        {"a UTF-8 mark, then an encoded surrogate", "\xEF\xBB\xBF<R>\xED\xA0\x80</R>",
+         QStringLiteral("从第 6 字节起不是 UTF-8 文本")},
+        {"a byte above F4", "<R a=\"\xF5\x80\x80\x80\"/>", QStringLiteral("从第 6 字节起不是 UTF-8 文本")},
+        {"UTF-16 with half a surrogate pair", QByteArray("\xFF\xFE<\0R\0>\0\x00\xD8<\0/\0R\0>\0", 18),
+         QStringLiteral("从第 8 字节起不是 UTF-16LE 文本")},
+        {"GBK declared, a pair cut", "<?xml version='1.0' encoding='GBK'?><R>\xCC</R>",
+         QStringLiteral("从第 39 字节起不是 GBK 文本")},
+        {"a reference to half a surrogate pair", "<R><V>a&#xD800;</V></R>",
+         QStringLiteral("从第 6 字节起不是 UTF-8 文本")},
+        {"a reference past U+10FFFF", "<R v=\"&#x110000;\"/>", QStringLiteral("从第 1 字节起不是 UTF-8 文本")},
+        {"a reference to a control character (kept)", "<R><V>&#x1D;</V></R>", QString()},
+        {"a reference to a whole character", "<R><V>&#x1F600;&#65533;</V></R>", QString()},
+    };
+    for (const auto &c : cases) {
+        TXmlDocument doc(QStringLiteral("Keep"));
+        QString error;
+        EXPECT_EQ(doc.LoadFromBytes(c.bytes, &error), c.error.isEmpty()) << c.id;
+        EXPECT_EQ(error, c.error) << c.id;
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(doc.Root().Name(), QStringLiteral("Keep")) << c.id;
+        }
+    }
+}
+
 TEST(XmlNode, SaveToFileReplacesTheWholeFile)
 {
     const QString path = brxtest::FreshDir(QStringLiteral("xmlsave")) + QStringLiteral("/a.xml");

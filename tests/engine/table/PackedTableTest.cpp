@@ -204,6 +204,35 @@ TEST(PackedTable, DamagedTextLeavesTheTableAsItWas)
     }
 }
 
+// The stream's texts are UTF-8: a cell or a field name whose bytes are not is damage, never a
+// replacement character in the table (and, saved again, in the label file).
+TEST(PackedTable, TextsThatAreNotUtf8AreDamage)
+{
+    TRecords source;
+    source.Add(1, {QStringLiteral("café")});
+    const QByteArray stream = source.t.SaveToStream();
+    ASSERT_TRUE(stream.contains("caf\xC3\xA9"));
+    ASSERT_TRUE(stream.contains("field1"));
+    const struct {
+        const char *id;
+        QByteArray from, to; // the same length, so the stream stays whole
+    } cases[] = {
+        {"a Latin-1 byte in a cell", "caf\xC3\xA9", "caf\xE9!"},
+        {"a sequence cut in a cell", "caf\xC3\xA9", "ca\xC3\xA9\xC3"},
+        {"a Latin-1 byte in a field name", "field1", "fi\xE9ld1"},
+    };
+    for (const auto &c : cases) {
+        TRecords r;
+        r.Add(1, {QStringLiteral("keep me")});
+        const QStringList before = Dump(r.t);
+        QByteArray damaged = stream;
+        damaged.replace(c.from, c.to.left(c.from.size()));
+        ASSERT_EQ(damaged.size(), stream.size()) << c.id;
+        EXPECT_THROW(LoadTableFromText(r.t, StreamToPackedText(damaged)), EAppError) << c.id;
+        EXPECT_EQ(Dump(r.t), before) << c.id;
+    }
+}
+
 TEST(PackedTable, ATableOfAnotherProgramLoadsEmptyAndIsLogged)
 {
     TLog log(brxtest::FreshDir(QStringLiteral("packed-log")));

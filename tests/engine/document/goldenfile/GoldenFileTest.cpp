@@ -173,6 +173,9 @@ protected:
         grid.SetHasRightLine(false);
         Add<TLabelConvert>(QStringLiteral("Reverse1"), 56, 30, 76, 38);
         doc.UpdateTextValue();
+        // As the designer fits a text it adds, and as loading fits it: the file holds the
+        // sizes the document has.
+        doc.FitToContent();
     }
 
     QByteArray SavedBytes(const QString &name)

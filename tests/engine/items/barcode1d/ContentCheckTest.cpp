@@ -116,6 +116,9 @@ TEST(Bar1DCheckContent, CharacterSetAndEncoderBothDecide)
         {16, bcCode93, QStringLiteral("TEST93"), true},
         {17, bcCodeUPC_Supp2, QStringLiteral("123"), false},
         {18, TbcBarcodeType(25), QStringLiteral("123"), false},
+        {19, bcCodeEAN13, QStringLiteral("4006381333931"), true},   // its own check digit
+        {20, bcCodeEAN13, QStringLiteral("4006381333932"), false},  // never printed as ...931
+        {21, bcCodeUPC_E0, QStringLiteral("1234560"), false},       // never printed as 1234565
     };
     // clang-format on
     TLabelPrint document;
@@ -211,6 +214,17 @@ TEST(Bar1DCheckContent, RefusalReadsInTheChosenLanguage)
          QStringLiteral("Code128C 條碼以兩位一組編碼數字，該文字的數字個數須為偶數")},
         {"chinese.txt", bcCodeCodabar, QStringLiteral("1B2"),
          QStringLiteral("Codabar 条码中，“B”只能位于文本的开头或结尾")},
+        // A check digit is checked, never replaced: the refusal names the one expected.
+        {"chinese.txt", bcCodeEAN13, QStringLiteral("4006381333932"),
+         QStringLiteral("EAN13 条码文本的最后一位是校验位，应为 1，而不是 2")},
+        {"english.txt", bcCodeEAN8, QStringLiteral("12345678"),
+         QStringLiteral("The last digit of this EAN8 text is its check digit and must be 0, not 8")},
+        {"Korean.txt", bcCodeUPC_A, QStringLiteral("036000291450"),
+         QStringLiteral("이 UPC_A 텍스트의 마지막 자리는 검사 숫자이며 0이(가) 아니라 2이어야 합니다")},
+        {"portugal.txt", bcCodeUPC_E0, QStringLiteral("1234560"),
+         QStringLiteral("O último dígito deste texto UPC_E0 é o dígito de controlo e deve ser 5, não 0")},
+        {"Traditional.txt", bcCodeUPC_Supp5, QStringLiteral("123459"),
+         QStringLiteral("UPC_Supp5 條碼文字的最後一位是檢查碼，應為 1，而不是 9")},
     };
     // clang-format on
     TLabelPrint document;
@@ -231,10 +245,10 @@ TEST(Bar1DCheckContent, RefusalReadsInTheChosenLanguage)
 TEST(Bar1DCheckContent, EveryRefusalHasItsWordsInEveryLanguage)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TBarcodeTexts::Keys());
-    for (int reason = int(TBarcodeReason::NotNumeric); reason <= int(TBarcodeReason::NoRoom); ++reason)
-        EXPECT_FALSE(
-            RefusalText({TBarcodeReason(reason), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}})
-                .isEmpty())
+    for (int reason = int(TBarcodeReason::NotNumeric); reason <= int(TBarcodeReason::PastLabelEdge); ++reason)
+        EXPECT_FALSE(RefusalText({TBarcodeReason(reason),
+                                  {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}})
+                         .isEmpty())
             << reason;
     EXPECT_TRUE(RefusalText({}).isEmpty());
 }

@@ -5,20 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "Bar1DTestSupport.h"
+#include "engine/document/ItemRefusal.h"
 
 namespace {
 
 // What zxing reports as the orientation of a symbol drawn in each direction.
 constexpr int kOrientation[4] = {0, -90, 180, 90};
 
-// A 70 × 70 mm paper with one item: long and low for upright symbols, narrow and tall for
-// turned ones, with quiet zones all round.
+// A 70 × 70 mm label and paper with one item: long and low for upright symbols, narrow and
+// tall for turned ones, with quiet zones all round.
 class Bar1DDrawing : public testing::Test {
 protected:
     void SetUp() override
     {
-        document.FPaperWidth = TFixed::FromInt(70);
-        document.FPaperHeight = TFixed::FromInt(70);
+        document.FPaperWidth = document.FWidth = TFixed::FromInt(70);
+        document.FPaperHeight = document.FHeight = TFixed::FromInt(70);
     }
 
     TLabelBar1D &Item(TbcBarcodeType typ, const QString &text, int rotation)
@@ -275,7 +276,9 @@ TEST_F(Bar1DDrawing, TooShortForOneNaturalWidthGetsOne)
     EXPECT_EQ(InkBounds(page, page.rect()).width(), bar.ObjBarcode().GetWidth());
 }
 
-TEST_F(Bar1DDrawing, BadContentShowsTheErrorTextOnScreen)
+// Content the print loop refuses shows on the screen as the reason the loop gives, drawn by
+// the routine every item kind uses for its refusals, and never as a symbol.
+TEST_F(Bar1DDrawing, BadContentShowsTheReasonOnScreen)
 {
     struct TCase {
         TbcBarcodeType Typ;
@@ -283,17 +286,21 @@ TEST_F(Bar1DDrawing, BadContentShowsTheErrorTextOnScreen)
     };
     const TCase cases[] = {{bcCode39, QStringLiteral("ab-12")},
                            {bcCodeEAN13, QStringLiteral("59012341234567")},
+                           {bcCodeEAN13, QStringLiteral("4006381333932")},
                            {bcCode128, QStringLiteral("caf\u00e9")},
-                           {bcCode128, QString()}};
+                           {bcCode128, QString()},
+                           {bcCode_2_5_interleaved, QString(200, QLatin1Char('7'))}};
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
         TLabelBar1D &bar = Item(c.Typ, c.Text, 0);
+        QString why;
+        ASSERT_FALSE(bar.CheckContent(&why));
+        EXPECT_EQ(bar.DrawRefusal(), why);
         const QImage page = DrawOnScreen(bar);
         QImage expected = BlankPage(document, document.FDPI / 25.4, 0);
         {
             QPainter painter(&expected);
-            painter.drawText(ItemPixels(document.FDPI / 25.4, 0).ToQRect(), Qt::AlignCenter | Qt::TextSingleLine,
-                             QStringLiteral("内容错误:") + c.Text);
+            DrawRefusalReason(painter, QRectF(ItemPixels(document.FDPI / 25.4, 0).ToQRect()), why);
         }
         EXPECT_TRUE(page == expected);
         EXPECT_FALSE(ZxingRead(page).Found);

@@ -116,6 +116,18 @@ std::unique_ptr<TLabelItem> Bar2D(TLabelPrint &doc, TbcBarcode2DType type, const
     return bar;
 }
 
+// 200 digits of interleaved 2 of 5 are 1408 modules: fitted to whole dots at 300 dpi they
+// run past the label from the item's 5 mm; stretched over the item's 30 mm they would be
+// thinner than a dot.
+std::unique_ptr<TLabelItem> Bar1D(TLabelPrint &doc, TbcBarcodeType type, const QString &text, bool printBetter)
+{
+    auto bar = Make<TLabelBar1D>(doc);
+    bar->SetBarcodeType(type);
+    bar->SetPrintBetter(printBetter);
+    bar->SetText(text);
+    return bar;
+}
+
 std::vector<TCase> Cases()
 {
     return {
@@ -133,13 +145,15 @@ std::vector<TCase> Cases()
         {"QR too long", [](TLabelPrint &d) { return Bar2D(d, bcCodeQR, QString(8000, QLatin1Char('7'))); }, true},
         {"an item kind whose drawing fails", [](TLabelPrint &d) { return Make<TFailingItem>(d); }, true},
         {"linear barcode of the wrong length",
-         [](TLabelPrint &d) {
-             auto bar = Make<TLabelBar1D>(d);
-             bar->SetBarcodeType(bcCodeEAN13);
-             bar->SetText(QStringLiteral("59012341234567"));
-             return std::unique_ptr<TLabelItem>(std::move(bar));
-         },
-         false},
+         [](TLabelPrint &d) { return Bar1D(d, bcCodeEAN13, QStringLiteral("59012341234567"), false); }, true},
+        {"linear barcode with a wrong check digit",
+         [](TLabelPrint &d) { return Bar1D(d, bcCodeEAN13, QStringLiteral("4006381333932"), false); }, true},
+        {"linear barcode too long for the label",
+         [](TLabelPrint &d) { return Bar1D(d, bcCode_2_5_interleaved, QString(200, QLatin1Char('7')), true); }, true},
+        {"linear barcode too narrow for its bars",
+         [](TLabelPrint &d) { return Bar1D(d, bcCode_2_5_interleaved, QString(200, QLatin1Char('7')), false); }, true},
+        {"linear barcode that fits",
+         [](TLabelPrint &d) { return Bar1D(d, bcCodeEAN13, QStringLiteral("400638133393"), true); }, false},
         {"picture named by a missing file",
          [](TLabelPrint &d) {
              auto pic = CreateLabelItem(QStringLiteral("TLabelPic"), &d);
