@@ -20,7 +20,7 @@ BUILD_TSAN  := build-tsan
 TSAN_TARGETS := test_data_server test_data_messages test_platform_print
 TSAN_TESTS   := PageRecorder|RequestFraming|PrintRequest|CheckSNValue|ParaJson|ServerTest|ServerFields|ServerPageValues|PrintServer|Messages
 
-.PHONY: run test deps build build-asan build-fuzz build-tsan check check-asan check-fuzz check-tsan check-layout services clean
+.PHONY: run test deps build build-asan build-fuzz build-tsan check check-asan check-fuzz check-tsan check-layout check-planted services clean
 
 deps:
 	bash scripts/install-deps
@@ -60,6 +60,18 @@ check-tsan: build-tsan services
 check-fuzz: build-fuzz
 	ctest --test-dir $(BUILD_FUZZ) --output-on-failure -j $(JOBS)
 
+# Faults users met, planted one at a time into the sources (scripts/check-planted-faults.rows):
+# each must make the journey or a test of the commit path fail. The normal build's test
+# programs are rebuilt per fault; the sources and build/ are left as they were.
+check-planted: check
+	python3 scripts/check-planted-faults --build $(BUILD)
+
+# While a fault is planted the sources are not as committed: under make -j, the other builds
+# of the same run wait until every planted file is back.
+ifneq ($(filter test check-planted,$(MAKECMDGOALS)),)
+build-asan build-tsan build-fuzz: | check-planted
+endif
+
 # Includes that point down the layers, code as clang-format writes it, and no text a user reads
 # written into the code in one language.
 check-layout: deps
@@ -67,10 +79,10 @@ check-layout: deps
 	bash scripts/check-format
 	python3 scripts/check-literals
 
-# The whole suite: the layering and format checks, the normal build, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the print server's tests under
-# ThreadSanitizer, and the fuzz targets replaying their seed corpora.
-test: check-layout check check-asan check-tsan check-fuzz
+# The whole suite: the layering and format checks, the normal build, the planted faults, the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the print server's tests
+# under ThreadSanitizer, and the fuzz targets replaying their seed corpora.
+test: check-layout check check-planted check-asan check-tsan check-fuzz
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_TSAN)

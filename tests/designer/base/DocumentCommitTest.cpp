@@ -151,6 +151,44 @@ TEST(DocumentCommit, AClickWithoutMovingIsNoStep)
     EXPECT_FALSE(doc.IsModified);
 }
 
+// The end of a drag judges the whole drag against the document as the press found it: what
+// its own last change did (a release where no pointer move was seen) marks the document and
+// is recorded as much as what the moves did.
+TEST(DocumentCommit, TheEndOfADragCountsItsOwnLastChange)
+{
+    const struct {
+        const char *id;
+        double byMoves; // mm the pointer moves take the item
+        double byEnd;   // mm further the drag's last change takes it
+    } cases[] = {
+        {"moved only by the last change", 0, 2},
+        {"moved by the moves and the last change", 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelPrint doc;
+        TLabelItem *item = AddRect(doc);
+        doc.StartHistory();
+        const TFixed left = item->Left();
+        TDesignEvents events;
+        TSpies spies(events);
+        const TFixed x = item->Left() + Mm(1), y = item->Top() + Mm(1);
+        TDragCommit drag(doc, &events, [&](TLabelPrint &d) { d.StartMoving(x, y); });
+        if (c.byMoves != 0)
+            drag.Step([&](TLabelPrint &d) { d.DoingMoving(x + Mm(c.byMoves), y); });
+        drag.End([&](TLabelPrint &d) {
+            d.DoingMoving(x + Mm(c.byMoves + c.byEnd), y);
+            d.StopMoving(x + Mm(c.byMoves + c.byEnd), y);
+        });
+        EXPECT_EQ(item->Left(), left + Mm(c.byMoves + c.byEnd));
+        EXPECT_TRUE(doc.IsModified);
+        EXPECT_EQ(spies.modified.size(), 1);
+        EXPECT_EQ(doc.listContent.size(), 2) << "one step for the whole drag";
+        CommitChange(doc, &events, [](TLabelPrint &d) { d.UnDo(); });
+        EXPECT_EQ(item->Left(), left) << "Undo gives back the item where the press found it";
+    }
+}
+
 TEST(DocumentCommit, AFailedChangeIsShownAndRethrownWithoutUndoState)
 {
     TLabelPrint doc;
