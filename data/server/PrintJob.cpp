@@ -9,6 +9,7 @@
 #include "data/server/PrintRequest.h"
 #include "engine/binding/LabelSN.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/document/PageValues.h"
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Utils.h"
 #include "engine/table/DmBar.h"
@@ -62,6 +63,15 @@ constexpr TFixed kMinSize = TFixed::FromInt(2);
 TPrintReply Reply(const QString &text, bool close)
 {
     return TPrintReply{text.toUtf8(), close};
+}
+
+// Writes an entry's document back over its file, held first to the ranges the loader judges
+// a file by: a size a request set is saved only when the file still opens afterwards, or
+// every later request on it would be refused.
+void SaveEntry(TLabelPrint &doc, const QString &path)
+{
+    CheckDocumentValues(doc);
+    doc.SaveToFile(path);
 }
 
 // One request with FILE_NAME, entry by entry.
@@ -136,7 +146,7 @@ private:
         }
         Log(FTexts.sMsgStartPrint);
         Print(doc, path);
-        doc.SaveToFile(path);
+        SaveEntry(doc, path);
         return std::nullopt;
     }
 
@@ -182,7 +192,7 @@ private:
         if (newValue) {
             CheckSNValue(*sn, *newValue, FTexts);
             sn->ValueCur = *newValue;
-            doc.SaveToFile(path);
+            SaveEntry(doc, path);
         }
         return Reply(QStringLiteral("OK,") + sn->ValueCur + QLatin1Char(',') + doc.GetSNValue(snName), true);
     }
@@ -198,7 +208,7 @@ private:
             // next request would print the same numbers again.
             if (doc.gDataIdx > 1) {
                 try {
-                    doc.SaveToFile(path);
+                    SaveEntry(doc, path);
                 } catch (...) {
                 }
             }
