@@ -62,8 +62,8 @@ TEST(ServerPageValues, SerialNumberSetAfterAnUnusableSizeSavesNothing)
     const QString path = server.File(QStringLiteral("label.qzd"));
     WriteLabel(path);
     const QByteArray file = brxtest::ReadAll(path);
-    const QByteArray reply = server.Ask(
-        QStringLiteral(R"({"FILE_NAME":"%1","PAPER_WIDTH":"20000","SN_SET_SN1":"42"})").arg(path).toUtf8());
+    const QByteArray reply =
+        server.Ask(QStringLiteral(R"({"FILE_NAME":"%1","PAPER_WIDTH":"20000","SN_SET_SN1":"42"})").arg(path).toUtf8());
     EXPECT_TRUE(reply.startsWith("NG,") && reply.contains("PaperWidth")) << reply.toStdString();
     EXPECT_EQ(brxtest::ReadAll(path), file);
 }
