@@ -9,7 +9,6 @@
 #include "data/server/PrintRequest.h"
 #include "engine/binding/LabelSN.h"
 #include "engine/document/LabelPrint.h"
-#include "engine/document/PageValues.h"
 #include "engine/foundation/GSet.h"
 #include "engine/foundation/Utils.h"
 #include "engine/table/DmBar.h"
@@ -63,15 +62,6 @@ constexpr TFixed kMinSize = TFixed::FromInt(2);
 TPrintReply Reply(const QString &text, bool close)
 {
     return TPrintReply{text.toUtf8(), close};
-}
-
-// Writes an entry's document back over its file, held first to the ranges the loader judges
-// a file by: a size a request set is saved only when the file still opens afterwards, or
-// every later request on it would be refused.
-void SaveEntry(TLabelPrint &doc, const QString &path)
-{
-    CheckDocumentValues(doc);
-    doc.SaveToFile(path);
 }
 
 // One request with FILE_NAME, entry by entry.
@@ -146,7 +136,7 @@ private:
         }
         Log(FTexts.sMsgStartPrint);
         Print(doc, path);
-        SaveEntry(doc, path);
+        doc.SaveToFile(path);
         return std::nullopt;
     }
 
@@ -192,7 +182,7 @@ private:
         if (newValue) {
             CheckSNValue(*sn, *newValue, FTexts);
             sn->ValueCur = *newValue;
-            SaveEntry(doc, path);
+            doc.SaveToFile(path);
         }
         return Reply(QStringLiteral("OK,") + sn->ValueCur + QLatin1Char(',') + doc.GetSNValue(snName), true);
     }
@@ -208,7 +198,7 @@ private:
             // next request would print the same numbers again.
             if (doc.gDataIdx > 1) {
                 try {
-                    SaveEntry(doc, path);
+                    doc.SaveToFile(path);
                 } catch (...) {
                 }
             }
