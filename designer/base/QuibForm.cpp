@@ -8,6 +8,7 @@
 #include <QPainterPathStroker>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -479,13 +480,24 @@ void TQuibForm::mousePressEvent(QMouseEvent *event)
         return;
     }
     const QPoint pos = event->position().toPoint();
+    FPressedAt = pos;
     const Qt::Edges edges = ResizeEdges(pos);
-    if (edges && windowHandle() && !IsMax) {
-        windowHandle()->startSystemResize(edges);
+    if (edges && !IsMax) {
+        FPendingGesture = edges;
         return;
     }
     FPressedCode = HitTest(pos);
-    if (FPressedCode == htCaption && windowHandle() && !IsMax)
+    if (FPressedCode == htCaption && !IsMax)
+        FPendingGesture = Qt::Edges();
+}
+
+void TQuibForm::StartSystemGesture(Qt::Edges edges)
+{
+    if (!windowHandle())
+        return;
+    if (edges)
+        windowHandle()->startSystemResize(edges);
+    else
         windowHandle()->startSystemMove();
 }
 
@@ -493,6 +505,7 @@ void TQuibForm::mouseReleaseEvent(QMouseEvent *event)
 {
     const int pressed = FPressedCode;
     FPressedCode = 0;
+    FPendingGesture.reset();
     if (event->button() != Qt::LeftButton || FNativeFrame || pressed != HitTest(event->position().toPoint())) {
         QDialog::mouseReleaseEvent(event);
         return;
@@ -514,6 +527,15 @@ void TQuibForm::mouseReleaseEvent(QMouseEvent *event)
 
 void TQuibForm::mouseMoveEvent(QMouseEvent *event)
 {
+    if (FPendingGesture && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - FPressedAt).manhattanLength() >=
+            QGuiApplication::styleHints()->startDragDistance()) {
+        const Qt::Edges edges = *FPendingGesture;
+        FPendingGesture.reset();
+        FPressedCode = 0;
+        StartSystemGesture(edges);
+        return;
+    }
     const int code = HitTest(event->position().toPoint());
     if (code != hitValue) {
         hitValue = code;

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QTimer>
+#include <optional>
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
@@ -107,6 +108,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Hands moving (no edges) or resizing along `edges` to the window system, which follows
+    // the pointer until the button comes up.
+    virtual void StartSystemGesture(Qt::Edges edges);
 
 private:
     void GetFrameMetrics();
@@ -133,6 +137,13 @@ private:
     QWidget *FClient = nullptr;
     QTimer TimerUpdate;
     int FPressedCode = 0;
+    // A press on the caption or the border waits here until the pointer moves on with the
+    // button held: only a drag is handed to the window system. Handed over at the press, a
+    // click whose release comes before the window manager takes the pointer (a touchpad tap
+    // sends both at once) leaves the manager moving the window with the pointer until the
+    // next click, which it then keeps from the program.
+    std::optional<Qt::Edges> FPendingGesture;
+    QPoint FPressedAt;
     QRect FNormalGeometry;
     double FWorkAreaShare = 0;
 };

@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -15,6 +18,16 @@ namespace {
 struct TStyleCase {
     TBorderStyle style;
     bool sizeButtons;
+};
+
+// Records what the window would hand to the window system instead of handing it.
+class TGestureForm : public TQuibForm {
+public:
+    using TQuibForm::TQuibForm;
+    QList<Qt::Edges> Gestures;
+
+protected:
+    void StartSystemGesture(Qt::Edges edges) override { Gestures << edges; }
 };
 
 } // namespace
@@ -218,5 +231,49 @@ TEST(QuibForm, AWindowOpensClearOfWhatTheUserWatches)
         EXPECT_EQ(placed, c.expected) << c.id << ": (" << placed.x() << ", " << placed.y() << ") " << placed.width()
                                       << " x " << placed.height();
         EXPECT_TRUE(laptop.contains(placed)) << c.id;
+    }
+}
+
+// A window manager that is handed a move or a resize follows the pointer until it sees the
+// button come up. A click whose release comes before the manager takes the pointer (a touchpad
+// tap sends both at once) left the window stuck to the pointer, and the next click went to
+// the manager, not to the program: a double click on the caption never maximised. Only a
+// press that goes on into a drag is handed over.
+TEST(QuibForm, OnlyADragOnTheCaptionOrTheBorderIsHandedToTheWindowSystem)
+{
+    const int far = QGuiApplication::styleHints()->startDragDistance() + 5;
+    struct TCase {
+        const char *id;
+        QPoint press; // from the caption's left end (y: down from the window's top)
+        QPoint drag;  // how far the pointer goes with the button held; (0,0): a click
+        QList<Qt::Edges> expected;
+        const char *why;
+    };
+    const QList<TCase> cases = {
+        {"click-caption", {150, 10}, {0, 0}, {}, "a click is no move"},
+        {"jitter-caption", {150, 10}, {1, 1}, {}, "a hand's tremble during a click is no move"},
+        {"drag-caption", {150, 10}, {far, 0}, {Qt::Edges()}, "a drag moves the window"},
+        {"click-border", {150, 1}, {0, 0}, {}, "a click on the border is no resize"},
+        {"drag-border", {150, 1}, {0, -far}, {Qt::TopEdge}, "a drag on the top border resizes"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.id);
+        TGestureForm form(nullptr, TBorderStyle::bsSizeable);
+        form.resize(400, 300);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QPoint at(form.xFrame + c.press.x(), c.press.y() < form.yFrame ? c.press.y() : form.yFrame + c.press.y());
+        QTest::mouseMove(&form, at);
+        QTest::mousePress(&form, Qt::LeftButton, Qt::NoModifier, at);
+        if (!c.drag.isNull()) {
+            // Moved with the button held, in two steps, as a hand does.
+            for (const QPoint step : {c.drag / 2, c.drag}) {
+                QMouseEvent move(QEvent::MouseMove, at + step, form.mapToGlobal(at + step), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&form, &move);
+            }
+        }
+        QTest::mouseRelease(&form, Qt::LeftButton, Qt::NoModifier, at + c.drag);
+        EXPECT_EQ(form.Gestures, c.expected) << c.why;
     }
 }
