@@ -9,7 +9,6 @@
 // lacks keeps the file loadable, so the user can open it to mend it.
 #include "engine/document/LabelPrint.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -253,10 +253,10 @@ void TLabelPrint::SaveToFile(const QString &_sFIleName)
 
 bool TLabelPrint::LoadFromFile(const QString &_sFIleName)
 {
-    QFile file(_sFIleName);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, _sFIleName, file.errorString());
-    return LoadFromBytes(file.readAll());
+    const TFileBytes file = ReadRegularFile(_sFIleName);
+    if (!file.Read())
+        RaiseFileError(file.Opened ? &TAppTexts::sMsgCannotRead : &TAppTexts::sMsgCannotOpen, _sFIleName, file.Failure);
+    return LoadFromBytes(file.Bytes);
 }
 
 bool TLabelPrint::LoadFromString(const QString &sContent)
