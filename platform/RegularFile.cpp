@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/AppError.h"
 #include "platform/AppTexts.h"
 
 namespace {
@@ -50,4 +51,13 @@ TFileBytes ReadRegularFile(const QString &fileName)
         out.Bytes.clear();
     }
     return out;
+}
+
+QByteArray ReadRegularFileOrRaise(const QString &fileName, const QString &shownName)
+{
+    TFileBytes file = ReadRegularFile(fileName);
+    if (!file.Read())
+        RaiseFileError(file.Opened ? &TAppTexts::sMsgCannotRead : &TAppTexts::sMsgCannotOpen,
+                       shownName.isEmpty() ? fileName : shownName, file.Failure);
+    return std::move(file.Bytes);
 }

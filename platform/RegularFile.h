@@ -16,3 +16,6 @@ struct TFileBytes {
 };
 
 TFileBytes ReadRegularFile(const QString &fileName);
+// The bytes, or EAppError "Cannot open" or "Cannot read" naming the file as `shownName` (the
+// file's own name when empty).
+QByteArray ReadRegularFileOrRaise(const QString &fileName, const QString &shownName = QString());

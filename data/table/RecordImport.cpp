@@ -108,10 +108,7 @@ void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QSt
 
 QStringList ReadTextFileLines(const QString &fileName)
 {
-    const TFileBytes file = ReadRegularFile(fileName);
-    if (!file.Read())
-        RaiseFileError(file.Opened ? &TAppTexts::sMsgCannotRead : &TAppTexts::sMsgCannotOpen, fileName, file.Failure);
-    const QByteArray &bytes = file.Bytes;
+    const QByteArray bytes = ReadRegularFileOrRaise(fileName);
     const TTextRead read = ReadTextBytes(bytes);
     // A byte that is not text would go into the table, and the label file, as a replacement
     // character.

@@ -14,13 +14,11 @@
 std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName, const QString &shownName)
 {
     const QString named = shownName.isEmpty() ? fileName : shownName;
-    const TFileBytes file = ReadRegularFile(fileName);
-    if (!file.Read())
-        RaiseFileError(file.Opened ? &TAppTexts::sMsgCannotRead : &TAppTexts::sMsgCannotOpen, named, file.Failure);
-    if (file.Bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
+    const QByteArray bytes = ReadRegularFileOrRaise(fileName, named);
+    if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
         return std::make_unique<TXlsReader>(fileName, named);
-    if (file.Bytes.startsWith("PK"))
-        return std::make_unique<TXlsxReader>(file.Bytes);
+    if (bytes.startsWith("PK"))
+        return std::make_unique<TXlsxReader>(bytes);
     throw EAppError(TWorkbookTexts::Current().sMsgNotWorkbook.arg(named));
 }
 

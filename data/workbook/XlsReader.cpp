@@ -87,11 +87,9 @@ TUsedRange UsedRangeOf(const QHash<quint32, QString> &cells)
 TXlsReader::TXlsReader(const QString &fileName, const QString &shownName)
 {
     const QString named = shownName.isEmpty() ? fileName : shownName;
-    const TFileBytes file = ReadRegularFile(fileName);
-    if (!file.Read())
-        RaiseFileError(file.Opened ? &TAppTexts::sMsgCannotRead : &TAppTexts::sMsgCannotOpen, named, file.Failure);
+    const QByteArray bytes = ReadRegularFileOrRaise(fileName, named);
     try {
-        Load(file.Bytes);
+        Load(bytes);
     } catch (const EAppError &e) {
         throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(named, e.Message()));
     }

@@ -253,10 +253,7 @@ void TLabelPrint::SaveToFile(const QString &_sFIleName)
 
 bool TLabelPrint::LoadFromFile(const QString &_sFIleName)
 {
-    const TFileBytes file = ReadRegularFile(_sFIleName);
-    if (!file.Read())
-        RaiseFileError(file.Opened ? &TAppTexts::sMsgCannotRead : &TAppTexts::sMsgCannotOpen, _sFIleName, file.Failure);
-    return LoadFromBytes(file.Bytes);
+    return LoadFromBytes(ReadRegularFileOrRaise(_sFIleName));
 }
 
 bool TLabelPrint::LoadFromString(const QString &sContent)
