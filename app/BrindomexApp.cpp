@@ -2,10 +2,12 @@
 
 #include <exception>
 
+#include "designer/base/ModalWindowsInSight.h"
 #include "platform/AppError.h"
 
 TBrindomexApp::TBrindomexApp(int &argc, char **argv) : QApplication(argc, argv)
 {
+    KeepModalWindowsInSight(*this);
 }
 
 bool TBrindomexApp::notify(QObject *receiver, QEvent *event)

@@ -37,6 +37,9 @@ QSize LabelPictureSize(double widthMm, double heightMm, double zoom, int border)
 
 QImage LabelPicture(TLabelPrint &label, double zoom, int border, const QColor &borderColor)
 {
+    // A symbol the printer would refuse is not drawn as a picture either: the file would
+    // hold the reason where the barcode should be, under a "save complete".
+    label.RaiseBarcodeErr();
     const QSize size = LabelPictureSize(label.FWidth.ToDouble(), label.FHeight.ToDouble(), zoom, border);
     QImage picture(size, QImage::Format_RGB32);
     if (picture.isNull() || size.isEmpty())

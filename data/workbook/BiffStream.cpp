@@ -119,7 +119,12 @@ QString TBiffRecordReader::CodePageString(int count)
     bytes.reserve(std::min<qsizetype>(count, Remaining()));
     for (int i = 0; i < count; ++i)
         bytes.append(static_cast<char>(U8()));
-    return CodePageDecode(FCodePage, bytes);
+    // A byte that is not text in the workbook's code page would reach the record table, and
+    // the labels printed from it, as a replacement character.
+    const TTextRead read = ReadCodePage(FCodePage, bytes);
+    if (!read.Whole())
+        RaiseDamagedWorkbook(read.Failure());
+    return read.Text;
 }
 
 void TBiffStream::Seek(qsizetype offset)

@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 #include <QTimer>
+#include <utility>
 
 #include "designer/base/DesignEvents.h"
 #include "designer/base/DocumentCommit.h"
@@ -63,6 +64,7 @@ void TLabelDesign::SetLabelPrint(TLabelPrint *document)
     // A drag of the document being replaced goes with it, unrecorded.
     FDrag.reset();
     FLabelPrint = document;
+    FShownCurrent = nullptr;
     FDragging = false;
     FBandShown = false;
     OPeratingType = SELECTING;
@@ -180,9 +182,28 @@ QSize TLabelDesign::sizeHint() const
 void TLabelDesign::FollowDocument()
 {
     LayOut();
+    ShowNewCurrentItem();
     update();
     UpdateRuler();
     UpdateEditor();
+}
+
+void TLabelDesign::ShowNewCurrentItem()
+{
+    const TLabelItem *item = FLabelPrint ? FLabelPrint->CurPrintItem : nullptr;
+    if (std::exchange(FShownCurrent, item) == item || !item || !FScrollBox || !(PixelsPerMm() > 0))
+        return;
+    const TLabelPrint &d = *FLabelPrint;
+    QRect pixels =
+        LabelPixels(d.FLeft + item->Left(), d.FTop + item->Top(), item->Width(), item->Height(), PixelsPerMm())
+            .normalized();
+    // A line has no breadth: at least one pixel, so it can lie in the view.
+    pixels.setSize(pixels.size().expandedTo(QSize(1, 1)));
+    const QSize view = FScrollBox->viewport()->size();
+    if (QRect(ScrollPosition(), view).intersects(pixels))
+        return;
+    FScrollBox->horizontalScrollBar()->setValue(LabelScroll(pixels.left(), pixels.right() + 1, view.width()));
+    FScrollBox->verticalScrollBar()->setValue(LabelScroll(pixels.top(), pixels.bottom() + 1, view.height()));
 }
 
 void TLabelDesign::UpdateSize()

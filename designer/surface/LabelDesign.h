@@ -126,6 +126,11 @@ private:
     // property panel's frame) follow the notifier's signals through FollowDocument and are
     // refreshed nowhere else: scripts/check-views rejects calls from other files.
     void FollowDocument();
+    // An item that has just become the current one (added, pasted, brought back by an undo)
+    // and lies wholly outside the view is scrolled into it: what the user just made is what
+    // the user sees. An item picked on the surface is in view already, so a press never
+    // moves the view under the pointer.
+    void ShowNewCurrentItem();
     // The surface's extent: the label with its offsets and the margin at the document's DPI
     // and the zoom (the scroll box makes it at least as large as the visible area). Laid out
     // whenever the document, the zoom or a drawing's automatic label size may have changed it.
@@ -168,6 +173,8 @@ private:
     std::unique_ptr<TPauseTimer> timer1;
     double FZoom = 0;
     QSize FExtent{-1, -1}; // what the scroll box was last given; invalid: nothing yet
+    // The current item when the view last followed the document (compared only, never used).
+    const void *FShownCurrent = nullptr;
     TSurfaceTexts FTexts;
     // A left press started a gesture that its release has not ended yet.
     bool FDragging = false;

@@ -193,6 +193,10 @@ public:
     // False, naming the item and the encoder's message, when a barcode item's content does
     // not encode.
     bool CheckBarcodeErr(QString *itemName = nullptr, QString *error = nullptr) const;
+    // The same check as the message a print run stops with, naming the item and why: a
+    // content some barcode cannot encode, or a symbol that cannot print whole (on the dots
+    // of the printer bound, once one is). Whatever puts the label out checks it first.
+    void RaiseBarcodeErr() const;
     // Moves the sources that step per record on to their next record. A source on its last
     // record stays there, ended: a later run from the current record starts after it, so
     // it has nothing left instead of printing that record again (see RecordPicked).

@@ -222,6 +222,17 @@ bool TLabelPrint::CheckBarcodeErr(QString *itemName, QString *error) const
     return true;
 }
 
+void TLabelPrint::RaiseBarcodeErr() const
+{
+    QString itemName, why;
+    if (CheckBarcodeErr(&itemName, &why))
+        return;
+    QString message = CurrentLang().Msg(&TGLang::sMsgBarcodeContentError) + QLatin1Char(':') + itemName;
+    if (!why.isEmpty())
+        message += QStringLiteral(" (") + why + QLatin1Char(')');
+    throw EAppError(message);
+}
+
 void TLabelPrint::MoveSourcesNext(bool IsData, bool IsSqlData, bool IsTxtData)
 {
     const std::pair<bool, TPrintSource> used[] = {

@@ -245,6 +245,9 @@ QString TLabelPrint::SaveToString()
 
 void TLabelPrint::SaveToFile(const QString &_sFIleName)
 {
+    // Held to the ranges the loader judges a file by, whoever saves: a file this program
+    // refuses to open again would lock its user out of the label.
+    CheckDocumentValues(*this);
     TXmlDocument xml(kRoot);
     SaveToXml(xml);
     xml.SaveToFile(_sFIleName);

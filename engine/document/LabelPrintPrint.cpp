@@ -93,20 +93,6 @@ TRunCounts PrepareRun(TLabelPrint &doc, int CntRepeat, int CntRecord, TRunSource
     return counts;
 }
 
-// The content check of every item: a content some barcode cannot encode, or a symbol that
-// cannot print whole on the dots of the printer bound (checked once one is), stops the run
-// naming the item and why.
-void CheckContents(const TLabelPrint &doc)
-{
-    QString itemName, why;
-    if (!doc.CheckBarcodeErr(&itemName, &why)) {
-        QString message = CurrentLang().Msg(&TGLang::sMsgBarcodeContentError) + QLatin1Char(':') + itemName;
-        if (!why.isEmpty())
-            message += QStringLiteral(" (") + why + QLatin1Char(')');
-        throw EAppError(message);
-    }
-}
-
 // The checks every record passes before its first label: a record already printed (when
 // the document prints each record once), a content some barcode cannot encode and a
 // picture or PDF page that cannot be read.
@@ -119,7 +105,7 @@ void CheckRecord(TLabelPrint &doc, const TRunSources &src, bool printOnce)
         if (field >= 0 && table.RecNo() >= 0 && table.AsInteger(field) > 0)
             throw EAppError(lang.Msg(&TGLang::sMsgRecPrinted));
     }
-    CheckContents(doc);
+    doc.RaiseBarcodeErr();
     for (const auto &item : doc.FItems)
         item->PrepareToPrint();
 }
@@ -335,7 +321,7 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
 
     const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, false));
     TCurrentPrinterScope current(*device);
-    CheckContents(*this);
+    RaiseBarcodeErr();
     const TUserPaper paper = UserPaperFor(FPaperWidth, FPaperHeight, FRotateAngle, device->ModelNames());
     SetPrinterUserPaper(paper.Width, paper.Length, paper.Orientation);
     device->SetTitle(PrintJobTitle(CurrentDateTime()));
@@ -468,7 +454,7 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
 
     const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, true));
     TCurrentPrinterScope current(*device);
-    CheckContents(*this);
+    RaiseBarcodeErr();
     double r = PrinterDpiX() / 25.4;
     const bool turned = FRotateAngle == 1 || FRotateAngle == 3;
     const TFixed pageAcross = turned ? FPaperHeight : FPaperWidth;

@@ -291,8 +291,11 @@ void TPicture::HoldAtLeast(QSize pixels)
 {
     if (FImage.isNull() || FImage.size() == FSize || pixels.isEmpty())
         return;
-    // The picture's proportions at the scale that gives `pixels` at least, across and down.
-    const double factor = std::max(double(pixels.width()) / FSize.width(), double(pixels.height()) / FSize.height());
+    // The picture's proportions at the scale that gives `pixels` at least, across and down;
+    // never above the picture's own size, which is all there is to decode (and a very wide
+    // picture stretched into a tall item would otherwise ask for more pixels than an int holds).
+    const double factor =
+        std::min(1.0, std::max(double(pixels.width()) / FSize.width(), double(pixels.height()) / FSize.height()));
     const QSize wanted =
         ::HeldSize(FSize, QSize(int(std::ceil(FSize.width() * factor)), int(std::ceil(FSize.height() * factor))));
     if (wanted.width() <= FImage.width() && wanted.height() <= FImage.height())

@@ -6,6 +6,7 @@
 #include "data/output/PictureTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Fixed.h"
+#include "engine/items/LabelBar1D.h"
 #include "platform/AppError.h"
 #include "tests/support/TestSupport.h"
 
@@ -70,6 +71,28 @@ TEST(LabelPicture, JpegReadBackWithItsSize)
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     EXPECT_EQ(reader.size(), QSize(304, 148));
     EXPECT_THROW(SaveJpeg(LabelPicture(label, 1, 0, Qt::red), QStringLiteral("/proc/no/label.jpg")), EAppError);
+}
+
+// A symbol a print run would refuse is refused here too, with the same message, and no file
+// is written: a picture holding the refusal where the barcode should be is no label.
+TEST(LabelPicture, ASymbolThePrinterWouldRefuseIsNotSaved)
+{
+    TLabelPrint label;
+    auto bar = std::make_unique<TLabelBar1D>(&label);
+    bar->SetBarcodeType(bcCode39);
+    bar->SetText(QStringLiteral("lower case"));
+    label.FItems.push_back(std::move(bar));
+    QString name, why;
+    ASSERT_FALSE(label.CheckBarcodeErr(&name, &why));
+    const QString file = brxtest::FreshDir(QStringLiteral("refused-picture")) + QStringLiteral("/label.jpg");
+    try {
+        SaveJpeg(LabelPicture(label, 1, 0, Qt::white), file);
+        ADD_FAILURE() << "saved";
+    } catch (const EAppError &error) {
+        EXPECT_TRUE(error.Message().contains(name)) << error.Message().toStdString();
+        EXPECT_TRUE(error.Message().contains(why)) << error.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 } // namespace

@@ -52,3 +52,18 @@ TEST(ServerPageValues, UnusableValuesAnswerNgAndPrintAndSaveNothing)
         EXPECT_EQ(brxtest::ReadAll(path), file) << reply.toStdString();
     }
 }
+
+// A serial number set by a request is saved into the file before the reply: sizes the same
+// request set are held to the ranges then too, or the reply would say OK over a file that
+// no longer opens.
+TEST(ServerPageValues, SerialNumberSetAfterAnUnusableSizeSavesNothing)
+{
+    TServerHarness server(brxtest::FreshDir(QStringLiteral("server-page-values-sn")));
+    const QString path = server.File(QStringLiteral("label.qzd"));
+    WriteLabel(path);
+    const QByteArray file = brxtest::ReadAll(path);
+    const QByteArray reply =
+        server.Ask(QStringLiteral(R"({"FILE_NAME":"%1","PAPER_WIDTH":"20000","SN_SET_SN1":"42"})").arg(path).toUtf8());
+    EXPECT_TRUE(reply.startsWith("NG,") && reply.contains("PaperWidth")) << reply.toStdString();
+    EXPECT_EQ(brxtest::ReadAll(path), file);
+}

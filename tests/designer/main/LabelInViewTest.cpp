@@ -162,30 +162,47 @@ TEST(LabelInView, FitNewAndOpenShowTheLabel)
     }
 }
 
-// File > New with the view scrolled away, then the toolbar's Text: the new text, at 10, 10 mm,
-// is where the user sees it, from its corner.
+// The toolbar's Text with the view scrolled away, before File > New or after it: the new text,
+// at 10, 10 mm, is where the user sees it, from its corner.
 TEST(LabelInView, AnItemAddedAfterNewIsInView)
 {
-    TViewWindow w(QStringLiteral("label-in-view-new-text"));
-    w.SetLabel(200, 100, 300);
-    w.window.ZoomPreset(QStringLiteral("150%"));
-    w.ScrollTo(1, 1);
-    w.window.ActionNew->trigger();
-    w.window.ActionAddText->trigger();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(w.Doc().FItems.size(), 1u);
-    const TLabelItem &text = *w.Doc().FItems[0];
-    const TLabelPrint &d = w.Doc();
-    const QRect inSurface = LabelPixels(d.FLeft + text.Left(), d.FTop + text.Top(), text.Width(), text.Height(),
-                                        PixelsPerMm(d.FDPI, w.Surface().Zoom()));
-    const QRect view = w.window.DesignArea()->viewport()->rect();
-    // Its corner, and as much of it as the view holds from there.
-    const QRect shown = inSurface.translated(w.Surface().pos());
-    EXPECT_TRUE(view.contains(shown.topLeft()) && view.intersected(shown).width() >= std::min(shown.width(), 200))
-        << "the text at " << inSurface.x() << "," << inSurface.y() << " px, " << inSurface.width() << "x"
-        << inSurface.height() << "; the view scrolled to " << w.Bar(Qt::Horizontal).value() << ","
-        << w.Bar(Qt::Vertical).value() << ", " << view.width() << "x" << view.height() << " large";
-    w.Doc().IsModified = false;
+    const struct {
+        const char *id;
+        bool scrolledAfterNew;
+        const char *why;
+    } cases[] = {
+        {"scrolled, then New", false, "New shows the new label from its corner"},
+        {"New, then scrolled", true, "an item the user adds is shown, wherever the view was"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TViewWindow w(QStringLiteral("label-in-view-new-text"));
+        w.SetLabel(200, 100, 300);
+        w.window.ZoomPreset(QStringLiteral("150%"));
+        if (!c.scrolledAfterNew)
+            w.ScrollTo(1, 1);
+        w.window.ActionNew->trigger();
+        if (c.scrolledAfterNew) {
+            w.SetLabel(200, 100, 300);
+            w.window.ZoomPreset(QStringLiteral("150%"));
+            w.ScrollTo(1, 1);
+        }
+        w.window.ActionAddText->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w.Doc().FItems.size(), 1u);
+        const TLabelItem &text = *w.Doc().FItems[0];
+        const TLabelPrint &d = w.Doc();
+        const QRect inSurface = LabelPixels(d.FLeft + text.Left(), d.FTop + text.Top(), text.Width(), text.Height(),
+                                            PixelsPerMm(d.FDPI, w.Surface().Zoom()));
+        const QRect view = w.window.DesignArea()->viewport()->rect();
+        // Its corner, and as much of it as the view holds from there.
+        const QRect shown = inSurface.translated(w.Surface().pos());
+        EXPECT_TRUE(view.contains(shown.topLeft()) && view.intersected(shown).width() >= std::min(shown.width(), 200))
+            << c.why << ": the text at " << inSurface.x() << "," << inSurface.y() << " px, " << inSurface.width() << "x"
+            << inSurface.height() << "; the view scrolled to " << w.Bar(Qt::Horizontal).value() << ","
+            << w.Bar(Qt::Vertical).value() << ", " << view.width() << "x" << view.height() << " large";
+        w.Doc().IsModified = false;
+    }
 }
 
 // A step from the view a fit gives (the long label across the top of the view, the view's centre

@@ -14,6 +14,7 @@
 #include "tests/engine/document/FileDoc.h"
 #include "tests/engine/document/TestItem.h"
 #include "tests/support/LanguageSupport.h"
+#include "tests/support/TestSupport.h"
 
 TEST(ValueRanges, TheDocumentIsRefusedInTheWordsOfTheLoader)
 {
@@ -33,6 +34,12 @@ TEST(ValueRanges, TheDocumentIsRefusedInTheWordsOfTheLoader)
     }
     TLabelPrint other;
     EXPECT_EQ(LoadRefusal(other, doc.SaveToString()), expected);
+    // Nor is it saved over a file that opens today, by whoever saves it.
+    const QString path = brxtest::FreshDir(QStringLiteral("ranges")) + QStringLiteral("/kept.xml");
+    other.SaveToFile(path);
+    const QByteArray kept = brxtest::ReadAll(path);
+    EXPECT_THROW(doc.SaveToFile(path), EValueOutOfRange);
+    EXPECT_EQ(brxtest::ReadAll(path), kept);
 
     doc.FColumnCount = 1001;
     text->Offset(-text->Left(), TFixed());
