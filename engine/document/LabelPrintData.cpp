@@ -26,7 +26,7 @@ QString TextFileMessage(QString TGLang::*message, const QString &fileName)
 QStringList ReadTextLines(const QString &fileName)
 {
     const TFileBytes file = ReadRegularFile(fileName);
-    if (!file.Read() && !file.Opened)
+    if (!file.Read() && !QFileInfo::exists(fileName))
         throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, fileName));
     if (!file.Read())
         RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, file.Failure);
