@@ -9,7 +9,7 @@ const TTextKey<TAppTexts> kKeys[] = {
     BRX_TEXT_KEY(TAppTexts, sMsgCannotRead),   BRX_TEXT_KEY(TAppTexts, sMsgCannotWrite),
     BRX_TEXT_KEY(TAppTexts, sMsgCannotCreate), BRX_TEXT_KEY(TAppTexts, sMsgCannotDelete),
     BRX_TEXT_KEY(TAppTexts, sMsgCannotCopy),   BRX_TEXT_KEY(TAppTexts, sMsgCannotRun),
-    BRX_TEXT_KEY(TAppTexts, sMsgNotText),
+    BRX_TEXT_KEY(TAppTexts, sMsgNotText),      BRX_TEXT_KEY(TAppTexts, sMsgNotRegularFile),
 };
 
 } // namespace

@@ -16,6 +16,8 @@ struct TAppTexts {
     QString sMsgCannotRun = QStringLiteral("无法运行“%1”：%2");
     // Bytes read from outside that are not text in their encoding: the offset, the encoding.
     QString sMsgNotText = QStringLiteral("从第 %1 字节起不是 %2 文本");
+    // A name read from outside that is a folder, a device or a pipe rather than a file.
+    QString sMsgNotRegularFile = QStringLiteral("不是普通文件");
 
     // In the language chosen now: all of them, or one.
     static TAppTexts Current();

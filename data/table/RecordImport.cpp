@@ -13,6 +13,7 @@
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "platform/UserLocale.h"
 
 namespace {
@@ -107,12 +108,7 @@ void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QSt
 
 QStringList ReadTextFileLines(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, file.errorString());
+    const QByteArray bytes = ReadRegularFileOrRaise(fileName);
     const TTextRead read = ReadTextBytes(bytes);
     // A byte that is not text would go into the table, and the label file, as a replacement
     // character.

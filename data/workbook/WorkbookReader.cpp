@@ -1,7 +1,6 @@
 #include "data/workbook/WorkbookReader.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <cmath>
 
 #include "data/workbook/WorkbookTexts.h"
@@ -10,18 +9,16 @@
 #include "engine/foundation/Utils.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/RegularFile.h"
 
 std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName, const QString &shownName)
 {
     const QString named = shownName.isEmpty() ? fileName : shownName;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, named, file.errorString());
-    const QByteArray head = file.peek(8);
-    if (head.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
+    const QByteArray bytes = ReadRegularFileOrRaise(fileName, named);
+    if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
         return std::make_unique<TXlsReader>(fileName, named);
-    if (head.startsWith("PK"))
-        return std::make_unique<TXlsxReader>(file.readAll());
+    if (bytes.startsWith("PK"))
+        return std::make_unique<TXlsxReader>(bytes);
     throw EAppError(TWorkbookTexts::Current().sMsgNotWorkbook.arg(named));
 }
 

@@ -1,6 +1,5 @@
 #include "data/workbook/XlsReader.h"
 
-#include <QFile>
 #include <QHash>
 #include <bit>
 #include <limits>
@@ -10,6 +9,7 @@
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 
 // Record layouts from [MS-XLS] (BIFF8) and the Excel 97 developer's kit (BIFF5); section
 // numbers name the record descriptions of [MS-XLS].
@@ -87,11 +87,9 @@ TUsedRange UsedRangeOf(const QHash<quint32, QString> &cells)
 TXlsReader::TXlsReader(const QString &fileName, const QString &shownName)
 {
     const QString named = shownName.isEmpty() ? fileName : shownName;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, named, file.errorString());
+    const QByteArray bytes = ReadRegularFileOrRaise(fileName, named);
     try {
-        Load(file.readAll());
+        Load(bytes);
     } catch (const EAppError &e) {
         throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(named, e.Message()));
     }

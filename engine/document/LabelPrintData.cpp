@@ -3,7 +3,6 @@
 // they have left, writes print counts back and moves them on after each record.
 #include "engine/document/LabelPrint.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -15,6 +14,7 @@
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 
 QString TextFileMessage(QString TGLang::*message, const QString &fileName)
 {
@@ -25,10 +25,12 @@ QString TextFileMessage(QString TGLang::*message, const QString &fileName)
 
 QStringList ReadTextLines(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const TFileBytes file = ReadRegularFile(fileName);
+    if (!file.Read() && !QFileInfo::exists(fileName))
         throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, fileName));
-    const TTextRead read = ReadTextBytes(file.readAll());
+    if (!file.Read())
+        RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, file.Failure);
+    const TTextRead read = ReadTextBytes(file.Bytes);
     // A byte that is not text would print, and be saved, as a replacement character.
     if (!read.Whole())
         RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, read.Failure());

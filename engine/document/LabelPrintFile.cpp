@@ -9,7 +9,6 @@
 // lacks keeps the file loadable, so the user can open it to mend it.
 #include "engine/document/LabelPrint.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -256,10 +256,7 @@ void TLabelPrint::SaveToFile(const QString &_sFIleName)
 
 bool TLabelPrint::LoadFromFile(const QString &_sFIleName)
 {
-    QFile file(_sFIleName);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, _sFIleName, file.errorString());
-    return LoadFromBytes(file.readAll());
+    return LoadFromBytes(ReadRegularFileOrRaise(_sFIleName));
 }
 
 bool TLabelPrint::LoadFromString(const QString &sContent)

@@ -1,6 +1,5 @@
 #include "engine/foundation/XmlNode.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <pugixml.hpp>
@@ -9,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -526,13 +526,13 @@ bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
 
 bool TXmlDocument::LoadFromFile(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TFileBytes file = ReadRegularFile(fileName);
+    if (!file.Read()) {
         if (error)
-            *error = file.errorString();
+            *error = file.Failure;
         return false;
     }
-    return LoadFromBytes(file.readAll(), error);
+    return LoadFromBytes(file.Bytes, error);
 }
 
 QByteArray TXmlDocument::SaveToBytes() const

@@ -1,6 +1,5 @@
 #include "engine/items/LabelPdf.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include "engine/foundation/EngineTexts.h"
@@ -8,6 +7,7 @@
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/RegularFile.h"
 
 TLabelPdf::TLabelPdf(TLabelPrint *_Owner) : TLabelBitmapItem(_Owner)
 {
@@ -82,13 +82,10 @@ void TLabelPdf::LoadFromBytes(const QByteArray &bytes)
 
 void TLabelPdf::LoadImageFromFile(const QString &sFileName)
 {
-    QFile file(sFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotRead, sFileName, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        RaiseFileError(&TAppTexts::sMsgCannotRead, sFileName, file.errorString());
-    OpenBytes(bytes, sFileName);
+    const TFileBytes file = ReadRegularFile(sFileName);
+    if (!file.Read())
+        RaiseFileError(&TAppTexts::sMsgCannotRead, sFileName, file.Failure);
+    OpenBytes(file.Bytes, sFileName);
 }
 
 bool TLabelPdf::LoadPathFile(const QString &fileName)

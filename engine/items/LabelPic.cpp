@@ -1,6 +1,5 @@
 #include "engine/items/LabelPic.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -118,12 +118,10 @@ void TLabelPic::PrepareSource(QSize pixels)
 
 bool TLabelPic::LoadImageFromFile(const QString &sFileName, QString *why)
 {
-    QFile file(sFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const TFileBytes file = ReadRegularFile(sFileName);
+    if (!file.Read())
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    const QByteArray &bytes = file.Bytes;
     const QString extension = QFileInfo(sFileName).suffix().toLower();
     const TPictureFormat sniffed = SniffPictureFormat(bytes);
     if (sniffed == TPictureFormat::Svg || (sniffed == TPictureFormat::Unknown && extension == kSvgType)) {
