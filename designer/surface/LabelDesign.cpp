@@ -64,7 +64,8 @@ void TLabelDesign::SetLabelPrint(TLabelPrint *document)
     // A drag of the document being replaced goes with it, unrecorded.
     FDrag.reset();
     FLabelPrint = document;
-    FShownCurrent = nullptr;
+    // The item current when a document is handed over is not one the user just made.
+    FShownCurrent = document ? document->CurPrintItem : nullptr;
     FDragging = false;
     FBandShown = false;
     OPeratingType = SELECTING;
@@ -126,6 +127,9 @@ void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPoi
         return;
     }
     const TLabelPrint &d = *FLabelPrint;
+    // The view placed on the label's corner on purpose: the item current now is not one to
+    // scroll to later.
+    FShownCurrent = d.CurPrintItem;
     const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
     const QSize view = FScrollBox->viewport()->size();
     bars[0]->setValue(LabelScroll(label.left(), label.right() + 1, view.width()));
@@ -191,7 +195,9 @@ void TLabelDesign::FollowDocument()
 void TLabelDesign::ShowNewCurrentItem()
 {
     const TLabelItem *item = FLabelPrint ? FLabelPrint->CurPrintItem : nullptr;
-    if (std::exchange(FShownCurrent, item) == item || !item || !FScrollBox || !(PixelsPerMm() > 0))
+    // A surface not on the screen has no view to keep anything in: its viewport's size is
+    // not yet the one the user will see.
+    if (std::exchange(FShownCurrent, item) == item || !item || !FScrollBox || !isVisible() || !(PixelsPerMm() > 0))
         return;
     const TLabelPrint &d = *FLabelPrint;
     QRect pixels =

@@ -17,6 +17,7 @@
 #include "designer/surface/VecScrollBox.h"
 #include "engine/document/LabelItem.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/items/LabelText.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
 #include "tests/support/DesignInvariants.h"
@@ -83,14 +84,20 @@ struct TViewWindow {
     TFmMainDesign window{QString()};
 };
 
-// A label file of that size that opens at that zoom.
-QString LabelFile(const QString &name, double width, double height, int zoomRate)
+// A label file of that size that opens at that zoom; with an item selected in its far corner
+// when asked (a file keeps which items were selected).
+QString LabelFile(const QString &name, double width, double height, int zoomRate, bool selectedInFarCorner = false)
 {
     TLabelPrint d;
     d.FWidth = TFixed::FromDouble(width);
     d.FHeight = TFixed::FromDouble(height);
     d.FzoomRate = zoomRate;
-    const QString path = FreshDir(QStringLiteral("label-in-view-files")) + QLatin1Char('/') + name;
+    if (selectedInFarCorner) {
+        TLabelItem *item = d.AddItem(std::make_unique<TLabelText>(&d));
+        item->Offset(TFixed::FromDouble(width - 15) - item->Left(), TFixed::FromDouble(height - 8) - item->Top());
+        item->SetSelected(true);
+    }
+    const QString path = FreshDir(QStringLiteral("label-in-view-") + name) + QStringLiteral("/label.qzd");
     d.SaveToFile(path);
     return path;
 }
@@ -102,6 +109,7 @@ QString LabelFile(const QString &name, double width, double height, int zoomRate
 TEST(LabelInView, FitNewAndOpenShowTheLabel)
 {
     const QString openAt150 = LabelFile(QStringLiteral("at150.qzd"), 100, 60, 150);
+    const QString openWithSelection = LabelFile(QStringLiteral("selected.qzd"), 200, 100, 300, true);
     const struct {
         const char *id;
         std::function<void(TViewWindow &)> before, step;
@@ -130,6 +138,19 @@ TEST(LabelInView, FitNewAndOpenShowTheLabel)
              w.runner.openNames.push_back(openAt150);
              w.window.ActionOpen->trigger();
              ASSERT_EQ(w.window.FileName(), openAt150);
+         },
+         LabelCornerInView},
+        {"File > Open of a label whose selected item lies in its far corner: still its corner",
+         [](TViewWindow &w) {
+             w.window.ZoomPreset(QStringLiteral("300%"));
+             w.ScrollTo(1, 1);
+         },
+         [&openWithSelection](TViewWindow &w) {
+             w.runner.openNames.push_back(openWithSelection);
+             w.window.ActionOpen->trigger();
+             ASSERT_NE(w.Doc().CurPrintItem, nullptr);
+             // Whatever the program does next that the views follow.
+             emit w.window.Events().ItemsChanged();
          },
          LabelCornerInView},
         {"the label just opened, then Ctrl+9: the whole label",
