@@ -4,6 +4,8 @@ whose test programs are small scripts that fail when the source holds the word F
 sleep on SLOW), and a table per case. Each case: what the check says, how it ends, and that
 the source and the build tree are as they were afterwards. A file "broken" beside the sources
 makes every test fail, fault or not."""
+import importlib.machinery
+import importlib.util
 import os
 import shutil
 import signal
@@ -14,8 +16,17 @@ import time
 from pathlib import Path
 
 CHECK = Path(sys.argv[1])
-PROGRAMS = ['test_designer_journey', 'test_designer_main', 'test_designer_base', 'test_designer_surface',
-            'test_designer_frames', 'test_engine_document']
+
+
+def check_suites():
+    loader = importlib.machinery.SourceFileLoader('check_planted_faults', str(CHECK))
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module.SUITES
+
+
+# The test programs the check builds and runs, as the check itself names them.
+PROGRAMS = sorted({suite[1] for suite in check_suites()})
 SOURCE = 'int first = 1;\nint second = 2;\nint second_again = 2;\n'
 
 FAKE_TEST = '''#!/usr/bin/env python3
