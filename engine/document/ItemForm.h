@@ -9,8 +9,6 @@
 // whether their payloads are one buffer.
 #include <QString>
 
-#include "engine/foundation/XmlNode.h"
-
 class TItemForm {
 public:
     TItemForm() = default;
@@ -22,11 +20,6 @@ public:
     const QString &PayloadElement() const { return FPayloadElement; }
     const QString &Payload() const { return FPayload; }
     bool IsEmpty() const { return FFrame.isEmpty(); }
-
-    // The element with its payload in place, as one XML document.
-    TXmlDocument Xml() const;
-    // The same as one text: what Save2Node writes for the item, with "Selected" 0.
-    QString Text() const;
 
     // Whether `payload` is this form's payload: the same buffer, told at once, or an equal text.
     bool HoldsPayload(const QString &payload) const;
