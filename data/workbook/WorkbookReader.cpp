@@ -16,7 +16,7 @@ std::unique_ptr<TWorkbookReader> OpenWorkbook(const QString &fileName, const QSt
     const QString named = shownName.isEmpty() ? fileName : shownName;
     const QByteArray bytes = ReadRegularFileOrRaise(fileName, named);
     if (bytes.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
-        return std::make_unique<TXlsReader>(fileName, named);
+        return TXlsReader::FromBytes(bytes, named);
     if (bytes.startsWith("PK"))
         return std::make_unique<TXlsxReader>(bytes);
     throw EAppError(TWorkbookTexts::Current().sMsgNotWorkbook.arg(named));

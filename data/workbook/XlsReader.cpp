@@ -87,19 +87,27 @@ TUsedRange UsedRangeOf(const QHash<quint32, QString> &cells)
 TXlsReader::TXlsReader(const QString &fileName, const QString &shownName)
 {
     const QString named = shownName.isEmpty() ? fileName : shownName;
-    const QByteArray bytes = ReadRegularFileOrRaise(fileName, named);
-    try {
-        Load(bytes);
-    } catch (const EAppError &e) {
-        throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(named, e.Message()));
-    }
+    LoadNamed(ReadRegularFileOrRaise(fileName, named), named);
 }
 
-std::unique_ptr<TXlsReader> TXlsReader::FromBytes(const QByteArray &bytes)
+std::unique_ptr<TXlsReader> TXlsReader::FromBytes(const QByteArray &bytes, const QString &shownName)
 {
     std::unique_ptr<TXlsReader> reader(new TXlsReader);
-    reader->Load(bytes);
+    reader->LoadNamed(bytes, shownName);
     return reader;
+}
+
+void TXlsReader::LoadNamed(const QByteArray &file, const QString &shownName)
+{
+    if (shownName.isEmpty()) {
+        Load(file);
+        return;
+    }
+    try {
+        Load(file);
+    } catch (const EAppError &e) {
+        throw EAppError(TWorkbookTexts::Current().sMsgNotReadable.arg(shownName, e.Message()));
+    }
 }
 
 TXlsReader::~TXlsReader() = default;

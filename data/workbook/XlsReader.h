@@ -20,8 +20,9 @@ public:
     // Raises EAppError when the file cannot be read as such a workbook; the message names
     // the file `shownName` (the file itself when empty), for a copy read in its place.
     explicit TXlsReader(const QString &fileName, const QString &shownName = QString());
-    // The same from the file's bytes.
-    static std::unique_ptr<TXlsReader> FromBytes(const QByteArray &bytes);
+    // The same from the file's bytes (a caller that has read them already); the message
+    // names the file `shownName` when one is given.
+    static std::unique_ptr<TXlsReader> FromBytes(const QByteArray &bytes, const QString &shownName = QString());
     ~TXlsReader() override;
     TXlsReader(const TXlsReader &) = delete;
     TXlsReader &operator=(const TXlsReader &) = delete;
@@ -34,6 +35,8 @@ public:
 private:
     TXlsReader() = default;
     void Load(const QByteArray &file);
+    // Load, its failure naming the file `shownName` (none when empty).
+    void LoadNamed(const QByteArray &file, const QString &shownName);
     void ReadGlobals();
     QString NumberText(double value, quint16 xf) const;
     void PutCell(quint16 row, quint16 column, const QString &text);

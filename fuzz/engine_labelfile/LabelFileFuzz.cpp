@@ -8,16 +8,16 @@
 // No database is ever reached: the SQL drivers are plugins, and the target finds none, so
 // a file's SQL source fails at once without a connection.
 #include <QByteArray>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 #include "engine/document/LabelPrint.h"
 #include "engine/table/DmBar.h"
+#include "fuzz/support/FuzzApp.h"
 #include "fuzz/support/LabelFileText.h"
 #include "platform/AppError.h"
 
@@ -54,11 +54,8 @@ bool IsNumberChar(uint8_t c)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // Loading fits auto-sized texts to their glyphs, which needs the GUI application's font
-    // database: it runs on the offscreen platform. No plugin is looked for after that.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> app(new QGuiApplication(*argc, *argv));
+    StartFuzzApp(argc, argv);
+    // No plugin is looked for after the platform's.
     QCoreApplication::setLibraryPaths({});
     return 0;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "FuzzApp.h"
 #include "engine/items/LabelPic.h"
+#include "fuzz/support/FuzzApp.h"
 #include "fuzz/support/InnerMutation.h"
 #include "fuzz/support/LabelFileText.h"
 

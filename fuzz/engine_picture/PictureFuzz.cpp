@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "FuzzApp.h"
 #include "engine/render/PictureCodec.h"
 #include "engine/render/SvgDrawing.h"
+#include "fuzz/support/FuzzApp.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -23,6 +23,7 @@ TEST(SearchCode, TypedTextAndSerialChunksAreTrimmedAlike)
         {"plain",            QStringLiteral("abc123"),             QStringLiteral("abc123")},
         {"scanner CR LF",    QStringLiteral("abc123\r\n"),         QStringLiteral("abc123")},
         {"tabs and NULs",    QString::fromUtf8("\t\0abc 123 \0"_qba), QStringLiteral("abc 123")},
+        {"not ASCII",        QStringLiteral("标签A\r\n"),          QStringLiteral("标签A")},
         {"only line ends",   QStringLiteral("\r\n\r\n"),           QString()},
     };
     // clang-format on

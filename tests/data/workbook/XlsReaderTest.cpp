@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/workbook/CompoundFile.h"
+#include "data/workbook/WorkbookReader.h"
 #include "data/workbook/XlsReader.h"
 #include "platform/AppError.h"
 #include "platform/CodePage.h"
@@ -310,6 +311,16 @@ TEST(XlsReader, FilesThatAreNoWorkbooksNameTheFile)
         ADD_FAILURE() << "a compound file without a workbook stream was read";
     } catch (const EAppError &e) {
         EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QLatin1String("no workbook stream"))) << e.Message().toStdString();
+    }
+    // Opened as any workbook (a copy read in place of the file the user chose): the message
+    // names the file the user chose.
+    const QString chosen = QStringLiteral("chosen.xls");
+    try {
+        OpenWorkbook(path, chosen);
+        ADD_FAILURE() << "a compound file without a workbook stream was opened";
+    } catch (const EAppError &e) {
+        EXPECT_TRUE(e.Message().contains(chosen)) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(QLatin1String("no workbook stream"))) << e.Message().toStdString();
     }
 }

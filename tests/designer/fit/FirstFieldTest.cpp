@@ -123,7 +123,7 @@ TEST(FirstField, EveryDialogWithAFieldOpensInIt)
                 return {};
             return FocusFindings(window, [](QWidget &w) { return FirstFieldOf(w); });
         });
-        EXPECT_TRUE(findings.isEmpty() || findings == QStringList{QStringLiteral("not opened")})
-            << opener.id.toStdString() << ": " << findings.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(findings.isEmpty()) << opener.id.toStdString() << ": "
+                                        << findings.join(QStringLiteral("; ")).toStdString();
     }
 }

@@ -39,7 +39,7 @@ TEST(NumberEntries, EveryWindowsNumberEntriesTakeAPasteWholeOrNotAtAll)
     TWindowBench bench(QStringLiteral("number-entries"), QStringLiteral("ENGLISH"));
     for (const TWindowOpener &opener : WindowOpeners()) {
         const QStringList found = bench.Visit(opener, PlainNumberEntries);
-        EXPECT_TRUE(found.isEmpty() || found == QStringList{QStringLiteral("not opened")})
-            << opener.id.toStdString() << ": " << found.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(found.isEmpty()) << opener.id.toStdString() << ": "
+                                     << found.join(QStringLiteral("; ")).toStdString();
     }
 }

@@ -17,10 +17,12 @@ TEST(HandOver, TheDocumentHandedOverIsItsFirstUndoState)
         const char *id;
         std::function<void(TMainWithItems &, TScriptedRunner &)> handOver;
     } cases[] = {
-        {"Open: a file whose auto-sized text is stored wider than its glyphs",
+        // (The golden file holds its text fitted: it has nothing for the load to fit.)
+        {"Open: a file whose auto-sized texts are stored longer than their glyphs, its auto-sized label at "
+         "another size",
          [](TMainWithItems &m, TScriptedRunner &) {
              const QString path = m.globals.root + QStringLiteral("/stored-wider.qzd");
-             ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("engine/golden.qzd")), path));
+             ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("engine/derived-sizes.qzd")), path));
              m.window.OpenFile(path);
          }},
         {"New after the page was made 100 x 70 mm at 203 dpi: the page goes over",

@@ -87,15 +87,12 @@ QImage WithMargin(const QImage &image, int margin)
     return framed;
 }
 
-// What zxing-cpp and zbarimg read from a picture of one symbol.
-struct TReads {
-    std::string Zxing;
-    std::vector<std::string> Zbar;
-};
-
-TReads Read(const QImage &image)
+// Both zxing-cpp and zbarimg read `text` from a picture of one symbol; zbarimg names the
+// symbology before it (`zbarName`, "I2/5:").
+void ExpectReads(const QImage &image, const QString &text, const std::string &zbarName)
 {
-    return {ZxingRead(image).Text, ZbarRead(image)};
+    EXPECT_EQ(ZxingRead(image).Text, text.toStdString());
+    EXPECT_EQ(ZbarRead(image), std::vector<std::string>{zbarName + text.toStdString()});
 }
 
 const QString kDigits200 = QString(200, QLatin1Char('7'));
@@ -162,9 +159,7 @@ TEST_F(PrintedWholePdf, SymbolsWithRoomPrintAndRead)
     const std::string readable[] = {"I2/5:", "CODE-128:", "I2/5:"};
     for (size_t i = 0; i < std::size(symbols); ++i) {
         SCOPED_TRACE(symbols[i].Text.toStdString());
-        const TReads reads = Read(WithMargin(Band(page, symbols[i].Top, 300), 40));
-        EXPECT_EQ(reads.Zxing, symbols[i].Text.toStdString());
-        EXPECT_EQ(reads.Zbar, std::vector<std::string>{readable[i] + symbols[i].Text.toStdString()});
+        ExpectReads(WithMargin(Band(page, symbols[i].Top, 300), 40), symbols[i].Text, readable[i]);
     }
 }
 
@@ -185,6 +180,18 @@ protected:
         const std::vector<QImage> graphics = DecodeZplGraphics(printer.ReceiveJob());
         return graphics.size() == 1 ? graphics.front() : QImage();
     }
+
+    // Prints the document on the ZPL queue of `dpi`: it is not refused, and its one
+    // interleaved 2 of 5 symbol reads as `text`.
+    void ExpectPrintsAndReads(int dpi, const QString &text)
+    {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        QString refusal;
+        const QImage page = PrintOnLabelPrinter(dpi, &refusal);
+        ASSERT_EQ(refusal, QString());
+        ASSERT_FALSE(page.isNull());
+        ExpectReads(WithMargin(page, 40), text, "I2/5:");
+    }
 };
 
 // On a label printer the printer's dots decide: 100 digits fitted to whole dots are 708
@@ -198,14 +205,9 @@ TEST_F(PrintedWholeZpl, ThePrinterResolutionDecides)
     // The designer, at the document's 300 dpi, has nothing to show but the symbol.
     EXPECT_TRUE(bar.CheckContent(nullptr));
 
-    QString refusal;
-    const QImage page300 = PrintOnLabelPrinter(300, &refusal);
-    ASSERT_EQ(refusal, QString());
-    ASSERT_FALSE(page300.isNull());
-    const TReads reads300 = Read(WithMargin(page300, 40));
-    EXPECT_EQ(reads300.Zxing, kDigits100.toStdString());
-    EXPECT_EQ(reads300.Zbar, std::vector<std::string>{"I2/5:" + kDigits100.toStdString()});
+    ExpectPrintsAndReads(300, kDigits100);
 
+    QString refusal;
     EXPECT_TRUE(PrintOnLabelPrinter(203, &refusal).isNull());
     EXPECT_EQ(refusal.toStdString(),
               Refusal(bar.Name(), {R::PastLabelEdge, {QStringLiteral("Interleaved 25"), QStringLiteral("13.7")}})
@@ -217,11 +219,5 @@ TEST_F(PrintedWholeZpl, SymbolWithRoomPrintsAt203DpiAndReads)
 {
     SetPaper(doc, 90, 25);
     AddSymbol(doc, {bcCode_2_5_interleaved, kDigits40, 5, 5, 80, true}); // 288 modules, 576 dots
-    QString refusal;
-    const QImage page = PrintOnLabelPrinter(203, &refusal);
-    ASSERT_EQ(refusal, QString());
-    ASSERT_FALSE(page.isNull());
-    const TReads reads = Read(WithMargin(page, 40));
-    EXPECT_EQ(reads.Zxing, kDigits40.toStdString());
-    EXPECT_EQ(reads.Zbar, std::vector<std::string>{"I2/5:" + kDigits40.toStdString()});
+    ExpectPrintsAndReads(203, kDigits40);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures may hold text (SVG, metafiles), and drawing text needs the GUI application's
-// font database: every picture fuzzer starts one on the offscreen platform.
+// Pictures may hold text (SVG, metafiles), and a label file's load fits its auto-sized texts
+// to their glyphs: both need the GUI application's font database, so the picture and label
+// file fuzzers start one on the offscreen platform.
 #include <QGuiApplication>
 #include <memory>
 
