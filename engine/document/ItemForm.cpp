@@ -7,26 +7,7 @@ TItemForm::TItemForm(QString frame, QString payloadElement, QString payload)
         FPayloadElement.clear();
 }
 
-TXmlDocument TItemForm::Xml() const
-{
-    TXmlDocument xml;
-    if (xml.LoadFromBytes(FFrame.toUtf8()) && xml.Root() && !FPayload.isEmpty())
-        xml.Root().vecSetSonValue(FPayloadElement, FPayload);
-    return xml;
-}
-
-QString TItemForm::Text() const
-{
-    return FPayload.isEmpty() ? FFrame : QString::fromUtf8(Xml().SaveToBytes());
-}
-
-bool TItemForm::HoldsPayload(const QString &payload) const
-{
-    return SameBuffer(FPayload, payload) || FPayload == payload;
-}
-
 bool operator==(const TItemForm &a, const TItemForm &b)
 {
-    return (SameBuffer(a.FFrame, b.FFrame) || a.FFrame == b.FFrame) && a.FPayloadElement == b.FPayloadElement &&
-           a.HoldsPayload(b.FPayload);
+    return SameText(a.FFrame, b.FFrame) && a.FPayloadElement == b.FPayloadElement && SameText(a.FPayload, b.FPayload);
 }

@@ -9,8 +9,6 @@
 // whether their payloads are one buffer.
 #include <QString>
 
-#include "engine/foundation/XmlNode.h"
-
 class TItemForm {
 public:
     TItemForm() = default;
@@ -23,13 +21,7 @@ public:
     const QString &Payload() const { return FPayload; }
     bool IsEmpty() const { return FFrame.isEmpty(); }
 
-    // The element with its payload in place, as one XML document.
-    TXmlDocument Xml() const;
-    // The same as one text: what Save2Node writes for the item, with "Selected" 0.
-    QString Text() const;
-
-    // Whether `payload` is this form's payload: the same buffer, told at once, or an equal text.
-    bool HoldsPayload(const QString &payload) const;
+    // Equal frames and payloads, each told at once when the two share its buffer.
     friend bool operator==(const TItemForm &a, const TItemForm &b);
 
 private:
@@ -43,4 +35,10 @@ private:
 inline bool SameBuffer(const QString &a, const QString &b)
 {
     return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
+}
+
+// Whether two texts are equal: one buffer, told at once, or the same characters.
+inline bool SameText(const QString &a, const QString &b)
+{
+    return SameBuffer(a, b) || a == b;
 }

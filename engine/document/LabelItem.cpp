@@ -78,7 +78,9 @@ bool TLabelItem::CheckContent(QString *) const
 
 QString TLabelItem::DrawRefusal() const
 {
-    return {};
+    QString why;
+    CheckContent(&why);
+    return why;
 }
 
 QString TLabelItem::SymbolRoomRefusal() const

@@ -53,8 +53,9 @@ public:
     // encoder); `error` receives the reason. The print loop refuses a run otherwise.
     virtual bool CheckContent(QString *error) const;
     // Why the design surface shows a reason in the item's place instead of its content, in
-    // the chosen language; empty when the item draws its content. Never raises.
-    virtual QString DrawRefusal() const;
+    // the chosen language: the reason CheckContent gives, so the surface refuses exactly what
+    // the print loop refuses, whatever the kind. Empty when the item draws its content.
+    QString DrawRefusal() const;
     // Why a symbol cannot be drawn in the rectangle: a width or height of 0 or less, which a
     // file may hold and where a symbol would print as nothing; empty when it has room.
     QString SymbolRoomRefusal() const;

@@ -366,13 +366,6 @@ bool TLabelBar1D::CheckContent(QString *error) const
     return false;
 }
 
-QString TLabelBar1D::DrawRefusal() const
-{
-    QString why;
-    CheckContent(&why);
-    return why;
-}
-
 TBarcodeRefusal TLabelBar1D::WholeSymbolRefusal(int naturalWidth) const
 {
     // A run checks again once its printer is open; judged at another resolution before, a

@@ -68,8 +68,6 @@ public:
     // narrowest bar is at least one dot wide and it stays within the label. `error` gets the
     // reason in the chosen language. Never raises.
     bool CheckContent(QString *error) const override;
-    // The reason CheckContent gives: the design surface shows it in the symbol's place.
-    QString DrawRefusal() const override;
 
     // Whether 8-bit `data` is acceptable content for symbology `tp` by its character set
     // alone (lengths are the encoder's business). Empty text and unknown symbologies fail.

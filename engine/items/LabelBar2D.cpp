@@ -303,13 +303,6 @@ void TLabelBar2D::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double zo
         StretchImage(Canvas, target, bit);
 }
 
-QString TLabelBar2D::DrawRefusal() const
-{
-    QString why;
-    CheckContent(&why);
-    return why;
-}
-
 void TLabelBar2D::PrintTurned(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double dy, int turns)
 {
     TPixelRect rect{MmToPixelsF(FLeft + xOff, dx), MmToPixelsF(FTop + yOff, dx), MmToPixelsF(FRight + xOff, dx),

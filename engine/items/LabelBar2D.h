@@ -45,8 +45,6 @@ public:
     // Whether the current symbology encodes the text value with the item's settings into a
     // symbol that is not empty; else `error` gets the reason in the chosen language.
     bool CheckContent(QString *error) const override;
-    // The reason CheckContent gives: the design surface shows it in the symbol's place.
-    QString DrawRefusal() const override;
 
     // Gives the view the settings of the view's current symbology.
     void SetBarProp();

@@ -366,7 +366,7 @@ void TLabelBitmapItem::LoadWithPacked(TXmlNode node, const QString &packed, bool
     LoadSettings(node);
     // A step that moved, sized or turned the item gives back the source it has: nothing is
     // decoded, and the bitmaps stay while they still match.
-    const bool samePacked = FPackedSerial == FSourceSerial && (SameBuffer(FPacked, packed) || FPacked == packed);
+    const bool samePacked = FPackedSerial == FSourceSerial && SameText(FPacked, packed);
     if (!LoadSource(node, packed, samePacked))
         return;
     SourceChanged();
