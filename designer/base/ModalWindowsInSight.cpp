@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "designer/base/WindowInFront.h"
+
 namespace {
 
 class TModalWindowWatch final : public QObject {
@@ -31,10 +33,7 @@ private:
         QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
             if (!window || !window->isVisible() || !(window->windowState() & Qt::WindowMinimized))
                 return;
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->activateWindow();
+            ShowWindowInFront(*window);
         });
     }
 };

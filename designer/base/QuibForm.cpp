@@ -18,6 +18,7 @@
 #include "designer/base/FirstField.h"
 #include "designer/base/Resources.h"
 #include "designer/base/ServerWindowOrigin.h"
+#include "designer/base/WindowInFront.h"
 
 namespace {
 
@@ -258,11 +259,7 @@ void TQuibForm::KeepWithinWorkArea()
 
 void TQuibForm::ShowInFront()
 {
-    if (windowState() & Qt::WindowMinimized)
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    ShowWindowInFront(*this);
 }
 
 QSize TQuibForm::OpeningSize() const
