@@ -90,9 +90,10 @@ void TLabelDesign::SetZoom(double value, TViewKeep keep)
     // Taken before the new extent clamps the scroll bars to it.
     const QPoint scroll = ScrollPosition();
     const QPointF anchor = ZoomAnchor();
+    const bool labelWhole = FScrollBox && QRect(scroll, FScrollBox->viewport()->size()).contains(LabelInSurface());
     FZoom = value;
     LayOut();
-    KeepInView(keep, before, scroll, anchor);
+    KeepInView(keep, before, scroll, anchor, labelWhole);
     update();
 }
 
@@ -105,9 +106,7 @@ QPointF TLabelDesign::ZoomAnchor() const
     const QRect view = FScrollBox->viewport()->rect();
     if (!FLabelPrint || !(FZoom > 0))
         return QRectF(view).center();
-    const TLabelPrint &d = *FLabelPrint;
-    const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
-    return ViewZoomAnchor(view, label.translated(-ScrollPosition()));
+    return ViewZoomAnchor(view, LabelInSurface().translated(-ScrollPosition()));
 }
 
 QPoint TLabelDesign::ScrollPosition() const
@@ -116,22 +115,27 @@ QPoint TLabelDesign::ScrollPosition() const
                       : QPoint();
 }
 
-void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor)
+void TLabelDesign::KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor, bool labelWasWhole)
 {
     if (!FScrollBox || !FLabelPrint)
         return;
     QScrollBar *bars[] = {FScrollBox->horizontalScrollBar(), FScrollBox->verticalScrollBar()};
+    const QRect label = LabelInSurface();
+    const QSize view = FScrollBox->viewport()->size();
     if (keep == TViewKeep::Anchor) {
-        bars[0]->setValue(AnchoredScroll(scroll.x(), anchor.x(), before, FZoom));
-        bars[1]->setValue(AnchoredScroll(scroll.y(), anchor.y(), before, FZoom));
+        int x = AnchoredScroll(scroll.x(), anchor.x(), before, FZoom);
+        int y = AnchoredScroll(scroll.y(), anchor.y(), before, FZoom);
+        if (labelWasWhole) {
+            x = ScrollShowingWhole(x, label.left(), label.right() + 1, view.width());
+            y = ScrollShowingWhole(y, label.top(), label.bottom() + 1, view.height());
+        }
+        bars[0]->setValue(x);
+        bars[1]->setValue(y);
         return;
     }
-    const TLabelPrint &d = *FLabelPrint;
     // The view placed on the label's corner on purpose: the item current now is not one to
     // scroll to later.
-    FShownCurrent = d.CurPrintItem;
-    const QRect label = LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
-    const QSize view = FScrollBox->viewport()->size();
+    FShownCurrent = FLabelPrint->CurPrintItem;
     bars[0]->setValue(LabelScroll(label.left(), label.right() + 1, view.width()));
     bars[1]->setValue(LabelScroll(label.top(), label.bottom() + 1, view.height()));
 }
@@ -150,6 +154,14 @@ void TLabelDesign::LayOut()
         return;
     FExtent = extent;
     FScrollBox->SetExtent(extent);
+}
+
+QRect TLabelDesign::LabelInSurface() const
+{
+    if (!FLabelPrint)
+        return {};
+    const TLabelPrint &d = *FLabelPrint;
+    return LabelPixels(d.FLeft, d.FTop, d.FWidth, d.FHeight, PixelsPerMm());
 }
 
 double TLabelDesign::PixelsPerMm() const

@@ -136,8 +136,11 @@ private:
     // whenever the document, the zoom or a drawing's automatic label size may have changed it.
     void LayOut();
     // Scrolls the view for a zoom that went from `before` to the present one, the view having
-    // been at `scroll` with the zoom's anchor at `anchor` (view pixels).
-    void KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor);
+    // been at `scroll` with the zoom's anchor at `anchor` (view pixels) and the whole label in
+    // it or not.
+    void KeepInView(TViewKeep keep, double before, QPoint scroll, QPointF anchor, bool labelWasWhole);
+    // The surface's pixels that cover the label at the present zoom.
+    QRect LabelInSurface() const;
     // Where a zoom step is anchored in the view: the wheel's pointer during a wheel zoom, else
     // the view's centre, or the label's point nearest to it (ViewZoomAnchor).
     QPointF ZoomAnchor() const;

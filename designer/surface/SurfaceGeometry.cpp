@@ -85,6 +85,13 @@ int AnchoredScroll(int scroll, double anchor, double before, double after)
     return RoundToInt((scroll + anchor) * after / before - anchor);
 }
 
+int ScrollShowingWhole(int scroll, int start, int end, int view)
+{
+    if (end - start > view)
+        return scroll;
+    return std::clamp(scroll, end - view, start);
+}
+
 int LabelScroll(int start, int end, int view)
 {
     if (end - start > view)

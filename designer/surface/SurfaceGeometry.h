@@ -40,7 +40,8 @@ QRect LabelPixels(TFixed left, TFixed top, TFixed width, TFixed height, double p
 enum class TViewKeep {
     // A zoom step: the document point under the pointer of a wheel zoom, or under the view's
     // centre (ViewZoomAnchor), stays where it is on the screen. At the same zoom the view
-    // stays where it is.
+    // stays where it is. A label the view showed whole stays whole while the view holds it:
+    // the anchor gives way by as little as that takes.
     Anchor,
     // A fit, a document just made or opened: the whole label when the view holds it, else
     // the label from its top-left corner.
@@ -54,6 +55,10 @@ QPointF ViewZoomAnchor(const QRect &view, const QRect &label);
 // The scroll position along one direction that keeps the document point at `anchor` pixels
 // into the view where it is, when the zoom goes from `before` to `after`.
 int AnchoredScroll(int scroll, double anchor, double before, double after);
+// The scroll position nearest to `scroll` along one direction at which a view `view` pixels
+// long shows the whole label (surface pixels `start` to `end`, the end excluded); `scroll`
+// itself where the view cannot hold the label.
+int ScrollShowingWhole(int scroll, int start, int end, int view);
 // The scroll position along one direction that shows the label (surface pixels `start` to
 // `end`, the end excluded) in a view `view` pixels long: the whole label, from the surface's
 // start where that shows it, when the view holds it; else the label from its start.

@@ -248,6 +248,39 @@ TEST(LabelInView, AStepFromTheFittedViewKeepsTheLabelInSight)
     }
 }
 
+// A label the view shows whole stays whole through zoom steps while the view can hold it: the
+// steps' anchor gives way rather than cut the label's edge. A step at a time, as a user presses
+// the toolbar's zoom in, and a preset.
+TEST(LabelInView, StepsFromAWholeLabelKeepItWholeWhileItFits)
+{
+    const struct {
+        const char *id;
+        std::function<void(TViewWindow &)> step;
+    } cases[] = {
+        {"the toolbar's zoom in", [](TViewWindow &w) { w.window.ActionLarger->trigger(); }},
+        {"Ctrl+= on the surface", [](TViewWindow &w) { w.Key(Qt::Key_Equal); }},
+        {"Ctrl+- on the surface", [](TViewWindow &w) { w.Key(Qt::Key_Minus); }},
+        {"the preset 120 %", [](TViewWindow &w) { w.window.ZoomPreset(QStringLiteral("120%")); }},
+    };
+    for (const auto &c : cases) {
+        TViewWindow w(QStringLiteral("label-in-view-whole"));
+        // A new label at 100 %, beside the grey margin: its left edge at the view's.
+        w.SetLabel(50, 24, 203);
+        w.window.ZoomPreset(QStringLiteral("100%"));
+        ASSERT_EQ(BreachText(WholeLabelInView(w.window)), QString()) << c.id;
+        for (int step = 0; step < 8; ++step) {
+            c.step(w);
+            QCoreApplication::processEvents();
+            const TLabelView shown = LabelAndView(w.window);
+            if (shown.label.width() > shown.view.width() || shown.label.height() > shown.view.height())
+                break;
+            EXPECT_EQ(BreachText(WholeLabelInView(w.window)), QString())
+                << c.id << ", step " << step + 1 << ": " << Described(shown).toStdString();
+        }
+        w.Doc().IsModified = false;
+    }
+}
+
 // A zoom step keeps its anchor where it was on the screen: the view's centre for the keys,
 // the commands and the presets, the pointer for a wheel notch in zoom mode. Within a pixel.
 TEST(LabelInView, AZoomStepKeepsItsAnchorInPlace)

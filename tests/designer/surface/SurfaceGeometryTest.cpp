@@ -194,6 +194,20 @@ TEST(SurfaceGeometry, TheViewKeepsItsAnchorOrShowsTheLabel)
     for (const auto &c : label)
         EXPECT_EQ(LabelScroll(c.start, c.end, c.view), c.expected) << c.id;
 
+    const struct {
+        const char *id;
+        int scroll, start, end, view;
+        int expected;
+    } whole[] = {
+        {"the label whole where the view is: it stays", 100, 150, 700, 800, 100},
+        {"its start cut: back to its start", 200, 150, 700, 800, 150},
+        {"its end cut: on to its end", 0, 300, 1000, 800, 200},
+        {"the label as long as the view: at its start", 40, 100, 900, 800, 100},
+        {"a label longer than the view: the scroll as it was", 400, 100, 1200, 800, 400},
+    };
+    for (const auto &c : whole)
+        EXPECT_EQ(ScrollShowingWhole(c.scroll, c.start, c.end, c.view), c.expected) << c.id;
+
     // The pixels that cover a 50 x 24 mm label 4 mm, 2 mm in, at 300 DPI: 47.2 px to 637.8 px.
     EXPECT_EQ(LabelPixels(Mm(4), Mm(2), Mm(50), Mm(24), PixelsPerMm(300, 1)), QRect(QPoint(47, 23), QPoint(637, 307)));
     EXPECT_EQ(LabelPixels(Mm(4), Mm(2), Mm(50), Mm(24), 0), QRect());
