@@ -7,9 +7,7 @@
 #include "data/workbook/BiffStream.h"
 #include "data/workbook/CompoundFile.h"
 #include "platform/AppError.h"
-#include "platform/AppTexts.h"
 #include "platform/CodePage.h"
-#include "platform/RegularFile.h"
 
 // Record layouts from [MS-XLS] (BIFF8) and the Excel 97 developer's kit (BIFF5); section
 // numbers name the record descriptions of [MS-XLS].
@@ -83,12 +81,6 @@ TUsedRange UsedRangeOf(const QHash<quint32, QString> &cells)
 }
 
 } // namespace
-
-TXlsReader::TXlsReader(const QString &fileName, const QString &shownName)
-{
-    const QString named = shownName.isEmpty() ? fileName : shownName;
-    LoadNamed(ReadRegularFileOrRaise(fileName, named), named);
-}
 
 std::unique_ptr<TXlsReader> TXlsReader::FromBytes(const QByteArray &bytes, const QString &shownName)
 {

@@ -17,11 +17,9 @@ class TBiffRecordReader;
 
 class TXlsReader : public TWorkbookReader {
 public:
-    // Raises EAppError when the file cannot be read as such a workbook; the message names
-    // the file `shownName` (the file itself when empty), for a copy read in its place.
-    explicit TXlsReader(const QString &fileName, const QString &shownName = QString());
-    // The same from the file's bytes (a caller that has read them already); the message
-    // names the file `shownName` when one is given.
+    // The workbook in a file's bytes (OpenWorkbook reads them). Raises EAppError when they
+    // cannot be read as such a workbook; the message names the file `shownName` when one is
+    // given (the file the user chose, for a copy read in its place).
     static std::unique_ptr<TXlsReader> FromBytes(const QByteArray &bytes, const QString &shownName = QString());
     ~TXlsReader() override;
     TXlsReader(const TXlsReader &) = delete;

@@ -26,10 +26,11 @@ QString TextFileMessage(QString TGLang::*message, const QString &fileName)
 QStringList ReadTextLines(const QString &fileName)
 {
     const TFileBytes file = ReadRegularFile(fileName);
-    if (!file.Read() && !QFileInfo::exists(fileName))
-        throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, fileName));
-    if (!file.Read())
+    if (!file.Read()) {
+        if (!QFileInfo::exists(fileName))
+            throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, fileName));
         RaiseFileError(&TAppTexts::sMsgCannotRead, fileName, file.Failure);
+    }
     const TTextRead read = ReadTextBytes(file.Bytes);
     // A byte that is not text would print, and be saved, as a replacement character.
     if (!read.Whole())

@@ -6,7 +6,6 @@
 #include "engine/foundation/Log.h"
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
-#include "platform/AppTexts.h"
 #include "platform/RegularFile.h"
 
 TLabelPdf::TLabelPdf(TLabelPrint *_Owner) : TLabelBitmapItem(_Owner)
@@ -82,10 +81,7 @@ void TLabelPdf::LoadFromBytes(const QByteArray &bytes)
 
 void TLabelPdf::LoadImageFromFile(const QString &sFileName)
 {
-    const TFileBytes file = ReadRegularFile(sFileName);
-    if (!file.Read())
-        RaiseFileError(&TAppTexts::sMsgCannotRead, sFileName, file.Failure);
-    OpenBytes(file.Bytes, sFileName);
+    OpenBytes(ReadRegularFileOrRaise(sFileName), sFileName);
 }
 
 bool TLabelPdf::LoadPathFile(const QString &fileName)

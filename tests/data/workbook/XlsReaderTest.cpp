@@ -307,7 +307,7 @@ TEST(XlsReader, FilesThatAreNoWorkbooksNameTheFile)
     const QString path = brxtest::FreshDir(QStringLiteral("xls-bad")) + QStringLiteral("/other.xls");
     brxtest::WriteAll(path, BuildCompoundFile(QStringLiteral("Other"), "not a workbook"));
     try {
-        TXlsReader book(path);
+        OpenWorkbook(path);
         ADD_FAILURE() << "a compound file without a workbook stream was read";
     } catch (const EAppError &e) {
         EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
