@@ -15,8 +15,9 @@ int TenthsToPixels(int tenths, int dpi)
 
 } // namespace
 
-TRecordingPrintDevice::TRecordingPrintDevice(TRecordingPrinter printer, std::shared_ptr<TRecordedJob> job)
-    : FPrinter(std::move(printer)), FJob(std::move(job))
+TRecordingPrintDevice::TRecordingPrintDevice(TRecordingPrinter printer, std::shared_ptr<TRecordedJob> job,
+                                             TRecordingFaults faults)
+    : FPrinter(std::move(printer)), FJob(std::move(job)), FFaults(std::move(faults))
 {
     FJob->PrinterName = FPrinter.Name;
 }
@@ -72,6 +73,10 @@ void TRecordingPrintDevice::NewPage()
 {
     FJob->Calls << QStringLiteral("NewPage");
     FinishPage();
+    if (FFaults.DropAtPage > 0 && static_cast<int>(FJob->Pages.size()) + 1 >= FFaults.DropAtPage) {
+        FJob->Aborted = true;
+        throw EAppError(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(FJob->PrinterName));
+    }
     StartPage();
 }
 
@@ -81,6 +86,10 @@ void TRecordingPrintDevice::EndDoc()
         return;
     FJob->Calls << QStringLiteral("EndDoc");
     FinishPage();
+    if (!FFaults.Refusal.isEmpty()) {
+        FJob->Refused = true;
+        throw EAppError(FFaults.Refusal);
+    }
     FJob->Ended = true;
 }
 
@@ -126,6 +135,12 @@ void TRecordingPrintSystem::SetDefault(const QString &name)
     FDefault = name;
 }
 
+void TRecordingPrintSystem::SetFaults(const QString &name, const TRecordingFaults &faults)
+{
+    QMutexLocker lock(&FLock);
+    FFaults.insert(name, faults);
+}
+
 QStringList TRecordingPrintSystem::PrinterNames() const
 {
     QMutexLocker lock(&FLock);
@@ -148,7 +163,7 @@ std::unique_ptr<TPrintDevice> TRecordingPrintSystem::Open(const QString &name) c
         if (printer.Name == name) {
             auto job = std::make_shared<TRecordedJob>();
             FJobs.push_back(job);
-            return std::make_unique<TRecordingPrintDevice>(printer, job);
+            return std::make_unique<TRecordingPrintDevice>(printer, job, FFaults.value(name));
         }
     }
     throw EAppError(TPrintDeviceTexts::Current().sMsgPrinterNotInstalled.arg(name));

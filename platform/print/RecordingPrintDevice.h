@@ -3,6 +3,7 @@
 // call made on them and every page as an image, so a test can look at what a run printed
 // without a print server.
 #include <QImage>
+#include <QMap>
 #include <QMutex>
 #include <QPainter>
 #include <QString>
@@ -21,6 +22,15 @@ struct TRecordingPrinter {
     bool ManualFeed = true;
 };
 
+// Faults a test gives a printer, as a real print system shows them. DropAtPage n (from 2):
+// starting page n raises and drops the job, as a queue deleted during a run; 0 never.
+// Refusal: EndDoc refuses every job with this message, as a queue that rejects jobs; empty,
+// every job is accepted.
+struct TRecordingFaults {
+    int DropAtPage = 0;
+    QString Refusal;
+};
+
 // What happened to one device, from opening to the end of its job.
 struct TRecordedJob {
     QString PrinterName;
@@ -34,13 +44,16 @@ struct TRecordedJob {
     QString Title;
     int Copies = 1;
     std::vector<QImage> Pages; // finished pages, in order
-    bool Ended = false;
-    bool Aborted = false;
+    bool Ended = false;        // the job was accepted: its pages are printed
+    bool Refused = false;      // EndDoc raised: nothing of it is printed
+    bool Aborted = false;      // dropped: nothing of it is printed
+    // The pages that came out of the printer.
+    std::size_t PrintedPages() const { return Ended ? Pages.size() : 0; }
 };
 
 class TRecordingPrintDevice : public TPrintDevice {
 public:
-    TRecordingPrintDevice(TRecordingPrinter printer, std::shared_ptr<TRecordedJob> job);
+    TRecordingPrintDevice(TRecordingPrinter printer, std::shared_ptr<TRecordedJob> job, TRecordingFaults faults = {});
     ~TRecordingPrintDevice() override;
 
     QString PrinterName() const override { return FPrinter.Name; }
@@ -65,6 +78,7 @@ private:
 
     TRecordingPrinter FPrinter;
     std::shared_ptr<TRecordedJob> FJob;
+    TRecordingFaults FFaults;
     QImage FPage;
     QPainter FPainter;
 };
@@ -74,6 +88,8 @@ public:
     // Adds an installed printer; the first one added is the default until SetDefault.
     void AddPrinter(const TRecordingPrinter &printer);
     void SetDefault(const QString &name);
+    // The faults of the printer of that name from its next job on.
+    void SetFaults(const QString &name, const TRecordingFaults &faults);
 
     QStringList PrinterNames() const override;
     QString DefaultPrinterName() const override;
@@ -87,6 +103,7 @@ public:
 private:
     mutable QMutex FLock;
     std::vector<TRecordingPrinter> FPrinters;
+    QMap<QString, TRecordingFaults> FFaults;
     QString FDefault;
     mutable std::vector<std::shared_ptr<TRecordedJob>> FJobs;
 };
