@@ -1,6 +1,7 @@
 #include "engine/binding/SqlSource.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -362,6 +363,7 @@ void TSqlSource::DropConnection()
 {
     FWrite.reset();
     FWriteNames.clear();
+    FInWrites = false;
     if (FConnName.isEmpty())
         return;
     if (FThread == QThread::currentThread()) {
@@ -660,6 +662,77 @@ void TSqlSource::ExecuteWrite()
         throw EAppError(error);
     }
     FWrite->finish();
+}
+
+QStringList TSqlSource::WriteKey() const
+{
+    // A command without parameters names the row by all its fields.
+    const QStringList &names = FWriteNames.isEmpty() ? FFieldNames : FWriteNames;
+    QStringList key;
+    for (const QString &name : names) {
+        const int field = static_cast<int>(FFieldNames.indexOf(name));
+        const QVariant value = FRowNo >= 1 && field >= 0 ? FRows[FRowNo - 1][field] : QVariant();
+        key << name + QLatin1Char('=') + VarToStr(value);
+    }
+    return key;
+}
+
+namespace {
+
+// A failure of the write-backs' transaction: logged, and its text to raise.
+QString TransactionError(const QSqlDatabase &db)
+{
+    const QString error = db.lastError().text();
+    if (gLog)
+        gLog->WriteString(QStringLiteral("SQL write-back"), error);
+    return error;
+}
+
+} // namespace
+
+void TSqlSource::BeginWrites()
+{
+    CheckThread();
+    FWrite.reset();
+    FWriteNames.clear();
+    FInWrites = false;
+    if (FConnName.isEmpty()) {
+        FErrorDetail = TEngineTexts::Current().sMsgSqlNotConnected;
+        throw EAppError(CurrentLang().Msg(&TGLang::sMsgConnectToSqlError));
+    }
+    QSqlDatabase db = QSqlDatabase::database(FConnName, false);
+    if (!db.driver()->hasFeature(QSqlDriver::Transactions))
+        return;
+    if (!db.transaction())
+        throw EAppError(TransactionError(db));
+    FInWrites = true;
+}
+
+void TSqlSource::CommitWrites()
+{
+    FWrite.reset();
+    FWriteNames.clear();
+    if (!FInWrites)
+        return;
+    FInWrites = false;
+    QSqlDatabase db = QSqlDatabase::database(FConnName, false);
+    if (!db.commit())
+        throw EAppError(TransactionError(db));
+}
+
+void TSqlSource::RollbackWrites() noexcept
+{
+    FWrite.reset();
+    FWriteNames.clear();
+    if (!FInWrites)
+        return;
+    FInWrites = false;
+    try {
+        QSqlDatabase db = QSqlDatabase::database(FConnName, false);
+        if (!db.rollback())
+            TransactionError(db);
+    } catch (...) {
+    }
 }
 
 QSqlDatabase AddConnection(const TSqlConnectSpec &target, const QString &name)

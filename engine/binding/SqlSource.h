@@ -145,6 +145,22 @@ public:
     // Runs the prepared command once; every parameter gets the current row's value of its
     // field, with the field's type. The driver's error is raised as EAppError with its text.
     void ExecuteWrite();
+    // The current row's values of the prepared command's parameters (of every field for a
+    // command without any), as "name=value" in their order: the key a message names the row
+    // by.
+    QStringList WriteKey() const;
+
+    // The write-backs of one print run form one transaction, so that a run whose job is not
+    // printed takes back what it wrote: begun before the command is prepared (so that it
+    // takes part), committed once the job is printed, rolled back otherwise. A driver without
+    // transactions writes each row at once. A table the database cannot take a write back
+    // from (MariaDB's MyISAM) keeps it whatever happens to the job. Begin and Commit raise
+    // EAppError with the driver's text; both drop the prepared command, which belongs to the
+    // run.
+    void BeginWrites();
+    void CommitWrites();
+    // Never raises; the driver's text of a failure goes to the log.
+    void RollbackWrites() noexcept;
     bool IsWritePrepared() const { return FWrite != nullptr; }
     // How the connected database quotes, for callers that scan write-back texts themselves.
     TSqlDialect Dialect() const { return FDialect; }
@@ -177,6 +193,7 @@ private:
 
     std::unique_ptr<QSqlQuery> FWrite;
     QStringList FWriteNames;
+    bool FInWrites = false; // a run's transaction is open
 
     bool FFailed = false;
     bool FFailedConnecting = false; // then any read query of the same connection fails
