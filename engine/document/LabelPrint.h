@@ -21,6 +21,7 @@
 #include "engine/binding/LabelSN.h"
 #include "engine/document/ItemRefusal.h"
 #include "engine/document/LabelItem.h"
+#include "engine/document/RunMark.h"
 #include "engine/document/UndoStates.h"
 #include "engine/foundation/Fixed.h"
 #include "engine/foundation/XmlNode.h"
@@ -183,6 +184,14 @@ public:
     void SaveCurPrintPos(qsizetype &posData, qsizetype &posDataSql);
     void SaveSNs();
     void LoadSNs();
+    // What a print run moves on, as it is now (RunMark.h).
+    TRunMark TakeRunMark() const;
+    // Keeps the current record's print count and time in the mark, before a run writes them.
+    void NoteRecordCount(TRunMark &mark) const;
+    // Puts back what the mark holds: serial numbers, current records and lines, where runs
+    // from the current record go on, and the print counts written since. The texts are the
+    // caller's to make again.
+    void ReturnToMark(const TRunMark &mark);
     // Prepares the SQL write-back command; the parameter names in order of appearance.
     QStringList SetSqlWritePara();
     // After one printed record: print count and time into the record table, the write-back.
@@ -314,6 +323,11 @@ public:
     // below 1 count as 1. IsUseSystemCopy lets the printer make the copies (one label a
     // page). Raises EAppError with the message of what stopped the run, also when nothing
     // would print. Without a print system the process's current one is used.
+    // The run counts exactly the labels of a job the print system accepted (PrintedLabels):
+    // a run that stops part way sends and counts the labels drawn before the stop; a job the
+    // print system refuses or drops, or one that would hold a label the run could not count
+    // (its write-back failed, its drawing failed), counts nothing: serial numbers, records,
+    // print counts, the text file's line and the write-backs are as before the run.
     // A page holds exactly one label: the printer may then make a record's copies itself.
     bool OneLabelPerPage() const { return FColumnCount * FRowCount == 1; }
     void Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy);
@@ -411,6 +425,10 @@ public:
     QString LoadTextError;
     QStringList listTxtData;
     qint64 gDataCnt = 1, gDataIdx = 1, gRepeatCnt = 1, gRepeatIdx = 1, gPageCnt = 1, gPageIdx = 1;
+    // The labels, copies included, the last print run counted: those of its job the print
+    // system accepted; 0 when the run failed before its job was sent or the job was refused.
+    // Whoever saves after a failed run saves only when it is above 0.
+    qint64 PrintedLabels = 0;
     bool IsNeedRedraw = false;
     // The expanded text of the linear barcode item marked as the check field, as the last
     // print run wrote it (the scan modes compare scanned codes with it).

@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <exception>
 #include <functional>
 
+#include "engine/binding/SqlSource.h"
 #include "engine/document/DocumentTexts.h"
 #include "engine/foundation/Clock.h"
 #include "engine/foundation/GLang.h"
@@ -114,7 +116,29 @@ void CheckRecord(TLabelPrint &doc, const TRunSources &src, bool printOnce)
 struct TRunProgress {
     qint64 Printed = 0;
     bool SnEnd = false;
+    // A label is drawn and not yet counted: a job that holds it must not be sent.
+    bool Uncounted = false;
+    // Printing keeps here the print counts it writes, to give them back (the preview writes
+    // none).
+    TRunMark *Mark = nullptr;
 };
+
+// The finished record into the record table and the database. A write-back the database
+// refuses names the row and the database's reason.
+void WriteRecordBack(TLabelPrint &doc, const TRunSources &src, const QStringList &writeParas, TRunMark *mark)
+{
+    if (src.IsData && mark)
+        doc.NoteRecordCount(*mark);
+    doc.WriteDataToDB(src.IsData, false, writeParas);
+    if (!src.IsSqlData || doc.FLabelSql.EnableWrite != 1)
+        return;
+    try {
+        doc.SqlExecuteWrite(writeParas);
+    } catch (const EAppError &e) {
+        throw EAppError(TDocumentTexts::Current().sMsgWriteBackFailed.arg(
+            QString::number(doc.SqlRowNo()), doc.Sql().WriteKey().join(QStringLiteral(", ")), e.Message()));
+    }
+}
 
 // After each label: counts it (`labels` labels when the driver makes the copies) and, once
 // its record has all its copies, moves every source on to the next record. Only printing
@@ -126,6 +150,7 @@ bool FinishLabel(TLabelPrint &doc, const TRunSources &src, qint64 repeat, qint64
     run.Printed += labels;
     ++doc.gRepeatIdx;
     if (run.Printed % repeat != 0) {
+        run.Uncounted = false;
         if (labelTexts)
             doc.UpdateTextSize();
         return false;
@@ -133,9 +158,11 @@ bool FinishLabel(TLabelPrint &doc, const TRunSources &src, qint64 repeat, qint64
     ++doc.gDataIdx;
     doc.gRepeatIdx = 1;
     if (writeParas)
-        doc.WriteDataToDB(src.IsData, src.IsSqlData, *writeParas);
+        WriteRecordBack(doc, src, *writeParas, run.Mark);
     doc.NextSN(run.SnEnd);
     doc.MoveSourcesNext(src.IsData, src.IsSqlData, src.IsTxtData);
+    // Counted: what fails from here on belongs to the next record.
+    run.Uncounted = false;
     doc.NextGUID();
     doc.UpdateTextSize();
     const bool done = run.Printed >= total || run.SnEnd;
@@ -278,6 +305,16 @@ private:
     std::function<void()> FAction;
 };
 
+// Raises `why` again; an EAppError with its message as `wrap` gives it.
+[[noreturn]] void RethrowWrapped(const std::exception_ptr &why, const std::function<QString(const QString &)> &wrap)
+{
+    try {
+        std::rethrow_exception(why);
+    } catch (const EAppError &e) {
+        throw EAppError(wrap(e.Message()));
+    }
+}
+
 } // namespace
 
 void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy)
@@ -288,6 +325,7 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy)
 
 void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPrintSystem &printers)
 {
+    PrintedLabels = 0;
     // What the run moves on, however it ends, is no step of the user's: no Undo brings a
     // printed serial number or line back.
     TFinally carry([this] { CarryIntoHistory(); });
@@ -296,13 +334,25 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     TPrinterPendingScope pending;
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
+    // The run counts exactly the labels of a job the print system took; a job it did not take
+    // gives back all the run moved on.
+    TRunMark mark = TakeRunMark();
     PositionSources(src.IsData, src.IsSqlData, src.IsTxtData);
-    // However the run ends, once the print document has ended: the next run from the current
-    // row goes on where this one stopped, and the texts show what the write-back wrote.
+    // However the run ends, once its job has ended: the next run from the current row goes
+    // on where this one stopped, and the texts show what the write-back wrote.
     TFinally endSql([this, &src] {
         if (src.IsSqlData)
             EndSqlRun(FLabelSql.EnableWrite == 1);
     });
+    // The write-backs are one transaction, kept only with a job the print system took.
+    const bool writeBack = src.IsSqlData && FLabelSql.EnableWrite == 1;
+    bool writesKept = false;
+    TFinally dropWrites([this, writeBack, &writesKept] {
+        if (writeBack && !writesKept)
+            Sql().RollbackWrites();
+    });
+    if (writeBack)
+        Sql().BeginWrites();
 
     // The counters are set before the first texts are made, so the first record shows
     // the run's counts and not the last run's.
@@ -316,7 +366,7 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     UpdateTextSize();
     CheckRecord(*this, src, true);
     QStringList writeParas;
-    if (src.IsSqlData && FLabelSql.EnableWrite == 1)
+    if (writeBack)
         writeParas = SetSqlWritePara();
 
     const std::unique_ptr<TPrintDevice> device = printers.Open(ChoosePrinter(*this, printers, false));
@@ -342,37 +392,78 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
     const bool raster = NeedsRaster(*this);
     const qint64 total = counts.Total();
 
-    QPainter &canvas = device->BeginDoc();
-    // Whatever stops the run from here on, the pages drawn so far are printed and the
-    // records finished so far keep their print counts.
-    bool ended = false;
-    TFinally endDoc([&device, &ended] {
-        if (!ended)
-            device->EndDoc();
-    });
     TRunProgress run;
-    bool done = false;
-    for (qint64 page = 1; page <= gPageCnt && !done; ++page) {
-        for (int r = 0; r < FRowCount && !done; ++r) {
-            for (int c = 0; c < FColumnCount && !done; ++c) {
-                DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, r), dx, dy, FIsPrintRect, raster);
-                done = FinishLabel(*this, src, counts.Repeat, total, systemCopies ? counts.Repeat : 1, labelTexts, true,
-                                   &writeParas, run);
+    run.Mark = &mark;
+    // A page the printer did not start drops the whole job.
+    bool jobDropped = false;
+    std::exception_ptr stop;
+    QPainter &canvas = device->BeginDoc();
+    try {
+        bool done = false;
+        for (qint64 page = 1; page <= gPageCnt && !done; ++page) {
+            for (int r = 0; r < FRowCount && !done; ++r) {
+                for (int c = 0; c < FColumnCount && !done; ++c) {
+                    run.Uncounted = true;
+                    DrawLabel(*this, canvas, LabelX(*this, c), LabelY(*this, r), dx, dy, FIsPrintRect, raster);
+                    done = FinishLabel(*this, src, counts.Repeat, total, systemCopies ? counts.Repeat : 1, labelTexts,
+                                       true, &writeParas, run);
+                }
+            }
+            if (!done) {
+                ++gPageIdx;
+                if (page < gPageCnt) {
+                    jobDropped = true;
+                    device->NewPage();
+                    jobDropped = false;
+                    if (labelTexts)
+                        UpdateTextSize();
+                }
             }
         }
-        if (!done) {
-            ++gPageIdx;
-            if (page < gPageCnt) {
-                device->NewPage();
-                if (labelTexts)
-                    UpdateTextSize();
-            }
+    } catch (...) {
+        stop = std::current_exception();
+    }
+
+    // A job holding a label that is not counted, or one the printer dropped, is not sent, and
+    // a job the print system refuses is not printed: either way the run counts nothing, and
+    // its write-backs are rolled back as the scope ends.
+    const TDocumentTexts texts = TDocumentTexts::Current();
+    const auto countNothing = [&](std::exception_ptr why) {
+        try {
+            device->Abort();
+        } catch (...) {
+        }
+        ReturnToMark(mark);
+        // The texts show the records given back; what stopped the run is what the user hears.
+        try {
+            UpdateTextSize();
+        } catch (...) {
+        }
+        RethrowWrapped(why, [&texts](const QString &message) { return texts.sMsgNothingCounted.arg(message); });
+    };
+    if (stop && (run.Uncounted || jobDropped))
+        countNothing(stop);
+    try {
+        device->EndDoc();
+    } catch (...) {
+        countNothing(std::current_exception());
+    }
+    PrintedLabels = run.Printed;
+    if (writeBack) {
+        writesKept = true;
+        try {
+            Sql().CommitWrites();
+        } catch (...) {
+            RethrowWrapped(std::current_exception(),
+                           [&texts](const QString &message) { return texts.sMsgWriteBackNotKept.arg(message); });
         }
     }
-    // Ended here, a job the printer could not finish is reported; the guard only ends a job
-    // something else has already stopped.
-    ended = true;
-    device->EndDoc();
+    // Stopped part way: what printed is counted, and the message says where the run stopped.
+    if (stop) {
+        RethrowWrapped(stop, [&](const QString &message) {
+            return texts.sMsgRunStoppedAt.arg(message, QString::number(gDataIdx), QString::number(gDataCnt));
+        });
+    }
 }
 
 qint64 TLabelPrint::RunRecordCount(int CntRepeat, int CntRecord)
@@ -415,18 +506,9 @@ void TLabelPrint::Preview(int CntRepeat, int CntRecord, QImage &bit, qint64 idxP
     TRunSources src;
     const TRunCounts counts = PrepareRun(*this, CntRepeat, CntRecord, src);
 
-    qsizetype posData = -1;
-    qsizetype posDataSql = 0;
-    SaveCurPrintPos(posData, posDataSql);
-    const std::array<qsizetype, 3> endedOn = FEndedOn;
-    TFinally restore([this, posData, posDataSql, endedOn] {
-        if (posData >= 0 && posData < Table().RecordCount())
-            Table().MoveTo(posData);
-        if (posDataSql > 0)
-            SqlMoveTo(posDataSql);
-        FLabelTxtData.LoadPos();
-        LoadSNs();
-        FEndedOn = endedOn;
+    const TRunMark mark = TakeRunMark();
+    TFinally restore([this, &mark] {
+        ReturnToMark(mark);
         // The design surface shows the current record again, not the previewed one.
         UpdateTextValue();
     });

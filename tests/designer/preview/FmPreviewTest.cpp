@@ -15,6 +15,7 @@
 #include "designer/preview/FmPreview.h"
 #include "designer/preview/PreviewSteps.h"
 #include "designer/surface/VecScrollBox.h"
+#include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/items/LabelBar1D.h"
 #include "engine/items/LabelBar2D.h"
@@ -423,14 +424,19 @@ TEST(FmPreview, ARefusedRunIsReportedOnceAndTheWindowStaysUsable)
         EXPECT_EQ(SavedForm(f.doc), form);
         EXPECT_FALSE(f.doc.IsModified);
 
-        // Printing refuses the run with the same message, once, and the window stays open.
+        // Printing refuses the run with the same message, once, and the window stays open; a
+        // run refused at its second record says that the first one printed.
         QToolButton *print = ButtonOf(preview, preview.Action_Print);
         ASSERT_NE(print, nullptr);
         QTest::mouseMove(print);
         QTest::mouseClick(print, Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_EQ(boxes.boxes.size(), 2) << boxes.boxes.join(u'|').toStdString();
-        EXPECT_EQ(boxes.boxes.at(1).toStdString(), said.toStdString());
+        const QString printSaid =
+            c.onSecondPage
+                ? TDocumentTexts::Current().sMsgRunStoppedAt.arg(said, QStringLiteral("2"), QStringLiteral("2"))
+                : said;
+        EXPECT_EQ(boxes.boxes.at(1).toStdString(), printSaid.toStdString());
         EXPECT_TRUE(preview.isVisible());
 
         QTest::keyClick(&preview, Qt::Key_Escape);

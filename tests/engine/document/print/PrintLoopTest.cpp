@@ -371,9 +371,11 @@ TEST(PrintLoop, PrintOnceStopsBeforeTheFirstOrAtALaterPrintedRecord)
     d.table.SetValue(QStringLiteral("print_cnt"), 1);
     d.table.Post();
 
-    // The third record is already printed: the run prints the first two, then stops.
+    // The third record is already printed: the run prints the first two, then stops, and
+    // says where.
     const QString error = ErrorOf([&] { d.doc.Print(1, 5, false, d.printers); });
-    EXPECT_EQ(error, CurrentLang().sMsgRecPrinted);
+    EXPECT_EQ(error, TDocumentTexts::Current().sMsgRunStoppedAt.arg(CurrentLang().sMsgRecPrinted, QStringLiteral("3"),
+                                                                    QStringLiteral("5")));
     EXPECT_EQ(d.Printed(), QStringList({"1:r1", "2:r2"}));
     auto job = d.printers.LastJob();
     EXPECT_TRUE(job->Ended); // what was drawn is printed

@@ -9,9 +9,20 @@
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/engine/document/print/PrintTestItems.h"
+#include "tests/support/FailingPrinters.h"
 
 struct TPrintRuns {
     TPrintRuns() { printers.AddPrinter({QStringLiteral("Office"), {}, 100, true, true}); }
+
+    // The serial number S of the document, from 1 to 99 and one character wide.
+    static TLabelSN *AddSerial(TLabelPrint &doc)
+    {
+        auto sn = std::make_unique<TLabelSN>(QStringLiteral("S"));
+        sn->ValueCur = QStringLiteral("1");
+        sn->ValueLast = QStringLiteral("99");
+        sn->SNLen = 1;
+        return doc.AddSN(std::move(sn));
+    }
 
     // A text item over most of a 30 x 20 mm label, logging what it prints.
     void AddText(TLabelPrint &doc, const QString &text)

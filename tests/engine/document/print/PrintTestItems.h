@@ -2,6 +2,7 @@
 // Small items for the print tests. They follow the item drawing contract with plain
 // QPainter calls, so the tests speak about the print loop, not about a kind's looks.
 #include <QPainter>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,10 +73,15 @@ public:
     }
 
     bool Filled = false; // paint the box black instead of writing the text
+    // Runs as the item starts to print, with its text: what happens while a label prints (a
+    // failure, a file going away).
+    std::function<void(const QString &text)> OnPrint;
 
 private:
     void PrintTurned(QPainter &canvas, TFixed x, TFixed y, double dx, double dy, int turn)
     {
+        if (OnPrint)
+            OnPrint(FTextValue);
         if (FLog)
             FLog->push_back(
                 {FOwner->gPageIdx, FTextValue, x, y, turn, dx, MmToPrinterPixelX(1), canvas.device()->width()});

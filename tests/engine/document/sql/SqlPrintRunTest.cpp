@@ -143,7 +143,7 @@ TEST_P(SqlPrintRun, PreviewShowsItsPageAndPutsTheRowBack)
     EXPECT_EQ(Print(1), QStringList({kC}));
 }
 
-TEST_P(SqlPrintRun, WriteBackThatFailsStopsTheRunAfterItsRecord)
+TEST_P(SqlPrintRun, WriteBackThatFailsSendsNothingAndTakesTheRunBack)
 {
     AddText(QStringLiteral("[#$code$#]"));
     FDoc.FLabelSql.BeginPos = 1;
@@ -154,14 +154,16 @@ TEST_P(SqlPrintRun, WriteBackThatFailsStopsTheRunAfterItsRecord)
         QStringLiteral("  id = case when id = 3 then 1 else id end where id = :%1").arg(F("id"))};
     EXPECT_FALSE(ErrorOf([&] { Print(5); }).isEmpty());
     EXPECT_EQ(Labels(), QStringList({kA, kB, kC}));
-    EXPECT_EQ(FBackend->Column(QStringLiteral("printed")), QStringList({"1", "1", "0", "0", "0"}));
+    // The third label was drawn and could not be counted: the job is dropped, and the rows
+    // written before it are taken back, as nothing of the job printed.
+    EXPECT_EQ(FBackend->Column(QStringLiteral("printed")), QStringList({"0", "0", "0", "0", "0"}));
     const auto job = FRuns.printers.LastJob();
     ASSERT_TRUE(job);
-    EXPECT_TRUE(job->Ended); // what was drawn is printed
-    EXPECT_EQ(job->Pages.size(), 3u);
-    // The run stopped on the row whose write-back failed; that is where the next one starts.
-    EXPECT_EQ(Shown(), kC);
-    EXPECT_EQ(FDoc.FLabelSql.RecNo, 3);
+    EXPECT_FALSE(job->Ended);
+    EXPECT_TRUE(job->Aborted);
+    // The next run starts where this one did.
+    EXPECT_EQ(Shown(), kA);
+    EXPECT_EQ(FDoc.FLabelSql.RecNo, 1);
 }
 
 TEST_P(SqlPrintRun, GoingOnAfterTheLastRowStartsAfterIt)
