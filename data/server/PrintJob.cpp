@@ -195,8 +195,9 @@ private:
             doc.Print(FCopies, FRecords, oneLabel, *printers);
         } catch (...) {
             // Records that did print keep their serial numbers and print counts, or the
-            // next request would print the same numbers again.
-            if (doc.gDataIdx > 1) {
+            // next request would print the same numbers again. A job that was not printed
+            // counted nothing: the file stays as it was.
+            if (doc.PrintedLabels > 0) {
                 try {
                     doc.SaveToFile(path);
                 } catch (...) {

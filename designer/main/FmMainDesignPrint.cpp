@@ -1,6 +1,7 @@
 // The main window's interactive print and preview: both save a modified document first, ask
 // for the run in the print-quantity dialog, and save the serial-number progress and print
-// counts afterwards, also when a print failed after it had started.
+// counts afterwards, also when a print stopped part way after some labels had printed; a run
+// whose job was not printed counted nothing and writes nothing.
 #include "designer/base/DialogRunner.h"
 #include "designer/data/table/FmData.h"
 #include "designer/dialogs/FmPrintCountData.h"
@@ -24,8 +25,10 @@ void TFmMainDesign::ActionPrintExecute()
     try {
         FLabelPrint->Print(dialog.FRepeatCnt, dialog.FRecordCnt, FLabelPrint->OneLabelPerPage());
     } catch (...) {
-        // What did print has moved the serial numbers and print counts on; keep that.
-        SaveMute();
+        // What did print has moved the serial numbers and print counts on; keep that. A job
+        // that was not printed moved nothing, and the file stays as it is.
+        if (FLabelPrint->PrintedLabels > 0)
+            SaveMute();
         FDesigner->update();
         throw;
     }
@@ -50,7 +53,7 @@ void TFmMainDesign::ActionPreviewExecute()
     TFmPreview preview(this);
     preview.SetLabel(*FLabelPrint, repeat, records);
     DialogRunner().Exec(preview);
-    if (preview.PrintStarted) {
+    if (preview.PrintStarted && FLabelPrint->PrintedLabels > 0) {
         SaveMute();
         FDesigner->update();
     }

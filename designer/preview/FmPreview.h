@@ -48,7 +48,8 @@ public:
     int Scale = 100;
     bool AutoScale = false;
     int wheelMode = 1;
-    // A print was started here, whether or not it completed: the caller saves the progress.
+    // A print was started here, whether or not it completed: the caller saves the progress
+    // the document counted (TLabelPrint::PrintedLabels).
     bool PrintStarted = false;
 
     QAction *Action_Print = nullptr, *Action_Close = nullptr, *Action_Prev = nullptr, *Action_Next = nullptr,

@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <atomic>
 #include <gtest/gtest.h>
 
 #include "data/production/ScanTexts.h"
 #include "data/production/ScanWork.h"
+#include "engine/document/DocumentTexts.h"
 #include "platform/AppError.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/ScanTestSupport.h"
@@ -136,6 +138,34 @@ TEST(ScanWork, AFailedPrintNeverReprintsAndLosesNothing)
     run.work.Submit(QStringLiteral("D"));
     EXPECT_EQ(run.Printed(), QStringList({"A", "B", "C", "D"}));
     EXPECT_TRUE(run.work.Collected().isEmpty());
+}
+
+// A job the print system refuses printed nothing: the scan file gets no line for the code
+// and the serial number on its label does not move.
+TEST(ScanWork, AJobNotPrintedIsNotWrittenAsScanned)
+{
+    const QString refusal = QStringLiteral("Probe did not accept the job");
+    auto printers = std::make_shared<TRecordingPrintSystem>();
+    TRecordingPrinter probe;
+    probe.Name = QStringLiteral("Probe");
+    printers->AddPrinter(probe);
+    printers->SetFaults(probe.Name, {0, refusal});
+    TScanLabel label(printers);
+    auto sn = std::make_unique<TLabelSN>(QStringLiteral("S"));
+    TLabelSN *serial = label.doc.AddSN(std::move(sn));
+    label.doc.FItems.front()->SetText(QStringLiteral("[#%Code%#] [#&S&#]"));
+    TLabelScanSet &set = label.doc.FLabelScanSet;
+    const QString log = brxtest::FreshDir(QStringLiteral("scan-refused")) + QStringLiteral("/scans.txt");
+    set.IsSave = 1;
+    set.FileName = log;
+    QStringList reports;
+    TScanWork work(set, label.doc, [&reports](const QString &message) { reports << message; });
+    work.Start();
+    work.Submit(QStringLiteral("A1"));
+    EXPECT_EQ(reports, QStringList{TDocumentTexts::Current().sMsgNothingCounted.arg(refusal)});
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_EQ(serial->ValueCur, QStringLiteral("1"));
+    EXPECT_EQ(printers->LastJob()->PrintedPages(), 0u);
 }
 
 TEST(ScanWork, AFailingScanLogDoesNotReprintEither)

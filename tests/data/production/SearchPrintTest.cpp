@@ -191,6 +191,31 @@ TEST_F(SearchPrint, NoSourceBeyondTheTwoMatchesNothing)
     EXPECT_TRUE(runs.printers.Jobs().empty());
 }
 
+// A job the printer drops or the print system refuses printed nothing: the record found
+// keeps its print count and stays current, to be printed when the printer is back.
+TEST_F(SearchPrint, AJobNotPrintedCountsNothing)
+{
+    // No copies of its own: the three copies are three pages.
+    brxtest::AddFailingPrinters(runs.printers, 100, false);
+    set.RepeatCnt = 3;
+    doc.FDataPrintPos1 = 0;
+    for (const char *printer : {"Dropping", "Refusing"}) {
+        doc.FIsDefPrinter = false;
+        doc.FPrinterName = QString::fromLatin1(printer);
+        table.MoveTo(0);
+        EXPECT_EQ(ErrorOf([&] { search.SearchAndPrint(QStringLiteral("abc1234")); }),
+                  brxtest::NotPrintedMessage(doc.FPrinterName))
+            << printer;
+        EXPECT_EQ(runs.printers.LastJob()->PrintedPages(), 0u) << printer;
+        EXPECT_EQ(table.ValueAt(1, TdmBar::kPrintCnt).toInt(), 0) << printer;
+        EXPECT_EQ(table.RecNo(), 1) << printer;
+        EXPECT_EQ(doc.FDataPrintPos1, 0) << printer;
+    }
+    doc.FPrinterName = QStringLiteral("Office");
+    EXPECT_EQ(Search(QStringLiteral("abc1234")), QStringList{QStringLiteral("second")});
+    EXPECT_EQ(table.ValueAt(1, TdmBar::kPrintCnt).toInt(), 1);
+}
+
 TEST_F(SearchPrint, AFailedPrintStillGivesBackThePrintPosition)
 {
     // A record printed before is refused when the document prints each record once.

@@ -13,6 +13,7 @@
 #include "engine/table/DmBar.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/data/server/ServerTestSupport.h"
+#include "tests/support/FailingPrinters.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ZxingTestSupport.h"
 
@@ -78,7 +79,8 @@ std::vector<TBand> DarkBands(const QImage &page)
 }
 
 // The server printing to in-memory printers that keep every page: "Rec" makes copies
-// itself, "NoCopies" cannot.
+// itself, "NoCopies" cannot; "Dropping" drops a job at its second page, "Refusing" refuses
+// every job.
 struct ServerFields : ::testing::Test {
     ServerFields()
         : printers(std::make_shared<TRecordingPrintSystem>()),
@@ -90,6 +92,7 @@ struct ServerFields : ::testing::Test {
     {
         printers->AddPrinter({QStringLiteral("Rec"), {}, kDpi, true, true});
         printers->AddPrinter({QStringLiteral("NoCopies"), {}, kDpi, false, false});
+        brxtest::AddFailingPrinters(*printers, kDpi);
         TPrintServerOptions options;
         options.Printers = printers;
         return options;
@@ -279,6 +282,24 @@ TEST_F(ServerFields, RunThatStopsPartWayKeepsWhatPrinted)
             const bool printed = row < c.labels || row == c.printedRow;
             EXPECT_EQ(saved.Table.ValueAt(row, TdmBar::kPrintCnt).toInt(), printed ? 1 : 0) << c.name << " " << row;
         }
+    }
+}
+
+// A job the printer drops or the print system refuses printed nothing: the answer is NG with
+// the printer's message, and the file keeps its serial number and parameters.
+TEST_F(ServerFields, AJobNotPrintedAnswersNgAndWritesNothing)
+{
+    for (const char *printer : {"Dropping", "Refusing"}) {
+        const QString path = Label({.SNCur = QStringLiteral("7"), .Paras = {"Lot=A"}});
+        const QByteArray before = brxtest::ReadAll(path);
+        const QByteArray reply = Ask(
+            path,
+            QStringLiteral(",\"PRINTER_NAME\":\"%1\",\"PRINT_COUNT\":3,\"P_Lot\":\"L9\"").arg(QLatin1String(printer)));
+        EXPECT_EQ(reply, (QStringLiteral("NG,") + brxtest::NotPrintedMessage(QLatin1String(printer))).toUtf8())
+            << printer;
+        EXPECT_TRUE(brxtest::ReadAll(path) == before) << printer << ": the file was written";
+        EXPECT_EQ(printers->LastJob()->PrintedPages(), 0u) << printer;
+        EXPECT_FALSE(PrintLockHeld()) << printer;
     }
 }
 

@@ -10,8 +10,12 @@
 #include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
+#include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/GLang.h"
 #include "engine/items/LabelItemFactory.h"
+#include "engine/table/DmBar.h"
+#include "platform/print/PrintDeviceTexts.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
 #include <QAction>
@@ -108,21 +112,84 @@ TEST(PrintCommands, SavesBeforeAndAfterAndTellsThePrintLoopWhoMakesCopies)
     }
 }
 
-TEST(PrintCommands, AFailedPrintStillSavesWhatDidPrint)
+// A run that stops part way keeps what printed in the file; a job the printer drops or the
+// print system refuses printed nothing, and the file, the serial number and the record
+// table's print counts stay as they were. Printing with the record table window open goes
+// through the same command.
+TEST(PrintCommands, AStopSavesWhatPrintedAndAJobNotPrintedSavesNothing)
 {
-    TProgramGlobals globals(QStringLiteral("print-jam"));
-    TScopedPrintSystem scope(std::make_shared<TJammingPrintSystem>());
-    TScriptedRunner runner;
-    TScopedDialogRunner runnerScope(runner);
-    TReports reports;
-    TFmMainDesign window{QString()};
-    UseSerialNumber(*window.aLabelPrint(), QStringLiteral("00001"));
-    window.ActionSaveExecute(); // named and on disk, not modified
-    runner.onExec = AnswerCounts(3, 1);
-    window.ActionPrint->trigger();
-    ASSERT_EQ(reports.messages, QStringList{QStringLiteral("paper jam")});
-    // One record printed before the jam: the next run starts at 00002.
-    EXPECT_EQ(SavedSerial(window.FileName()), QStringLiteral("2"));
+    const QString refusal = QStringLiteral("Recorder did not accept the job");
+    const TDocumentTexts texts = TDocumentTexts::Current();
+    const struct {
+        const char *id;
+        int printedBefore; // the row of a record printed before the run; -1 none
+        int dropAtPage;
+        bool refuses;
+        bool recordWindow;
+        QString message;
+        QString saved; // the serial number in the file afterwards
+        QList<int> counts;
+    } cases[] = {
+        {"the second record was printed before",
+         1,
+         0,
+         false,
+         false,
+         texts.sMsgRunStoppedAt.arg(CurrentLang().sMsgRecPrinted, QStringLiteral("2"), QStringLiteral("3")),
+         QStringLiteral("2"),
+         {1, 1, 0}},
+        {"the printer drops the job at its second page",
+         -1,
+         2,
+         false,
+         false,
+         texts.sMsgNothingCounted.arg(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(QStringLiteral("Recorder"))),
+         QStringLiteral("00001"),
+         {0, 0, 0}},
+        {"the print system refuses the job",
+         -1,
+         0,
+         true,
+         false,
+         texts.sMsgNothingCounted.arg(refusal),
+         QStringLiteral("00001"),
+         {0, 0, 0}},
+        {"the record table window prints, the print system refuses the job", -1, 0, true, true,
+         texts.sMsgNothingCounted.arg(refusal), QStringLiteral("00001"), QList<int>{0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TPrintingWindow p(QStringLiteral("print-stop"));
+        auto [window, runner, reports, printers] = std::tie(p.window, p.runner, p.reports, p.printers);
+        TRecordTable &table = p.globals.module->qrData;
+        for (int i = 1; i <= 3; ++i) {
+            table.Append();
+            table.SetValue(QStringLiteral("field1"), QStringLiteral("r%1").arg(i));
+            table.SetValue(QStringLiteral("print_cnt"), i - 1 == c.printedBefore ? 1 : 0);
+            table.Post();
+        }
+        table.First();
+        TLabelPrint &doc = *window.aLabelPrint();
+        doc.FDataPrintOnce1 = 1;
+        doc.FItems.front()->SetText(QStringLiteral("[#(Field1)#] [#&S&#]"));
+        printers->SetFaults(QStringLiteral("Recorder"), {c.dropAtPage, c.refuses ? refusal : QString()});
+        if (c.recordWindow)
+            window.ActionData->trigger();
+        window.ActionSaveExecute(); // named and on disk, not modified
+        const QByteArray before = ReadAll(window.FileName());
+        runner.onExec = AnswerCounts(3, 1);
+        window.ActionPrint->trigger();
+        EXPECT_EQ(reports.messages, QStringList{c.message});
+        EXPECT_EQ(SavedSerial(window.FileName()), c.saved);
+        // (The record table window's settings are written into the file before the run.)
+        if (c.saved == QStringLiteral("00001") && !c.recordWindow) {
+            EXPECT_TRUE(ReadAll(window.FileName()) == before) << "the file was written";
+        }
+        QList<int> counts;
+        for (int row = 0; row < 3; ++row)
+            counts << table.ValueAt(row, TdmBar::kPrintCnt).toInt();
+        EXPECT_EQ(counts, c.counts);
+    }
 }
 
 // A print cancelled in its count dialog prints nothing and writes no file, also while the
@@ -223,19 +290,23 @@ TEST(PrintCountDialog, PrintAllTakesWhatTheSourcesHold)
 
 TEST(PrintCommands, PreviewSavesOnlyAfterItPrinted)
 {
-    // {prints in the preview, serial number saved}
+    // {prints in the preview, the print system refuses, serial number saved}
+    const QString refusal = QStringLiteral("Recorder did not accept the job");
     struct {
         const char *id;
         bool prints;
-        QString saved;
+        bool refuses;
+        QString saved; // empty: no file written
     } cases[] = {
-        {"closed without printing: nothing saved", false, QString()},
-        {"printed: the progress is saved", true, QStringLiteral("3")},
+        {"closed without printing: nothing saved", false, false, QString()},
+        {"printed: the progress is saved", true, false, QStringLiteral("3")},
+        {"printed, the job refused: nothing saved", true, true, QString()},
     };
     for (const auto &c : cases) {
         TPrintingWindow p(QStringLiteral("preview-save"));
-        auto [window, runner, reports] = std::tie(p.window, p.runner, p.reports);
+        auto [window, runner, reports, printers] = std::tie(p.window, p.runner, p.reports, p.printers);
         window.aLabelPrint()->IsModified = false;
+        printers->SetFaults(QStringLiteral("Recorder"), {0, c.refuses ? refusal : QString()});
         const auto counts = AnswerCounts(2, 1);
         runner.onExec = [&](QDialog &dialog) {
             if (auto *preview = qobject_cast<TFmPreview *>(&dialog)) {
@@ -247,12 +318,18 @@ TEST(PrintCommands, PreviewSavesOnlyAfterItPrinted)
             return counts(dialog);
         };
         window.ActionPreview->trigger();
-        EXPECT_TRUE(reports.messages.isEmpty()) << c.id;
+        EXPECT_EQ(reports.messages,
+                  c.refuses ? QStringList{TDocumentTexts::Current().sMsgNothingCounted.arg(refusal)} : QStringList())
+            << c.id;
         EXPECT_EQ(runner.shown, QStringList({QStringLiteral("TFmPrintCountData"), QStringLiteral("TFmPreview")}))
             << c.id;
-        EXPECT_EQ(QFileInfo::exists(window.FileName()), c.prints) << c.id;
-        if (c.prints) {
+        EXPECT_EQ(QFileInfo::exists(window.FileName()), !c.saved.isEmpty()) << c.id;
+        if (!c.saved.isEmpty()) {
             EXPECT_EQ(SavedSerial(window.FileName()), c.saved) << c.id;
         }
+        // The document counts what the saved file counts.
+        EXPECT_EQ(window.aLabelPrint()->FindSN(QStringLiteral("S"))->ValueCur,
+                  c.saved.isEmpty() ? QStringLiteral("00001") : c.saved)
+            << c.id;
     }
 }
