@@ -34,17 +34,25 @@ QString PpdText(const char *text, const char *keyword)
     return QString::fromUtf8(text && *text ? text : keyword);
 }
 
+// The queue's PPD, read from a temporary copy the scheduler hands out; null when the queue
+// has no driver file or cannot be reached.
+std::unique_ptr<ppd_file_t, TPpdClose> OpenQueuePpd(const QByteArray &name)
+{
+    const char *copied = cupsGetPPD(name.constData());
+    if (!copied)
+        return nullptr;
+    const QString copy = QFile::decodeName(copied);
+    std::unique_ptr<ppd_file_t, TPpdClose> ppd(ppdOpenFile(copied));
+    QFile::remove(copy);
+    return ppd;
+}
+
 } // namespace
 
 QList<TPrinterOption> CupsPrinterOptions(const QString &queueName)
 {
     const QByteArray name = queueName.toUtf8();
-    const char *copied = cupsGetPPD(name.constData()); // a temporary copy of the queue's PPD
-    if (!copied)
-        return {};
-    const QString copy = QFile::decodeName(copied);
-    const std::unique_ptr<ppd_file_t, TPpdClose> ppd(ppdOpenFile(copied));
-    QFile::remove(copy);
+    const std::unique_ptr<ppd_file_t, TPpdClose> ppd = OpenQueuePpd(name);
     if (!ppd)
         return {};
     ppdMarkDefaults(ppd.get());
@@ -66,6 +74,12 @@ QList<TPrinterOption> CupsPrinterOptions(const QString &queueName)
         options.push_back(shown);
     }
     return options;
+}
+
+bool CupsQueueMakesCopies(const QString &queueName)
+{
+    const std::unique_ptr<ppd_file_t, TPpdClose> ppd = OpenQueuePpd(queueName.toUtf8());
+    return ppd && ppdFindAttr(ppd.get(), "cupsManualCopies", nullptr) != nullptr;
 }
 
 #pragma GCC diagnostic pop

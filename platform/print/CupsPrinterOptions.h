@@ -16,3 +16,9 @@ QList<TPrinterOption> CupsPrinterOptions(const QString &queueName);
 // Keeps `choices` (option keyword to choice keyword) for the queue; raises EAppError when
 // the queue is not installed or the choices cannot be written.
 void SetCupsPrinterOptions(const QString &queueName, const QMap<QString, QString> &choices);
+
+// Whether the queue's driver says who makes a job's copies, its filters or the printer: only
+// then are a page's copies sure to come out, each page its copies in a row. A driver that
+// does not say leaves them to the printer, which may not make them at all (a PDF writer
+// drops them), and a queue without a driver passes them to a printer that never sees them.
+bool CupsQueueMakesCopies(const QString &queueName);

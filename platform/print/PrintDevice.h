@@ -50,10 +50,15 @@ public:
     virtual bool SupportsMultipleCopies() const = 0;
 
     // Starts the job and gives its painter (device pixels from the paper's corner). Raises
-    // EAppError when the job cannot start. The painter lives until EndDoc or Abort.
+    // EAppError when the job cannot start (a printer known already to refuse jobs refuses
+    // here, before anything is drawn). The painter lives until EndDoc or Abort.
     virtual QPainter &BeginDoc() = 0;
+    // Raises EAppError when the page cannot be started; the job is dropped then.
     virtual void NewPage() = 0;
-    // Ends the job; the pages drawn are printed.
+    // Ends the job and hands it to the print system; returns once the system has taken it (a
+    // queue that holds its jobs has taken them), and the pages drawn will print. Raises
+    // EAppError naming the printer when a page could not be written or the system refused or
+    // lost the job: nothing of the job prints then.
     virtual void EndDoc() = 0;
     // Drops the job; nothing of it is printed.
     virtual void Abort() = 0;

@@ -1,14 +1,16 @@
 #include "platform/print/QtPrintDevice.h"
 
+#include <QDir>
 #include <QMarginsF>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <algorithm>
 
 #include "platform/AppError.h"
 #include "platform/print/CupsPrinterOptions.h"
@@ -22,10 +24,6 @@ namespace {
 // The CUPS destination list is not meant to be read from several threads at once.
 QMutex gCupsLock;
 
-// The print-engine property through which Qt's CUPS engine passes further job options, a
-// flat list of names and values (Qt's own QCUPSSupport uses the same key).
-constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
 } // namespace
 
 TQtPrintDevice::TQtPrintDevice(const QString &printerName)
@@ -35,18 +33,24 @@ TQtPrintDevice::TQtPrintDevice(const QString &printerName)
     {
         QMutexLocker lock(&gCupsLock);
         info = QPrinterInfo::printerInfo(printerName);
-        if (!info.isNull())
+        if (!info.isNull()) {
             dpi = CupsQueueResolution(info.printerName());
+            FMakesCopies = CupsQueueMakesCopies(info.printerName());
+        }
     }
     if (info.isNull())
         throw EAppError(TPrintDeviceTexts::Current().sMsgPrinterNotInstalled.arg(printerName));
-    FPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // Qt's own CUPS printer writes the same PDF and then sends it without looking at the
+    // answer; this one writes it into our file (BeginDoc) and the device sends it (EndDoc).
+    FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    FPrinter->setOutputFormat(QPrinter::PdfFormat);
     // The printer's filters rasterise every shape onto its own dots: drawn on those dots, the
     // whole-pixel fitting of barcodes is what prints. A queue that names no resolution keeps
     // Qt's high one.
     if (dpi > 0)
         FPrinter->setResolution(dpi);
     FPrinter->setFullPage(true);
+    FQueue = info.printerName();
     FModelNames = {info.printerName(), info.description(), info.makeAndModel()};
 }
 
@@ -98,17 +102,12 @@ void TQtPrintDevice::SetUserPaper(int width, int length, TPaperOrientation orien
         throw EAppError(TPrintDeviceTexts::Current().sMsgPaperNotTaken.arg(PrinterName(), QString::number(width / 10.0),
                                                                            QString::number(length / 10.0)));
     FPrinter->setFullPage(true);
-    if (FPrinter->outputFormat() == QPrinter::NativeFormat) {
-        // Qt names the paper to CUPS in millimetres ("media") but writes the page in whole
-        // points. CUPS then fits the one into the other, and the printer's filters scale and
-        // shift every edge by a fraction of a dot: bars print a dot too wide and do not scan.
-        // The paper named in the same whole points as the page keeps the drawing on the dots.
-        const QSize points = size.sizePoints();
-        QStringList options = FPrinter->printEngine()->property(kCupsOptions).toStringList();
-        options << QStringLiteral("PageSize")
-                << QStringLiteral("Custom.%1x%2").arg(points.width()).arg(points.height());
-        FPrinter->printEngine()->setProperty(kCupsOptions, options);
-    }
+    // Qt names the paper to CUPS in millimetres ("media") but writes the page in whole
+    // points. CUPS then fits the one into the other, and the printer's filters scale and
+    // shift every edge by a fraction of a dot: bars print a dot too wide and do not scan.
+    // The paper named in the same whole points as the page keeps the drawing on the dots.
+    const QSize points = size.sizePoints();
+    FPageSizeOption = QStringLiteral("Custom.%1x%2").arg(points.width()).arg(points.height()).toUtf8();
 }
 
 void TQtPrintDevice::SetManualFeed()
@@ -120,30 +119,67 @@ void TQtPrintDevice::SetManualFeed()
 
 void TQtPrintDevice::SetTitle(const QString &title)
 {
+    FTitle = title;
     FPrinter->setDocName(title);
     FPrinter->setCreator(QStringLiteral("Brindomex"));
 }
 
 void TQtPrintDevice::SetCopies(int copies)
 {
-    FPrinter->setCopyCount(copies);
+    FCopies = std::max(copies, 1);
 }
 
 int TQtPrintDevice::Copies() const
 {
-    return FPrinter->copyCount();
+    return FCopies;
 }
 
 bool TQtPrintDevice::SupportsMultipleCopies() const
 {
-    return FPrinter->supportsMultipleCopies();
+    return FMakesCopies;
+}
+
+TCupsOptions TQtPrintDevice::JobOptions() const
+{
+    TCupsOptions options;
+    options.append({QByteArrayLiteral("media"), FPrinter->pageLayout().pageSize().key().toUtf8()});
+    if (!FPageSizeOption.isEmpty())
+        options.append({QByteArrayLiteral("PageSize"), FPageSizeOption});
+    if (FCopies > 1) {
+        // A record's copies belong together (three labels for one carton): each page comes
+        // out its copies in a row, not the whole job once and then again.
+        options.append({QByteArrayLiteral("copies"), QByteArray::number(FCopies)});
+        options.append({QByteArrayLiteral("Collate"), QByteArrayLiteral("False")});
+    }
+    // A label roll has one side.
+    options.append({QByteArrayLiteral("sides"), QByteArrayLiteral("one-sided")});
+    return options;
 }
 
 QPainter &TQtPrintDevice::BeginDoc()
 {
+    if (!FQueue.isEmpty()) {
+        // A queue that is gone or rejects jobs refuses the run before a label is drawn; EndDoc
+        // still learns the answer for the job itself.
+        TCupsQueueState state;
+        {
+            QMutexLocker lock(&gCupsLock);
+            state = CupsQueueState(FQueue);
+        }
+        if (state != TCupsQueueState::Ready)
+            throw EAppError(CupsQueueStateMessage(FQueue, state));
+        FSpool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/brindomex-job-XXXXXX.pdf"));
+        if (!FSpool->open()) {
+            FSpool.reset();
+            throw EAppError(TPrintDeviceTexts::Current().sMsgJobCannotStart.arg(PrinterName()));
+        }
+        FPrinter->setOutputFileName(FSpool->fileName());
+    }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(FPrinter.get()))
+    if (!painter->begin(FPrinter.get())) {
+        FSpool.reset();
         throw EAppError(TPrintDeviceTexts::Current().sMsgJobCannotStart.arg(PrinterName()));
+    }
     // Qt's PDF output would store pictures as JPEG: barcodes drawn as images must reach the
     // printer without compression artefacts.
     painter->setRenderHint(QPainter::LosslessImageRendering);
@@ -154,6 +190,7 @@ QPainter &TQtPrintDevice::BeginDoc()
     if (!recordPainter->begin(recorder.get())) {
         FPrinter->abort();
         painter->end();
+        FSpool.reset();
         throw EAppError(TPrintDeviceTexts::Current().sMsgJobCannotStart.arg(PrinterName()));
     }
     recordPainter->setRenderHint(QPainter::LosslessImageRendering);
@@ -201,8 +238,12 @@ void TQtPrintDevice::EndDoc()
 {
     if (!FPainter)
         return;
+    // However the job ends, our copy of it goes: CUPS keeps its own.
+    const std::unique_ptr<QTemporaryFile> spool = std::move(FSpool);
     if (!StopWriting(true))
         throw EAppError(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(PrinterName()));
+    if (spool)
+        SubmitCupsJob(FQueue, FTitle, spool->fileName(), JobOptions());
 }
 
 void TQtPrintDevice::Abort()
@@ -210,6 +251,7 @@ void TQtPrintDevice::Abort()
     if (!FPainter)
         return;
     StopWriting(false);
+    FSpool.reset();
 }
 
 QStringList TCupsPrintSystem::PrinterNames() const

@@ -1,12 +1,18 @@
 #pragma once
 // Print devices over QPrinter: a CUPS printer, or a PDF file written by Qt itself (tools and
 // benchmarks that want a real print job without a print server).
+//
+// For a CUPS printer Qt writes the job as a PDF file of ours, which the device hands to CUPS
+// itself (CupsJob.h) when the job ends: that is how it learns whether CUPS took the job, and
+// how it asks for the copies of each page to come out together.
 #include <QString>
 #include <memory>
 
+#include "platform/print/CupsJob.h"
 #include "platform/print/PrintDevice.h"
 
 class QPrinter;
+class QTemporaryFile;
 class TPageRecorder;
 class TPageWriter;
 
@@ -43,8 +49,20 @@ private:
     // Ends the job: with `finish` every page drawn is written and the job sent, else the
     // job is dropped. False when a page could not be written (the job is dropped then too).
     bool StopWriting(bool finish);
+    // The options of the CUPS job: the paper, the copies, one side.
+    TCupsOptions JobOptions() const;
 
     std::unique_ptr<QPrinter> FPrinter;
+    // The CUPS queue the job goes to; empty for a PDF file.
+    QString FQueue;
+    QString FTitle;
+    int FCopies = 1;
+    // Whether the queue's driver makes a job's copies (CupsQueueMakesCopies).
+    bool FMakesCopies = false;
+    // The paper named to CUPS in the page's own whole points (see SetUserPaper).
+    QByteArray FPageSizeOption;
+    // The PDF file Qt writes the job into until it is handed to CUPS.
+    std::unique_ptr<QTemporaryFile> FSpool;
     // The printer's own painter, which the writer plays the pages onto.
     std::unique_ptr<QPainter> FPainter;
     // What the caller draws on: a stand-in for the printer, taken page by page.

@@ -34,9 +34,10 @@ TEST_F(SearchCups, TheMatchedRecordPrintsInItsCopies)
 
     const QString pdf = WaitForPdf(title);
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF for " << title.toStdString() << " in " << CupsOutputDir().toStdString();
-    // One label a page: CUPS makes the second copy of the one page the program sent.
+    // One label a page, whose copies the PDF queue's driver does not make: the program sends
+    // both, one after the other.
     EXPECT_EQ(PdfPageCount(ToolOutput(QStringLiteral("pdfinfo"), {pdf})), 2);
-    EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"bravo K-200"}));
+    EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"bravo K-200", "bravo K-200"}));
 }
 
 } // namespace

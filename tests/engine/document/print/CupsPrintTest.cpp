@@ -15,6 +15,7 @@
 #include "tests/engine/document/print/PrintTestItems.h"
 #include "tests/support/CupsTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ZplTestSupport.h"
 
 namespace {
 
@@ -132,4 +133,41 @@ TEST_F(CupsPrint, QuarterTurnedLabelFeedsTheTurnedPaper)
     EXPECT_NEAR(PdfPageSize(info).Width, 50, 0.5);
     EXPECT_NEAR(PdfPageSize(info).Height, 100, 0.5);
     EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"turned"}));
+}
+
+TEST_F(CupsPrint, EachRecordsCopiesComeOutTogether)
+{
+    // A page of one label: the printer is asked for the copies. A record's copies belong
+    // together on a roll (three labels for one carton), so the job reads record 1, record 1,
+    // record 2, record 2. The PDF queue's driver makes no copies itself: the run draws them,
+    // and what CUPS was given is what comes out.
+    AddRecords(2);
+    AddText(QStringLiteral("[#(Field1)#] R[#<RepeatIdx>#]"), 1, 4, 49, 20);
+    doc.Print(2, 2, true, cups);
+
+    const QString pdf = WaitForPdf(title);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(PdfPageCount(ToolOutput(QStringLiteral("pdfinfo"), {pdf})), 4);
+    EXPECT_EQ(PageTexts(SpooledDocument(pdf)), QStringList({"rec1 R1", "rec1 R2", "rec2 R1", "rec2 R2"}));
+}
+
+TEST_F(CupsPrint, ALabelPrinterMakesEachLabelsCopiesInARow)
+{
+    // The Zebra driver makes copies itself: each label's format asks the printer for all of its
+    // copies (^PQ), so they come out in a row, never the whole run once and then again.
+    ASSERT_TRUE(cups.PrinterNames().contains(ZplQueueName(203))) << "run scripts/start-cups";
+    TRawSocketPrinter printer;
+    ASSERT_TRUE(printer.Listen(ZplQueuePort(203)));
+    doc.FPrinterName = ZplQueueName(203);
+    AddRecords(2);
+    AddText(QStringLiteral("[#(Field1)#]"), 1, 4, 49, 20);
+    doc.Print(3, 2, true, cups);
+    const QByteArray zpl = printer.ReceiveJob();
+    ASSERT_FALSE(zpl.isEmpty());
+    EXPECT_EQ(DecodeZplGraphics(zpl).size(), 2u);
+    const QRegularExpression quantity(QStringLiteral("\\^PQ(\\d+)"));
+    QStringList copies;
+    for (auto it = quantity.globalMatch(QString::fromLatin1(zpl)); it.hasNext();)
+        copies << it.next().captured(1);
+    EXPECT_EQ(copies, QStringList({"3", "3"})) << zpl.left(400).toStdString();
 }
