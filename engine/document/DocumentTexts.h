@@ -25,7 +25,8 @@ struct TDocumentTexts {
     QString sMsgAllRecordsPrinted = QStringLiteral("数据已全部打印完成");
     // %1 the row's number in the SQL query, %2 its key ("id=3"), %3 the database's reason.
     QString sMsgWriteBackFailed = QStringLiteral("第 %1 行（%2）回写数据库失败：%3");
-    // %1 why the run's job was not printed: nothing of it counts.
+    // %1 why the run stopped before a label it had drawn was counted: its job is not sent, and
+    // nothing of it counts.
     QString sMsgNothingCounted = QStringLiteral("%1（没有标签被打印或计数）");
     // %1 why the run stopped, %2 the record it stopped at, %3 the records of the run.
     QString sMsgRunStoppedAt = QStringLiteral("%1（打印在第 %2 笔记录处停止，共 %3 笔；之前的记录已打印并计数）");

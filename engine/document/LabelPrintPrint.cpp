@@ -426,9 +426,10 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
 
     // A job holding a label that is not counted, or one the printer dropped, is not sent, and
     // a job the print system refuses is not printed: either way the run counts nothing, and
-    // its write-backs are rolled back as the scope ends.
+    // its write-backs are rolled back as the scope ends. The printer's own message says that
+    // nothing printed; a stop of the run's own is told so.
     const TDocumentTexts texts = TDocumentTexts::Current();
-    const auto countNothing = [&](std::exception_ptr why) {
+    const auto countNothing = [&](std::exception_ptr why, bool printersWord) {
         try {
             device->Abort();
         } catch (...) {
@@ -439,14 +440,18 @@ void TLabelPrint::Print(int CntRepeat, int CntRecord, bool IsUseSystemCopy, TPri
             UpdateTextSize();
         } catch (...) {
         }
+        if (printersWord)
+            std::rethrow_exception(why);
         RethrowWrapped(why, [&texts](const QString &message) { return texts.sMsgNothingCounted.arg(message); });
     };
-    if (stop && (run.Uncounted || jobDropped))
-        countNothing(stop);
+    if (stop && jobDropped)
+        countNothing(stop, true);
+    if (stop && run.Uncounted)
+        countNothing(stop, false);
     try {
         device->EndDoc();
     } catch (...) {
-        countNothing(std::current_exception());
+        countNothing(std::current_exception(), true);
     }
     PrintedLabels = run.Printed;
     if (writeBack) {

@@ -3,7 +3,6 @@
 // print system shows it, and the message a run on one of them raises.
 #include <QString>
 
-#include "engine/document/DocumentTexts.h"
 #include "platform/print/PrintDeviceTexts.h"
 #include "platform/print/RecordingPrintDevice.h"
 
@@ -24,13 +23,11 @@ inline void AddFailingPrinters(TRecordingPrintSystem &printers, int dpi = 100, b
     printers.AddPrinter({QStringLiteral("Refusing"), {}, dpi, copies, true});
     printers.SetFaults(QStringLiteral("Refusing"), {0, JobRefusal()});
 }
-// What a run on one of them raises: its job counted nothing, and why.
+// What a run on one of them raises: the printer's own word.
 inline QString NotPrintedMessage(const QString &printer)
 {
-    const QString why = printer == QLatin1String("Refusing")
-                            ? JobRefusal()
-                            : TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(printer);
-    return TDocumentTexts::Current().sMsgNothingCounted.arg(why);
+    return printer == QLatin1String("Refusing") ? JobRefusal()
+                                                : TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(printer);
 }
 
 } // namespace brxtest

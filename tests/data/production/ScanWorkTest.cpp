@@ -5,7 +5,6 @@
 
 #include "data/production/ScanTexts.h"
 #include "data/production/ScanWork.h"
-#include "engine/document/DocumentTexts.h"
 #include "platform/AppError.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/ScanTestSupport.h"
@@ -162,7 +161,7 @@ TEST(ScanWork, AJobNotPrintedIsNotWrittenAsScanned)
     TScanWork work(set, label.doc, [&reports](const QString &message) { reports << message; });
     work.Start();
     work.Submit(QStringLiteral("A1"));
-    EXPECT_EQ(reports, QStringList{TDocumentTexts::Current().sMsgNothingCounted.arg(refusal)});
+    EXPECT_EQ(reports, QStringList{refusal});
     EXPECT_FALSE(QFile::exists(log));
     EXPECT_EQ(serial->ValueCur, QStringLiteral("1"));
     EXPECT_EQ(printers->LastJob()->PrintedPages(), 0u);

@@ -143,19 +143,12 @@ TEST(PrintCommands, AStopSavesWhatPrintedAndAJobNotPrintedSavesNothing)
          2,
          false,
          false,
-         texts.sMsgNothingCounted.arg(TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(QStringLiteral("Recorder"))),
+         TPrintDeviceTexts::Current().sMsgCannotNewPage.arg(QStringLiteral("Recorder")),
          QStringLiteral("00001"),
          {0, 0, 0}},
-        {"the print system refuses the job",
-         -1,
-         0,
-         true,
-         false,
-         texts.sMsgNothingCounted.arg(refusal),
-         QStringLiteral("00001"),
-         {0, 0, 0}},
-        {"the record table window prints, the print system refuses the job", -1, 0, true, true,
-         texts.sMsgNothingCounted.arg(refusal), QStringLiteral("00001"), QList<int>{0, 0, 0}},
+        {"the print system refuses the job", -1, 0, true, false, refusal, QStringLiteral("00001"), {0, 0, 0}},
+        {"the record table window prints, the print system refuses the job", -1, 0, true, true, refusal,
+         QStringLiteral("00001"), QList<int>{0, 0, 0}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -318,9 +311,7 @@ TEST(PrintCommands, PreviewSavesOnlyAfterItPrinted)
             return counts(dialog);
         };
         window.ActionPreview->trigger();
-        EXPECT_EQ(reports.messages,
-                  c.refuses ? QStringList{TDocumentTexts::Current().sMsgNothingCounted.arg(refusal)} : QStringList())
-            << c.id;
+        EXPECT_EQ(reports.messages, c.refuses ? QStringList{refusal} : QStringList()) << c.id;
         EXPECT_EQ(runner.shown, QStringList({QStringLiteral("TFmPrintCountData"), QStringLiteral("TFmPreview")}))
             << c.id;
         EXPECT_EQ(QFileInfo::exists(window.FileName()), !c.saved.isEmpty()) << c.id;
