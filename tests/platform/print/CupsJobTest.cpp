@@ -3,74 +3,19 @@
 // asked of a driver only where they are sure to come out. Each test that changes
 // a queue's state makes a queue of its own (a cups-pdf queue, as BrindomexPDF is) and deletes
 // it afterwards, so the shared queues and the other tests printing on them are not touched.
-#include <QCoreApplication>
 #include <QPainter>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include "platform/AppError.h"
 #include "platform/print/QtPrintDevice.h"
+#include "tests/support/CupsQueue.h"
 
 namespace {
 
-// Runs a CUPS command-line tool; its standard output, or a failure naming what it printed.
-QString Tool(const QString &program, const QStringList &args, bool *ok = nullptr)
-{
-    QProcess process;
-    process.start(program, args);
-    const bool ended = process.waitForFinished(30000);
-    const bool success = ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (ok)
-        *ok = success;
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
-QString UniqueName(const char *prefix)
-{
-    return QString::fromLatin1(prefix) + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('x') +
-           QString::number(QRandomGenerator::global()->generate() % 1000000);
-}
-
-// A cups-pdf queue of the test's own, deleted when the test ends (with any job it holds).
-class TOwnQueue {
-public:
-    TOwnQueue() : FName(UniqueName("BrxJobTest"))
-    {
-        bool ok = false;
-        const QString out = Tool(QStringLiteral("lpadmin"),
-                                 {QStringLiteral("-p"), FName, QStringLiteral("-E"), QStringLiteral("-v"),
-                                  QStringLiteral("cups-pdf:/brindomex"), QStringLiteral("-P"),
-                                  QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")},
-                                 &ok);
-        EXPECT_TRUE(ok) << "lpadmin: " << out.toStdString() << " (scripts/start-services starts CUPS)";
-    }
-    ~TOwnQueue()
-    {
-        Tool(QStringLiteral("cancel"), {QStringLiteral("-a"), FName});
-        Tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), FName});
-    }
-    const QString &Name() const { return FName; }
-    void Run(const char *tool) const
-    {
-        bool ok = false;
-        const QString out = Tool(QString::fromLatin1(tool), {FName}, &ok);
-        ASSERT_TRUE(ok) << tool << ": " << out.toStdString();
-    }
-    // The jobs CUPS holds for the queue, as lpstat lists them (none once the queue is gone).
-    QString Jobs() const
-    {
-        QStringList ours;
-        for (const QString &line : Tool(QStringLiteral("lpstat"), {QStringLiteral("-o")}).split(QLatin1Char('\n')))
-            if (line.startsWith(FName + QLatin1Char('-')))
-                ours << line;
-        return ours.join(QLatin1Char('\n'));
-    }
-
-private:
-    QString FName;
-};
+using brxtest::Tool;
+using brxtest::TOwnQueue;
+using brxtest::UniqueName;
 
 // A started job of one drawn page on `queue`.
 std::unique_ptr<TPrintDevice> StartedJob(const QString &queue, const QString &title)
