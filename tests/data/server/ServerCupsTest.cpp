@@ -1,6 +1,6 @@
 // A request printed through a real CUPS: the queue BrindomexPDF (scripts/start-cups) turns
 // the job into a PDF; poppler's tools count its pages and render them, and zxing-cpp reads
-// each page's barcode. A missing queue is a failure.
+// each page's barcode. A missing queue is a failure. Queues of the test's own refuse jobs.
 #define ZX_USE_UTF8 1
 #include <QDir>
 #include <QImage>
@@ -12,6 +12,7 @@
 #include "engine/render/HelperPrint.h"
 #include "platform/print/QtPrintDevice.h"
 #include "tests/data/server/ServerTestSupport.h"
+#include "tests/support/CupsQueue.h"
 #include "tests/support/CupsTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ZxingTestSupport.h"
@@ -65,4 +66,30 @@ TEST(PrintServerCups, PrintsThroughTheQueueAndSavesTheProgress)
     for (const QString &page : pages)
         decoded << Decode(QImage(server.Dir() + QLatin1Char('/') + page));
     EXPECT_EQ(decoded, QStringList({"000077", "000078", "000079"}));
+}
+
+// A queue of the test's own that rejects jobs, or is deleted while a long run is drawn: the
+// answer is NG with the queue's message, and the label file keeps its serial number and
+// parameters, since nothing printed.
+TEST(PrintServerCups, AQueueThatRejectsOrGoesAnswersNgAndWritesNothing)
+{
+    // Deleted as the 100th of 3000 labels starts.
+    for (const bool reject : {true, false}) {
+        brxtest::TRefusingQueue queue(reject, 100);
+        SCOPED_TRACE(queue.Id());
+        TPrintServerOptions options;
+        options.Printers = queue.Printers();
+        TServerHarness server(brxtest::FreshDir(QStringLiteral("server-cups-refused")), options);
+        const QString path = server.File(QStringLiteral("refused.qzd"));
+        WriteLabel(path, {.SNCur = QStringLiteral("51"), .Paras = {"Lot=A"}});
+        const QByteArray before = brxtest::ReadAll(path);
+        const QString request =
+            QStringLiteral("{\"FILE_NAME\":\"%1\",\"PRINTER_NAME\":\"%2\",\"PRINT_COUNT\":3000,\"P_Lot\":\"B9\"}")
+                .arg(path, queue.Name());
+        EXPECT_EQ(QString::fromUtf8(server.Ask(request.toUtf8())).toStdString(),
+                  (QStringLiteral("NG,") + queue.Message()).toStdString());
+        EXPECT_TRUE(brxtest::ReadAll(path) == before) << "the file was written";
+        EXPECT_EQ(SavedSN(path), QStringLiteral("51"));
+        EXPECT_TRUE(queue.Jobs().trimmed().isEmpty()) << queue.Jobs().toStdString();
+    }
 }

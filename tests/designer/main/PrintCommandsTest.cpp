@@ -1,5 +1,6 @@
 // Printing from the main window: saving around the run, the print-quantity dialog, what the
-// print loop is told, and the serial-number progress kept when the printer fails half-way.
+// print loop is told, the serial-number progress kept when a run stops half-way, and nothing
+// kept of a job the printer or CUPS did not take.
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QSpinBox>
@@ -15,9 +16,12 @@
 #include "engine/foundation/GLang.h"
 #include "engine/items/LabelItemFactory.h"
 #include "engine/table/DmBar.h"
+#include "platform/print/CupsJob.h"
 #include "platform/print/PrintDeviceTexts.h"
+#include "platform/print/QtPrintDevice.h"
 #include "tests/designer/main/MainHarness.h"
 #include "tests/designer/main/PrintHarness.h"
+#include "tests/support/CupsQueue.h"
 #include <QAction>
 
 using namespace brxtest;
@@ -322,5 +326,79 @@ TEST(PrintCommands, PreviewSavesOnlyAfterItPrinted)
         EXPECT_EQ(window.aLabelPrint()->FindSN(QStringLiteral("S"))->ValueCur,
                   c.saved.isEmpty() ? QStringLiteral("00001") : c.saved)
             << c.id;
+    }
+}
+
+// The same through the real CUPS, on a queue of the test's own that rejects jobs from the start,
+// is set to reject them or is deleted while the run draws its second page: whichever window
+// printed, the message names the queue, and the file, the serial number and the record table's
+// print counts stay as they were.
+TEST(PrintCommands, AQueueThatDoesNotTakeTheJobSavesNothing)
+{
+    const struct {
+        const char *id;
+        bool preview, recordWindow;
+        const char *before; // run on the queue before printing
+        const char *midway; // run on the queue as the second page starts
+        bool deleteMidway;  // the queue is deleted as the second page starts
+        TCupsQueueState refusal;
+    } cases[] = {
+        {"print, rejecting from the start", false, false, "cupsreject", nullptr, false, TCupsQueueState::NotAccepting},
+        {"print, set to reject during the run", false, false, nullptr, "cupsreject", false,
+         TCupsQueueState::NotAccepting},
+        {"preview's print, deleted during the run", true, false, nullptr, nullptr, true, TCupsQueueState::NotInstalled},
+        {"record table window open, set to reject during the run", false, true, nullptr, "cupsreject", false,
+         TCupsQueueState::NotAccepting},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TProgramGlobals globals(QStringLiteral("print-cups-refused"));
+        TOwnQueue queue;
+        if (c.before)
+            queue.Run(c.before);
+        TScopedPrintSystem scope(
+            std::make_shared<THookedPrintSystem>(std::make_shared<TCupsPrintSystem>(), [&](int page) {
+                if (page == 2 && c.midway)
+                    queue.Run(c.midway);
+                if (page == 2 && c.deleteMidway)
+                    Tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue.Name()});
+            }));
+        TScriptedRunner runner;
+        TScopedDialogRunner runnerScope(runner);
+        TReports reports;
+        TFmMainDesign window{QString()};
+        TLabelPrint &doc = *window.aLabelPrint();
+        UseSerialNumber(doc, QStringLiteral("00001"));
+        doc.FPrinterName = queue.Name();
+        doc.FItems.front()->SetText(QStringLiteral("[#(Field1)#] [#&S&#]"));
+        TRecordTable &table = globals.module->qrData;
+        for (int i = 1; i <= 3; ++i) {
+            table.Append();
+            table.SetValue(QStringLiteral("field1"), QStringLiteral("r%1").arg(i));
+            table.Post();
+        }
+        table.First();
+        if (c.recordWindow)
+            window.ActionData->trigger();
+        window.ActionSaveExecute();
+        const QByteArray before = ReadAll(window.FileName());
+        const auto counts = AnswerCounts(3, 1);
+        runner.onExec = [&](QDialog &dialog) {
+            if (auto *preview = qobject_cast<TFmPreview *>(&dialog)) {
+                preview->Action_Print->trigger();
+                return preview->result();
+            }
+            return counts(dialog);
+        };
+        (c.preview ? window.ActionPreview : window.ActionPrint)->trigger();
+        EXPECT_EQ(reports.messages, QStringList{CupsQueueStateMessage(queue.Name(), c.refusal)});
+        EXPECT_EQ(SavedSerial(window.FileName()), QStringLiteral("00001"));
+        if (!c.recordWindow) {
+            EXPECT_TRUE(ReadAll(window.FileName()) == before) << "the file was written";
+        }
+        EXPECT_EQ(doc.FindSN(QStringLiteral("S"))->ValueCur, QStringLiteral("00001"));
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(table.ValueAt(row, TdmBar::kPrintCnt).toInt(), 0) << row;
+        EXPECT_TRUE(queue.Jobs().trimmed().isEmpty()) << queue.Jobs().toStdString();
     }
 }
