@@ -7,8 +7,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
+#include <limits>
+
+#include "designer/base/NumberEntryTexts.h"
+#include "platform/AppError.h"
 
 namespace {
 
@@ -46,12 +52,12 @@ bool RefusesTyped(const TNumericEdit &edit, const QKeyEvent &event)
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
     if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
         return false;
-    const int caret = CaretOf(edit);
+    QString typed;
     for (const QChar c : event.text()) {
-        if (c.isPrint() && !edit.Accepts(edit.text(), caret, c))
-            return true;
+        if (c.isPrint())
+            typed += c;
     }
-    return false;
+    return !typed.isEmpty() && !edit.TakesTyped(typed);
 }
 
 } // namespace
@@ -79,6 +85,19 @@ bool IsOneNumber(const QString &text, TNumberForm form)
     return at == number.size();
 }
 
+std::optional<qint64> WholeNumberIn(const QString &text)
+{
+    const QString number = text.trimmed();
+    if (!IsOneNumber(number, {true, false}))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = number.toLongLong(&ok);
+    if (ok)
+        return value;
+    return number.startsWith(QLatin1Char('-')) ? std::numeric_limits<qint64>::min()
+                                               : std::numeric_limits<qint64>::max();
+}
+
 bool TNumericEdit::TakesAt(QString text, int caret, const QString &inserted) const
 {
     if (text.size() + inserted.size() > maxLength())
@@ -91,9 +110,16 @@ bool TNumericEdit::TakesAt(QString text, int caret, const QString &inserted) con
     return true;
 }
 
+bool TNumericEdit::TakesTyped(const QString &typed) const
+{
+    // The selection goes as the first character comes: "0.5" typed over a selected "0" is
+    // judged as "0.5" typed into an empty entry, never as ".5" after a "0" that stays.
+    return TakesAt(TextWithoutSelection(*this), CaretOf(*this), typed);
+}
+
 bool TNumericEdit::TakesPaste(const QString &pasted) const
 {
-    return IsOneNumber(pasted, Form()) && TakesAt(TextWithoutSelection(*this), CaretOf(*this), pasted.trimmed());
+    return IsOneNumber(pasted, Form()) && TakesTyped(pasted.trimmed());
 }
 
 bool TNumericEdit::PasteWhole(const QString &pasted)
@@ -178,8 +204,7 @@ void TNumericEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     const QString commit = event->commitString();
     // One character is typing, and is filtered as typed; more come at once, as a paste does.
-    const bool taken =
-        commit.size() == 1 ? Accepts(TextWithoutSelection(*this), CaretOf(*this), commit.front()) : TakesPaste(commit);
+    const bool taken = commit.size() == 1 ? TakesTyped(commit) : TakesPaste(commit);
     if (commit.size() <= 1 && (commit.isEmpty() || taken)) {
         QLineEdit::inputMethodEvent(event);
         return;
@@ -213,16 +238,94 @@ bool TVecIntegerEdit::Accepts(const QString &text, int caret, QChar typed) const
 
 TWholeSpinBox::TWholeSpinBox(QWidget *parent) : QSpinBox(parent)
 {
+    setKeyboardTracking(false);
+}
+
+int TWholeSpinBox::TypedMaximum() const
+{
+    return FTypedMaximum ? std::min(*FTypedMaximum, maximum()) : maximum();
+}
+
+void TWholeSpinBox::ShowHeld(int value)
+{
+    if (value > maximum()) {
+        FTypedMaximum = TypedMaximum();
+        setMaximum(value);
+    }
+    setValue(value);
 }
 
 QValidator::State TWholeSpinBox::validate(QString &input, int &pos) const
 {
     const QString number = input.trimmed();
     const bool isSigned = minimum() < 0;
-    const bool started = number.isEmpty() || (isSigned && number == QLatin1String("-"));
-    if (!started && !IsOneNumber(number, {isSigned, false}))
+    if (number.isEmpty() || (isSigned && number == QLatin1String("-")))
+        return QValidator::Intermediate;
+    if (!IsOneNumber(number, {isSigned, false}))
         return QValidator::Invalid;
+    // The value the box holds stands as it is, also past what a user may type.
+    if (number == textFromValue(value()))
+        return QValidator::Acceptable;
+    // Outside the range the number stays as typed, for the commit to refuse.
+    const qint64 typed = WholeNumberIn(number).value_or(0);
+    if (typed < minimum() || typed > TypedMaximum())
+        return QValidator::Intermediate;
     return QSpinBox::validate(input, pos);
+}
+
+void TWholeSpinBox::keyPressEvent(QKeyEvent *event)
+{
+    // Enter on a number the box does not take goes on to the window with the number shown:
+    // QAbstractSpinBox would first put the held value back, and the window would commit that.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !hasAcceptableInput()) {
+        event->ignore();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void TWholeSpinBox::KeepTyped(const std::function<void()> &handler)
+{
+    if (hasAcceptableInput()) {
+        handler();
+        return;
+    }
+    // Left with a number it does not take, the box keeps showing it where QAbstractSpinBox
+    // would quietly put the held value back: the commit refuses it, and says why.
+    const QString typed = lineEdit()->text();
+    handler();
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(typed);
+}
+
+void TWholeSpinBox::focusOutEvent(QFocusEvent *event)
+{
+    KeepTyped([this, event] { QSpinBox::focusOutEvent(event); });
+}
+
+void TWholeSpinBox::changeEvent(QEvent *event)
+{
+    // Also when the window is no longer the active one (a menu, a message, another window).
+    KeepTyped([this, event] { QSpinBox::changeEvent(event); });
+}
+
+void TWholeSpinBox::GoBack()
+{
+    setValue(value());
+    setFocus();
+    selectAll();
+}
+
+int TWholeSpinBox::Committed(const QString &caption)
+{
+    if (hasAcceptableInput()) {
+        interpretText();
+        return value();
+    }
+    GoBack();
+    throw EAppError(TNumberEntryTexts::Current().sMsgCountRange.arg(caption, QString::number(minimum()),
+                                                                    QString::number(TypedMaximum())));
 }
 
 TNumericEdit::TNumericEdit(const QString &widestValue, QWidget *parent) : QLineEdit(parent), FWidestValue(widestValue)

@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <functional>
+#include <optional>
 
 // What a number entry holds: digits, a leading "-" where it takes a sign, and one decimal
 // separator between digits where it takes decimals ("." or ",", whatever the locale: the
@@ -27,6 +29,10 @@ struct TNumberForm {
 
 // Whether `text`, blanks and line breaks around it aside, is one number in `form`.
 bool IsOneNumber(const QString &text, TNumberForm form);
+// The whole number `text` shows, blanks aside: nothing when it shows none ("", "-", "2.5").
+// A number too large to hold is the largest (or least) there is, past every range, so that
+// it is refused as too large rather than read as some other number.
+std::optional<qint64> WholeNumberIn(const QString &text);
 
 // The width `edit` needs to show `text` whole: the text, QLineEdit's margins beside it, the
 // caret and the style's frame.
@@ -53,6 +59,10 @@ public:
     virtual TNumberForm Form() const = 0;
     // Whether `typed` may be inserted into `text` with the caret at `caret`.
     virtual bool Accepts(const QString &text, int caret, QChar typed) const = 0;
+    // Whether the characters `typed` go in where the selection or the cursor is: each is
+    // judged against the text it would make, the selection replaced, as any text field
+    // replaces it. A paste is judged the same way.
+    bool TakesTyped(const QString &typed) const;
     // Whether `pasted` goes in where the selection or the cursor is: it is one number in the
     // entry's form, and typing it there would take every character of it (no second "-" or
     // separator, no sign after the first place). Blanks and line breaks around it are left out.
@@ -86,7 +96,6 @@ public:
     explicit TVecCurrenceEdit(QWidget *parent = nullptr);
     TVecCurrenceEdit(const QString &text, QWidget *parent) : TVecCurrenceEdit(parent) { setText(text); }
     TNumberForm Form() const override { return {true, true}; }
-    // The caret is the selection's start; the selected text is not taken into account.
     bool Accepts(const QString &text, int caret, QChar typed) const override;
 };
 
@@ -111,9 +120,41 @@ private:
 // below 0, blanks around the number aside. A group separator ("1,200") is refused rather than
 // read as a thousands mark: the comma is a decimal separator to the other entries. What the
 // validator refuses QLineEdit refuses whole, typed or pasted.
+//
+// No keystroke is dropped for a limit: QSpinBox drops the digit that takes a number past the
+// maximum ("150000" typed where 100000 is the most shows 15000). Here a number outside the
+// range is shown as typed, also once the box is left or Enter has gone on to the window, and
+// the window's commit refuses it through Committed, with the range, the box going back to the
+// value it holds. That value is what was last committed: typing changes it on Enter or on
+// leaving the box, not with every keystroke, so going back finds the value from before.
 class TWholeSpinBox : public QSpinBox {
     Q_OBJECT
 public:
     explicit TWholeSpinBox(QWidget *parent = nullptr);
+    // Shows a value the program holds (a count a file gives, the records "print all" found):
+    // past the maximum the box reaches as far as the value, shown and kept whole until the
+    // user types over it, while a user still types no more than the maximum it had.
+    void ShowHeld(int value);
+    // The most a user may type.
+    int TypedMaximum() const;
+    // The whole number the box shows, as typed (WholeNumberIn).
+    std::optional<qint64> Shown() const { return WholeNumberIn(text()); }
+    // The value for a commit: the number shown, when the box takes it (within the range, or
+    // the value it holds). Otherwise the box goes back and EAppError says that `caption` must
+    // be a whole number from the least to the most that may be typed.
+    int Committed(const QString &caption);
+    // Takes back what was typed: the box shows the value it holds, with the focus and its text
+    // selected, so the user reads a refusal beside it.
+    void GoBack();
     QValidator::State validate(QString &input, int &pos) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Runs QAbstractSpinBox's own `handler`, the text the box shows staying as typed.
+    void KeepTyped(const std::function<void()> &handler);
+    std::optional<int> FTypedMaximum;
 };

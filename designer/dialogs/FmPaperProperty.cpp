@@ -36,15 +36,32 @@
 namespace {
 
 constexpr QSize kPreviewArea(260, 260);
+// The resolution of a blank entry, or of one that shows no whole number.
+constexpr int kDpiOfNoNumber = 200;
 
 bool ChineseNames()
 {
     return !gSet || gSet->Language == QLatin1String("CHINESE");
 }
 
+// 0 when the text is no number ("", "-"); a number too large to hold is the largest (or
+// least) there is, so that it is refused as too large rather than taken as 0.
 TFixed ReadMm(const QLineEdit *edit)
 {
-    return StrToFixed(edit->text()); // 0 when the text does not parse
+    bool ok = false;
+    const TFixed value = StrToFixed(edit->text(), &ok);
+    if (ok || !IsOneNumber(edit->text(), {true, true}))
+        return value;
+    return edit->text().trimmed().startsWith(QLatin1Char('-')) ? TFixed::FromRaw(std::numeric_limits<qint64>::min())
+                                                               : TFixed::FromRaw(std::numeric_limits<qint64>::max());
+}
+
+// A count as typed, 0 when it is none, within what an int holds (a larger one is past every
+// range all the same).
+int ReadCount(const TWholeSpinBox *box)
+{
+    return int(
+        std::clamp<qint64>(box->Shown().value_or(0), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ShowMm(QLineEdit *edit, TFixed value)
@@ -66,6 +83,15 @@ const struct {
     {&TFmPaperProperty::edtTop, &TPageValues::Top, &TLabelPrint::FTop},
     {&TFmPaperProperty::edtColumnMargin, &TPageValues::ColumnMargin, &TLabelPrint::FColumnMargin},
     {&TFmPaperProperty::edtRowMargin, &TPageValues::RowMargin, &TLabelPrint::FRowMargin},
+};
+
+// The two counts: the spin box and the page value each stands for.
+const struct {
+    TWholeSpinBox *TFmPaperProperty::*box;
+    int TPageValues::*value;
+} kCounts[] = {
+    {&TFmPaperProperty::edtColumnCount, &TPageValues::ColumnCount},
+    {&TFmPaperProperty::edtRowCount, &TPageValues::RowCount},
 };
 
 TPageValues PageOf(const TLabelPrint &doc)
@@ -98,10 +124,34 @@ TPageValues PageOf(const TPaperTemplate &t)
 
 void TFmPaperProperty::ShowPage(const TPageValues &values)
 {
-    for (const auto &length : kLengths)
+    for (const auto &length : kLengths) {
         ShowMm(this->*length.edit, values.*length.value);
-    edtColumnCount->setValue(values.ColumnCount);
-    edtRowCount->setValue(values.RowCount);
+        FShown.*length.value = values.*length.value;
+    }
+    for (const auto &count : kCounts) {
+        (this->*count.box)->setValue(values.*count.value);
+        FShown.*count.value = values.*count.value;
+    }
+}
+
+void TFmPaperProperty::ShowDpi(int dpi)
+{
+    edtDPI->setText(QString::number(dpi));
+    FShown.DPI = dpi;
+}
+
+void TFmPaperProperty::ShowShown(QWidget *field)
+{
+    if (field == edtDPI)
+        ShowDpi(FShown.DPI);
+    for (const auto &length : kLengths) {
+        if (field == this->*length.edit)
+            ShowMm(this->*length.edit, FShown.*length.value);
+    }
+    for (const auto &count : kCounts) {
+        if (field == this->*count.box)
+            (this->*count.box)->setValue(FShown.*count.value);
+    }
 }
 
 TPageValues TFmPaperProperty::ReadPage() const
@@ -109,8 +159,39 @@ TPageValues TFmPaperProperty::ReadPage() const
     TPageValues values;
     for (const auto &length : kLengths)
         values.*length.value = ReadMm(this->*length.edit);
-    values.ColumnCount = edtColumnCount->value();
-    values.RowCount = edtRowCount->value();
+    for (const auto &count : kCounts)
+        values.*count.value = ReadCount(this->*count.box);
+    return values;
+}
+
+TPageValues TFmPaperProperty::CheckedPage()
+{
+    const auto check = [this](QWidget *field, const TValueRange &range, qint64 value) {
+        if (range.Holds(value))
+            return;
+        ShowShown(field);
+        field->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->selectAll();
+        else if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
+            box->selectAll();
+        throw PageValueRefusal(range, value);
+    };
+    const qint64 dpi = WholeNumberIn(edtDPI->text()).value_or(kDpiOfNoNumber);
+    check(edtDPI, PageValueRange(&TPageValues::DPI), dpi);
+    // A size of 0 or less is refused as a size past ten metres is: the range names its least.
+    for (const auto &length : kLengths)
+        check(this->*length.edit, PageValueRange(length.value), ReadMm(this->*length.edit).raw);
+    // A file may hold no labels across or down (it prints nothing); a page set up here has
+    // at least one.
+    for (const auto &count : kCounts) {
+        TValueRange labels = PageValueRange(count.value);
+        labels.Low = std::max<qint64>(labels.Low, 1);
+        check(this->*count.box, labels, (this->*count.box)->Shown().value_or(0));
+    }
+    TPageValues values = ReadPage();
+    values.DPI = int(dpi);
+    CheckPageValues(values);
     return values;
 }
 
@@ -307,15 +388,14 @@ public:
     TEnterRedraws(QObject *owner, std::function<void()> redraw) : QObject(owner), FRedraw(std::move(redraw)) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        if (auto *count = qobject_cast<QAbstractSpinBox *>(watched))
-            count->interpretText();
+        // The preview reads the fields as typed; a count stays shown for OK to judge.
         RunGuarded(FRedraw);
         return true;
     }
@@ -375,7 +455,7 @@ void TFmPaperProperty::SetLabel(TLabelPrint &doc)
     cbbPrinter->setCurrentIndex(entry);
     FillTemplates(doc.FPrinterName);
     FPrinterName = doc.FPrinterName;
-    edtDPI->setText(QString::number(doc.FDPI));
+    ShowDpi(doc.FDPI);
     // A stored index past the shown list (a file made for the other list) chooses nothing.
     cbbPapers->setCurrentIndex(doc.FPaperIndex >= 0 && doc.FPaperIndex < cbbPapers->count() ? doc.FPaperIndex : -1);
     ShowPage(PageOf(doc));
@@ -444,7 +524,7 @@ void TFmPaperProperty::SyncDPI()
     const std::shared_ptr<TPrintSystem> system = CurrentPrintSystem();
     const QString name = PrinterOfEntry(*system, EntryPrinterName(cbbPrinter->currentIndex()));
     SetSelectedPrinterName(name);
-    edtDPI->setText(QString::number(system->Open(name)->DpiX()));
+    ShowDpi(system->Open(name)->DpiX());
 }
 
 void TFmPaperProperty::PrinterProperty()
@@ -468,23 +548,7 @@ void TFmPaperProperty::PrinterProperty()
 
 void TFmPaperProperty::Ok()
 {
-    const TPaperPropertyTexts &t = FTexts;
-    const auto positive = [&t](bool ok, const QString &caption) {
-        if (!ok)
-            throw EAppError(t.sMsgMustBePositive.arg(caption));
-    };
-    // The print divides by the resolution, the label count and the sizes: none may be 0.
-    const int dpi = StrToIntDef(edtDPI->text(), 200);
-    positive(dpi >= 1, t.Label_DPI);
-    TPageValues values = ReadPage();
-    values.DPI = dpi;
-    positive(values.PaperWidth > TFixed(), t.Label_PaperWidth);
-    positive(values.PaperHeight > TFixed(), t.Label_PaperHeight);
-    positive(values.Width > TFixed(), t.Label_LabelWidth);
-    positive(values.Height > TFixed(), t.Label_LabelHeight);
-    positive(values.ColumnCount >= 1, t.Label_ColumnCount);
-    positive(values.RowCount >= 1, t.Label_RowCount);
-    CheckPageValues(values);
+    const TPageValues values = CheckedPage();
 
     if (FDoc) {
         TLabelPrint &doc = *FDoc;

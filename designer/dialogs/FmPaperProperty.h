@@ -15,11 +15,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QTabWidget;
 class TLabelPrint;
 class TVecCurrenceEdit;
 class TVecIntegerEdit;
+class TWholeSpinBox;
 
 class TFmPaperProperty : public TQuibForm {
     Q_OBJECT
@@ -47,8 +47,8 @@ public:
     TVecCurrenceEdit *edtLabelHeight = nullptr;
     TVecCurrenceEdit *edtLeft = nullptr;
     TVecCurrenceEdit *edtTop = nullptr;
-    QSpinBox *edtColumnCount = nullptr;
-    QSpinBox *edtRowCount = nullptr;
+    TWholeSpinBox *edtColumnCount = nullptr;
+    TWholeSpinBox *edtRowCount = nullptr;
     TVecCurrenceEdit *edtColumnMargin = nullptr;
     TVecCurrenceEdit *edtRowMargin = nullptr;
     QRadioButton *rbAngle[4] = {};
@@ -67,8 +67,9 @@ public:
     void ChoosePrinter(int index);
     void SyncDPI();
     void PrinterProperty();
-    // Checks the controls and writes them into the document; raises EAppError, changing
-    // nothing, for a resolution, size or count the print cannot use.
+    // Checks the controls and writes them into the document; raises EValueOutOfRange,
+    // changing nothing, for a resolution, size or count the print cannot use, in the words
+    // the label-file loader gives for it, the field going back to what the dialog showed.
     void Ok();
 
 private:
@@ -78,12 +79,19 @@ private:
     // The printer the entry stands for: empty for the first entry (the default printer).
     QString EntryPrinterName(int index) const;
     void FillTemplates(const QString &printerName);
-    // The lengths and counts shown, and read back (0 for a text that does not parse).
+    // The lengths and counts shown, and read back as typed (0 for a text that does not
+    // parse, the resolution aside).
     void ShowPage(const TPageValues &values);
+    void ShowDpi(int dpi);
     TPageValues ReadPage() const;
+    // The page as typed, each value within the ranges a label file holds, with labels across
+    // and down; the first value outside is refused, its field showing what was shown before.
+    TPageValues CheckedPage();
+    void ShowShown(QWidget *field);
 
     TLabelPrint *FDoc = nullptr;
     QString FPrinterName; // the printer the template list was built for
+    TPageValues FShown;   // what the program last put into the fields
     QImage FPreview;
     TPaperPropertyTexts FTexts = TPaperPropertyTexts::Current();
 };

@@ -4,9 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <algorithm>
 #include <limits>
 
@@ -14,6 +12,7 @@
 #include "designer/base/SlotGuard.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
+#include "platform/AppError.h"
 
 TFmPrintCountData::TFmPrintCountData(TLabelPrint &document, QWidget *parent)
     : TQuibForm(parent, TBorderStyle::bsDialog), FDocument(document)
@@ -65,19 +64,6 @@ void TFmPrintCountData::ConnectEvents()
     connect(bt2, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbPrintAll, &QCheckBox::clicked, this, Guarded([this] { GetMaxCnt(); }));
     connect(ckHideRepeatCnt, &QCheckBox::clicked, this, Guarded([this] { ckHideRepeatCntClick(); }));
-    for (QSpinBox *count : {txtRecordCount, txtRepeatCount}) {
-        // Only the user's typing: the field's own return to its count sends no textEdited (and
-        // Enter sends valueChanged for the count it went back to).
-        connect(count->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, [this, count] {
-            // Typed over, the count "print all" found is gone: typing reaches 100000.
-            if (count == txtRecordCount && count->maximum() > kMaxTypedRecords)
-                count->setMaximum(std::max(kMaxTypedRecords, count->value()));
-            if (count->hasAcceptableInput())
-                FUnusable.remove(count);
-            else
-                FUnusable.insert(count);
-        });
-    }
 }
 
 void TFmPrintCountData::UpdateMsg()
@@ -101,9 +87,7 @@ void TFmPrintCountData::GetMaxCnt()
     const std::optional<quint64> left = FDocument.GetMaxRecordCnt(isData, isSqlData, isTxtData);
     if (left) {
         const int count = static_cast<int>(std::min<quint64>(*left, std::numeric_limits<int>::max()));
-        txtRecordCount->setMaximum(std::max(kMaxTypedRecords, count));
-        txtRecordCount->setValue(count);
-        FUnusable.remove(txtRecordCount);
+        txtRecordCount->ShowHeld(count);
     }
 }
 
@@ -118,30 +102,21 @@ void TFmPrintCountData::ckHideRepeatCntClick()
     }
 }
 
-bool TFmPrintCountData::RefuseUnusableCount()
-{
-    const std::pair<QSpinBox *, QLabel *> fields[] = {{txtRecordCount, lab1}, {txtRepeatCount, lab2}};
-    for (const auto &[count, label] : fields) {
-        if (!FUnusable.contains(count) && count->hasAcceptableInput())
-            continue;
-        FUnusable.remove(count);
-        count->interpretText();
-        count->setFocus();
-        count->selectAll();
-        RaiseToErrorSink(TPrintCountTexts::Current().sMsgCountRange.arg(
-            label->text(), QString::number(count->minimum()), QString::number(count->maximum())));
-        return true;
-    }
-    return false;
-}
-
 void TFmPrintCountData::done(int result)
 {
-    if (result == QDialog::Accepted && RefuseUnusableCount())
-        return;
-    txtRecordCount->interpretText();
-    txtRepeatCount->interpretText();
-    FRecordCnt = txtRecordCount->value();
-    FRepeatCnt = txtRepeatCount->value();
+    if (result == QDialog::Accepted) {
+        // However the dialog is closed with OK (Enter in a field, the button), each count is
+        // taken as shown or refused beside its field, the dialog staying open.
+        try {
+            FRecordCnt = txtRecordCount->Committed(lab1->text());
+            FRepeatCnt = txtRepeatCount->Committed(lab2->text());
+        } catch (const EAppError &refused) {
+            RaiseToErrorSink(refused.Message());
+            return;
+        }
+    } else {
+        FRecordCnt = txtRecordCount->value();
+        FRepeatCnt = txtRepeatCount->value();
+    }
     TQuibForm::done(result);
 }

@@ -4,26 +4,24 @@
 // hidden for good (a program setting). The caller runs it through the dialog seam and reads
 // FRecordCnt and FRepeatCnt afterwards.
 //
-// A count below a field's least (0, or a field emptied) is refused at OK with a message, the
-// field showing the count it holds: left alone, the field would quietly turn back into its
-// previous count as it lost the focus, and the run would print that many labels.
-#include <QSet>
-
+// A count outside a field's range (0, 150000, a field emptied) stays shown as typed and is
+// refused at OK with the range, the field going back to the count it holds: left alone, the
+// field would quietly turn back into another count, and the run would print that many labels.
 #include "designer/base/QuibForm.h"
 #include "designer/dialogs/PrintCountTexts.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class TLabelPrint;
+class TWholeSpinBox;
 
 class TFmPrintCountData : public TQuibForm {
     Q_OBJECT
 public:
     // A user types up to 100000 records; what "print all" finds may be more (a larger table
-    // is printed whole that way), and the field then reaches as far as that count, shown whole
-    // and never silently cut, until the user types in it again.
+    // is printed whole that way), and the field holds that count, shown whole and never
+    // silently cut, until the user types over it.
     static constexpr int kMaxTypedRecords = 100000;
     static constexpr int kMaxCopies = 9999;
 
@@ -40,7 +38,7 @@ public:
     int FRepeatCnt = 1;
 
     QLabel *lab1 = nullptr, *lab2 = nullptr;
-    QSpinBox *txtRecordCount = nullptr, *txtRepeatCount = nullptr;
+    TWholeSpinBox *txtRecordCount = nullptr, *txtRepeatCount = nullptr;
     QCheckBox *cbPrintAll = nullptr, *ckHideRepeatCnt = nullptr;
     QPushButton *bt1 = nullptr, *bt2 = nullptr;
 
@@ -49,9 +47,5 @@ public:
 private:
     void CreateControls();
     void ConnectEvents();
-    // True when a field was refused: the message is out and the field has the focus.
-    bool RefuseUnusableCount();
     TLabelPrint &FDocument;
-    // The fields whose last typing was not a count they take.
-    QSet<QSpinBox *> FUnusable;
 };

@@ -1,10 +1,8 @@
 #include "designer/dialogs/FmSNList.h"
 
-#include <QIntValidator>
 #include <QLabel>
 
 #include "designer/base/NumericEdits.h"
-#include "engine/document/PageValues.h"
 #include "engine/foundation/XmlNode.h"
 
 QStringList SNEndActionNames(const TSNListTexts &texts)
@@ -26,7 +24,8 @@ TFmSNEdit::TFmSNEdit(QWidget *parent) : TRecordEditForm(parent)
     // The texts take any length here: a limit on the edit would cut a longer value the
     // document holds, and a pasted text, without a word; storing the row refuses a value
     // typed too long instead (TSNRows::Store). The numbers are number entries (a step may
-    // count down) and keep their ranges.
+    // count down) that take every digit typed: storing the row refuses a length or step
+    // outside its range, with the range, where a validator would drop the digit unseen.
     const auto field = [this](const QString &name, const QString &caption, QLineEdit *edit) {
         AddField(name, edit)->setText(caption);
         return edit;
@@ -44,8 +43,6 @@ TFmSNEdit::TFmSNEdit(QWidget *parent) : TRecordEditForm(parent)
     step->SetSigned(true);
     edtValueStep = field(QStringLiteral("edtValueStep"), t.ValueStep, step);
     edtValueCur = line(QStringLiteral("edtValueCur"), t.ValueCur);
-    edtSNLen->setValidator(new QIntValidator(0, kMaxSerialLength, edtSNLen));
-    edtValueStep->setValidator(new QIntValidator(edtValueStep));
     cbbActionEnd = new QComboBox(Client());
     cbbActionEnd->addItems(SNEndActionNames(lists));
     AddField(QStringLiteral("cbbActionEnd"), cbbActionEnd)->setText(t.ActionEnd);

@@ -36,7 +36,6 @@ const TTextKey<TPaperPropertyTexts> kKeys[] = {
     BRX_TEXT_KEY(TPaperPropertyTexts, ActionOK),
     BRX_TEXT_KEY(TPaperPropertyTexts, ActionCancel),
     BRX_TEXT_KEY(TPaperPropertyTexts, Msg_mm),
-    BRX_TEXT_KEY(TPaperPropertyTexts, sMsgMustBePositive),
     BRX_TEXT_KEY(TPaperPropertyTexts, TemplateColumns),
     BRX_TEXT_KEY(TPaperPropertyTexts, TemplatePaper),
 };

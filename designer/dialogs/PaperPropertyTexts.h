@@ -38,7 +38,6 @@ struct TPaperPropertyTexts {
     QString ActionOK = QStringLiteral("确定");
     QString ActionCancel = QStringLiteral("取消");
     QString Msg_mm = QStringLiteral("毫米");
-    QString sMsgMustBePositive = QStringLiteral("%1必须大于0");
     // Words inside the templates' names in the languages other than Chinese.
     QString TemplateColumns = QStringLiteral("列");
     QString TemplatePaper = QStringLiteral("纸");

@@ -10,7 +10,6 @@ const TTextKey<TPrintCountTexts> kKeys[] = {
     BRX_TEXT_KEY(TPrintCountTexts, OK),
     BRX_TEXT_KEY(TPrintCountTexts, Cancel),
     BRX_TEXT_KEY(TPrintCountTexts, ckHideRepeatCnt),
-    BRX_TEXT_KEY(TPrintCountTexts, sMsgCountRange),
 };
 
 } // namespace

@@ -12,8 +12,6 @@ struct TPrintCountTexts {
     QString OK = QStringLiteral("确定");
     QString Cancel = QStringLiteral("取消");
     QString ckHideRepeatCnt = QStringLiteral("隐藏每笔打印份数");
-    // A count typed outside its field's range: the field's label, its least and its most.
-    QString sMsgCountRange = QStringLiteral("%1必须是 %2 到 %3 之间的整数");
 
     static TPrintCountTexts Current();
     static QString Text(QString TPrintCountTexts::*field);

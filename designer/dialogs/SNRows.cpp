@@ -1,7 +1,10 @@
 #include "designer/dialogs/SNRows.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
+#include "designer/base/NumericEdits.h"
 #include "designer/dialogs/ProposedName.h"
 #include "designer/dialogs/TypedLength.h"
 #include "engine/binding/LabelSN.h"
@@ -126,7 +129,11 @@ void TSNRows::Check(TSNRow &row, const TSNListTexts &t)
         }
     }
 
-    const int step = StrToIntDef(row.ValueStep, 0);
+    // A step too large to count with is refused as such, never read as 0 or as another step.
+    const qint64 typedStep = WholeNumberIn(row.ValueStep).value_or(0);
+    Require(typedStep >= std::numeric_limits<int>::min() && typedStep <= std::numeric_limits<int>::max(),
+            t.sMsgValueTooLarge.arg(t.ValueStep));
+    const int step = int(typedStep);
     Require(step != 0, t.sMsg10);
     // Compared as numbers: for the built-in alphabets this is the padded text order, and for
     // a custom one it is the order the values are counted in.
@@ -138,8 +145,10 @@ void TSNRows::Check(TSNRow &row, const TSNListTexts &t)
     Require(!(step > 0 && first > cur), t.sMsg15);
     Require(!(step < 0 && first < cur), t.sMsg16);
 
-    const int length = StrToIntDef(row.SNLen, 0);
-    // The length a label file holds, in the words its loader uses.
+    // The length a label file holds, in the words its loader uses; a length too large to hold
+    // is past the range all the same.
+    const int length = int(std::clamp<qint64>(WholeNumberIn(row.SNLen).value_or(0), std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
     TLabelSN lengthOnly(row.Name);
     lengthOnly.SNLen = length;
     CheckSerialValues(lengthOnly);

@@ -174,6 +174,18 @@ const TValueRange &ItemValueRange(const char *name)
     });
 }
 
+const TValueRange &PageValueRange(TValueRange::TValueOf of)
+{
+    return *std::find_if(std::begin(kRanges), std::end(kRanges), [&of](const TValueRange &range) {
+        return (Is<TPageInt>(range) || Is<TPageLength>(range)) && range.Of == of;
+    });
+}
+
+EValueOutOfRange PageValueRefusal(const TValueRange &range, qint64 value)
+{
+    return EValueOutOfRange(PageMessage(range, value));
+}
+
 TPageValues PageValuesOf(const TLabelPrint &document)
 {
     return {document.FDPI,       document.FPaperWidth, document.FPaperHeight, document.FWidth,

@@ -64,6 +64,10 @@ public:
 std::span<const TValueRange> ValueRanges();
 // The row of an item's value ("Left", "Top", "Width", "Height").
 const TValueRange &ItemValueRange(const char *name);
+// The row of a page value (&TPageValues::Width, &TPageValues::DPI ...).
+const TValueRange &PageValueRange(TValueRange::TValueOf of);
+// The refusal of `value` for the page value of `range`, in the loader's words.
+EValueOutOfRange PageValueRefusal(const TValueRange &range, qint64 value);
 
 // The document's page values.
 TPageValues PageValuesOf(const TLabelPrint &document);

@@ -80,6 +80,8 @@ void TFmSaveToPic::UpdateMsg()
 void TFmSaveToPic::btOKClick()
 {
     const TPictureTexts t = TPictureTexts::Current();
+    // A width the box does not take is refused before a file is asked for.
+    const int border = txtWidth->Committed(t.BorderWidth);
     const QString file = DialogRunner().SaveFileName(
         this, windowTitle(), QString(), QtFileFilter(t.dlgSavePicFilter + QStringLiteral(" (*.jpg)|*.jpg")));
     if (!file.isEmpty() && FLabel != nullptr) {
@@ -87,7 +89,7 @@ void TFmSaveToPic::btOKClick()
         const QString suffix = QFileInfo(file).suffix().toLower();
         const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
         const QString target = jpeg ? file : file + QStringLiteral(".jpg");
-        SaveJpeg(LabelPicture(*FLabel, FZoom, txtWidth->value(), FBorderColor), target);
+        SaveJpeg(LabelPicture(*FLabel, FZoom, border, FBorderColor), target);
         ShowMsgLang(t.sMsgSaveComplete, t.sMsgSaveAsImage, UiLanguageID());
     }
     accept();

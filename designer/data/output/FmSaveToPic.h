@@ -7,8 +7,8 @@
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 class TLabelPrint;
+class TWholeSpinBox;
 
 class TFmSaveToPic : public TQuibForm {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     void btOKClick();
     void ActionSelectColorBorderExecute();
 
-    QSpinBox *txtWidth = nullptr;
+    TWholeSpinBox *txtWidth = nullptr;
     QLabel *labBorderColor = nullptr;
     QPushButton *btSelectColor = nullptr;
     QPushButton *btOK = nullptr;

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kLargestCount = 99999999;
 
-QSpinBox *CountEdit(QWidget *parent, int minimum)
+TWholeSpinBox *CountEdit(QWidget *parent, int minimum)
 {
     auto *edit = new TWholeSpinBox(parent);
     edit->setRange(minimum, kLargestCount);
@@ -156,31 +156,38 @@ void TFmScanSet::ReadSetting()
     if (FSet == nullptr)
         return;
     txtParaName->setText(FSet->ParaName);
-    ShowCount(txtCnt, FSet->RepeatCnt);
+    // The boxes' ranges bound what the user types, not what a label file holds: a larger
+    // count is shown, and saved back, whole; below the least a box shows the least (no
+    // copies count as one).
+    txtCnt->ShowHeld(FSet->RepeatCnt);
     txtPrefix->setText(FSet->Prefix);
     txtSuffix->setText(FSet->Suffix);
     ckEnableCom->setChecked(FSet->EnableCom != 0);
     ShowSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
     ckIsSave->setChecked(FSet->IsSave != 0);
     txtFileName->setText(FSet->FileName);
-    ShowCount(Edit_Len, FSet->Len);
-    ShowCount(Edit_BatchCnt, FSet->BatchCnt);
+    Edit_Len->ShowHeld(FSet->Len);
+    Edit_BatchCnt->ShowHeld(FSet->BatchCnt);
 }
 
 void TFmScanSet::SaveSetting()
 {
     if (FSet == nullptr)
         return;
+    // The counts first: one the box does not take is refused before anything is written.
+    const int repeatCnt = txtCnt->Committed(labCopies->text());
+    const int len = Edit_Len->Committed(labLen->text());
+    const int batchCnt = Edit_BatchCnt->Committed(labBatchCnt->text());
     FSet->ParaName = KeptValue(txtParaName->text());
-    FSet->RepeatCnt = txtCnt->value();
+    FSet->RepeatCnt = repeatCnt;
     FSet->Prefix = Trim(txtPrefix->text()).toString();
     FSet->Suffix = Trim(txtSuffix->text()).toString();
     FSet->EnableCom = BoolToInt(ckEnableCom->isChecked());
     SaveSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
     FSet->IsSave = BoolToInt(ckIsSave->isChecked());
     FSet->FileName = Trim(txtFileName->text()).toString();
-    FSet->Len = Edit_Len->value();
-    FSet->BatchCnt = Edit_BatchCnt->value();
+    FSet->Len = len;
+    FSet->BatchCnt = batchCnt;
 }
 
 void TFmScanSet::ActionSaveExecute()

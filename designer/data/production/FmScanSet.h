@@ -11,10 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class TLabelPrint;
 class TLabelScanSet;
 class TMainDesignLink;
+class TWholeSpinBox;
 
 class TFmScanSet : public TQuibForm {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     void ActionClearFileExecute();
 
     QLineEdit *txtParaName = nullptr;
-    QSpinBox *txtCnt = nullptr;
+    TWholeSpinBox *txtCnt = nullptr;
     QLineEdit *txtPrefix = nullptr;
     QLineEdit *txtSuffix = nullptr;
     QCheckBox *ckEnableCom = nullptr;
@@ -43,8 +43,8 @@ public:
     QComboBox *cmbDevice = nullptr;
     QCheckBox *ckIsSave = nullptr;
     QLineEdit *txtFileName = nullptr;
-    QSpinBox *Edit_Len = nullptr;
-    QSpinBox *Edit_BatchCnt = nullptr;
+    TWholeSpinBox *Edit_Len = nullptr;
+    TWholeSpinBox *Edit_BatchCnt = nullptr;
     QPlainTextEdit *memoExplain = nullptr;
     QPushButton *btSelectPara = nullptr;
     QPushButton *btSelectFile = nullptr;

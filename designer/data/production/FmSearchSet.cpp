@@ -131,7 +131,8 @@ void TFmSearchSet::ReadSetting()
         return;
     SelectIndex(cbTableIndex, FSet->TableIndex);
     txtFieldName->setText(FSet->FieldName);
-    ShowCount(txtCnt, FSet->RepeatCnt);
+    // Shown whole, also past what a user types (ShowHeld).
+    txtCnt->ShowHeld(FSet->RepeatCnt);
     ckEnableCom->setChecked(FSet->EnableCom != 0);
     ShowSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
 }
@@ -140,9 +141,11 @@ void TFmSearchSet::SaveSetting()
 {
     if (!FSet)
         return;
+    // A count the box does not take is refused before anything is written.
+    const int repeatCnt = txtCnt->Committed(labCopies->text());
     FSet->TableIndex = cbTableIndex->currentIndex();
     FSet->FieldName = KeptValue(txtFieldName->text());
-    FSet->RepeatCnt = txtCnt->value();
+    FSet->RepeatCnt = repeatCnt;
     FSet->EnableCom = ckEnableCom->isChecked() ? 1 : 0;
     SaveSerialChoice({cmbCom, cmbBaud, cmbDevice}, FSet->ComPort, FSet->ComBaud);
 }

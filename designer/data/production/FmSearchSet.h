@@ -11,10 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class TLabelPrint;
 class TLabelSearchSet;
 class TMainDesignLink;
+class TWholeSpinBox;
 
 class TFmSearchSet : public TQuibForm {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     QComboBox *cbTableIndex = nullptr;
     QLineEdit *txtFieldName = nullptr;
     QPushButton *btnSelectField = nullptr;
-    QSpinBox *txtCnt = nullptr;
+    TWholeSpinBox *txtCnt = nullptr;
     QCheckBox *ckEnableCom = nullptr;
     QComboBox *cmbCom = nullptr;
     QComboBox *cmbBaud = nullptr;

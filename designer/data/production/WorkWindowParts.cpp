@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -119,13 +118,6 @@ TSerialChoice AddSerialChoice(QWidget *parent)
     QObject::connect(choice.port, &QComboBox::activated, choice.device,
                      Guarded([choice](int port) { ShowDevice(choice, port); }));
     return choice;
-}
-
-void ShowCount(QSpinBox *box, int count)
-{
-    if (count > box->maximum())
-        box->setMaximum(count);
-    box->setValue(count);
 }
 
 void ShowSerialChoice(const TSerialChoice &choice, int port, int baud)

@@ -14,7 +14,6 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QSpinBox;
 class QToolBar;
 class QVBoxLayout;
 class TCodeWork;
@@ -73,10 +72,6 @@ TSerialChoice AddSerialChoice(QWidget *parent);
 // Shows stored values: a port past the list shows none (but its device), a rate outside the
 // table leaves the rate chosen.
 void ShowSerialChoice(const TSerialChoice &choice, int port, int baud);
-// Shows a stored count. The box's range bounds what the user types, not what a label file
-// holds: a larger count is shown, and saved back, whole. Below the least it shows the least
-// (no copies count as one).
-void ShowCount(QSpinBox *box, int count);
 // Writes the choice back; with no port shown, the stored one (COM31 from a file) stays. A
 // device other than the port's mapped one becomes its mapping in the program's settings.
 void SaveSerialChoice(const TSerialChoice &choice, int &port, int &baud);

@@ -124,7 +124,7 @@ void TFmPrintServer::StartUp(QWidget *mainWindow, bool hasFilePara)
 
 void TFmPrintServer::ActStartExecute()
 {
-    FServer->Start(txtPort->value());
+    FServer->Start(txtPort->Committed(labPort->text()));
     UpdateState();
 }
 

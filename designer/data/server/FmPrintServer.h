@@ -16,9 +16,9 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
-class QSpinBox;
 class TFmPathItemList;
 class TLabelSN;
+class TWholeSpinBox;
 
 class TFmPrintServer : public TQuibForm {
     Q_OBJECT
@@ -48,7 +48,7 @@ public:
     // The autostart entry's command: the program's full path.
     QString AutoRunCommand;
 
-    QSpinBox *txtPort = nullptr;
+    TWholeSpinBox *txtPort = nullptr;
     QCheckBox *cbAutoRun = nullptr;
     QPlainTextEdit *txtRec = nullptr;
     QAction *ActStart = nullptr;

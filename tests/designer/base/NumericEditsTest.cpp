@@ -11,11 +11,14 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 #include "designer/base/NumericEdits.h"
+#include "platform/AppError.h"
+#include "tests/support/LanguageSupport.h"
 
 namespace {
 
@@ -274,7 +277,8 @@ TEST(NumericEdits, APasteGoesInWholeOrNotAtAll)
         {"records with a thousands mark", RecordCount, "1", "1,234", "1", true},
         {"records with decimals", RecordCount, "1", "2.5", "1", true},
         {"records with a letter", RecordCount, "1", "x5", "1", true},
-        {"more records than typed counts take", RecordCount, "1", "150000", "1", true},
+        // Shown whole as put in, for the window's commit to refuse with the range.
+        {"more records than typed counts take", RecordCount, "1", "150000", "150000", true},
     };
     for (const auto &c : cases) {
         for (const TPut way : kEveryWay) {
@@ -315,5 +319,201 @@ TEST(NumericEdits, EscAndEnterReachTheDialog)
         QTest::keyClick(edit, Qt::Key(key));
         EXPECT_FALSE(dialog.isVisible()) << key;
         EXPECT_EQ(dialog.result(), key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted) << key;
+    }
+}
+
+namespace {
+
+// How a user selects an entry's whole text before typing over it.
+enum class TSelect { CtrlA, DoubleClick, Tab };
+
+const char *NameOf(TSelect way)
+{
+    switch (way) {
+    case TSelect::CtrlA:
+        return "Ctrl+A";
+    case TSelect::DoubleClick:
+        return "a double click";
+    case TSelect::Tab:
+        return "Tab";
+    }
+    return "?";
+}
+
+// A window with an entry before the number entry, as in any form: Tab from it selects the
+// number entry's text.
+struct TForm {
+    QWidget window;
+    QLineEdit *before = new QLineEdit(&window);
+    TEntryKind entry;
+    explicit TForm(TEntryKind kind) : entry(std::move(kind))
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        entry.field->setParent(&window);
+        layout->addWidget(entry.field.get());
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~TForm() { (void)entry.field.release(); } // the window owns it now
+};
+
+// Selects the entry's whole text `way`, as a user does it, the pointer moving onto the entry
+// before it presses.
+void SelectWhole(TForm &form, TSelect way)
+{
+    QLineEdit *edit = form.entry.edit;
+    const QPoint onText(edit->fontMetrics().horizontalAdvance(edit->text()) / 2 + 4, edit->height() / 2);
+    switch (way) {
+    case TSelect::CtrlA:
+        QTest::mouseMove(edit, onText);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, onText);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        break;
+    case TSelect::DoubleClick:
+        QTest::mouseMove(edit, onText);
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, onText);
+        break;
+    case TSelect::Tab:
+        form.before->setFocus();
+        QTest::keyClick(form.before, Qt::Key_Tab);
+        break;
+    }
+}
+
+TEntryKind SignedCountBox()
+{
+    auto *box = new TWholeSpinBox;
+    box->setRange(-50, 50);
+    return {std::unique_ptr<QWidget>(box), box->findChild<QLineEdit *>()};
+}
+
+} // namespace
+
+// A number typed over a whole selection is the number typed, whatever the entry held and
+// however the text was selected: every key is judged against the text it would make, the
+// selection replaced. Judged against the text with the selection, "0.5" typed over a selected
+// "0" lost its "0" and its "." and was stored as 5; "-3" over a selected "-7" lost its sign.
+// A number past a spin box's range is shown as typed (its commit refuses it), where QSpinBox
+// dropped the digit that went past: "150000" became 15000.
+TEST(NumericEdits, ANumberTypedOverTheWholeSelectionIsTheNumberTyped)
+{
+    enum TKind : unsigned { kMm = 1, kCount = 2, kSignedCount = 4, kRecords = 8, kSignedBox = 16 };
+    const struct {
+        TKind kind;
+        const char *id;
+        TEntryKind (*make)();
+        std::vector<const char *> starts; // what the entry holds when it is selected
+    } kinds[] = {
+        {kMm, "millimetres", Millimetres, {"0", "12.5", "-7"}},
+        {kCount, "count", Count, {"0", "300"}},
+        {kSignedCount, "step", SignedCount, {"0", "-7"}},
+        {kRecords, "records 1 to 100000", RecordCount, {"1", "30"}},
+        {kSignedBox, "spin box -50 to 50", SignedCountBox, {"0", "-7"}},
+    };
+    const unsigned all = kMm | kCount | kSignedCount | kRecords | kSignedBox;
+    // clang-format off
+    const struct {
+        const char *typed;
+        unsigned kinds; // the entries whose form the number has
+        const char *why;
+    } cases[] = {
+        {"0.5",    kMm,                           "a half: the 0 and the point were dropped over a selected 0"},
+        {"0.05",   kMm,                           "two zeros before the digit"},
+        {"-0.5",   kMm,                           "a sign, a zero and a point"},
+        {"12.25",  kMm,                           "two decimals"},
+        {"-3",     kMm | kSignedCount | kSignedBox, "a sign over a text that has one"},
+        {"0",      all,                           "a zero over a zero"},
+        {"7",      all,                           "one digit"},
+        {"100000", all,                           "the most records a user types"},
+        {"150000", all,                           "past the records' most: shown, for the commit to refuse"},
+        {"-80",    kMm | kSignedCount | kSignedBox, "past the least of a signed box"},
+    };
+    // clang-format on
+    for (const auto &kind : kinds) {
+        for (const char *start : kind.starts) {
+            for (const TSelect way : {TSelect::CtrlA, TSelect::DoubleClick, TSelect::Tab}) {
+                // A double click selects a word: a sign or a decimal point stands apart.
+                const QByteArray held(start);
+                if (way == TSelect::DoubleClick && (held.contains('-') || held.contains('.')))
+                    continue;
+                for (const auto &c : cases) {
+                    if (!(c.kinds & kind.kind))
+                        continue;
+                    const std::string id = std::string(kind.id) + " holding " + start + ", " + c.typed +
+                                           " typed after " + NameOf(way) + " (" + c.why + ")";
+                    TForm form(kind.make());
+                    if (auto *box = qobject_cast<QSpinBox *>(form.entry.field.get()))
+                        box->setValue(QString::fromUtf8(start).toInt());
+                    else
+                        form.entry.edit->setText(QString::fromUtf8(start));
+                    SelectWhole(form, way);
+                    ASSERT_EQ(form.entry.edit->selectedText().toStdString(), start) << id;
+                    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+                    EXPECT_EQ(form.entry.edit->text().toStdString(), c.typed) << id;
+                }
+            }
+        }
+    }
+}
+
+// A spin box keeps a number outside its range shown as typed when it is left or Enter goes on
+// to the window, and its commit refuses it with the range, the box going back to the value it
+// held before the typing; a number within the range is committed. A value the program put in
+// past what a user may type (the records "print all" found) is committed as it stands.
+TEST(NumericEdits, ASpinBoxRefusesANumberOutsideItsRangeAtTheCommit)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    const QString refusal = QStringLiteral("Records must be a whole number from 1 to 100000");
+    enum class TLeave { Stay, Tab, Enter };
+    // clang-format off
+    const struct {
+        const char *id;
+        int held;           // the box's value before the typing
+        const char *typed;  // over the whole text; empty: the text deleted
+        TLeave leave;
+        const char *shown;  // what the box shows once left
+        int committed;      // -1: refused
+    } cases[] = {
+        {"past the most, Enter",         30,     "150000", TLeave::Enter, "150000", -1},
+        {"one past the most, Tab",       30,     "100001", TLeave::Tab,   "100001", -1},
+        {"below the least, Tab",         30,     "0",      TLeave::Tab,   "0",      -1},
+        {"emptied, Tab",                 30,     "",       TLeave::Tab,   "",       -1},
+        {"too large to hold, Enter",     30,     "99999999999999999999", TLeave::Enter, "99999999999999999999", -1},
+        {"within, Tab",                  30,     "2500",   TLeave::Tab,   "2500",   2500},
+        {"the most, Enter",              30,     "100000", TLeave::Enter, "100000", 100000},
+        {"within, not left",             30,     "12",     TLeave::Stay,  "12",     12},
+        {"the found count, kept",        250000, nullptr,  TLeave::Tab,   "250000", 250000},
+        {"typed over the found count",   250000, "200000", TLeave::Tab,   "200000", -1},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        TForm form(RecordCount());
+        auto *box = static_cast<TWholeSpinBox *>(form.entry.field.get());
+        box->ShowHeld(c.held);
+        SelectWhole(form, TSelect::CtrlA);
+        if (c.typed && *c.typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        else if (c.typed)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        if (c.leave == TLeave::Tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (c.leave == TLeave::Enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.id;
+        if (c.committed >= 0) {
+            EXPECT_EQ(box->Committed(QStringLiteral("Records")), c.committed) << c.id;
+            continue;
+        }
+        try {
+            box->Committed(QStringLiteral("Records"));
+            ADD_FAILURE() << c.id << ": committed";
+        } catch (const EAppError &e) {
+            EXPECT_EQ(e.Message(), refusal) << c.id;
+        }
+        EXPECT_EQ(box->text(), QString::number(c.held)) << c.id << ": back to the value held";
+        EXPECT_TRUE(box->hasFocus()) << c.id;
+        EXPECT_EQ(box->findChild<QLineEdit *>()->selectedText(), box->text()) << c.id;
     }
 }

@@ -17,6 +17,7 @@
 #include "designer/dialogs/PaperTemplates.h"
 #include "designer/dialogs/PrinterOptionsTexts.h"
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Fixed.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/designer/dialogs/DialogAnswers.h"
 #include "tests/support/LanguageSupport.h"
@@ -54,6 +55,17 @@ void TypeAndEnter(QLineEdit *edit, const char *text)
     edit->selectAll();
     QTest::keyClicks(edit, QString::fromUtf8(text));
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Reaches the field with Tab from the field before it, as a user does from the keyboard.
+void TabInto(QWidget *field)
+{
+    QWidget *before = field->previousInFocusChain();
+    while (before != field && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus) &&
+                                !before->focusProxy() && !field->isAncestorOf(before)))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
 }
 
 // Clicks into the field as a user does, selects its text with Ctrl+A and types over it.
@@ -156,23 +168,33 @@ TEST(PaperProperty, ThePreviewRedrawsOnEnterOnlyAndNeedsAPaper)
     EXPECT_EQ(dialog.PreviewImage(), entered);
 }
 
+// What the print cannot use is refused in the words the label-file loader gives for it, naming
+// the range: a size of 0 or less as a size past ten metres, a page without labels across.
 TEST(PaperProperty, OkStoresWhatThePrintCanUseAndRefusesTheRest)
 {
     TPrinters printers;
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    const auto refused = [](const char *name, const char *value, const char *range) {
+        return QStringLiteral("The page setting %1 has the value %2, which cannot be used (valid range %3)")
+            .arg(QLatin1String(name), QLatin1String(value), QLatin1String(range));
+    };
     // clang-format off
     const struct {
         const char *id;
         const char *dpi, *labelWidth;
         int columns;
-        const char *message; // "" when stored
+        QString message; // empty when stored
         int storedDpi;
     } cases[] = {
-        {"empty resolution is 200",   "",    "46", 1, "",               200},
-        {"a resolution",              "600", "46", 1, "",               600},
-        {"resolution 0",              "0",   "46", 1, "DPI必须大于0",     0},
-        {"no columns",                "300", "46", 0, "列数必须大于0",    0},
-        {"a label of no width",       "300", "0",  1, "标签宽度必须大于0", 0},
-        {"a label that is not a number", "300", "-", 1, "标签宽度必须大于0", 0},
+        {"empty resolution is 200",   "",     "46", 1, {},                                        200},
+        {"a resolution",              "600",  "46", 1, {},                                        600},
+        {"resolution 0",              "0",    "46", 1, refused("DPI", "0", "1 to 2400"),          0},
+        {"a resolution past the most", "3000", "46", 1, refused("DPI", "3000", "1 to 2400"),      0},
+        {"no columns",                "300",  "46", 0, refused("ColumnCount", "0", "1 to 1000"),  0},
+        {"a label of no width",       "300",  "0",  1, refused("Width", "0", "0.1 to 10000"),     0},
+        {"a label that is not a number", "300", "-", 1, refused("Width", "0", "0.1 to 10000"),    0},
+        {"a label below the least",   "300",  "0.05", 1, refused("Width", "0.05", "0.1 to 10000"), 0},
+        {"a label of the least",      "300",  "0.1", 1, {},                                       300},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -187,13 +209,105 @@ TEST(PaperProperty, OkStoresWhatThePrintCanUseAndRefusesTheRest)
         dialog.edtLabelWidth->setText(QString::fromUtf8(c.labelWidth));
         dialog.edtColumnCount->setValue(c.columns);
         QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-        const bool refused = *c.message != 0;
-        EXPECT_EQ(answers.errors, refused ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.id;
-        EXPECT_EQ(dialog.result(), refused ? QDialog::Rejected : QDialog::Accepted) << c.id;
-        EXPECT_EQ(doc.FDPI, refused ? 300 : c.storedDpi) << c.id;
+        const bool isRefused = !c.message.isEmpty();
+        EXPECT_EQ(answers.errors, isRefused ? QStringList{c.message} : QStringList()) << c.id;
+        EXPECT_EQ(dialog.result(), isRefused ? QDialog::Rejected : QDialog::Accepted) << c.id;
+        EXPECT_EQ(doc.FDPI, isRefused ? 300 : c.storedDpi) << c.id;
         // OK names the printer as installed; a refusal leaves the document's spelling.
-        EXPECT_EQ(doc.FPrinterName, refused ? QStringLiteral("office") : QStringLiteral("Office")) << c.id;
+        EXPECT_EQ(doc.FPrinterName, isRefused ? QStringLiteral("office") : QStringLiteral("Office")) << c.id;
         EXPECT_FALSE(doc.FIsDefPrinter) << c.id;
+    }
+}
+
+// A number typed over a field's whole selection is what OK stores: "0.05" typed over a selected
+// label width of 0 made the label 5 mm wide, the "0" and "." dropped against the selected "0".
+// What lies outside its range is refused with the range, the field going back to what the
+// dialog showed, the document unchanged.
+TEST(PaperProperty, ANumberTypedOverASelectionIsWhatOkStores)
+{
+    TPrinters printers;
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    using TField = QWidget *(*)(TFmPaperProperty &);
+    using TStored = QString (*)(const TLabelPrint &);
+    const TField labelWidth = [](TFmPaperProperty &d) -> QWidget * { return d.edtLabelWidth; };
+    const TField left = [](TFmPaperProperty &d) -> QWidget * { return d.edtLeft; };
+    const TField columnGap = [](TFmPaperProperty &d) -> QWidget * { return d.edtColumnMargin; };
+    const TField columns = [](TFmPaperProperty &d) -> QWidget * { return d.edtColumnCount; };
+    const TField dpi = [](TFmPaperProperty &d) -> QWidget * { return d.edtDPI; };
+    const TStored width = [](const TLabelPrint &d) { return FixedToStr(d.FWidth); };
+    const TStored offset = [](const TLabelPrint &d) { return FixedToStr(d.FLeft); };
+    const TStored gap = [](const TLabelPrint &d) { return FixedToStr(d.FColumnMargin); };
+    const TStored across = [](const TLabelPrint &d) { return QString::number(d.FColumnCount); };
+    const TStored dots = [](const TLabelPrint &d) { return QString::number(d.FDPI); };
+    const char *page = "The page setting %1 has the value %2, which cannot be used (valid range %3 to %4)";
+    // clang-format off
+    const struct {
+        const char *id;
+        TField field;
+        TStored stored;
+        const char *holding; // what the field shows before it is selected
+        const char *typed;
+        const char *expected; // stored, or the refusal
+    } cases[] = {
+        {"label width 0.5 over 0",     labelWidth, width,  "0",  "0.5",    "0.5"},
+        {"label width 0.05 over 0",    labelWidth, width,  "0",  "0.05",   "Width|0.05|0.1|10000"},
+        {"label width 12.25 over 50",  labelWidth, width,  "50", "12.25",  "12.25"},
+        {"left 0.5 over 0",            left,       offset, "0",  "0.5",    "0.5"},
+        {"left -3 over -7",            left,       offset, "-7", "-3",     "-3"},
+        {"left 100000 over 0",         left,       offset, "0",  "100000", "Left|100000|-10000|10000"},
+        {"column gap 0.05 over 0",     columnGap,  gap,    "0",  "0.05",   "0.05"},
+        {"columns 2 over 1",           columns,    across, "1",  "2",      "2"},
+        {"columns 1500 over 1",        columns,    across, "1",  "1500",   "ColumnCount|1500|1|1000"},
+        {"resolution 600 over 300",    dpi,        dots,   "300", "600",   "600"},
+        {"resolution 10000 over 300",  dpi,        dots,   "300", "10000", "DPI|10000|1|2400"},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        for (const bool byTab : {false, true}) {
+            const std::string id = std::string(c.id) + (byTab ? ", reached by Tab" : ", selected with Ctrl+A");
+            TLabelPrint doc;
+            TFmPaperProperty dialog;
+            dialog.SetLabel(doc);
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << id;
+            QWidget *field = c.field(dialog);
+            const auto textOf = [field] {
+                return qobject_cast<QSpinBox *>(field) ? static_cast<QSpinBox *>(field)->text()
+                                                       : static_cast<QLineEdit *>(field)->text();
+            };
+            const QString shown = textOf();
+            // What the user left in the field before.
+            if (auto *box = qobject_cast<QSpinBox *>(field))
+                box->setValue(QString::fromUtf8(c.holding).toInt());
+            else
+                static_cast<QLineEdit *>(field)->setText(QString::fromUtf8(c.holding));
+            if (byTab)
+                TabInto(field);
+            else
+                TypeOver(field, "");
+            ASSERT_EQ(textOf().toStdString(), c.holding) << id;
+            ASSERT_EQ(field->findChild<QLineEdit *>() ? field->findChild<QLineEdit *>()->selectedText()
+                                                      : static_cast<QLineEdit *>(field)->selectedText(),
+                      textOf())
+                << id << ": the whole text selected";
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+            brxtest::TDialogAnswers answers;
+            QTest::mouseMove(dialog.btnOK);
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+            const QStringList refusal = QString::fromUtf8(c.expected).split(QLatin1Char('|'));
+            if (refusal.size() == 1) {
+                EXPECT_TRUE(answers.errors.isEmpty()) << id << ": " << answers.errors.join(u'|').toStdString();
+                EXPECT_EQ(c.stored(doc).toStdString(), c.expected) << id;
+                continue;
+            }
+            EXPECT_EQ(answers.errors,
+                      QStringList{QString::fromUtf8(page).arg(refusal[0], refusal[1], refusal[2], refusal[3])})
+                << id;
+            EXPECT_TRUE(dialog.isVisible()) << id;
+            EXPECT_TRUE(field->hasFocus()) << id << ": the refused field has the focus";
+            EXPECT_EQ(textOf(), shown) << id << ": the field shows what the dialog showed";
+            EXPECT_EQ(doc.SaveToString(), TLabelPrint().SaveToString()) << id << ": nothing reached the document";
+        }
     }
 }
 

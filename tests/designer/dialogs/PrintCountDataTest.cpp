@@ -1,13 +1,14 @@
-// The print-quantity dialog's counts: a count below a field's least is refused at OK however
-// the user closes the dialog, with a message in the user's language, and the field shows the
+// The print-quantity dialog's counts: a count outside a field's range is refused at OK however
+// the user closes the dialog, with the range in the user's language, and the field shows the
 // count it holds; a count the field takes closes the dialog with it.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "designer/base/NumberEntryTexts.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/dialogs/FmPrintCountData.h"
 #include "engine/document/LabelPrint.h"
@@ -29,11 +30,13 @@ void ClickOn(QWidget *widget)
 TEST(PrintCountData, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TPrintCountTexts::Keys());
+    brxtest::ExpectEveryKeyInEveryLanguageFile(TNumberEntryTexts::Keys());
 }
 
 // Left to the field, a typed 0 or an emptied field turned back into the previous count as the
-// field lost the focus or took Enter, and the run printed that many labels without a word.
-TEST(PrintCountData, ACountBelowTheLeastIsRefusedAtOkAndTheFieldShowsItsCount)
+// field lost the focus or took Enter, and the run printed that many labels without a word; a
+// count past the most lost the digit that went past ("150000" ran 15000).
+TEST(PrintCountData, ACountOutsideItsRangeIsRefusedAtOkAndTheFieldShowsItsCount)
 {
     const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
     const char *records = "Records to print must be a whole number from 1 to 100000";
@@ -53,10 +56,13 @@ TEST(PrintCountData, ACountBelowTheLeastIsRefusedAtOkAndTheFieldShowsItsCount)
         {"copies 0, OK clicked",               true,  "0",    TClose::ClickOk,        copies,  30, 2},
         {"records 0 mended to 12, Enter",      false, "0\b12", TClose::Enter,         "",      12, 2},
         {"copies 7, OK clicked",               true,  "7",    TClose::ClickOk,        "",      30, 7},
-        // A user types up to 100000 records; the digit that would go past is not taken.
+        // A user types up to 100000 records; past that the count is shown whole and refused.
         {"records 100000, Enter",              false, "100000", TClose::Enter,        "",  100000, 2},
-        {"records 100001, Enter",              false, "100001", TClose::Enter,        "",   10000, 2},
-        {"records 2147483647, Enter",          false, "2147483647", TClose::Enter,    "",   21474, 2},
+        {"records 150000, Enter",              false, "150000", TClose::Enter,        records, 30, 2},
+        {"records 100001, OK clicked",         false, "100001", TClose::ClickOk,      records, 30, 2},
+        {"records 150000, Tab away, OK",       false, "150000", TClose::TabThenClickOk, records, 30, 2},
+        {"records 2147483648, Enter",          false, "2147483648", TClose::Enter,    records, 30, 2},
+        {"copies 10000, Enter",                true,  "10000",  TClose::Enter,        copies,  30, 2},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -69,7 +75,7 @@ TEST(PrintCountData, ACountBelowTheLeastIsRefusedAtOkAndTheFieldShowsItsCount)
         dialog.txtRepeatCount->setValue(2);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QSpinBox *field = c.inCopies ? dialog.txtRepeatCount : dialog.txtRecordCount;
+        TWholeSpinBox *field = c.inCopies ? dialog.txtRepeatCount : dialog.txtRecordCount;
         QLineEdit *text = field->findChild<QLineEdit *>();
         const QString held = field->text();
         ClickOn(text);
@@ -148,5 +154,14 @@ TEST(PrintCountData, PrintAllFillsInMoreThanATypedCountTakes)
     ClickOn(field);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, QStringLiteral("200000"));
-    EXPECT_EQ(field->text(), QStringLiteral("20000"));
+    EXPECT_EQ(field->text(), QStringLiteral("200000"));
+    // Typed over, the count is judged against what a user types.
+    QStringList messages;
+    const TScopedErrorSink sink([&](const QString &message) { messages << message; });
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.value(0).endsWith(QStringLiteral(" 1 到 100000 之间的整数")))
+        << messages.join(u'|').toStdString();
+    EXPECT_EQ(again.txtRecordCount->text(), QStringLiteral("250000"));
 }

@@ -74,6 +74,11 @@ TEST(SNList, ChecksARowBeforeItIsStored)
         {"2^64 - 1 still counts",         "30", "1",  "1",  "18446744073709551615", "1", 0, "", ""},
         {"the longest length a file holds", "999", "1", "1", "9",    "1",   0, "",   ""},
         {"a length no file holds",        "1000", "1", "1", "9",     "1",   0, "",   "序号1 的 SNLen 值 1000 无法使用（有效范围 0 至 999）"},
+        // Typed whole (no digit is dropped for a limit), a number too large to hold is refused
+        // for what it is, never read as 0.
+        {"a length too large to hold",    "99999999999", "1", "1", "9", "1", 0, "", "序号1 的 SNLen 值 2147483647 无法使用（有效范围 0 至 999）"},
+        {"a step too large to count with", "5", "1", "3000000000", "9", "1", 0, "", "增量超出可计数的范围"},
+        {"a step too small to count with", "5", "9", "-3000000000", "1", "9", 0, "", "增量超出可计数的范围"},
     };
     // clang-format on
     for (const auto &c : cases) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "designer/base/NumericEdits.h"
 #include "designer/data/production/FmScanSet.h"
 #include "designer/data/production/FmScanWork.h"
 #include "designer/data/production/FmSearchSet.h"

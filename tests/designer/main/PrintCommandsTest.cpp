@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+#include "designer/base/NumericEdits.h"
+#include "designer/base/SlotGuard.h"
 #include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
@@ -242,13 +244,19 @@ TEST(PrintCountDialog, CopiesFieldHiddenLockedAndEnterAccepts)
     EXPECT_EQ(dialog.txtRepeatCount->value(), 1);
 
     dialog.show();
-    dialog.txtRecordCount->setFocus();
-    dialog.txtRecordCount->selectAll();
-    QTest::keyClicks(dialog.txtRecordCount, QStringLiteral("250000"));
-    QTest::keyClick(dialog.txtRecordCount, Qt::Key_Return);
+    // A user types up to 100000 records: a larger count is shown as typed and refused with
+    // the range ("print all" fills in a larger count whole); the field then holds what the
+    // user typed next.
+    QStringList said;
+    const TScopedErrorSink sink([&said](const QString &message) { said << message; });
+    for (const char *typed : {"250000", "25000"}) {
+        dialog.txtRecordCount->setFocus();
+        dialog.txtRecordCount->selectAll();
+        QTest::keyClicks(dialog.txtRecordCount, QLatin1String(typed));
+        QTest::keyClick(dialog.txtRecordCount, Qt::Key_Return);
+    }
+    EXPECT_EQ(said.size(), 1) << said.join(u'|').toStdString();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    // A user types up to 100000 records: the digit that would go past is not taken ("print
-    // all" fills in a larger count whole).
     EXPECT_EQ(dialog.FRecordCnt, 25000);
     EXPECT_EQ(dialog.FRepeatCnt, 1);
 }

@@ -16,6 +16,7 @@
 #include "data/production/ScanTexts.h"
 #include "data/production/ScanWork.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmScanSet.h"
 #include "designer/data/production/FmScanWork.h"

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/data/production/FmFieldSelect.h"
 #include "designer/data/production/FmSearchSet.h"
 #include "designer/data/production/SearchTexts.h"

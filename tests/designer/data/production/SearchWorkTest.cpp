@@ -20,6 +20,7 @@
 #include "data/production/SearchPrint.h"
 #include "data/production/SearchWork.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmSearchSet.h"
 #include "designer/data/production/FmSearchWork.h"

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "data/output/LabelPicture.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/data/output/FmSaveToPic.h"
 #include "designer/data/serial/FmBatchGenNoRepeat.h"
 #include "designer/data/table/FmData.h"

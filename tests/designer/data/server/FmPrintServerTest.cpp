@@ -19,6 +19,7 @@
 
 #include "data/server/ServerSocket.h"
 #include "designer/base/DialogRunner.h"
+#include "designer/base/NumericEdits.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/server/FmPathItemEdit.h"
 #include "designer/data/server/FmPathItemList.h"
@@ -150,6 +151,32 @@ TEST(FmPrintServer, CommandsPortAndAutoRunSwitch)
     QTest::mouseClick(window.cbAutoRun, Qt::LeftButton, {}, QPoint(4, window.cbAutoRun->height() / 2));
     EXPECT_EQ(f.settings.ReadSnapshot()->AutoRun, QStringLiteral("0"));
     EXPECT_FALSE(QFile::exists(entry));
+}
+
+// A port typed past the range stays shown as typed, where the digit that went past was dropped
+// ("70000" read 7000, and Start listened there); Start refuses it with the range, the field
+// going back to the port it held, and nothing is started or written.
+TEST(FmPrintServer, APortPastTheRangeIsRefusedAtStart)
+{
+    const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
+    TWindowFixture f(QStringLiteral("ui-port-range"));
+    TFmPrintServer window(nullptr, false, &f.settings);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList said;
+    const TScopedErrorSink sink([&said](const QString &message) { said << message; });
+    QLineEdit *field = window.txtPort->findChild<QLineEdit *>();
+    QTest::mouseMove(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("70000"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(window.txtPort->text(), QStringLiteral("70000"));
+    window.ActStart->trigger();
+    EXPECT_EQ(said, QStringList{QStringLiteral("Port must be a whole number from 0 to 65535")});
+    EXPECT_FALSE(window.IsListening());
+    EXPECT_EQ(window.txtPort->text(), QStringLiteral("10086"));
+    EXPECT_EQ(f.settings.ReadSnapshot()->SvrPort, 10086);
 }
 
 TEST(FmPrintServer, LogLinesFromConnectionThreadsReachTheList)

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "designer/base/NumericEdits.h"
 #include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
 #include "designer/preview/FmPreview.h"
