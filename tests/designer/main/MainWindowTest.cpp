@@ -23,6 +23,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "platform/AppError.h"
 #include "tests/designer/main/MainHarness.h"
+#include "tests/support/DesignInvariants.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -467,10 +468,13 @@ TEST(MainWindow, ZoomKeysStopExactlyAtTheLimits)
         {"out from 50 %", [&] { window.ZoomPreset(QStringLiteral("50%")); }, Qt::Key_Minus, 0.2},
         {"out from a fit", [&] { window.ZoomFit(); }, Qt::Key_Minus, 0.2},
     };
+    TDocumentWatch watch(window);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
+        watch.Begin();
         c.start();
         press(c.key, 810); // past the limit from anywhere
+        EXPECT_EQ(BreachText(watch.EndAll(slLook)), QString());
         EXPECT_EQ(window.aDesigner()->Zoom(), c.zoom) << "exactly the limit";
         EXPECT_EQ(window.Label1->text(), QStringLiteral("放大率: %1%").arg(ZoomPercent(c.zoom)));
         EXPECT_GE(d.FzoomRate, 20);
@@ -514,6 +518,9 @@ TEST(MainWindow, AStoredZoomPastTheLimitOpensAtIt)
         bytes.replace("<zoomRate>100</zoomRate>", "<zoomRate>" + c.stored + "</zoomRate>");
         WriteAll(path, bytes);
         window.OpenFile(path);
+        TDocumentWatch watch(window);
+        EXPECT_EQ(BreachText(watch.HandedOver()), QString());
+        EXPECT_EQ(BreachText(ViewsInStep(window)), QString());
         const TLabelPrint &d = *window.aLabelPrint();
         const auto fit = FitZoom(d.FWidth, d.FLeft, d.FHeight, d.FTop, d.FDPI, window.DesignArea()->width(),
                                  window.DesignArea()->height());
