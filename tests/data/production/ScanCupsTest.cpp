@@ -211,8 +211,8 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
     const qsizetype printedBeforeReturn = label.printers->Printed().size();
     queue.Add();
 
-    pty.Wait();
     EXPECT_TRUE(brxtest::WaitFor([&] { return taken.load() >= kCodes; }, 900000));
+    pty.Wait();
     work.Stop();
 
     // A code scanned while the queue was gone could not print: it is marked so and left the
