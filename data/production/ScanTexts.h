@@ -19,6 +19,10 @@ struct TScanWorkTexts {
     QString msgLengthCheckFail = QStringLiteral("长度校验失败");
     // Ours, for both production modes: a serial chunk that is not text (why, its bytes).
     QString msgScanNotText = QStringLiteral("扫描内容不是文本，没有打印：%1（%2）");
+    // Ours: a collected code's line once it printed (the code), or could not print and left
+    // the batch (the code, why).
+    QString msgCodePrinted = QStringLiteral("%1 — 已打印");
+    QString msgCodeNotPrinted = QStringLiteral("%1 — 未打印：%2");
 
     static TScanWorkTexts Current();
     static QString Text(QString TScanWorkTexts::*field);

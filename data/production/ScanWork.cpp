@@ -44,8 +44,8 @@ void TScanWork::HandleBarcode(const QString &code)
         emit LengthRejected();
         return;
     }
-    FCollected.append(code);
-    emit LineAdded(code);
+    FCollected.append({++FLastId, code});
+    emit CodeListed(FLastId, code);
     try {
         if (FCollected.size() >= FSet.BatchCnt)
             PrintBatch();
@@ -59,16 +59,37 @@ void TScanWork::HandleBarcode(const QString &code)
 void TScanWork::PrintBatch()
 {
     const bool oneLabelAPage = FLabel.OneLabelPerPage();
-    while (!FCollected.isEmpty()) {
-        const QString value = FSet.Prefix + FCollected.first() + FSet.Suffix;
+    // Each code leaves the batch before it prints: whether its print fails or a later step
+    // does, no print of the batch's takes it up again. A failure ends the batch here and goes
+    // to the report; the codes after it wait for the next one.
+    while (!FCollected.isEmpty())
+        PrintCode(FCollected.takeFirst(), oneLabelAPage);
+    emit LineAdded(kBatchSeparator);
+}
+
+void TScanWork::PrintCode(const TCollected &code, bool oneLabelAPage)
+{
+    const QString value = FSet.Prefix + code.Code + FSet.Suffix;
+    try {
         FLabel.SetParaValue(FSet.ParaName, value);
         FLabel.Print(FSet.RepeatCnt, 1, oneLabelAPage);
-        // Printed: whatever fails from here on must not print it again.
-        FCollected.removeFirst();
-        if (FSet.IsSave == 1 && !FSet.FileName.isEmpty())
-            AppendUtf8Line(FSet.FileName, value);
+    } catch (const std::exception &error) {
+        emit CodeMarked(code.Id,
+                        TScanWorkTexts::Text(&TScanWorkTexts::msgCodeNotPrinted).arg(code.Code, ErrorMessage(error)));
+        throw;
     }
-    emit LineAdded(kBatchSeparator);
+    emit CodeMarked(code.Id, TScanWorkTexts::Text(&TScanWorkTexts::msgCodePrinted).arg(code.Code));
+    // Only what printed goes to the scan file.
+    if (FSet.IsSave == 1 && !FSet.FileName.isEmpty())
+        AppendUtf8Line(FSet.FileName, value);
+}
+
+QStringList TScanWork::Collected() const
+{
+    QStringList codes;
+    for (const TCollected &code : FCollected)
+        codes << code.Code;
+    return codes;
 }
 
 QString TScanWork::BatchText() const

@@ -75,14 +75,14 @@ QStringList NumberedFieldNames(const QString &stem)
 }
 
 void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QStringList &names, int first,
-                        const QList<QChar> &separators)
+                        const QList<QChar> &separators, TBlankLines blank)
 {
     TControlsHeld held(table);
     const QList<int> fields = FieldPositions(table, names);
     QList<QStringView> pieces;
     for (qsizetype i = std::max(0, first); i < lines.size(); ++i) {
         const QString &line = lines[i];
-        if (Trim(line).isEmpty())
+        if (blank == TBlankLines::Skip && Trim(line).isEmpty())
             continue;
         pieces.clear();
         qsizetype start = 0;

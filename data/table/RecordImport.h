@@ -15,13 +15,17 @@ class TRecordTable;
 // followed by 1 to 20 ("field1", "Field1", ...).
 QStringList NumberedFieldNames(const QString &stem);
 
-// Lines from `first` (from 0) on; blank lines skipped; each line split at any of the
+// What a line that is blank after trimming becomes: nothing (an import of records), or a row
+// whose fields are all empty (a list whose row numbers must count the lines as they are).
+enum class TBlankLines { Skip, Keep };
+
+// Lines from `first` (from 0) on; blank lines as `blank` says; each line split at any of the
 // separators, empty pieces kept except one after a separator at the end; piece j goes,
 // trimmed and converted for the field's kind, to the field named names[j] (empty names and
 // pieces without a name are skipped). A timestamp that does not read raises EAppError; the
 // rows appended before stay.
 void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QStringList &names, int first,
-                        const QList<QChar> &separators);
+                        const QList<QChar> &separators, TBlankLines blank = TBlankLines::Skip);
 
 // The whole file as text (by its byte-order mark; without one, as UTF-8 when it is valid
 // UTF-8, else in the ANSI code page), broken at CR LF, LF or CR, then LoadDelimitedLines.

@@ -105,6 +105,8 @@ public:
     void SetZoom(double z, TViewKeep keep = TViewKeep::Anchor);
     // Fits the label into the design area and shows it whole.
     void CacuZoomByLabel();
+    // A document just handed to the window: shown at the zoom it keeps, else fitted.
+    void ShowDocumentZoom(bool fitAlways);
     void ActionLargerExecute();
     void ActionSmallExecute();
     void ZoomPreset(const QString &caption);

@@ -77,10 +77,7 @@ void TFmMainDesign::ReplaceDocument(std::unique_ptr<TLabelPrint> document, const
 void TFmMainDesign::ShowNewDocument(bool fitAlways)
 {
     // Shown from its top-left corner, whatever part of the last document was in view.
-    if (!fitAlways && FLabelPrint->FzoomRate != 0)
-        SetZoom(FLabelPrint->FzoomRate / 100.0, TViewKeep::Label);
-    else
-        CacuZoomByLabel();
+    ShowDocumentZoom(fitAlways);
     FDesigner->UpdateSize();
 }
 

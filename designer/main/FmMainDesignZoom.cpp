@@ -78,6 +78,18 @@ void TFmMainDesign::CacuZoomByLabel()
     StoreZoomRate(FLabelPrint.get(), FEvents, ZoomPercent(FDesigner->Zoom()));
 }
 
+void TFmMainDesign::ShowDocumentZoom(bool fitAlways)
+{
+    const std::optional<int> stored = fitAlways ? std::nullopt : StoredZoomPercent(FLabelPrint->FzoomRate);
+    if (!stored) {
+        CacuZoomByLabel();
+        return;
+    }
+    // A file may keep a zoom past the steps' limit: it is shown, and kept, at the limit.
+    StoreZoomRate(FLabelPrint.get(), FEvents, *stored);
+    SetZoom(*stored / 100.0, TViewKeep::Label);
+}
+
 void TFmMainDesign::showEvent(QShowEvent *event)
 {
     TQuibForm::showEvent(event);
@@ -97,18 +109,18 @@ void TFmMainDesign::showEvent(QShowEvent *event)
 
 void TFmMainDesign::ActionLargerExecute()
 {
-    const auto z = ZoomInStep(FDesigner->Zoom());
-    if (!z)
+    const auto percent = ZoomInStep(FDesigner->Zoom());
+    if (!percent)
         return;
-    StoreZoomRate(FLabelPrint.get(), FEvents, ZoomPercent(*z));
-    SetZoom(*z);
+    StoreZoomRate(FLabelPrint.get(), FEvents, *percent);
+    SetZoom(*percent / 100.0);
 }
 
 void TFmMainDesign::ActionSmallExecute()
 {
     // Zooming out leaves the stored percentage to the next zoom that stores one.
-    if (const auto z = ZoomOutStep(FDesigner->Zoom()))
-        SetZoom(*z);
+    if (const auto percent = ZoomOutStep(FDesigner->Zoom()))
+        SetZoom(*percent / 100.0);
 }
 
 void TFmMainDesign::ZoomPreset(const QString &caption)

@@ -4,6 +4,14 @@
 
 #include "engine/foundation/Utils.h"
 
+namespace {
+
+// A factor made from a whole percentage (0.2 from 20) reads back a hair off it; that is
+// still the limit.
+constexpr double kPercentTolerance = 1e-6;
+
+} // namespace
+
 std::optional<double> FitZoom(TFixed width, TFixed left, TFixed height, TFixed top, int dpi, int boxWidth,
                               int boxHeight)
 {
@@ -17,18 +25,25 @@ std::optional<double> FitZoom(TFixed width, TFixed left, TFixed height, TFixed t
     return std::min(static_cast<double>(z), kFitZoomMax);
 }
 
-std::optional<double> ZoomInStep(double zoom)
+std::optional<int> ZoomInStep(double zoom)
 {
-    if (zoom >= kZoomMax)
+    if (!(zoom * 100 < kZoomMaxPercent - kPercentTolerance))
         return std::nullopt;
-    return zoom + kZoomStep;
+    return std::min(ZoomPercent(zoom) + 1, kZoomMaxPercent);
 }
 
-std::optional<double> ZoomOutStep(double zoom)
+std::optional<int> ZoomOutStep(double zoom)
 {
-    if (zoom <= kZoomMin)
+    if (!(zoom * 100 > kZoomMinPercent + kPercentTolerance))
         return std::nullopt;
-    return zoom - kZoomStep;
+    return std::max(ZoomPercent(zoom) - 1, kZoomMinPercent);
+}
+
+std::optional<int> StoredZoomPercent(int zoomRate)
+{
+    if (zoomRate <= 0)
+        return std::nullopt;
+    return std::min(zoomRate, kZoomMaxPercent);
 }
 
 int PresetZoomPercent(const QString &caption)

@@ -13,6 +13,7 @@
 #include "designer/base/MainDesignLink.h"
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmScanSet.h"
+#include "designer/data/production/ScanCodeLines.h"
 #include "designer/data/production/WorkWindowParts.h"
 #include "engine/document/LabelPrint.h"
 
@@ -34,6 +35,7 @@ TFmScanWork::TFmScanWork(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSi
     labWait = FParts.label;
     txtBar = FParts.input;
     cxMemo1 = FParts.list;
+    FCodeLines = std::make_unique<TScanCodeLines>(cxMemo1);
     StatusBar_BatchCnt = new QStatusBar(client);
     StatusBar_BatchCnt->setSizeGripEnabled(false);
     labBatchCnt = new QLabel(StatusBar_BatchCnt);
@@ -69,6 +71,11 @@ void TFmScanWork::SetData(TLabelScanSet &set, TLabelPrint &label, TMainDesignLin
     FLink = link;
     FWork = std::make_unique<TScanWork>(set, label, [](const QString &message) { RaiseToErrorSink(message); });
     ConnectWorkParts(FParts, *FWork);
+    TScanCodeLines *lines = FCodeLines.get();
+    connect(FWork.get(), &TScanWork::CodeListed, this,
+            [lines](quint64 id, const QString &line) { lines->Add(id, line); });
+    connect(FWork.get(), &TScanWork::CodeMarked, this,
+            [lines](quint64 id, const QString &line) { lines->Mark(id, line); });
     connect(FWork.get(), &TScanWork::CodeHandled, this, Guarded(this, &TFmScanWork::ShowBatchCount));
     connect(FWork.get(), &TScanWork::LengthRejected, this, Guarded(this, &TFmScanWork::LengthRejected));
     ShowWorkState(FParts, FWork.get());

@@ -1,7 +1,8 @@
 #pragma once
 // The scan-to-print work window: the input a keyboard scanner types into, the list of what
-// was scanned, the batch count in the status bar and the start, stop, settings and close
-// commands. The work itself is TScanWork; the window shows it and answers the commands.
+// was scanned (each code marked once it printed or could not), the batch count in the status
+// bar and the start, stop, settings and close commands. The work itself is TScanWork; the
+// window shows it and answers the commands.
 #include <memory>
 
 #include "designer/base/QuibForm.h"
@@ -16,6 +17,7 @@ class QToolBar;
 class TLabelPrint;
 class TLabelScanSet;
 class TMainDesignLink;
+class TScanCodeLines;
 class TScanWork;
 
 class TFmScanWork : public TQuibForm {
@@ -60,4 +62,5 @@ private:
     TMainDesignLink *FLink = nullptr;
     std::unique_ptr<TScanWork> FWork;
     TWorkWindowParts FParts;
+    std::unique_ptr<TScanCodeLines> FCodeLines;
 };

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -51,9 +53,24 @@ void SetWorkWindowPartTexts(const TWorkWindowParts &parts, const QString &start,
     parts.label->setText(label);
 }
 
+TListLineSpan AppendListLine(QPlainTextEdit *list, const QString &line)
+{
+    // A list without lines and one whose only line is empty hold the same document; the first
+    // block remembers that a line took it, else the next line would take an empty one's place.
+    constexpr int kLineTaken = 1;
+    QTextDocument *document = list->document();
+    const bool empty = document->isEmpty();
+    const bool taken = document->firstBlock().userState() == kLineTaken;
+    const int first = empty ? (taken ? 1 : 0) : document->blockCount();
+    list->appendPlainText(empty && taken ? QLatin1Char('\n') + line : line);
+    document->firstBlock().setUserState(kLineTaken);
+    return {first, document->blockCount() - first};
+}
+
 void ConnectWorkParts(const TWorkWindowParts &parts, TCodeWork &work)
 {
-    QObject::connect(&work, &TCodeWork::LineAdded, parts.list, &QPlainTextEdit::appendPlainText);
+    QPlainTextEdit *list = parts.list;
+    QObject::connect(&work, &TCodeWork::LineAdded, list, [list](const QString &line) { AppendListLine(list, line); });
     QLineEdit *input = parts.input;
     QObject::connect(&work, &TCodeWork::CodeHandled, input, Guarded([input] {
         input->clear();

@@ -45,6 +45,15 @@ template <typename TTexts> void ApplyWorkWindowTexts(QWidget &window, const TWor
     SetWorkWindowPartTexts(parts, t.ActionStart, t.ActionStop, t.ActionSetting, t.ActionExit, t.Barcode);
 }
 
+// The blocks of a list that one of its lines took: more than one for a text with line breaks
+// (a serial scanner's code of several lines).
+struct TListLineSpan {
+    int First = 0;
+    int Count = 1;
+};
+// Appends `line` to the list as a line of its own, an empty one too (an empty code is a code).
+TListLineSpan AppendListLine(QPlainTextEdit *list, const QString &line);
+
 // The work's list lines go to the list; a handled code empties the input and focuses it for
 // the next one.
 void ConnectWorkParts(const TWorkWindowParts &parts, TCodeWork &work);

@@ -1,7 +1,6 @@
 #include "designer/data/sources/FmDataTxt.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +19,6 @@
 #include "designer/base/SlotGuard.h"
 #include "designer/data/sources/FmDataTxtTexts.h"
 #include "engine/document/LabelPrint.h"
-#include "engine/foundation/GLang.h"
 #include "engine/foundation/Utils.h"
 #include "engine/table/RecordTable.h"
 #include "platform/AppError.h"
@@ -165,11 +163,11 @@ void TFmDataTxt::ActionGetDataExecute()
     labError->hide();
     if (!FRecord.FileName.isEmpty()) {
         try {
-            // Said as a print run would say it.
-            if (!QFileInfo::exists(FRecord.FileName))
-                throw EAppError(TextFileMessage(&TGLang::sMsgTextFileNotExist, FRecord.FileName));
-            ImportTextFile(FRecord.FileName, *FPreview, NumberedFieldNames(QStringLiteral("field")),
-                           {TxtDataSeparator(FRecord.Delimeter)}, 0);
+            // The lines a run reads, read as the run reads them (a missing file said as the run
+            // says it), blank ones included: row n of the preview is the line the current
+            // position n prints.
+            LoadDelimitedLines(ReadTextLines(FRecord.FileName), *FPreview, NumberedFieldNames(QStringLiteral("field")),
+                               0, {TxtDataSeparator(FRecord.Delimeter)}, TBlankLines::Keep);
         } catch (const EAppError &error) {
             // Said here rather than in a box that ends the dialog: the user mends it here.
             FPreview->EmptyTable();

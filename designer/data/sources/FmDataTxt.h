@@ -1,7 +1,8 @@
 #pragma once
 // The text-file data source dialog over a copy of a document's TLabelTxtData: the file, the
 // separator, where printing starts, the movement per record and the current line (shown
-// from 1), with a preview of the file's lines in a table of its own. Get data writes the
+// from 1), with a preview of the file's lines in a table of its own: every line a run reads,
+// blank ones included, numbered as the current position counts them. Get data writes the
 // controls into the copy first; the caller commits the copy, also after a Cancel, so what
 // Get data wrote stays.
 //

@@ -1,7 +1,9 @@
 // Scan-to-print through a real CUPS, codes coming from socat's pseudo-terminal: a batch of
 // three to the cups-pdf queue, read back in job order; and a soak of 1,000 codes at a
-// scanner's pace to a private raw queue of this test, which vanishes for a while midway.
+// scanner's pace to a private raw queue of this test, which vanishes for a while midway: the
+// codes scanned meanwhile are told as not printed, and every other code prints once.
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <arpa/inet.h>
 #include <atomic>
@@ -188,6 +190,14 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
     QObject::connect(&work, &TScanWork::LengthRejected, [&] { ++taken; });
     int rejected = 0;
     QObject::connect(&work, &TScanWork::LengthRejected, [&] { ++rejected; });
+    // What the list tells of each code.
+    QHash<quint64, QString> listed;
+    QStringList printedCodes, refused;
+    QObject::connect(&work, &TScanWork::CodeListed, [&](quint64 id, const QString &code) { listed[id] = code; });
+    QObject::connect(&work, &TScanWork::CodeMarked, [&](quint64 id, const QString &line) {
+        const QString code = listed.take(id);
+        (line == scantest::PrintedLine(code) ? printedCodes : refused) << code;
+    });
     pty.SendBursts(bursts, 150ms, [&](int written) { return taken.load() >= written; });
 
     // Midway, once the queue has passed on all it was given, it goes away for a while.
@@ -201,26 +211,29 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
     const qsizetype printedBeforeReturn = label.printers->Printed().size();
     queue.Add();
 
-    EXPECT_TRUE(brxtest::WaitFor([&] { return label.printers->Printed().size() == kCodes; }, 900000));
+    EXPECT_TRUE(brxtest::WaitFor([&] { return taken.load() >= kCodes; }, 900000));
     pty.Wait();
-    EXPECT_TRUE(brxtest::WaitFor([&] { return queue.Jobs().size() == kCodes; }, 120000));
     work.Stop();
 
-    const QStringList printedCodes = label.printers->Printed();
-    QStringList missing;
+    // A code scanned while the queue was gone could not print: it is marked so and left the
+    // batch, and the codes after it printed as they came; what the queue received is what the
+    // list says printed, none twice.
+    EXPECT_TRUE(listed.isEmpty()) << "codes left unmarked";
+    QStringList expected;
     for (const QString &code : codes)
-        if (!printedCodes.contains(code))
-            missing << code;
-    EXPECT_TRUE(missing.isEmpty()) << "not printed: " << missing.mid(0, 20).join(u' ').toStdString()
-                                   << "; reports: " << reports.mid(0, 5).join(u'|').toStdString()
-                                   << "; codes of the wrong length: " << rejected;
-    EXPECT_EQ(printedCodes, codes);
+        if (!refused.contains(code))
+            expected << code;
+    EXPECT_EQ(printedCodes, expected) << "refused: " << refused.mid(0, 5).join(u' ').toStdString()
+                                      << "; reports: " << reports.mid(0, 5).join(u'|').toStdString()
+                                      << "; codes of the wrong length: " << rejected;
+    EXPECT_EQ(refused.size(), reports.size());
     EXPECT_GE(reports.size(), 20);
     EXPECT_LT(printedBeforeReturn, kCodes - 20);
+    EXPECT_TRUE(brxtest::WaitFor([&] { return queue.Jobs().size() == printedCodes.size(); }, 120000));
     const QString dir = brxtest::FreshDir(QStringLiteral("scan-soak"));
     const QList<QByteArray> jobs = queue.Jobs();
     QStringList printed;
     for (int i = 0; i < jobs.size(); ++i)
         printed << JobText(jobs[i], dir, i);
-    EXPECT_EQ(printed, codes);
+    EXPECT_EQ(printed, printedCodes);
 }

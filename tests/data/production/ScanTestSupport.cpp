@@ -1,5 +1,6 @@
 #include "tests/data/production/ScanTestSupport.h"
 
+#include "data/production/ScanTexts.h"
 #include "engine/items/LabelItemFactory.h"
 #include "platform/AppError.h"
 
@@ -25,6 +26,16 @@ std::unique_ptr<TPrintDevice> TProbePrintSystem::Open(const QString &name) const
         throw EAppError(QStringLiteral("the queue is stopped"));
     FPrinted << FLabel.GetParaValue(QStringLiteral("Code"));
     return FInner->Open(name);
+}
+
+QString PrintedLine(const QString &code)
+{
+    return TScanWorkTexts::Text(&TScanWorkTexts::msgCodePrinted).arg(code);
+}
+
+QString NotPrintedLine(const QString &code, const QString &why)
+{
+    return TScanWorkTexts::Text(&TScanWorkTexts::msgCodeNotPrinted).arg(code, why);
 }
 
 TScanLabel::TScanLabel(std::shared_ptr<TPrintSystem> inner, const QString &printer)

@@ -35,6 +35,10 @@ private:
     mutable int FCalls = 0;
 };
 
+// A collected code's line in the scan window's list once it printed, or could not print.
+QString PrintedLine(const QString &code);
+QString NotPrintedLine(const QString &code, const QString &why);
+
 // The document and its probe installed as the process's print system while it lives.
 struct TScanLabel {
     // On `printer` of `inner`, else on the recording printer "Probe".

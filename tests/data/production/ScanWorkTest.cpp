@@ -1,27 +1,45 @@
+#define ZX_USE_UTF8 1
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QSignalSpy>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "data/production/ScanTexts.h"
 #include "data/production/ScanWork.h"
+#include "engine/items/LabelBar1D.h"
 #include "platform/AppError.h"
 #include "tests/data/production/PtyPair.h"
 #include "tests/data/production/ScanTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/UserLocaleScope.h"
+#include "tests/support/ZxingTestSupport.h"
 
 using namespace std::chrono_literals;
+using scantest::NotPrintedLine;
+using scantest::PrintedLine;
 using scantest::TScanLabel;
 
 namespace {
 
-// A scan-to-print run on the probe label, its list lines and reports kept.
+// A scan-to-print run on the probe label, its reports kept and its list as the window shows
+// it: a collected code's line is marked in its place.
 struct TScanRun {
-    TScanRun()
-        : set(label.doc.FLabelScanSet), work(set, label.doc, [this](const QString &message) { Reported(message); })
+    explicit TScanRun(std::shared_ptr<TPrintSystem> printers = {}, const QString &printer = QStringLiteral("Probe"))
+        : label(std::move(printers), printer), set(label.doc.FLabelScanSet),
+          work(set, label.doc, [this](const QString &message) { Reported(message); })
     {
         QObject::connect(&work, &TScanWork::LineAdded, &work, [this](const QString &line) { lines << line; });
+        QObject::connect(&work, &TScanWork::CodeListed, &work, [this](quint64 id, const QString &line) {
+            codeLines[id] = lines.size();
+            lines << line;
+        });
+        QObject::connect(&work, &TScanWork::CodeMarked, &work, [this](quint64 id, const QString &line) {
+            ASSERT_TRUE(codeLines.contains(id)) << "a mark for a code never listed";
+            lines[codeLines.take(id)] = line;
+        });
         QObject::connect(&work, &TScanWork::LengthRejected, &work, [this] { ++rejected; });
     }
     void Reported(const QString &message)
@@ -36,6 +54,7 @@ struct TScanRun {
     TLabelScanSet &set;
     TScanWork work;
     QStringList lines, reports;
+    QHash<quint64, qsizetype> codeLines; // listed codes not yet marked, by their line
     int rejected = 0;
     std::function<void()> DuringReport;
 };
@@ -73,7 +92,7 @@ TEST(ScanWork, LengthCheck)
         run.work.Start();
         run.work.Submit(c.code);
         EXPECT_EQ(run.Printed(), c.accepted ? QStringList{c.code} : QStringList());
-        EXPECT_EQ(run.lines, c.accepted ? QStringList({c.code, kSeparator}) : QStringList{LengthFail()});
+        EXPECT_EQ(run.lines, c.accepted ? QStringList({PrintedLine(c.code), kSeparator}) : QStringList{LengthFail()});
         EXPECT_EQ(run.rejected, c.accepted ? 0 : 1);
         EXPECT_TRUE(run.work.Collected().isEmpty());
     }
@@ -90,10 +109,11 @@ TEST(ScanWork, BatchOfThreePrintsInScanOrder)
     run.work.Submit(QStringLiteral("B2"));
     EXPECT_EQ(run.work.BatchText(), QStringLiteral("2/3"));
     EXPECT_TRUE(run.Printed().isEmpty());
+    EXPECT_EQ(run.lines, QStringList({"A1", "B2"})) << "waiting codes are listed as scanned";
     run.work.Submit(QStringLiteral("C3"));
     EXPECT_EQ(run.work.BatchText(), QStringLiteral("0/3"));
     EXPECT_EQ(run.Printed(), QStringList({"A1", "B2", "C3"}));
-    EXPECT_EQ(run.lines, QStringList({"A1", "B2", "C3", kSeparator}));
+    EXPECT_EQ(run.lines, QStringList({PrintedLine("A1"), PrintedLine("B2"), PrintedLine("C3"), kSeparator}));
 }
 
 TEST(ScanWork, PrefixSuffixAndTheScanLogByteForByte)
@@ -121,22 +141,101 @@ TEST(ScanWork, PrefixSuffixAndTheScanLogByteForByte)
     EXPECT_EQ(brxtest::ReadAll(log).count('\n'), 3);
 }
 
-TEST(ScanWork, AFailedPrintNeverReprintsAndLosesNothing)
+// A code that cannot print leaves the batch, marked with the reason; the codes before it
+// stay printed, those after it print with the next batch, and none prints twice. The rows
+// fail different codes of a batch of three, then scan on.
+TEST(ScanWork, ACodeThatCannotPrintLeavesTheBatch)
 {
-    TScanRun run;
-    run.set.BatchCnt = 3;
-    run.label.printers->Failing = {2}; // B fails; A has printed
-    run.work.Start();
-    for (const char *code : {"A", "B", "C"})
-        run.work.Submit(QString::fromLatin1(code));
-    EXPECT_EQ(run.Printed(), QStringList{"A"});
-    EXPECT_EQ(run.reports, QStringList{"the queue is stopped"});
-    EXPECT_EQ(run.work.Collected(), QStringList({"B", "C"}));
-    EXPECT_EQ(run.work.BatchText(), QStringLiteral("2/3"));
+    struct {
+        const char *id;
+        QSet<int> failing; // the prints that fail, counted from 1
+        QStringList printed, waiting, lines;
+    } cases[] = {
+        {"the middle one: C waits and prints with D and E",
+         {2},
+         {"A", "C", "D", "E"},
+         {"C"},
+         {PrintedLine("A"), NotPrintedLine("B", "the queue is stopped"), PrintedLine("C"), PrintedLine("D"),
+          PrintedLine("E"), kSeparator, "F"}},
+        {"the first one: B and C wait",
+         {1},
+         {"B", "C", "D"},
+         {"B", "C"},
+         {NotPrintedLine("A", "the queue is stopped"), PrintedLine("B"), PrintedLine("C"), PrintedLine("D"), kSeparator,
+          "E", "F"}},
+        {"the last one: nothing waits",
+         {3},
+         {"A", "B", "D", "E", "F"},
+         {},
+         {PrintedLine("A"), PrintedLine("B"), NotPrintedLine("C", "the queue is stopped"), PrintedLine("D"),
+          PrintedLine("E"), PrintedLine("F"), kSeparator}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TScanRun run;
+        const QString log = brxtest::FreshDir(QStringLiteral("scan-refused")) + QStringLiteral("/scans.txt");
+        run.set.BatchCnt = 3;
+        run.set.IsSave = 1;
+        run.set.FileName = log;
+        run.label.printers->Failing = c.failing;
+        run.work.Start();
+        for (const char *code : {"A", "B", "C"})
+            run.work.Submit(QString::fromLatin1(code));
+        EXPECT_EQ(run.reports, QStringList{"the queue is stopped"});
+        EXPECT_EQ(run.work.Collected(), c.waiting) << "what waits for the next print";
+        for (const char *code : {"D", "E", "F"})
+            run.work.Submit(QString::fromLatin1(code));
+        EXPECT_EQ(run.Printed(), c.printed) << "every code printed once, the refused one never";
+        EXPECT_EQ(run.lines, c.lines);
+        EXPECT_EQ(QString::fromUtf8(brxtest::ReadAll(log)),
+                  c.printed.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+            << "the scan file holds what printed";
+        EXPECT_EQ(run.reports.size(), 1);
+    }
+}
 
-    run.work.Submit(QStringLiteral("D"));
-    EXPECT_EQ(run.Printed(), QStringList({"A", "B", "C", "D"}));
+// A scanner's batch of three whose middle code is no EAN-13, which the label's symbol
+// refuses, then more scans. What reached the printer, read back by zxing-cpp as a scanner
+// would read the labels: every other code exactly once, the refused one never.
+TEST(ScanWork, ACodeTheSymbolRefusesNeverHoldsUpTheOthers)
+{
+    auto printers = std::make_shared<TRecordingPrintSystem>();
+    printers->AddPrinter({QStringLiteral("Office"), {}, 300, true, true});
+    TScanRun run(printers, QStringLiteral("Office"));
+    TLabelPrint &doc = run.label.doc;
+    doc.FItems.clear();
+    auto bar = std::make_unique<TLabelBar1D>(&doc);
+    bar->SetBarcodeType(bcCodeEAN13);
+    bar->SetShowText(false);
+    bar->SetLeft(TFixed::FromInt(5));
+    bar->SetTop(TFixed::FromInt(3));
+    bar->SetRight(TFixed::FromInt(45));
+    bar->SetBottom(TFixed::FromInt(20));
+    bar->SetText(QStringLiteral("[#%Code%#]"));
+    doc.FItems.push_back(std::move(bar));
+    run.set.BatchCnt = 3;
+    run.work.Start();
+    for (const char *code : {"590123412345", "LOT-7", "400638133393", "978020137962", "501234567890"})
+        run.work.Submit(QString::fromLatin1(code));
+
+    ASSERT_EQ(run.reports.size(), 1) << run.reports.join(u'\n').toStdString();
     EXPECT_TRUE(run.work.Collected().isEmpty());
+    EXPECT_EQ(run.lines, QStringList({PrintedLine("590123412345"), NotPrintedLine("LOT-7", run.reports[0]),
+                                      PrintedLine("400638133393"), PrintedLine("978020137962"),
+                                      PrintedLine("501234567890"), kSeparator}));
+    std::map<std::string, int> read;
+    for (const auto &job : printers->Jobs()) {
+        for (const QImage &page : job->Pages) {
+            ZXing::DecodeHints hints = brxtest::ZxingHardHints();
+            hints.setFormats(ZXing::BarcodeFormat::EAN13);
+            const ZXing::Result symbol = brxtest::ZxingReadImage(page, hints);
+            EXPECT_TRUE(symbol.isValid());
+            ++read[symbol.text().substr(0, 12)]; // without its check digit
+        }
+    }
+    const std::map<std::string, int> once = {
+        {"590123412345", 1}, {"400638133393", 1}, {"978020137962", 1}, {"501234567890", 1}};
+    EXPECT_EQ(read, once);
 }
 
 // A job the print system refuses printed nothing: the scan file gets no line for the code
@@ -179,7 +278,7 @@ TEST(ScanWork, AFailingScanLogDoesNotReprintEither)
     EXPECT_EQ(run.reports.size(), 2);
 }
 
-TEST(ScanWork, AnUnknownParameterIsReportedAndTheCodeKept)
+TEST(ScanWork, AnUnknownParameterIsReportedWithTheCode)
 {
     TScanRun run;
     run.set.ParaName = QStringLiteral("Missing");
@@ -187,10 +286,11 @@ TEST(ScanWork, AnUnknownParameterIsReportedAndTheCodeKept)
     run.work.Submit(QStringLiteral("A"));
     ASSERT_EQ(run.reports.size(), 1);
     EXPECT_TRUE(run.reports[0].contains(QStringLiteral("Missing")));
+    EXPECT_EQ(run.lines, QStringList{NotPrintedLine("A", run.reports[0])});
     EXPECT_TRUE(run.Printed().isEmpty());
     run.set.ParaName = QStringLiteral("Code");
     run.work.Submit(QStringLiteral("B"));
-    EXPECT_EQ(run.Printed(), QStringList({"A", "B"}));
+    EXPECT_EQ(run.Printed(), QStringList{"B"}) << "A was told as not printed; scanning it again prints it";
 }
 
 TEST(ScanWork, CodesArrivingDuringAPrintOrAReportWaitTheirTurn)
@@ -214,9 +314,9 @@ TEST(ScanWork, CodesArrivingDuringAPrintOrAReportWaitTheirTurn)
     run.work.Start();
     run.work.Submit(QStringLiteral("A"));
     EXPECT_EQ(deepest, 1) << "a print started inside a print";
-    // In the order they came: B during A's failed print, R during its report, C during A's
-    // second print (A stayed first in the batch).
-    EXPECT_EQ(run.Printed(), QStringList({"A", "B", "R", "C"}));
+    // In the order they came: B during A's failed print, R during its report, C during B's
+    // print; A, which could not print, left the batch.
+    EXPECT_EQ(run.Printed(), QStringList({"B", "R", "C"}));
 }
 
 TEST(ScanWork, AHoldQueuesUntilItEnds)

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 
 #include "data/server/ServerSocket.h"
@@ -22,6 +23,7 @@
 #include "engine/items/LabelItemFactory.h"
 #include "platform/AppError.h"
 #include "tests/designer/main/MainHarness.h"
+#include "tests/support/DesignInvariants.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TestSupport.h"
@@ -437,6 +439,97 @@ TEST(MainWindow, OpeningShowsTheStoredZoomOrFits)
         ASSERT_TRUE(fit.has_value());
         EXPECT_DOUBLE_EQ(window.aDesigner()->Zoom(), rate ? 1.5 : *fit) << rate;
         EXPECT_EQ(d.FzoomRate, rate ? 150 : ZoomPercent(*fit)) << rate;
+    }
+}
+
+// Ctrl+= and Ctrl+- held on the surface from the presets at the ends and from a fitted zoom
+// between two whole percentages: the view stops exactly at 800 % and at 20 %, the status bar
+// says so, and the label file keeps a whole percentage no larger than 800.
+TEST(MainWindow, ZoomKeysStopExactlyAtTheLimits)
+{
+    TProgramGlobals globals(QStringLiteral("main-zoom-limits"));
+    const QString dir = FreshDir(QStringLiteral("main-zoom-limits-files"));
+    TFmMainDesign window{QString()};
+    window.resize(1100, 760);
+    window.show();
+    TLabelPrint &d = *window.aLabelPrint();
+    const auto press = [&](Qt::Key key, int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(window.aDesigner(), key, Qt::ControlModifier);
+    };
+    struct {
+        const char *id;
+        std::function<void()> start;
+        Qt::Key key;
+        double zoom;
+    } cases[] = {
+        {"in from 500 %", [&] { window.ZoomPreset(QStringLiteral("500%")); }, Qt::Key_Equal, 8.0},
+        {"in from a fit", [&] { window.ZoomFit(); }, Qt::Key_Equal, 8.0},
+        {"out from 50 %", [&] { window.ZoomPreset(QStringLiteral("50%")); }, Qt::Key_Minus, 0.2},
+        {"out from a fit", [&] { window.ZoomFit(); }, Qt::Key_Minus, 0.2},
+    };
+    TDocumentWatch watch(window);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        watch.Begin();
+        c.start();
+        press(c.key, 810); // past the limit from anywhere
+        EXPECT_EQ(BreachText(watch.EndAll(slLook)), QString());
+        EXPECT_EQ(window.aDesigner()->Zoom(), c.zoom) << "exactly the limit";
+        EXPECT_EQ(window.Label1->text(), QStringLiteral("放大率: %1%").arg(ZoomPercent(c.zoom)));
+        EXPECT_GE(d.FzoomRate, 20);
+        EXPECT_LE(d.FzoomRate, 800);
+        if (c.key == Qt::Key_Equal) {
+            EXPECT_EQ(d.FzoomRate, 800);
+            const QString path = dir + QStringLiteral("/zoomed.qzd");
+            d.SaveToFile(path);
+            EXPECT_TRUE(ReadAll(path).contains("<zoomRate>800</zoomRate>"));
+        }
+    }
+}
+
+// A label file keeps whatever its writer put there: a zoom past the limit opens at the limit,
+// and one that is no whole percentage, or none at all, opens fitted.
+TEST(MainWindow, AStoredZoomPastTheLimitOpensAtIt)
+{
+    TProgramGlobals globals(QStringLiteral("main-zoom-stored"));
+    const QString dir = FreshDir(QStringLiteral("main-zoom-stored-files"));
+    TFmMainDesign window{QString()};
+    window.resize(1100, 760);
+    window.show();
+    struct {
+        const char *id;
+        QByteArray stored;
+        std::optional<int> shown; // empty: fitted
+    } cases[] = {
+        {"past the limit", "2000", 800},
+        {"one past it", "801", 800},
+        {"at it", "800", 800},
+        {"below 20 %, as a fit of a large label keeps it", "7", 7},
+        {"negative", "-5", std::nullopt},
+        {"a fraction", "72.5", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString path = dir + QStringLiteral("/stored.qzd");
+        TLabelPrint().SaveToFile(path);
+        QByteArray bytes = ReadAll(path);
+        ASSERT_TRUE(bytes.contains("<zoomRate>100</zoomRate>"));
+        bytes.replace("<zoomRate>100</zoomRate>", "<zoomRate>" + c.stored + "</zoomRate>");
+        WriteAll(path, bytes);
+        window.OpenFile(path);
+        TDocumentWatch watch(window);
+        EXPECT_EQ(BreachText(watch.HandedOver()), QString());
+        EXPECT_EQ(BreachText(ViewsInStep(window)), QString());
+        const TLabelPrint &d = *window.aLabelPrint();
+        const auto fit = FitZoom(d.FWidth, d.FLeft, d.FHeight, d.FTop, d.FDPI, window.DesignArea()->width(),
+                                 window.DesignArea()->height());
+        ASSERT_TRUE(fit.has_value());
+        const double zoom = c.shown ? *c.shown / 100.0 : *fit;
+        EXPECT_EQ(window.aDesigner()->Zoom(), zoom);
+        EXPECT_EQ(d.FzoomRate, ZoomPercent(zoom)) << "what the next save writes";
+        QTest::keyClick(window.aDesigner(), Qt::Key_Equal, Qt::ControlModifier);
+        EXPECT_LE(window.aDesigner()->Zoom(), 8.0);
     }
 }
 

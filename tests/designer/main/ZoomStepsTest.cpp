@@ -1,4 +1,5 @@
 // The main window's zoom arithmetic: the fit, the steps and their limits, the presets.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "designer/main/ZoomSteps.h"
@@ -52,26 +53,60 @@ TEST(ZoomSteps, StepsStayWithinTheirLimits)
     struct {
         const char *id;
         double zoom;
-        std::optional<double> in, out;
+        std::optional<int> in, out;
     } cases[] = {
-        {"from 100 %", 1.0, 1.01, 0.99},
-        {"at 20 % only in", 0.2, 0.21, std::nullopt},
-        {"below 20 % after a fit", 0.1, 0.11, std::nullopt},
-        {"at 800 % only out", 8.0, std::nullopt, 7.99},
+        {"from 100 %", 1.0, 101, 99},
+        {"at 20 % only in", 0.2, 21, std::nullopt},
+        {"below 20 % after a fit", 0.1, 11, std::nullopt},
+        {"at 800 % only out", 8.0, std::nullopt, 799},
+        {"a fit between two percentages lands on one", 0.7234, 73, 71},
+        {"a hair above 20 % steps out to it", 0.2049, 21, 20},
+        {"a hair under 800 % steps in to it", 7.9951, 800, 799},
+        {"20 % as floating-point steps left it", 0.1999999999999993, 21, std::nullopt},
+        {"801 % as floating-point steps left it", 8.0099999999999, std::nullopt, 800},
     };
     for (const auto &c : cases) {
-        const auto in = ZoomInStep(c.zoom);
-        const auto out = ZoomOutStep(c.zoom);
-        ASSERT_EQ(in.has_value(), c.in.has_value()) << c.id;
-        ASSERT_EQ(out.has_value(), c.out.has_value()) << c.id;
-        if (in) {
-            EXPECT_DOUBLE_EQ(*in, *c.in) << c.id;
-        }
-        if (out) {
-            EXPECT_DOUBLE_EQ(*out, *c.out) << c.id;
-        }
+        EXPECT_EQ(ZoomInStep(c.zoom), c.in) << c.id;
+        EXPECT_EQ(ZoomOutStep(c.zoom), c.out) << c.id;
     }
-    EXPECT_EQ(ZoomPercent(*ZoomInStep(1.0)), 101);
+}
+
+// Held down from every preset of the menu and from fitted zooms, the steps end exactly at
+// 800 % and at 20 % (a fit below 20 % does not zoom out), one whole percent a step.
+TEST(ZoomSteps, HeldStepsEndExactlyAtTheLimits)
+{
+    const double starts[] = {5.0, 4.0,   3.0, 2.0, 1.5, 1.2, 1.0, 0.8, 0.6, 0.5, 0.7234, double(775.0f / 638.0f),
+                             0.1, 0.0123};
+    for (const double start : starts) {
+        SCOPED_TRACE(start);
+        double zoom = start;
+        int steps = 0;
+        while (const auto percent = ZoomInStep(zoom)) {
+            zoom = *percent / 100.0;
+            ASSERT_LT(++steps, 1000);
+        }
+        EXPECT_EQ(zoom, 8.0);
+        EXPECT_EQ(steps, 800 - ZoomPercent(start));
+
+        zoom = start;
+        steps = 0;
+        while (const auto percent = ZoomOutStep(zoom)) {
+            zoom = *percent / 100.0;
+            ASSERT_LT(++steps, 1000);
+        }
+        EXPECT_EQ(zoom, start < 0.2 ? start : 0.2);
+        EXPECT_EQ(steps, std::max(ZoomPercent(start) - 20, 0));
+    }
+}
+
+TEST(ZoomSteps, AStoredZoomIsShownWithinTheLimit)
+{
+    struct {
+        int zoomRate;
+        std::optional<int> shown;
+    } cases[] = {{100, 100}, {800, 800}, {801, 800}, {2000, 800}, {7, 7}, {0, std::nullopt}, {-5, std::nullopt}};
+    for (const auto &c : cases)
+        EXPECT_EQ(StoredZoomPercent(c.zoomRate), c.shown) << c.zoomRate;
 }
 
 TEST(ZoomSteps, PresetCaptionsReadAsPercentages)

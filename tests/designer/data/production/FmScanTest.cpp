@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "data/production/ScanTexts.h"
@@ -20,6 +21,7 @@
 #include "designer/base/SlotGuard.h"
 #include "designer/data/production/FmScanSet.h"
 #include "designer/data/production/FmScanWork.h"
+#include "designer/data/production/ScanCodeLines.h"
 #include "designer/data/production/ScanSetTexts.h"
 #include "engine/binding/LabelBinding.h"
 #include "tests/data/production/ScanTestSupport.h"
@@ -28,6 +30,9 @@
 #include "tests/support/TestSupport.h"
 
 namespace {
+
+using scantest::NotPrintedLine;
+using scantest::PrintedLine;
 
 // Answers every modal run: message boxes are noted, dialogs get `answer`.
 struct TRunner : TDialogRunner {
@@ -86,6 +91,8 @@ struct TWorkWindow {
     TFmScanWork window;
 };
 
+const QString kSeparator(49, QLatin1Char('-'));
+
 QString Enabled(const TFmScanWork &w)
 {
     QString s;
@@ -123,7 +130,7 @@ TEST(FmScanWork, KeyboardBatchAndStatusPanel)
         EXPECT_TRUE(w.window.txtBar->text().isEmpty());
     }
     EXPECT_EQ(w.label.printers->Printed(), QStringList({"C0", "C1", "C2"}));
-    EXPECT_EQ(w.Lines(), QStringList({"C0", "C1", "C2", QString(49, QLatin1Char('-'))}));
+    EXPECT_EQ(w.Lines(), QStringList({PrintedLine("C0"), PrintedLine("C1"), PrintedLine("C2"), kSeparator}));
     w.window.ActionStop->trigger();
     EXPECT_FALSE(w.window.StatusBar_BatchCnt->isVisible());
 }
@@ -181,7 +188,7 @@ TEST(FmScanWork, APortThatDoesNotOpenIsShownAndTheWorkStaysStopped)
     EXPECT_EQ(Enabled(w.window), QStringLiteral("1011"));
 }
 
-TEST(FmScanWork, APrintFailureIsReportedAndTheCodeKept)
+TEST(FmScanWork, APrintFailureIsReportedAndTheCodeMarked)
 {
     TWorkWindow w;
     w.label.printers->Failing = {1};
@@ -189,7 +196,116 @@ TEST(FmScanWork, APrintFailureIsReportedAndTheCodeKept)
     w.Type(QStringLiteral("A"));
     EXPECT_EQ(w.reports, QStringList{"the queue is stopped"});
     w.Type(QStringLiteral("B"));
-    EXPECT_EQ(w.label.printers->Printed(), QStringList({"A", "B"}));
+    EXPECT_EQ(w.label.printers->Printed(), QStringList{"B"});
+    EXPECT_EQ(w.Lines(), QStringList({NotPrintedLine("A", "the queue is stopped"), PrintedLine("B"), kSeparator}));
+}
+
+// The list tells of every scanned code what became of it, on the code's own line: waiting,
+// printed, or not printed and why. Codes come from the serial scanner, so that an empty code
+// and a code of two lines come too.
+TEST(FmScanWork, TheListMarksEachCodeOnItsLine)
+{
+    const QString refused = NotPrintedLine("B", "the queue is stopped");
+    struct {
+        const char *id;
+        int batch;
+        QSet<int> failing;
+        QList<QByteArray> chunks;
+        QString shown; // the list's text, line by line
+    } cases[] = {
+        {"a batch of three refusing its middle code: the last one waits",
+         3,
+         {2},
+         {"A", "B", "C"},
+         PrintedLine("A") + u'\n' + refused + QStringLiteral("\nC")},
+        {"and prints with the next two",
+         3,
+         {2},
+         {"A", "B", "C", "D", "E"},
+         QStringList{PrintedLine("A"), refused, PrintedLine("C"), PrintedLine("D"), PrintedLine("E"), kSeparator}.join(
+             u'\n')},
+        {"an empty code first, then another",
+         2,
+         {},
+         {"\r\n", "X"},
+         QStringList{PrintedLine(QString()), PrintedLine("X"), kSeparator}.join(u'\n')},
+        {"a code of two lines",
+         2,
+         {},
+         {"L1\nL2", "Y"},
+         QStringList{PrintedLine("L1\nL2"), PrintedLine("Y"), kSeparator}.join(u'\n')},
+        {"a refused code of two lines before a waiting one",
+         3,
+         {1},
+         {"L1\nL2", "Y", "Z"},
+         QStringList{NotPrintedLine("L1\nL2", "the queue is stopped"), "Y", "Z"}.join(u'\n')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TWorkWindow w;
+        w.Set().BatchCnt = c.batch;
+        w.label.printers->Failing = c.failing;
+        w.window.ActionStart->trigger();
+        for (const QByteArray &chunk : c.chunks)
+            w.window.Work()->SerialChunk(chunk);
+        EXPECT_EQ(w.window.cxMemo1->toPlainText(), c.shown);
+        EXPECT_EQ(w.window.cxMemo1->document()->blockCount(), std::max<qsizetype>(1, c.shown.count(u'\n') + 1))
+            << "an empty line is a line of the list";
+    }
+}
+
+// The marks in place, whatever the lines hold: a mark of more lines than the code's moves the
+// lines after it, and a later mark still finds its code.
+TEST(ScanCodeLines, AMarkReplacesItsCodesLineOnly)
+{
+    struct {
+        const char *id;
+        std::function<void(TScanCodeLines &, QPlainTextEdit &)> steps;
+        QString shown;
+    } cases[] = {
+        {"in scan order",
+         [](TScanCodeLines &l, QPlainTextEdit &) {
+             l.Add(1, "A");
+             l.Add(2, "B");
+             l.Mark(1, "A ok");
+             l.Mark(2, "B ok");
+         },
+         "A ok\nB ok"},
+        {"a mark of three lines, then the next code's",
+         [](TScanCodeLines &l, QPlainTextEdit &) {
+             l.Add(1, "A");
+             l.Add(2, "B");
+             l.Mark(1, "A\nwhy\nmore");
+             l.Mark(2, "B ok");
+         },
+         "A\nwhy\nmore\nB ok"},
+        {"a code of two lines marked in one",
+         [](TScanCodeLines &l, QPlainTextEdit &) {
+             l.Add(1, "A1\nA2");
+             l.Add(2, "B");
+             l.Mark(1, "A ok");
+             l.Mark(2, "B ok");
+         },
+         "A ok\nB ok"},
+        {"other lines between, an unknown mark ignored",
+         [](TScanCodeLines &l, QPlainTextEdit &list) {
+             AppendListLine(&list, "----");
+             l.Add(1, "");
+             AppendListLine(&list, "told");
+             l.Add(2, "B");
+             l.Mark(7, "nothing");
+             l.Mark(2, "B ok");
+             l.Mark(1, "empty ok");
+             l.Mark(1, "twice");
+         },
+         "----\nempty ok\ntold\nB ok"},
+    };
+    for (const auto &c : cases) {
+        QPlainTextEdit list;
+        TScanCodeLines lines(&list);
+        c.steps(lines, list);
+        EXPECT_EQ(list.toPlainText(), c.shown) << c.id;
+    }
 }
 
 TEST(FmScanWork, SettingsSavedThroughTheMainWindowOnOk)

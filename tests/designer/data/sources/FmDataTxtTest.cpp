@@ -16,6 +16,8 @@
 #include "designer/data/sources/FmDataTxt.h"
 #include "designer/data/sources/FmDataTxtTexts.h"
 #include "engine/binding/LabelBinding.h"
+#include "engine/document/LabelPrint.h"
+#include "engine/foundation/Utils.h"
 #include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -63,7 +65,7 @@ TEST(FmDataTxt, PreviewBySeparatorAndEncoding)
         QStringList firstRow;
         int rows;
     } cases[] = {
-        {"comma, pieces trimmed, blank lines skipped", "a, b ,c\n\n  \nd\n", 0, {"a", "b", "c"}, 2},
+        {"comma, pieces trimmed, blank lines listed", "a, b ,c\n\n  \nd\n", 0, {"a", "b", "c"}, 4},
         {"25 values keep the first 20", wide + "\n", 2, first20, 1},
         {"UTF-8 with its mark", "\xEF\xBB\xBF\xE4\xB8\xAD|x\n", 3, {QString::fromUtf8("中"), "x"}, 1},
         {"a separator beyond the list counts as a comma", "p,q\tr\n", 9, {"p", "q\tr"}, 1},
@@ -78,6 +80,47 @@ TEST(FmDataTxt, PreviewBySeparatorAndEncoding)
         EXPECT_EQ(dialog.gridPreview->rowCount(), c.rows);
         EXPECT_EQ(PreviewRow(dialog, 0), c.firstRow);
         EXPECT_EQ(dialog.gridPreview->item(0, 0)->text(), QStringLiteral("1"));
+    }
+}
+
+// Row n of the preview is the line a run prints at the current position n: the dialog lists
+// every line the run reads, blank ones and lines of spaces included, whatever ends the lines.
+TEST(FmDataTxt, RowsAreTheLinesARunPrints)
+{
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QStringList firstFields; // the preview's first field, row by row
+    } cases[] = {
+        {"a blank line between", "A1,x\n\nC3,z\n", {"A1", "", "C3"}},
+        {"a line of spaces and tabs", "A1\n \t \nC3", {"A1", "", "C3"}},
+        {"a blank first line", "\nB2\n", {"", "B2"}},
+        {"blank lines at the end", "A1\n\n\n", {"A1", "", ""}},
+        {"CR LF line ends", "A1\r\n\r\nC3\r\n", {"A1", "", "C3"}},
+        {"CR line ends", "A1\r\rC3\r", {"A1", "", "C3"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TLabelTxtData record;
+        record.FileName = WriteFile(QStringLiteral("lines.txt"), c.bytes);
+        TFmDataTxt dialog;
+        dialog.SetData(record, nullptr);
+        ASSERT_EQ(dialog.gridPreview->rowCount(), c.firstFields.size());
+        // The document's lines as the main window reads them after OK, for the run.
+        TLabelPrint doc;
+        doc.listTxtData = ReadTextLines(record.FileName);
+        ASSERT_EQ(doc.listTxtData.size(), c.firstFields.size()) << "the lines a run counts";
+        for (int row = 0; row < dialog.gridPreview->rowCount(); ++row) {
+            const QString number = dialog.gridPreview->item(row, 0)->text();
+            const QTableWidgetItem *first = dialog.gridPreview->item(row, 1);
+            EXPECT_EQ(first ? first->text() : QString(), c.firstFields[row]) << "row " << row + 1;
+            // Its number typed as the current position, and saved.
+            dialog.edCurPos->setText(number);
+            dialog.SaveSetting();
+            doc.FLabelTxtData = dialog.Record();
+            EXPECT_EQ(Trim(doc.GetTxtDataFieldValue(0)).toString(), c.firstFields[row])
+                << "line " << number.toStdString();
+        }
     }
 }
 
