@@ -8,7 +8,7 @@ const TTextKey<TScanWorkTexts> kWorkKeys[] = {
     BRX_TEXT_KEY(TScanWorkTexts, ActionExit),     BRX_TEXT_KEY(TScanWorkTexts, Barcode),
     BRX_TEXT_KEY(TScanWorkTexts, msgErr),         BRX_TEXT_KEY(TScanWorkTexts, msgErrOpenCom),
     BRX_TEXT_KEY(TScanWorkTexts, msgStopWork),    BRX_TEXT_KEY(TScanWorkTexts, msgLengthCheckFail),
-    BRX_TEXT_KEY(TScanWorkTexts, msgScanNotText),
+    BRX_TEXT_KEY(TScanWorkTexts, msgScanNotText), BRX_TEXT_KEY(TScanWorkTexts, msgScanHoldsNul),
 };
 
 } // namespace

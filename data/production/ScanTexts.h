@@ -19,6 +19,9 @@ struct TScanWorkTexts {
     QString msgLengthCheckFail = QStringLiteral("长度校验失败");
     // Ours, for both production modes: a serial chunk that is not text (why, its bytes).
     QString msgScanNotText = QStringLiteral("扫描内容不是文本，没有打印：%1（%2）");
+    // Ours, for both: a serial chunk holding U+0000 (its place from 1, its bytes).
+    QString msgScanHoldsNul =
+        QStringLiteral("扫描内容在第 %1 个字符处含有字符 U+0000，任何值都不能含有该字符，没有打印（%2）");
 
     static TScanWorkTexts Current();
     static QString Text(QString TScanWorkTexts::*field);

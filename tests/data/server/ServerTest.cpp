@@ -303,6 +303,50 @@ TEST_F(ServerTest, FilesThatCannotBeUsed)
     EXPECT_FALSE(PrintLockHeld());
 }
 
+// No value holds U+0000 (a label file would end it there): a request that would put one into
+// a label, or a label file that spells one, is answered NG saying where, and nothing is
+// printed or saved. "B2\u000001" never prints or saves as "B2".
+TEST_F(ServerTest, ANulInARequestOrALabelFileIsRefusedAndNothingPrintsOrSaves)
+{
+    const QString a = Label(QStringLiteral("a.qzd"), {.Paras = {"Batch=old"}});
+    const QString b = Label(QStringLiteral("b.qzd"), {.Paras = {"Batch=old"}});
+    QByteArray spelled = brxtest::ReadAll(b);
+    ASSERT_EQ(spelled.count("<Value>old</Value>"), 1);
+    spelled.replace("<Value>old</Value>", "<Value>A1-7&#0;01</Value>");
+    brxtest::WriteAll(b, spelled);
+    const QByteArray before = brxtest::ReadAll(a);
+    const auto holds = [](const QString &member) {
+        return Utf8(QStringLiteral("NG,请求的 %1 含有字符 U+0000，任何值都不能含有该字符，未打印任何内容").arg(member));
+    };
+    const struct {
+        const char *id;
+        QByteArray request;
+        QByteArray reply; // empty: the reader's refusal of the file
+    } cases[] = {
+        {"a parameter's value", FileRequest(a, QStringLiteral(R"(,"P_Batch":"B2\u000001")")), holds("P_Batch")},
+        {"after the members that print", FileRequest(a, QStringLiteral(R"(,"PRINT_COUNT":2,"P_Batch":"\u0000")")),
+         holds("P_Batch")},
+        {"a member's name", FileRequest(a, QStringLiteral(R"(,"P_B\u0000":"x")")),
+         holds(QStringLiteral(R"(P_B\u0000)"))},
+        {"the file's name", Request(QStringLiteral(R"({"FILE_NAME":"%1\u0000x"})").arg(a)), holds("FILE_NAME")},
+        {"a label file that spells one", FileRequest(b), {}},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = server.Ask(c.request);
+        if (c.reply.isEmpty()) {
+            EXPECT_TRUE(reply.startsWith(Utf8(QStringLiteral("NG,元素“Value”"))) && reply.contains("&#0;"))
+                << c.id << ": " << reply.constData();
+        } else {
+            EXPECT_EQ(reply, c.reply) << c.id;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return server.LogLines().contains(QString::fromUtf8(reply)); })) << c.id;
+    }
+    EXPECT_TRUE(server.Printers()->Decoded().isEmpty());
+    EXPECT_EQ(server.Printers()->Jobs(), 0);
+    EXPECT_EQ(brxtest::ReadAll(a), before);
+    EXPECT_EQ(brxtest::ReadAll(b), spelled);
+}
+
 TEST(PrintServer, PortRules)
 {
     TPrintServer server;
