@@ -84,7 +84,7 @@ void TLabelPdf::LoadImageFromFile(const QString &sFileName)
     OpenBytes(ReadRegularFileOrRaise(sFileName), sFileName);
 }
 
-bool TLabelPdf::LoadPathFile(const QString &fileName)
+bool TLabelPdf::LoadPathFile(const QString &fileName, QString *)
 {
     try {
         LoadImageFromFile(fileName);

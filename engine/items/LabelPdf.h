@@ -40,7 +40,7 @@ protected:
     bool LoadSource(TXmlNode node, const QString &packed, bool samePacked) override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
-    bool LoadPathFile(const QString &fileName) override;
+    bool LoadPathFile(const QString &fileName, QString *why) override;
     bool SourceDamaged() const override { return !bts.isEmpty() && !Pdf.IsOpen(); }
 
 private:

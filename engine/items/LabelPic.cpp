@@ -155,9 +155,9 @@ void TLabelPic::SetSvgText(const QString &text)
     SourceChanged();
 }
 
-bool TLabelPic::LoadPathFile(const QString &fileName)
+bool TLabelPic::LoadPathFile(const QString &fileName, QString *why)
 {
-    return LoadImageFromFile(fileName);
+    return LoadImageFromFile(fileName, why);
 }
 
 QSizeF TLabelPic::SourceSize() const

@@ -61,7 +61,7 @@ protected:
     void PrepareSource(QSize pixels) override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
-    bool LoadPathFile(const QString &fileName) override;
+    bool LoadPathFile(const QString &fileName, QString *why) override;
 
 private:
     bool IsSvg() const;

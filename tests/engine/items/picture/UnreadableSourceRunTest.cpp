@@ -14,6 +14,7 @@
 #include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "tests/support/LargePictures.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -150,6 +151,38 @@ TEST_F(UnreadableSourceRun, DamagedStoredPdfLoadsButDoesNotPrint)
         EXPECT_TRUE(error.contains(QLatin1String("Pdf1"))) << error.toStdString();
     EXPECT_NE(errors.front(), QString());
     EXPECT_TRUE(printers.Jobs().empty());
+}
+
+// A picture a path parameter names that is refused for its size stops the run with the
+// message the designer gives for the same file, naming the size: never only "cannot read".
+TEST_F(UnreadableSourceRun, APictureRefusedForItsSizeStopsTheRunNamingItsSize)
+{
+    QImage noise(2600, 2600, QImage::Format_Grayscale8);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251);
+    const QByteArray noisePng = pictest::Encode(noise, "png");
+    const struct {
+        const char *id;
+        QString path;
+    } cases[] = {
+        {"101 megapixels", brxtest::LargePng(10100, 10000, QImage::Format_Mono)},
+        {"a 30000 x 30000 bomb", brxtest::PngBomb(30000)},
+        {"a header that claims more than the file holds",
+         Write(QStringLiteral("cut.png"), noisePng.left(noisePng.size() / 2))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        doc.FItems.clear();
+        AddItem<TLabelPic>(QStringLiteral("Pic1"));
+        TLabelPic designer(&doc);
+        QString why;
+        ASSERT_FALSE(designer.LoadImageFromFile(c.path, &why));
+        ASSERT_FALSE(why.isEmpty());
+        doc.SetParaValue(QStringLiteral("file"), c.path);
+        EXPECT_EQ(RunErrors(), QStringList({why, why}));
+        EXPECT_TRUE(printers.Jobs().empty());
+    }
 }
 
 } // namespace
