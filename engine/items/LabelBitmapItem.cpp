@@ -199,8 +199,8 @@ void TLabelBitmapItem::PrepareToPrint()
         }
         FPathParaValue = *value;
     }
-    if (SourceDamaged())
-        throw EAppError(TDocumentTexts::Current().sMsgItemPdfDamaged.arg(FName));
+    if (const QString why = SourceRefusal(); !why.isEmpty())
+        throw EAppError(why);
 }
 
 void TLabelBitmapItem::PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)

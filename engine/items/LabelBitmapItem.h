@@ -91,8 +91,9 @@ protected:
     // the kind's own reason where it has one (a picture refused for its size), the message
     // the designer gives for the same file.
     virtual bool LoadPathFile(const QString &fileName, QString *why) = 0;
-    // Whether the stored source is there but cannot be drawn (a damaged PDF).
-    virtual bool SourceDamaged() const { return false; }
+    // Why the stored source is there but cannot be drawn (a damaged PDF, a picture refused for
+    // its size), in the language chosen now; empty when it can be.
+    virtual QString SourceRefusal() const { return {}; }
 
     // Writes the kind's elements as the label file keeps them, `source` standing for the
     // packed source: the source itself when saving, nothing in the form's frame.

@@ -41,7 +41,7 @@ protected:
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
     bool LoadPathFile(const QString &fileName, QString *why) override;
-    bool SourceDamaged() const override { return !bts.isEmpty() && !Pdf.IsOpen(); }
+    QString SourceRefusal() const override;
 
 private:
     // Opens the bytes in a new source and takes both only when they open; the error names

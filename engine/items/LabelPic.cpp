@@ -164,6 +164,11 @@ bool TLabelPic::LoadPathFile(const QString &fileName, QString *why)
     return LoadImageFromFile(fileName, why);
 }
 
+QString TLabelPic::SourceRefusal() const
+{
+    return IsSvg() ? QString() : img.Refusal().Message(FName);
+}
+
 QSizeF TLabelPic::SourceSize() const
 {
     return IsSvg() ? fsvg.Size() : img.Size();

@@ -12,6 +12,7 @@
 #include "engine/items/LabelPdf.h"
 #include "engine/items/LabelPic.h"
 #include "engine/table/DmBar.h"
+#include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/LargePictures.h"
@@ -183,6 +184,23 @@ TEST_F(UnreadableSourceRun, APictureRefusedForItsSizeStopsTheRunNamingItsSize)
         EXPECT_EQ(RunErrors(), QStringList({why, why}));
         EXPECT_TRUE(printers.Jobs().empty());
     }
+}
+
+// A picture stored in a label file that is too large (a file made by another program) still
+// opens, as a damaged PDF page does, but printing it is refused naming its size: never a label
+// printed without it.
+TEST_F(UnreadableSourceRun, AStoredPictureRefusedForItsSizeLoadsButDoesNotPrint)
+{
+    const QString packed = StreamToPackedText(QByteArrayView(brxtest::ReadAll(brxtest::PngBomb(30000))));
+    ASSERT_TRUE(doc.LoadFromString(QStringLiteral("<LablePrint><Items><TLabelPic><Name>Pic1</Name><Width>20</Width>"
+                                                  "<Height>20</Height><FileType>png</FileType><Image>%1</Image>"
+                                                  "</TLabelPic></Items></LablePrint>")
+                                       .arg(packed)));
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    const QString why =
+        TPictureRefusal{TPictureRefusal::TReason::TooLarge, {30000, 30000}}.Message(QStringLiteral("Pic1"));
+    EXPECT_EQ(RunErrors(), QStringList({why, why}));
+    EXPECT_TRUE(printers.Jobs().empty());
 }
 
 } // namespace
