@@ -1,7 +1,9 @@
 // The print server through real TCP clients on loopback: replies and their texts, what is
 // printed, what is saved into the label files, what is logged, and how the server keeps
 // serving after requests it cannot use.
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
@@ -9,6 +11,7 @@
 #include "data/server/ServerSocket.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
+#include "engine/items/LabelPic.h"
 #include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/data/server/ServerTestSupport.h"
@@ -345,6 +348,38 @@ TEST_F(ServerTest, ANulInARequestOrALabelFileIsRefusedAndNothingPrintsOrSaves)
     EXPECT_EQ(server.Printers()->Jobs(), 0);
     EXPECT_EQ(brxtest::ReadAll(a), before);
     EXPECT_EQ(brxtest::ReadAll(b), spelled);
+}
+
+// A picture a path parameter names that claims more pixels than its file holds is refused
+// through the server with the message the designer gives for the same file, naming its size,
+// not as a file that cannot be read.
+TEST_F(ServerTest, APictureRefusedForItsSizeIsAnsweredWithItsSize)
+{
+    const QString a = Label(QStringLiteral("a.qzd"), {.Paras = {"File="}});
+    EditLabel(a, [](TLabelPrint &doc, TRecordTable &) {
+        TLabelItem *pic = doc.AddItem(std::make_unique<TLabelPic>(&doc));
+        pic->SetName(QStringLiteral("Pic1"));
+        static_cast<TLabelPic *>(pic)->SetPathPara(QStringLiteral("File"));
+    });
+    QImage noise(2600, 2600, QImage::Format_Grayscale8);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    const QString cut = server.File(QStringLiteral("cut.png"));
+    brxtest::WriteAll(cut, png.left(png.size() / 2));
+    TLabelPrint designerLabel;
+    TLabelPic designer(&designerLabel);
+    QString why;
+    ASSERT_FALSE(designer.LoadImageFromFile(cut, &why));
+    ASSERT_TRUE(why.contains(QStringLiteral("2600 × 2600"))) << why.toStdString();
+    const QByteArray before = brxtest::ReadAll(a);
+    EXPECT_EQ(server.Ask(FileRequest(a, QStringLiteral(",\"P_File\":\"%1\"").arg(cut))),
+              Utf8(QStringLiteral("NG,") + why));
+    EXPECT_TRUE(server.Printers()->Decoded().isEmpty());
+    EXPECT_EQ(brxtest::ReadAll(a), before);
 }
 
 TEST(PrintServer, PortRules)
