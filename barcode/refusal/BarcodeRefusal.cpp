@@ -1,37 +1,18 @@
 #include "barcode/refusal/BarcodeRefusal.h"
 
+#include <iterator>
 #include <utility>
 
 #include "barcode/refusal/BarcodeTexts.h"
 
 namespace {
 
-struct TReasonText {
-    TBarcodeReason Reason;
-    QString TBarcodeTexts::*Field;
-};
-
-const TReasonText kReasonTexts[] = {
-    {TBarcodeReason::NotNumeric, &TBarcodeTexts::sMsgNotNumeric},
-    {TBarcodeReason::UnknownSymbology, &TBarcodeTexts::sMsgUnknownSymbology},
-    {TBarcodeReason::PatternFault, &TBarcodeTexts::sMsgPatternFault},
-    {TBarcodeReason::TooManyDigits, &TBarcodeTexts::sMsgTooManyDigits},
-    {TBarcodeReason::DigitPairs, &TBarcodeTexts::sMsgDigitPairs},
-    {TBarcodeReason::BadCharacter, &TBarcodeTexts::sMsgBadCharacter},
-    {TBarcodeReason::StartStopInside, &TBarcodeTexts::sMsgStartStopInside},
-    {TBarcodeReason::CannotEncode, &TBarcodeTexts::sMsgCannotEncodeAs},
-    {TBarcodeReason::EmptyText, &TBarcodeTexts::sMsgEmptyText},
-    {TBarcodeReason::TextTooBig, &TBarcodeTexts::sMsgTextTooBig},
-    {TBarcodeReason::TextTooBigForSize, &TBarcodeTexts::sMsgTextTooBigForSize},
-    {TBarcodeReason::CodePageUnsupported, &TBarcodeTexts::sMsgCodePageUnsupported},
-    {TBarcodeReason::CodePageLacks, &TBarcodeTexts::sMsgCodePageLacks},
-    {TBarcodeReason::ShiftJisLacks, &TBarcodeTexts::sMsgShiftJisLacks},
-    {TBarcodeReason::ModuleSize, &TBarcodeTexts::sMsgModuleSize},
-    {TBarcodeReason::NoRoom, &TBarcodeTexts::sMsgNoRoom},
-    {TBarcodeReason::WrongCheckDigit, &TBarcodeTexts::sMsgWrongCheckDigit},
-    {TBarcodeReason::BarsTooNarrow, &TBarcodeTexts::sMsgBarsTooNarrow},
-    {TBarcodeReason::PastLabelEdge, &TBarcodeTexts::sMsgPastLabelEdge},
-};
+// The text of each reason, made from the one list of reasons, in its order.
+// clang-format off
+#define BRX_BARCODE_REASON_TEXT(name, subject, values, text) &TBarcodeTexts::text,
+QString TBarcodeTexts::*const kReasonTexts[] = {BRX_BARCODE_REASONS(BRX_BARCODE_REASON_TEXT)};
+#undef BRX_BARCODE_REASON_TEXT
+// clang-format on
 
 // All placeholders at once, so a value holding "%2" is never taken for one.
 QString Filled(const QString &text, const QStringList &args)
@@ -60,12 +41,19 @@ QString RefusedCharacter(char c)
     return QStringLiteral("0x") + QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
 }
 
+const TReasonDeclaration *ReasonDeclaration(TBarcodeReason reason)
+{
+    const auto index = static_cast<size_t>(reason);
+    if (index == 0 || index > std::size(kBarcodeReasons))
+        return nullptr;
+    return &kBarcodeReasons[index - 1];
+}
+
 QString RefusalText(const TBarcodeRefusal &refusal)
 {
-    for (const TReasonText &row : kReasonTexts)
-        if (row.Reason == refusal.Reason)
-            return Filled(TBarcodeTexts::Text(row.Field), refusal.Args);
-    return {};
+    if (!ReasonDeclaration(refusal.Reason))
+        return {};
+    return Filled(TBarcodeTexts::Text(kReasonTexts[static_cast<size_t>(refusal.Reason) - 1]), refusal.Args);
 }
 
 EBarcodeError::EBarcodeError(TBarcodeRefusal refusal) : EAppError(RefusalText(refusal)), FRefusal(std::move(refusal))

@@ -32,7 +32,9 @@ void TCodeWork::Submit(TCodeInput input)
 void TCodeWork::SerialChunk(const QByteArray &chunk)
 {
     const TTextRead read = ReadTextBytes(chunk);
-    if (read.Whole()) {
+    // No value can hold U+0000: a label file would end the code there.
+    const qsizetype nul = read.Whole() ? read.Text.indexOf(QChar(0)) : -1;
+    if (read.Whole() && nul < 0) {
         SerialText(read.Text);
         return;
     }
@@ -40,7 +42,8 @@ void TCodeWork::SerialChunk(const QByteArray &chunk)
         return;
     const QString bytes = QString::fromLatin1(chunk.toHex(' ').toUpper());
     Submit({TCodeSource::Serial, QString(),
-            TScanWorkTexts::Text(&TScanWorkTexts::msgScanNotText).arg(read.Failure(), bytes)});
+            read.Whole() ? TScanWorkTexts::Text(&TScanWorkTexts::msgScanHoldsNul).arg(QString::number(nul + 1), bytes)
+                         : TScanWorkTexts::Text(&TScanWorkTexts::msgScanNotText).arg(read.Failure(), bytes)});
 }
 
 void TCodeWork::HandleReported(const TCodeInput &input)

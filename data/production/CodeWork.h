@@ -71,8 +71,8 @@ public:
 
     // A chunk from the scanner, on the main thread: the one place where a scanner's bytes
     // become text. By byte-order mark, as UTF-8 when it is UTF-8, else in the ANSI code
-    // page; a chunk holding a byte that is not text there prints nothing and is told in the
-    // list, in its turn, with its bytes.
+    // page; a chunk holding a byte that is not text there, or the character U+0000 (which no
+    // value can hold), prints nothing and is told in the list, in its turn, with its bytes.
     void SerialChunk(const QByteArray &chunk);
 
 signals:

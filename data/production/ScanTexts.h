@@ -23,6 +23,9 @@ struct TScanWorkTexts {
     // the batch (the code, why).
     QString msgCodePrinted = QStringLiteral("%1 — 已打印");
     QString msgCodeNotPrinted = QStringLiteral("%1 — 未打印：%2");
+    // Ours, for both: a serial chunk holding U+0000 (its place from 1, its bytes).
+    QString msgScanHoldsNul =
+        QStringLiteral("扫描内容在第 %1 个字符处含有字符 U+0000，任何值都不能含有该字符，没有打印（%2）");
 
     static TScanWorkTexts Current();
     static QString Text(QString TScanWorkTexts::*field);

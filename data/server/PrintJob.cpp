@@ -242,6 +242,8 @@ TPrintReply HandlePrintRequest(const QByteArray &bytes, const QString &peer, con
 
     QString message;
     try {
+        if (const TRequestMember *nul = request.MemberHoldingNul())
+            throw EAppError(t.sMsgMemberHoldsNul.arg(ShownMemberName(nul->Name)));
         TRequestRun run(context, request);
         return run.Execute(*request.Find(kFileName));
     } catch (const std::exception &e) {

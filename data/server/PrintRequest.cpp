@@ -136,6 +136,20 @@ const TRequestMember *TPrintRequest::Find(const QString &name) const
     return nullptr;
 }
 
+const TRequestMember *TPrintRequest::MemberHoldingNul() const
+{
+    for (const TRequestMember &m : Members) {
+        if (m.Name.contains(QChar(0)) || m.Text.contains(QChar(0)))
+            return &m;
+    }
+    return nullptr;
+}
+
+QString ShownMemberName(const QString &name)
+{
+    return QString(name).replace(QChar(0), QLatin1String("\\u0000"));
+}
+
 std::optional<TPrintRequest> ParsePrintRequest(const QByteArray &text)
 {
     // Only bytes that are UTF-8 and JSON reach the JSON reader below.

@@ -26,7 +26,14 @@ public:
     QList<TRequestMember> Members; // in the request's order, each name once
     // The member of that exact name; null when there is none.
     const TRequestMember *Find(const QString &name) const;
+    // The first member whose name or text holds U+0000 ("B2\u000001"); null when none does.
+    // No value can hold it (a label file would end the value there), so the request is refused
+    // naming it before any file is read, printed or saved.
+    const TRequestMember *MemberHoldingNul() const;
 };
+
+// A member's name as the client spelled it in JSON where it holds U+0000 ("P_\u0000").
+QString ShownMemberName(const QString &name);
 
 // The request in `bytes` as the client sent them; no value when they are not one JSON
 // object as the standard writes it in UTF-8 (StrictJson.h). This is where a client's bytes

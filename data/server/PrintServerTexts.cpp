@@ -31,6 +31,7 @@ const TTextKey<TPrintServerTexts> kTextKeys[] = {
     BRX_TEXT_KEY(TPrintServerTexts, sMsgNoValue),
     BRX_TEXT_KEY(TPrintServerTexts, sMsgPortOver),
     BRX_TEXT_KEY(TPrintServerTexts, sMsgCannotListen),
+    BRX_TEXT_KEY(TPrintServerTexts, sMsgMemberHoldsNul),
 };
 
 } // namespace

@@ -38,6 +38,9 @@ struct TPrintServerTexts {
     // Ours: a port above the range, and one the system does not let us listen on.
     QString sMsgPortOver = QStringLiteral("端口号不能大于65535");
     QString sMsgCannotListen = QStringLiteral("无法在端口 %1 上监听：%2");
+    // Ours: a member whose name or value holds U+0000 (%1 its name), refused before anything
+    // is read or printed.
+    QString sMsgMemberHoldsNul = QStringLiteral("请求的 %1 含有字符 U+0000，任何值都不能含有该字符，未打印任何内容");
 
     // Every text from the section; a missing section or key keeps the built-in text.
     static TPrintServerTexts FromSection(const TLangSection &section);

@@ -93,6 +93,11 @@ void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QSt
             }
         if (start < line.size())
             pieces << QStringView(line).mid(start);
+        // No value can hold U+0000 (a label file would end it there): refused where it stands,
+        // before the row is appended.
+        for (qsizetype j = 0; j < pieces.size() && j < fields.size(); ++j)
+            if (fields[j] >= 0 && pieces[j].contains(QChar(0)))
+                throw EAppError(TWorkbookTexts::Current().sMsgLineHoldsNul.arg(i + 1).arg(j + 1));
         table.Append();
         try {
             for (qsizetype j = 0; j < pieces.size() && j < fields.size(); ++j)
@@ -182,7 +187,10 @@ TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table,
                 const int field = fields[k - 1];
                 if (field < 0)
                     continue;
-                const QString text = Trim(book->CellText(sheetRow, range.FirstColumn + k - 1)).toString();
+                const QString cell = book->CellText(sheetRow, range.FirstColumn + k - 1);
+                if (cell.contains(QChar(0)))
+                    throw EAppError(TWorkbookTexts::Current().sMsgCellHoldsNul.arg(k));
+                const QString text = Trim(cell).toString();
                 if (IsIntegerKind(table.FieldDef(field).Kind))
                     table.SetInteger(field, WholeNumberOrZero(text));
                 else if (text.isEmpty())

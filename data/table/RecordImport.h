@@ -22,8 +22,9 @@ enum class TBlankLines { Skip, Keep };
 // Lines from `first` (from 0) on; blank lines as `blank` says; each line split at any of the
 // separators, empty pieces kept except one after a separator at the end; piece j goes,
 // trimmed and converted for the field's kind, to the field named names[j] (empty names and
-// pieces without a name are skipped). A timestamp that does not read raises EAppError; the
-// rows appended before stay.
+// pieces without a name are skipped). A timestamp that does not read, or a piece to store that
+// holds U+0000 (no value can hold it), raises EAppError naming where; the rows appended
+// before stay.
 void LoadDelimitedLines(const QStringList &lines, TRecordTable &table, const QStringList &names, int first,
                         const QList<QChar> &separators, TBlankLines blank = TBlankLines::Skip);
 
@@ -54,8 +55,8 @@ struct TExcelImportResult {
 // hook, else the first is read. In the sheet's used range, rows up to `startCount` and the
 // last `endCount` rows are skipped, and so is every row whose first column is blank after
 // trimming; column k of the range goes to the field names[k - 1], trimmed (whole numbers
-// for integer fields, 0 when the text is not one). A failure is reported through the hook,
-// captioned "导入数据", as its message followed by the row number; rows appended before it
-// stay. Nothing is raised.
+// for integer fields, 0 when the text is not one). A cell to store that holds U+0000 fails
+// its row. A failure is reported through the hook, captioned "导入数据", as its message
+// followed by the row number; rows appended before it stay. Nothing is raised.
 TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table, const QStringList &names, bool ask,
                                    int endCount, int startCount, const TExcelImportHooks &hooks = {});

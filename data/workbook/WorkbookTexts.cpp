@@ -50,6 +50,8 @@ const TTextKey<TWorkbookTexts> kKeys[] = {
     BRX_TEXT_KEY(TWorkbookTexts, sMsgXlsTooLarge),
     BRX_TEXT_KEY(TWorkbookTexts, sMsgCellTooLong),
     BRX_TEXT_KEY(TWorkbookTexts, sMsgQueryColumns),
+    BRX_TEXT_KEY(TWorkbookTexts, sMsgLineHoldsNul),
+    BRX_TEXT_KEY(TWorkbookTexts, sMsgCellHoldsNul),
 };
 
 } // namespace

@@ -51,6 +51,10 @@ struct TWorkbookTexts {
     QString sMsgXlsTooLarge = QStringLiteral("工作簿太大，无法保存为 Excel 97-2003 文件");
     QString sMsgCellTooLong = QStringLiteral("第 %1 行的值超过 %2 个字符，单元格无法容纳");
     QString sMsgQueryColumns = QStringLiteral("查询的列与表的字段不符");
+    // A value to import that holds U+0000, which no value can hold: a text file's line and
+    // column; a sheet's column, the report then giving the row.
+    QString sMsgLineHoldsNul = QStringLiteral("第 %1 行第 %2 列含有字符 U+0000，任何值都不能含有该字符");
+    QString sMsgCellHoldsNul = QStringLiteral("第 %1 列含有字符 U+0000，任何值都不能含有该字符。行号：");
 
     // In the language chosen now: all of them, or one.
     static TWorkbookTexts Current();

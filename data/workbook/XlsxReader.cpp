@@ -10,7 +10,6 @@
 #include "data/workbook/ZipArchive.h"
 #include "engine/foundation/XmlNode.h"
 #include "platform/AppError.h"
-#include "platform/CodePage.h"
 
 namespace {
 
@@ -57,7 +56,8 @@ QString Utf8(const char *text)
 }
 
 // A part read as the label files are: by its byte-order mark or declaration, refused where a
-// byte or a character reference is no character, so no replacement character reaches a cell.
+// byte or a character reference is no character, so no replacement character reaches a cell,
+// or where a reference stands for U+0000, which would cut the cell's text short.
 void Parse(pugi::xml_document &doc, const QByteArray &bytes, const QString &part)
 {
     const auto refuse = [&part](const QString &why) {
@@ -71,11 +71,9 @@ void Parse(pugi::xml_document &doc, const QByteArray &bytes, const QString &part
         doc.load_buffer(utf8.constData(), static_cast<size_t>(utf8.size()),
                         pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result)
-        refuse(Utf8(result.description()));
-    if (utf8.contains("&#")) {
-        if (const qsizetype at = FirstReferenceToNoCharacter(doc); at >= 0)
-            refuse(NotUtf8At(at).Failure());
-    }
+        refuse(XmlParseFailure(result));
+    if (const QString why = RefusedReference(utf8, doc); !why.isEmpty())
+        refuse(why);
 }
 
 // The text of a string item: <t> directly, or the <t> of each rich-text run; phonetic runs

@@ -12,8 +12,9 @@ void ChangeWithinRanges(TLabelPrint &document, const std::optional<TSavedForm> &
         StopDraggedItemsAtRanges(document);
         return;
     }
-    // A document that already holds such a value (none the loader opened can) is not held
-    // hostage by it: the user must be able to mend it.
+    // A document that already holds a value out of its range (none the loader opened can) is
+    // not held hostage by it: the user must be able to mend it. A U+0000 is refused whatever
+    // the document holds: the commit could record no step of it, nor any file keep it.
     const bool inRange = DocumentValuesInRange(document);
     // The operations inside the change record no undo step of their own (the commit records
     // it, once), so only the modified flag has to be put back.
@@ -23,6 +24,8 @@ void ChangeWithinRanges(TLabelPrint &document, const std::optional<TSavedForm> &
         StopDraggedItemsAtRanges(document);
         if (inRange)
             CheckDocumentValues(document);
+        else
+            CheckDocumentTexts(document);
     } catch (const EValueOutOfRange &) {
         RestoreSavedForm(document, *before);
         document.IsModified = modified;

@@ -279,7 +279,7 @@ const TItemForm &TLabelItem::ItemForm() const
 
 bool TLabelItem::LoadItemForm(const TItemForm &form)
 {
-    if (ItemForm() == form)
+    if (HoldsForm(form))
         return false;
     TXmlDocument xml;
     if (!xml.LoadFromBytes(form.Frame().toUtf8()) || !xml.Root())
@@ -292,6 +292,17 @@ bool TLabelItem::LoadItemForm(const TItemForm &form)
     if (ItemForm() == form)
         FForm = form;
     return true;
+}
+
+bool TLabelItem::HoldsForm(const TItemForm &form) const
+{
+    // An item with a value no form can hold (one holding U+0000, a change being refused) holds
+    // none: taking the form back is what mends it.
+    try {
+        return ItemForm() == form;
+    } catch (const EValueHoldsNul &) {
+        return false;
+    }
 }
 
 QRectF TLabelItem::ItemRect() const

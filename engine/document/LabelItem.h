@@ -90,6 +90,8 @@ public:
     // the selection stays as it is. A payload the item holds already is not decoded again.
     // True when the item changed.
     bool LoadItemForm(const TItemForm &form);
+    // Whether the item writes exactly `form` now.
+    bool HoldsForm(const TItemForm &form) const;
 
     TLabelPrint *Owner() const { return FOwner; }
     void SetOwner(TLabelPrint *owner) { FOwner = owner; }

@@ -24,7 +24,7 @@ std::vector<TItemForm> TLabelPrint::ItemForms() const
     std::vector<TItemForm> forms;
     forms.reserve(FItems.size());
     for (const auto &item : FItems)
-        forms.push_back(item->ItemForm());
+        forms.push_back(WriteValuesOf(item->Name(), item->ClassName(), [&item] { return item->ItemForm(); }));
     return forms;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/document/DocumentTexts.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/Utils.h"
+#include "engine/foundation/XmlNode.h"
 
 namespace {
 
@@ -101,7 +102,20 @@ std::optional<QString> SerialRefusal(const TLabelSN &sn)
     return std::nullopt;
 }
 
-std::optional<QString> DocumentRefusal(const TLabelPrint &document)
+// A text value holding U+0000, which no label file can keep: taken as the saved form takes
+// every value the file writes, so no value of any item kind, parameter, serial number or
+// data setting is left out, and named where it stands.
+std::optional<QString> NulRefusal(const TLabelPrint &document)
+{
+    try {
+        (void)SavedForm(document);
+    } catch (const EValueHoldsNul &e) {
+        return e.Message();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> RangeRefusal(const TLabelPrint &document)
 {
     if (std::optional<QString> page = PageRefusal(PageValuesOf(document)))
         return page;
@@ -205,12 +219,18 @@ void CheckSerialValues(const TLabelSN &sn)
 
 void CheckDocumentValues(const TLabelPrint &document)
 {
-    Refuse(DocumentRefusal(document));
+    Refuse(RangeRefusal(document));
+    Refuse(NulRefusal(document));
+}
+
+void CheckDocumentTexts(const TLabelPrint &document)
+{
+    Refuse(NulRefusal(document));
 }
 
 bool DocumentValuesInRange(const TLabelPrint &document)
 {
-    return !DocumentRefusal(document);
+    return !RangeRefusal(document);
 }
 
 bool StopDraggedItemsAtRanges(TLabelPrint &document)

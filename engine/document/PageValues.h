@@ -5,7 +5,8 @@
 // print-server request, the print loop and the designer's commit path all read this table:
 // a file or request with a value outside it is refused before it changes a document, and an
 // edit that would leave one is refused and taken back, so no print, preview or fitting divides
-// by zero or overflows, and every file the designer saves opens again.
+// by zero or overflows, and every file the designer saves opens again. The same check refuses
+// a text value holding U+0000, which no file can keep.
 #include <QString>
 #include <span>
 #include <variant>
@@ -76,12 +77,16 @@ TPageValues PageValuesOf(const TLabelPrint &document);
 void CheckPageValues(const TPageValues &values);
 // One serial number as it stands.
 void CheckSerialValues(const TLabelSN &sn);
-// The document as it stands: its page values, items and serial numbers. The label-file
-// loader judges the document it has made from a file with this, before that document
-// replaces the open one: so every size the loader derives (a grid's extent from its rows)
-// is judged as the document would save it, and an element the loader skips cannot refuse
-// the file.
+// The document as it stands: its page values, items and serial numbers, and every text value
+// its file would keep, none of which may hold U+0000 (the file would lose the rest of the
+// value from there). The label-file loader judges the document it has made from a file with
+// this, before that document replaces the open one: so every size the loader derives (a
+// grid's extent from its rows) is judged as the document would save it, and an element the
+// loader skips cannot refuse the file.
 void CheckDocumentValues(const TLabelPrint &document);
+// Only its text values, as CheckDocumentValues judges them.
+void CheckDocumentTexts(const TLabelPrint &document);
+// Whether its values are within their ranges (its texts aside).
 bool DocumentValuesInRange(const TLabelPrint &document);
 // Items a drag took past what a label file holds stop at the ranges' ends, as at a wall: a
 // moved item keeps its size, a sized one its edges that are not being dragged. A drag is no

@@ -39,23 +39,28 @@ const TSection kSections[] = {
 const QString kPara = QStringLiteral("TLabelPara");
 const QString kSN = QStringLiteral("TLabelSN");
 
-template <class Save> QString ElementText(const QString &name, const Save &save)
+// The element `name` as `save` writes it; a value holding U+0000 is refused naming `owner`.
+template <class Save> QString ElementText(const QString &name, const QString &owner, const Save &save)
 {
-    TXmlDocument xml(name);
-    save(xml.Root());
-    return QString::fromUtf8(xml.SaveToBytes());
+    return WriteValuesOf(owner, name, [&] {
+        TXmlDocument xml(name);
+        save(xml.Root());
+        return QString::fromUtf8(xml.SaveToBytes());
+    });
 }
 
 std::vector<QString> FormParts(const TLabelPrint &document)
 {
     std::vector<QString> parts;
     parts.reserve(std::size(kSections) + document.FParas.size() + document.FSNs.size());
-    for (const TSection &section : kSections)
-        parts.push_back(ElementText(QLatin1String(section.Name), [&](TXmlNode node) { section.Save(document, node); }));
+    for (const TSection &section : kSections) {
+        const QString name = QLatin1String(section.Name);
+        parts.push_back(ElementText(name, name, [&](TXmlNode node) { section.Save(document, node); }));
+    }
     for (const auto &para : document.FParas)
-        parts.push_back(ElementText(kPara, [&](TXmlNode node) { para->Save2Node(node); }));
+        parts.push_back(ElementText(kPara, para->Name, [&](TXmlNode node) { para->Save2Node(node); }));
     for (const auto &sn : document.FSNs)
-        parts.push_back(ElementText(kSN, [&](TXmlNode node) { sn->Save2Node(node); }));
+        parts.push_back(ElementText(kSN, sn->Name, [&](TXmlNode node) { sn->Save2Node(node); }));
     return parts;
 }
 
@@ -103,6 +108,17 @@ void RestoreParts(TLabelPrint &document, const std::vector<QString> &parts)
     }
 }
 
+// Whether the document's parts are those of `form` now. A document with a value no form can
+// hold (one holding U+0000, a change being refused) holds none: restoring is what mends it.
+bool HoldsParts(const TLabelPrint &document, const TSavedForm &form)
+{
+    try {
+        return FormParts(document) == form.Parts;
+    } catch (const EValueHoldsNul &) {
+        return false;
+    }
+}
+
 } // namespace
 
 TSavedForm SavedForm(const TLabelPrint &document)
@@ -118,7 +134,7 @@ TSavedForm SavedForm(const TLabelPrint &document)
 
 void RestoreSavedForm(TLabelPrint &document, const TSavedForm &form)
 {
-    if (FormParts(document) != form.Parts)
+    if (!HoldsParts(document, form))
         RestoreParts(document, form.Parts);
     document.RestoreItems(form.Names, form.Items);
 }

@@ -36,6 +36,31 @@ struct TEngineTexts {
     // %1 the seconds waited.
     QString sMsgSqlNoAnswer = QStringLiteral("数据库服务器在 %1 秒内没有应答");
     QString sMsgSqlWriteNotPrepared = QStringLiteral("回写数据库的命令没有准备好");
+    // A label file (or any XML file) that spells U+0000: %1 the element, %2 the reference as
+    // written, %3 its byte.
+    QString sMsgXmlNulReference =
+        QStringLiteral("元素“%1”在第 %3 字节处有字符引用 %2，它表示字符 U+0000，任何值都不能含有该字符");
+    // A value holding U+0000 that was to be written: %1 the element's path; with its owner, %1
+    // the item, parameter or section, %2 the element.
+    QString sMsgValueHoldsNul = QStringLiteral("%1 的值含有字符 U+0000，文件无法保存该字符");
+    QString sMsgOwnedValueHoldsNul = QStringLiteral("%1 的 %2 含有字符 U+0000，标签文件无法保存该字符");
+    // What the XML reader says is wrong with a text, one for each verdict it gives.
+    QString sMsgXmlFileNotFound = QStringLiteral("找不到文件");
+    QString sMsgXmlIoError = QStringLiteral("读取文件或数据流时出错");
+    QString sMsgXmlOutOfMemory = QStringLiteral("内存不足");
+    QString sMsgXmlInternalError = QStringLiteral("XML 解析器内部错误");
+    QString sMsgXmlUnrecognizedTag = QStringLiteral("无法确定标记的类型");
+    QString sMsgXmlBadPi = QStringLiteral("文档声明或处理指令有误");
+    QString sMsgXmlBadComment = QStringLiteral("注释有误");
+    QString sMsgXmlBadCdata = QStringLiteral("CDATA 段有误");
+    QString sMsgXmlBadDoctype = QStringLiteral("文档类型声明有误");
+    QString sMsgXmlBadPcdata = QStringLiteral("文本内容有误");
+    QString sMsgXmlBadStartElement = QStringLiteral("开始标记有误");
+    QString sMsgXmlBadAttribute = QStringLiteral("元素的属性有误");
+    QString sMsgXmlBadEndElement = QStringLiteral("结束标记有误");
+    QString sMsgXmlEndElementMismatch = QStringLiteral("开始标记与结束标记不匹配");
+    QString sMsgXmlAppendInvalidRoot = QStringLiteral("无法添加节点：根不是元素或文档");
+    QString sMsgXmlNoDocumentElement = QStringLiteral("没有文档元素");
 
     // In the language chosen now: all of them, or one.
     static TEngineTexts Current();

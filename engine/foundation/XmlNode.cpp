@@ -2,7 +2,9 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 #include <pugixml.hpp>
+#include <string_view>
 
 #include "engine/foundation/EngineTexts.h"
 #include "platform/AppError.h"
@@ -62,13 +64,10 @@ QByteArray RawText(pugi::xml_node node)
     return text;
 }
 
-// The character data SetValue stores for a value: UTF-8, CR LF as LF, and nothing from a NUL
-// on (the node's text ends there).
+// The character data SetValue stores for a value: UTF-8, CR LF as LF.
 QByteArray StoredText(const QString &value)
 {
     QByteArray utf8 = value.toUtf8();
-    if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0)
-        utf8.truncate(nul);
     utf8.replace("\r\n", "\n");
     return utf8;
 }
@@ -86,6 +85,119 @@ QString TrimmedValue(const QByteArray &raw)
     if (value.contains('\n'))
         value.replace("\n", "\r\n");
     return QString::fromUtf8(value);
+}
+
+// The code a character reference at `at` ("&#65;", "&#x41;") stands for as pugixml decodes
+// it, the number taken modulo 2^32 as it takes it ("&#4294967296;" is U+0000 to it too), and
+// the byte after it; none when no reference it decodes stands there.
+std::optional<quint32> ReferencedCode(std::string_view text, size_t at, size_t *end)
+{
+    size_t i = at + 2;
+    const bool hex = i < text.size() && text[i] == 'x';
+    if (hex)
+        ++i;
+    const size_t first = i;
+    quint32 code = 0;
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const unsigned lower = c | 0x20u;
+        quint32 digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && lower >= 'a' && lower <= 'f')
+            digit = lower - 'a' + 10;
+        else
+            break;
+        code = code * (hex ? 16u : 10u) + digit;
+    }
+    if (i == first || i >= text.size() || text[i] != ';')
+        return std::nullopt;
+    *end = i + 1;
+    return code;
+}
+
+// Where in `text` the first reference to U+0000 stands, and its length; npos when none does.
+size_t FirstNulReference(std::string_view text, size_t *length)
+{
+    for (size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        size_t end = 0;
+        if (const std::optional<quint32> code = ReferencedCode(text, at, &end); code && *code == 0) {
+            *length = end - at;
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The first node of `doc`, in document order, for which `test` holds; null when none does.
+// Walked without recursion, however deep the tree.
+template <class TTest> pugi::xml_node FirstNode(const pugi::xml_document &doc, TTest &&test)
+{
+    for (pugi::xml_node node = doc.first_child(); node;) {
+        if (test(node))
+            return node;
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+    return {};
+}
+
+// The first reference to U+0000 in a value of the document `utf8` spells, with the element
+// that holds it and its byte: pugixml decodes it into a byte 0 that ends the value, so it
+// cannot be seen in the parsed document. The text is parsed once more, references left as
+// they stand, when it spells one anywhere at all (a comment or a CDATA section may, as text).
+QString NulReferenceRefusal(const QByteArray &utf8)
+{
+    size_t length = 0;
+    if (FirstNulReference(std::string_view(utf8.constData(), size_t(utf8.size())), &length) == std::string_view::npos)
+        return {};
+    pugi::xml_document raw;
+    if (!raw.load_buffer(utf8.constData(), size_t(utf8.size()),
+                         pugi::parse_default & ~(pugi::parse_escapes | pugi::parse_eol), pugi::encoding_utf8))
+        return {};
+    QString refusal;
+    // A value of `element` as written; `text` tells that `offset` is where the value starts,
+    // else it is the element's (an attribute has no place of its own).
+    const auto refused = [&refusal, &length](const char *element, std::string_view value, qsizetype offset, bool text) {
+        const size_t at = FirstNulReference(value, &length);
+        if (at == std::string_view::npos)
+            return false;
+        refusal = TEngineTexts::Current().sMsgXmlNulReference.arg(QString::fromUtf8(element),
+                                                                  QString::fromUtf8(value.substr(at, length)),
+                                                                  QString::number(offset + (text ? qsizetype(at) : 0)));
+        return true;
+    };
+    FirstNode(raw, [&refused](pugi::xml_node node) {
+        const qsizetype offset = std::max<qsizetype>(node.offset_debug(), 0);
+        if (node.type() == pugi::node_pcdata && refused(node.parent().name(), node.value(), offset, true))
+            return true;
+        for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute())
+            if (refused(node.name(), a.value(), offset, false))
+                return true;
+        return false;
+    });
+    return refusal;
+}
+
+// Where, in a parsed document, a character reference stands for no character (half of a
+// surrogate pair, a number past U+10FFFF): pugixml writes it out as bytes that are not UTF-8.
+// The offset of the node that holds it; -1 when every name and value is UTF-8.
+qsizetype FirstReferenceToNoCharacter(const pugi::xml_document &doc)
+{
+    const auto bad = [](const char *text) { return FirstBadUtf8(QByteArrayView(text)) >= 0; };
+    const pugi::xml_node node = FirstNode(doc, [&bad](pugi::xml_node n) {
+        bool wrong = bad(n.name()) || bad(n.value());
+        for (pugi::xml_attribute a = n.first_attribute(); a && !wrong; a = a.next_attribute())
+            wrong = bad(a.name()) || bad(a.value());
+        return wrong;
+    });
+    return node ? std::max<qsizetype>(node.offset_debug(), 0) : -1;
 }
 
 pugi::xml_node FirstElementChild(pugi::xml_node node)
@@ -112,6 +224,14 @@ pugi::xml_node FindChild(pugi::xml_node parent, const QString &name)
             return child;
     }
     return {};
+}
+
+// The element of a full path below its document's root ("/TLabelPara/Value" is "Value"); the
+// root's own name for the root.
+QString BelowRoot(const QString &path)
+{
+    const QString below = path.section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
+    return below.isEmpty() ? path.section(QLatin1Char('/'), -1) : below;
 }
 
 // ---- writing -----------------------------------------------------------------------
@@ -239,6 +359,9 @@ void TXmlNode::SetValue(const QString &value)
 {
     if (!FNode)
         return;
+    // The node's text would end at it, and the rest of the value be lost without a word.
+    if (value.contains(QChar(0)))
+        throw EValueHoldsNul(FullPath());
     pugi::xml_node node = Node(FNode);
     for (pugi::xml_node child = node.first_child(); child;) {
         const pugi::xml_node next = child.next_sibling();
@@ -472,26 +595,59 @@ QByteArray XmlBytesToUtf8(const QByteArray &data, QString *error)
     return text.toUtf8();
 }
 
-qsizetype FirstReferenceToNoCharacter(const pugi::xml_document &doc)
+QString RefusedReference(const QByteArray &utf8, const pugi::xml_document &doc)
 {
-    const auto bad = [](const char *text) { return FirstBadUtf8(QByteArrayView(text)) >= 0; };
-    for (pugi::xml_node node = doc.first_child(); node;) {
-        bool wrong = bad(node.name()) || bad(node.value());
-        for (pugi::xml_attribute a = node.first_attribute(); a && !wrong; a = a.next_attribute())
-            wrong = bad(a.name()) || bad(a.value());
-        if (wrong)
-            return std::max<qsizetype>(node.offset_debug(), 0);
-        // The next node in document order, without recursion however deep the tree.
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && !node.next_sibling())
-            node = node.parent();
-        if (node)
-            node = node.next_sibling();
+    if (!utf8.contains("&#"))
+        return {};
+    if (QString nul = NulReferenceRefusal(utf8); !nul.isEmpty())
+        return nul;
+    if (const qsizetype at = FirstReferenceToNoCharacter(doc); at >= 0)
+        return NotUtf8At(at).Failure();
+    return {};
+}
+
+QString XmlParseFailure(const pugi::xml_parse_result &result)
+{
+    const TEngineTexts t = TEngineTexts::Current();
+    // No default: a status a new pugixml brings is a compile error here (-Wswitch), never a
+    // sentence in English inside a translated message.
+    switch (result.status) {
+    case pugi::status_ok:
+        return {};
+    case pugi::status_file_not_found:
+        return t.sMsgXmlFileNotFound;
+    case pugi::status_io_error:
+        return t.sMsgXmlIoError;
+    case pugi::status_out_of_memory:
+        return t.sMsgXmlOutOfMemory;
+    case pugi::status_internal_error:
+        return t.sMsgXmlInternalError;
+    case pugi::status_unrecognized_tag:
+        return t.sMsgXmlUnrecognizedTag;
+    case pugi::status_bad_pi:
+        return t.sMsgXmlBadPi;
+    case pugi::status_bad_comment:
+        return t.sMsgXmlBadComment;
+    case pugi::status_bad_cdata:
+        return t.sMsgXmlBadCdata;
+    case pugi::status_bad_doctype:
+        return t.sMsgXmlBadDoctype;
+    case pugi::status_bad_pcdata:
+        return t.sMsgXmlBadPcdata;
+    case pugi::status_bad_start_element:
+        return t.sMsgXmlBadStartElement;
+    case pugi::status_bad_attribute:
+        return t.sMsgXmlBadAttribute;
+    case pugi::status_bad_end_element:
+        return t.sMsgXmlBadEndElement;
+    case pugi::status_end_element_mismatch:
+        return t.sMsgXmlEndElementMismatch;
+    case pugi::status_append_invalid_root:
+        return t.sMsgXmlAppendInvalidRoot;
+    case pugi::status_no_document_element:
+        return t.sMsgXmlNoDocumentElement;
     }
-    return -1;
+    return t.sMsgXmlInternalError;
 }
 
 bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
@@ -508,17 +664,13 @@ bool TXmlDocument::LoadFromBytes(const QByteArray &data, QString *error)
                                                               pugi::parse_default, pugi::encoding_utf8);
     if (!result && result.status != pugi::status_no_document_element) {
         if (error)
-            *error = TEngineTexts::Current()
-                         .sMsgXmlNotWellFormed.arg(QString::fromUtf8(result.description()))
-                         .arg(result.offset);
+            *error = TEngineTexts::Current().sMsgXmlNotWellFormed.arg(XmlParseFailure(result)).arg(result.offset);
         return false;
     }
-    if (utf8.contains("&#")) {
-        if (const qsizetype at = FirstReferenceToNoCharacter(*parsed); at >= 0) {
-            if (error)
-                *error = NotUtf8At(at).Failure();
-            return false;
-        }
+    if (QString refused = RefusedReference(utf8, *parsed); !refused.isEmpty()) {
+        if (error)
+            *error = std::move(refused);
+        return false;
     }
     FDoc = std::move(parsed);
     return true;
@@ -551,8 +703,19 @@ void TXmlDocument::SaveToFile(const QString &fileName) const
         RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, file.errorString());
 }
 
+EValueHoldsNul::EValueHoldsNul(const QString &element, const QString &owner)
+    : EAppError(owner.isEmpty() ? TEngineTexts::Current().sMsgValueHoldsNul.arg(element)
+                                : TEngineTexts::Current().sMsgOwnedValueHoldsNul.arg(owner, BelowRoot(element))),
+      FElement(element)
+{
+}
+
 QString KeptValue(const QString &value)
 {
+    // No file gives such a value back: it stays as given, wherever the U+0000 stands, for the
+    // document's check to refuse naming where, never trimmed or cut into a value of its own.
+    if (value.contains(QChar(0)))
+        return value;
     // Written, a value is its stored character data with the characters XML forbids as
     // references, which the reader turns back into the same characters: what it gives back
     // is what it makes of the stored data.

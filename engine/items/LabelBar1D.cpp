@@ -439,6 +439,12 @@ bool TLabelBar1D::DrawSymbol(QPainter &Canvas, TPixelRect rect, const std::strin
 
 QString TLabelBar1D::ContentErrorText() const
 {
+    // A symbology number no symbology has (a damaged or hand-edited file) is no fault of the
+    // text: the engine's reason names the number, so the user does not edit a correct text.
+    TBarcodeRefusal refusal;
+    if (!TbcBarcode::CanEncode(FBarcodeType, {}, true, csmModulo10, &refusal) &&
+        refusal.Reason == TBarcodeReason::UnknownSymbology)
+        return RefusalText(refusal);
     return TEngineTexts::Current().sMsgContentError + FTextValue;
 }
 

@@ -116,7 +116,9 @@ private:
     // Gives the engine the content and draws the symbol into `rect` (trimmed first when
     // PrintBetter is on); false, with nothing drawn, when the engine refuses the content.
     bool DrawSymbol(QPainter &Canvas, TPixelRect rect, const std::string &bytes, int direction);
-    QString ContentErrorText() const; // "内容错误:" and the text, in the chosen language
+    // "内容错误:" and the text, in the chosen language; for a symbology number no symbology
+    // has, the reason that names the number.
+    QString ContentErrorText() const;
     // Why a symbol of `naturalWidth` pixels at one pixel a module cannot print whole at the
     // resolution it is drawn at; no reason when it can.
     TBarcodeRefusal WholeSymbolRefusal(int naturalWidth) const;

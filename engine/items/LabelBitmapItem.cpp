@@ -156,7 +156,7 @@ void TLabelBitmapItem::DrawSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, doub
     // could not read again and stops on it, rather than printing the previous file. The
     // surface itself does not read a file that failed again on every repaint.
     if (const auto value = ChangedPathValue(); value && *value != FPathUnreadable && IsExistingFile(*value)) {
-        const bool loaded = LoadPathFile(*value);
+        const bool loaded = LoadPathFile(*value, nullptr);
         if (loaded)
             FPathParaValue = *value;
         FPathUnreadable = loaded ? QString() : *value;
@@ -191,15 +191,16 @@ void TLabelBitmapItem::PrepareToPrint()
     if (FIsJustShow)
         return;
     if (const auto value = ChangedPathValue()) {
-        if (!IsExistingFile(*value) || !LoadPathFile(*value)) {
+        QString why;
+        if (!IsExistingFile(*value) || !LoadPathFile(*value, &why)) {
             if (gLog)
                 gLog->WriteString(kMissingFileLog, *value);
-            throw EAppError(TDocumentTexts::Current().sMsgItemFileUnreadable.arg(FName, *value));
+            throw EAppError(why.isEmpty() ? TDocumentTexts::Current().sMsgItemFileUnreadable.arg(FName, *value) : why);
         }
         FPathParaValue = *value;
     }
-    if (SourceDamaged())
-        throw EAppError(TDocumentTexts::Current().sMsgItemPdfDamaged.arg(FName));
+    if (const QString why = SourceRefusal(); !why.isEmpty())
+        throw EAppError(why);
 }
 
 void TLabelBitmapItem::PrintSelf(QPainter &Canvas, TFixed xOff, TFixed yOff, double dx, double)

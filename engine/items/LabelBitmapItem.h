@@ -35,7 +35,8 @@ public:
     void Load4Node(TXmlNode node) override;
     // Loads the file the path parameter names when its value changed since the last load;
     // a file that cannot be read, or a stored PDF that does not open, raises EAppError
-    // naming the item and the path, so a record never prints the previous one's picture.
+    // naming the item and the path (or giving the kind's own reason, such as a picture's
+    // size), so a record never prints the previous one's picture.
     void PrepareToPrint() override;
 
     // Renders the source into `target` at dx pixels per millimetre, turned by n quarter
@@ -86,10 +87,13 @@ protected:
     // Paints the source stretched over the rectangle (0, 0, size).
     virtual void PaintSource(QPainter &painter, const QSize &size) const = 0;
     // Replaces the source by the file a path parameter names; false, leaving the source as
-    // it was, when the file cannot be read as this kind's source.
-    virtual bool LoadPathFile(const QString &fileName) = 0;
-    // Whether the stored source is there but cannot be drawn (a damaged PDF).
-    virtual bool SourceDamaged() const { return false; }
+    // it was, when the file cannot be read as this kind's source. `why` (may be null) gets
+    // the kind's own reason where it has one (a picture refused for its size), the message
+    // the designer gives for the same file.
+    virtual bool LoadPathFile(const QString &fileName, QString *why) = 0;
+    // Why the stored source is there but cannot be drawn (a damaged PDF, a picture refused for
+    // its size), in the language chosen now; empty when it can be.
+    virtual QString SourceRefusal() const { return {}; }
 
     // Writes the kind's elements as the label file keeps them, `source` standing for the
     // packed source: the source itself when saving, nothing in the form's frame.

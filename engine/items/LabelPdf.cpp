@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "engine/document/DocumentTexts.h"
 #include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/Log.h"
 #include "engine/table/PackedTable.h"
@@ -84,7 +85,12 @@ void TLabelPdf::LoadImageFromFile(const QString &sFileName)
     OpenBytes(ReadRegularFileOrRaise(sFileName), sFileName);
 }
 
-bool TLabelPdf::LoadPathFile(const QString &fileName)
+QString TLabelPdf::SourceRefusal() const
+{
+    return !bts.isEmpty() && !Pdf.IsOpen() ? TDocumentTexts::Current().sMsgItemPdfDamaged.arg(FName) : QString();
+}
+
+bool TLabelPdf::LoadPathFile(const QString &fileName, QString *)
 {
     try {
         LoadImageFromFile(fileName);

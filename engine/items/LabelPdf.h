@@ -40,8 +40,8 @@ protected:
     bool LoadSource(TXmlNode node, const QString &packed, bool samePacked) override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
-    bool LoadPathFile(const QString &fileName) override;
-    bool SourceDamaged() const override { return !bts.isEmpty() && !Pdf.IsOpen(); }
+    bool LoadPathFile(const QString &fileName, QString *why) override;
+    QString SourceRefusal() const override;
 
 private:
     // Opens the bytes in a new source and takes both only when they open; the error names

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/document/LabelPrint.h"
+#include "engine/foundation/Fixed.h"
 
 #include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
@@ -106,7 +107,10 @@ QSize TLabelPic::PictureRoom() const
     const double longest =
         std::max({FOwner->FPaperWidth.ToDouble(), FOwner->FPaperHeight.ToDouble(), FOwner->FWidth.ToDouble(),
                   FOwner->FHeight.ToDouble(), std::abs(Width().ToDouble()), std::abs(Height().ToDouble())});
-    const int side = int(std::ceil(longest * ScreenScale() * kHeadroom));
+    // A file is read before its ranges are judged (a label 10^12 mm high, a DPI in the
+    // millions): the side saturates as every pixel coordinate does, and such a room holds any
+    // picture whole until the check refuses the file.
+    const int side = SaturatedPixels(std::ceil(longest * ScreenScale() * kHeadroom));
     return side > 0 ? QSize(side, side) : QSize();
 }
 
@@ -155,9 +159,14 @@ void TLabelPic::SetSvgText(const QString &text)
     SourceChanged();
 }
 
-bool TLabelPic::LoadPathFile(const QString &fileName)
+bool TLabelPic::LoadPathFile(const QString &fileName, QString *why)
 {
-    return LoadImageFromFile(fileName);
+    return LoadImageFromFile(fileName, why);
+}
+
+QString TLabelPic::SourceRefusal() const
+{
+    return IsSvg() ? QString() : img.Refusal().Message(FName);
 }
 
 QSizeF TLabelPic::SourceSize() const

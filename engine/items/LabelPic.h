@@ -61,7 +61,10 @@ protected:
     void PrepareSource(QSize pixels) override;
     QSizeF SourceSize() const override;
     void PaintSource(QPainter &painter, const QSize &size) const override;
-    bool LoadPathFile(const QString &fileName) override;
+    bool LoadPathFile(const QString &fileName, QString *why) override;
+    // A stored picture refused for its size (a file made elsewhere): named as the designer
+    // names a file, the item's name standing for the file's.
+    QString SourceRefusal() const override;
 
 private:
     bool IsSvg() const;

@@ -1,6 +1,6 @@
 // Any text under any symbology: the engine either encodes it or refuses it with one of the
-// reasons a text can be refused for, the content check agrees with the encoder, rebuilding
-// gives the same pattern, and drawing stays inside the work image.
+// reasons declared for what an encoder is given, the content check agrees with the encoder,
+// rebuilding gives the same pattern, and drawing stays inside the work image.
 //
 // Input: byte 0 picks the symbology (a few ordinals past the last one included), byte 1 the
 // check-digit options, byte 2 the angle; the rest is the text.
@@ -13,23 +13,13 @@
 
 namespace {
 
-// The reasons an encoder gives for a text, each naming the symbology first.
-bool IsTextRefusal(const TBarcodeRefusal &refusal)
+// A reason an encoder gives for what it was given (the text, the symbology number), as the
+// list of reasons declares it, naming as many values as it declares: taken from where the
+// reasons are declared, so a reason added there is known here too.
+bool IsContentRefusal(const TBarcodeRefusal &refusal)
 {
-    switch (refusal.Reason) {
-    case TBarcodeReason::NotNumeric:
-    case TBarcodeReason::BadCharacter:
-    case TBarcodeReason::StartStopInside:
-        return refusal.Args.size() == 2 && !refusal.Args[1].isEmpty();
-    case TBarcodeReason::TooManyDigits:
-        return refusal.Args.size() == 3;
-    case TBarcodeReason::UnknownSymbology:
-    case TBarcodeReason::DigitPairs:
-    case TBarcodeReason::CannotEncode:
-        return refusal.Args.size() == 1;
-    default:
-        return false;
-    }
+    const TReasonDeclaration *declared = ReasonDeclaration(refusal.Reason);
+    return declared && declared->Subject == TReasonSubject::Content && refusal.Args.size() == declared->Values;
 }
 
 void Check(bool condition)
@@ -79,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     } catch (const EBarcodeError &e) {
         Check(!encodes && e.Refusal() == checkRefusal);
-        Check(IsTextRefusal(checkRefusal) && !e.Message().isEmpty());
+        Check(IsContentRefusal(checkRefusal) && !e.Message().isEmpty());
     }
     return 0;
 }

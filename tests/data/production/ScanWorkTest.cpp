@@ -394,6 +394,38 @@ TEST(ScanWork, AScanThatIsNotTextPrintsNothingAndIsTold)
     }
 }
 
+// No value holds U+0000: the label file would end the parameter's value there, and "B2"
+// would print and save for "B2", NUL, "01". Such a chunk prints nothing; the list says where
+// the character stands and shows the bytes, and the codes after it print.
+TEST(ScanWork, AScanHoldingNulPrintsNothingAndIsTold)
+{
+    const QString holds = TScanWorkTexts::Text(&TScanWorkTexts::msgScanHoldsNul);
+    const struct {
+        const char *id;
+        QByteArray chunk;
+        QString line;
+    } cases[] = {
+        {"inside the code",
+         QByteArray("B2\0"
+                    "01\r\n",
+                    7),
+         holds.arg(QStringLiteral("3"), QStringLiteral("42 32 00 30 31 0D 0A"))},
+        {"at its end", QByteArray("X1\0", 3), holds.arg(QStringLiteral("3"), QStringLiteral("58 31 00"))},
+        {"as UTF-16", QByteArray("\xFF\xFEX\0\0\0", 6),
+         holds.arg(QStringLiteral("2"), QStringLiteral("FF FE 58 00 00 00"))},
+    };
+    for (const auto &c : cases) {
+        TScanRun run;
+        run.work.Start();
+        run.work.SerialChunk(c.chunk);
+        run.work.SerialChunk("next\r\n");
+        EXPECT_EQ(run.Printed(), QStringList{"next"}) << c.id;
+        EXPECT_EQ(run.lines.value(0), c.line) << c.id;
+        EXPECT_EQ(run.work.Collected(), QStringList()) << c.id;
+        EXPECT_TRUE(run.reports.isEmpty()) << c.id;
+    }
+}
+
 TEST(ScanWork, SerialScannerThroughAPty)
 {
     brxtest::TPtyPair pty;

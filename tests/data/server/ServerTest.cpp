@@ -1,7 +1,9 @@
 // The print server through real TCP clients on loopback: replies and their texts, what is
 // printed, what is saved into the label files, what is logged, and how the server keeps
 // serving after requests it cannot use.
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
@@ -9,6 +11,7 @@
 #include "data/server/ServerSocket.h"
 #include "engine/document/LabelPrint.h"
 #include "engine/foundation/GSet.h"
+#include "engine/items/LabelPic.h"
 #include "engine/table/DmBar.h"
 #include "platform/AppError.h"
 #include "tests/data/server/ServerTestSupport.h"
@@ -301,6 +304,82 @@ TEST_F(ServerTest, FilesThatCannotBeUsed)
     EXPECT_EQ(brxtest::ReadAll(notLabel), QByteArray("<?xml version=\"1.0\"?>\r\n<Tolmire/>\r\n"));
     EXPECT_EQ(brxtest::ReadAll(damaged), QByteArray("<LablePrint><Global>"));
     EXPECT_FALSE(PrintLockHeld());
+}
+
+// No value holds U+0000 (a label file would end it there): a request that would put one into
+// a label, or a label file that spells one, is answered NG saying where, and nothing is
+// printed or saved. "B2\u000001" never prints or saves as "B2".
+TEST_F(ServerTest, ANulInARequestOrALabelFileIsRefusedAndNothingPrintsOrSaves)
+{
+    const QString a = Label(QStringLiteral("a.qzd"), {.Paras = {"Batch=old"}});
+    const QString b = Label(QStringLiteral("b.qzd"), {.Paras = {"Batch=old"}});
+    QByteArray spelled = brxtest::ReadAll(b);
+    ASSERT_EQ(spelled.count("<Value>old</Value>"), 1);
+    spelled.replace("<Value>old</Value>", "<Value>A1-7&#0;01</Value>");
+    brxtest::WriteAll(b, spelled);
+    const QByteArray before = brxtest::ReadAll(a);
+    const auto holds = [](const QString &member) {
+        return Utf8(QStringLiteral("NG,请求的 %1 含有字符 U+0000，任何值都不能含有该字符，未打印任何内容").arg(member));
+    };
+    const struct {
+        const char *id;
+        QByteArray request;
+        QByteArray reply; // empty: the reader's refusal of the file
+    } cases[] = {
+        {"a parameter's value", FileRequest(a, QStringLiteral(R"(,"P_Batch":"B2\u000001")")), holds("P_Batch")},
+        {"after the members that print", FileRequest(a, QStringLiteral(R"(,"PRINT_COUNT":2,"P_Batch":"\u0000")")),
+         holds("P_Batch")},
+        {"a member's name", FileRequest(a, QStringLiteral(R"(,"P_B\u0000":"x")")),
+         holds(QStringLiteral(R"(P_B\u0000)"))},
+        {"the file's name", Request(QStringLiteral(R"({"FILE_NAME":"%1\u0000x"})").arg(a)), holds("FILE_NAME")},
+        {"a label file that spells one", FileRequest(b), {}},
+    };
+    for (const auto &c : cases) {
+        const QByteArray reply = server.Ask(c.request);
+        if (c.reply.isEmpty()) {
+            EXPECT_TRUE(reply.startsWith(Utf8(QStringLiteral("NG,元素“Value”"))) && reply.contains("&#0;"))
+                << c.id << ": " << reply.constData();
+        } else {
+            EXPECT_EQ(reply, c.reply) << c.id;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return server.LogLines().contains(QString::fromUtf8(reply)); })) << c.id;
+    }
+    EXPECT_TRUE(server.Printers()->Decoded().isEmpty());
+    EXPECT_EQ(server.Printers()->Jobs(), 0);
+    EXPECT_EQ(brxtest::ReadAll(a), before);
+    EXPECT_EQ(brxtest::ReadAll(b), spelled);
+}
+
+// A picture a path parameter names that claims more pixels than its file holds is refused
+// through the server with the message the designer gives for the same file, naming its size,
+// not as a file that cannot be read.
+TEST_F(ServerTest, APictureRefusedForItsSizeIsAnsweredWithItsSize)
+{
+    const QString a = Label(QStringLiteral("a.qzd"), {.Paras = {"File="}});
+    EditLabel(a, [](TLabelPrint &doc, TRecordTable &) {
+        TLabelItem *pic = doc.AddItem(std::make_unique<TLabelPic>(&doc));
+        pic->SetName(QStringLiteral("Pic1"));
+        static_cast<TLabelPic *>(pic)->SetPathPara(QStringLiteral("File"));
+    });
+    QImage noise(2600, 2600, QImage::Format_Grayscale8);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    const QString cut = server.File(QStringLiteral("cut.png"));
+    brxtest::WriteAll(cut, png.left(png.size() / 2));
+    TLabelPrint designerLabel;
+    TLabelPic designer(&designerLabel);
+    QString why;
+    ASSERT_FALSE(designer.LoadImageFromFile(cut, &why));
+    ASSERT_TRUE(why.contains(QStringLiteral("2600 × 2600"))) << why.toStdString();
+    const QByteArray before = brxtest::ReadAll(a);
+    EXPECT_EQ(server.Ask(FileRequest(a, QStringLiteral(",\"P_File\":\"%1\"").arg(cut))),
+              Utf8(QStringLiteral("NG,") + why));
+    EXPECT_TRUE(server.Printers()->Decoded().isEmpty());
+    EXPECT_EQ(brxtest::ReadAll(a), before);
 }
 
 TEST(PrintServer, PortRules)

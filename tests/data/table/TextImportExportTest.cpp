@@ -26,6 +26,13 @@ struct TRecords {
         DefineRecordFields(t);
         t.Open();
     }
+    // A row the table held before an import: "kept" in field1.
+    void AddKept()
+    {
+        t.Append();
+        t.SetString(t.FieldIndex(QStringLiteral("field1")), u"kept");
+        t.Post();
+    }
     TRecordTable t;
 };
 
@@ -192,9 +199,7 @@ TEST(TextFile, BytesThatAreNotTextAreRefusedAndTheRowsKept)
         const QString path = dir + QStringLiteral("/rows.txt");
         brxtest::WriteAll(path, c.bytes);
         TRecords r;
-        r.t.Append();
-        r.t.SetString(r.t.FieldIndex(QStringLiteral("field1")), u"kept");
-        r.t.Post();
+        r.AddKept();
         if (c.detail.isEmpty()) {
             ImportTextFile(path, r.t, kFirstThree, {QLatin1Char('\t')}, 0);
             EXPECT_EQ(Rows(r.t), QStringList({"kept|~|~", "a|条|~"})) << c.id;
@@ -207,6 +212,50 @@ TEST(TextFile, BytesThatAreNotTextAreRefusedAndTheRowsKept)
             EXPECT_EQ(e.Message(), QStringLiteral("无法读取“%1”：%2").arg(path, c.detail)) << c.id;
         }
         EXPECT_EQ(Rows(r.t), QStringList({"kept|~|~"})) << c.id;
+    }
+}
+
+// No value holds U+0000 (a label file would end it there, and the label print "A1-7" for
+// "A1-7", NUL, "01"): a piece to store that holds one stops the import naming its line and
+// column, before its row is appended. A file in UTF-16 without its mark reads as UTF-8 full of
+// NULs: it is told, not imported as single letters.
+TEST(TextFile, APieceHoldingNulIsRefusedNamingItsLineAndColumn)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("nul-import"));
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QString refusal; // empty: read
+        QStringList rows;
+    } cases[] = {
+        {"inside a value",
+         QByteArray("a\tb\r\nA1-7\0"
+                    "01\tc\r\n",
+                    16),
+         QStringLiteral("第 2 行第 1 列含有字符 U+0000，任何值都不能含有该字符"),
+         {"kept|~|~", "a|b|~"}},
+        {"at the end of the last column",
+         QByteArray("a\tb\tc\0", 7),
+         QStringLiteral("第 1 行第 3 列含有字符 U+0000，任何值都不能含有该字符"),
+         {"kept|~|~"}},
+        {"UTF-16 without its mark",
+         QByteArray("a\0\t\0b\0", 6),
+         QStringLiteral("第 1 行第 1 列含有字符 U+0000，任何值都不能含有该字符"),
+         {"kept|~|~"}},
+        {"in a column no field takes", QByteArray("a\tb\tc\td\0", 9), QString(), {"kept|~|~", "a|b|c"}},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir + QStringLiteral("/rows.txt");
+        brxtest::WriteAll(path, c.bytes);
+        TRecords r;
+        r.AddKept();
+        try {
+            ImportTextFile(path, r.t, kFirstThree, {QLatin1Char('\t')}, 0);
+            EXPECT_EQ(QString(), c.refusal) << c.id;
+        } catch (const EAppError &e) {
+            EXPECT_EQ(e.Message(), c.refusal) << c.id;
+        }
+        EXPECT_EQ(Rows(r.t), c.rows) << c.id;
     }
 }
 

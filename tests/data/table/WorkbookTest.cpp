@@ -226,3 +226,63 @@ TEST(WorkbookImport, FailuresAreReportedWithTheRowNumber)
     EXPECT_TRUE(message.endsWith(QLatin1Char('3'))) << message.toStdString();
     EXPECT_EQ(temp.Count(), 0);
 }
+
+// No value holds U+0000 (a label file would end it there): a cell to store that holds one
+// fails its row, the report naming the column and the row, and the rows before stay as for
+// any failing row. An .xlsx part that spells one is refused whole by the XML reader, naming
+// the element and the byte: nothing is imported.
+TEST(WorkbookImport, ACellHoldingNulIsRefusedNamingWhere)
+{
+    const QString dir = brxtest::FreshDir(QStringLiteral("wb-nul"));
+    const QString xls = dir + QStringLiteral("/nul.xls");
+    Python("import sys, xlwt\n"
+           "wb = xlwt.Workbook(); ws = wb.add_sheet('S')\n"
+           "for r, row in enumerate([('a', 'x'), ('b', 'A1-7\\x0001'), ('c', 'y')]):\n"
+           "    for c, v in enumerate(row): ws.write(r, c, v)\n"
+           "wb.save(sys.argv[1])\n",
+           {xls});
+    const QString xlsx = dir + QStringLiteral("/nul.xlsx");
+    Python("import sys, zipfile, openpyxl\n"
+           "wb = openpyxl.Workbook(); ws = wb.active\n"
+           "ws.append(['a', 'x']); ws.append(['b', 'A1-7 HERE 01'])\n"
+           "wb.save(sys.argv[1] + '.tmp')\n"
+           "src = zipfile.ZipFile(sys.argv[1] + '.tmp'); out = zipfile.ZipFile(sys.argv[1], 'w')\n"
+           "for item in src.infolist():\n"
+           "    data = src.read(item.filename)\n"
+           "    out.writestr(item, data.replace(b' HERE ', b'&#0;'))\n"
+           "out.close()\n",
+           {xlsx});
+    const struct {
+        const char *id;
+        QString path;
+        QString message; // as reported (the row number after it); for a part, how it starts
+        int row;
+        QStringList rows;
+    } cases[] = {
+        {"a cell of an .xls",
+         xls,
+         QStringLiteral("第 2 列含有字符 U+0000，任何值都不能含有该字符。行号：2"),
+         2,
+         {"a|x"}},
+        {"a string of an .xlsx sheet",
+         xlsx,
+         QStringLiteral("工作簿部件“xl/worksheets/sheet1.xml”的 XML 格式错误：元素“t”在第 "),
+         0,
+         {}},
+    };
+    for (const auto &c : cases) {
+        TRecords r;
+        QString message;
+        TExcelImportHooks hooks;
+        hooks.ReportError = [&](const QString &, const QString &m) { message = m; };
+        const TExcelImportResult result = ImportExcelFile(c.path, r.t, {"field1", "field2"}, false, 0, 0, hooks);
+        EXPECT_EQ(result.ErrorRow, c.row) << c.id;
+        if (c.row == 0) {
+            EXPECT_TRUE(message.startsWith(c.message) && message.contains(QStringLiteral("字符引用 &#0;")))
+                << c.id << ": " << message.toStdString();
+        } else {
+            EXPECT_EQ(message, c.message) << c.id;
+        }
+        EXPECT_EQ(Rows(r.t, 2), c.rows) << c.id;
+    }
+}

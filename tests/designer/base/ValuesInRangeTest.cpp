@@ -10,6 +10,7 @@
 #include "engine/document/LabelPrint.h"
 #include "engine/document/PageValues.h"
 #include "engine/items/LabelRect.h"
+#include "engine/items/LabelText.h"
 
 namespace {
 
@@ -41,6 +42,16 @@ TEST(ValuesInRange, TheCommitTakesBackAChangeAFileCannotHold)
          [](TLabelPrint &d, TLabelItem &item) {
              item.SetWidth(Mm(40));
              d.FDPI = 0;
+         },
+         true},
+        {"a parameter's value pasted with a NUL",
+         [](TLabelPrint &d, TLabelItem &) {
+             d.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Lot"), QStringLiteral("A1-7") + QChar(0) + "01"));
+         },
+         true},
+        {"a text added with a NUL at its end",
+         [](TLabelPrint &d, TLabelItem &) {
+             d.AddItem(std::make_unique<TLabelText>(&d))->SetText(QStringLiteral("B2") + QChar(0));
          },
          true},
     };
@@ -85,4 +96,30 @@ TEST(ValuesInRange, ADocumentAlreadyOutOfRangeCanStillBeMended)
     EXPECT_EQ(other->Width(), Mm(12));
     CommitChange(doc, nullptr, [&](TLabelPrint &) { far->Offset(Mm(-20000), Mm(0)); });
     EXPECT_TRUE(DocumentValuesInRange(doc));
+}
+
+TEST(ValuesInRange, ANulIsRefusedNamingWhereEvenInADocumentOutOfRange)
+{
+    // Whatever else the document holds, no step and no file could keep the value whole.
+    for (const bool outOfRange : {false, true}) {
+        TLabelPrint doc;
+        TLabelItem *far = doc.AddItem(std::make_unique<TLabelRect>(&doc));
+        far->SetName(QStringLiteral("Box"));
+        if (outOfRange)
+            far->Offset(Mm(20000), Mm(0));
+        doc.AddPara(std::make_unique<TLabelPara>(QStringLiteral("Lot"), QStringLiteral("A1-7")));
+        doc.SaveCurState();
+        const TSavedForm before = SavedForm(doc);
+        try {
+            CommitChange(doc, nullptr, [](TLabelPrint &d) {
+                d.SetParaValue(QStringLiteral("Lot"), QStringLiteral("A1-7") + QChar(0) + QStringLiteral("01"));
+            });
+            ADD_FAILURE() << outOfRange << ": the value was taken";
+        } catch (const EValueOutOfRange &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Lot 的 Value 含有字符 U+0000，标签文件无法保存该字符"))
+                << outOfRange;
+        }
+        EXPECT_TRUE(SavedForm(doc) == before) << outOfRange;
+        EXPECT_EQ(doc.GetParaValue(QStringLiteral("Lot")), QStringLiteral("A1-7")) << outOfRange;
+    }
 }

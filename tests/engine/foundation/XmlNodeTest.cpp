@@ -2,8 +2,12 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include "engine/foundation/EngineTexts.h"
 #include "engine/foundation/XmlNode.h"
 #include "platform/CodePage.h"
+#include "tests/support/LanguageSupport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -75,7 +79,6 @@ TEST(XmlNode, ValueRulesSurviveSaveAndLoad)
          QStringLiteral("<svg width=\"4\">\n  <rect width=\"4\"/>\n\t<g/>\n</svg>\n"),
          QStringLiteral("<svg width=\"4\">\r\n  <rect width=\"4\"/>\r\n\t<g/>\r\n</svg>")},
         {"a CR before a CR LF", QStringLiteral("a\r\r\nb"), QStringLiteral("a\r\r\nb")},
-        {"a NUL ends the value", QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), QStringLiteral("ab")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +246,115 @@ TEST(XmlNode, BytesThatAreNoCharactersAreRefusedWithTheirPlace)
             EXPECT_EQ(doc.Root().Name(), QStringLiteral("Keep")) << c.id;
         }
     }
+}
+
+// The parser ends a value at a reference to U+0000: "A1-7&#0;01" would read "A1-7", and the
+// next save write it so. Such a file is refused naming the element and the byte; references
+// that are only text (in CDATA, a comment, an escaped ampersand) and those to other characters
+// read as before.
+TEST(XmlNode, AReferenceToNulIsRefusedWithItsPlace)
+{
+    const TEngineTexts t;
+    const auto nul = [&t](const char *element, const char *reference, int byte) {
+        return t.sMsgXmlNulReference.arg(QLatin1String(element), QLatin1String(reference), QString::number(byte));
+    };
+    const struct {
+        const char *id;
+        QByteArray bytes;
+        QString error; // empty: loads, and V reads `value`
+        QString value;
+    } cases[] = {
+        {"a decimal reference", "<R><V>A1-7&#0;01</V></R>", nul("V", "&#0;", 10), {}},
+        {"a hexadecimal one with leading zeros", "<R><V>B2&#x0000;01</V></R>", nul("V", "&#x0000;", 8), {}},
+        {"a number the reader wraps round to 0", "<R><V>x&#4294967296;</V></R>", nul("V", "&#4294967296;", 7), {}},
+        {"in an attribute", "<R><S a=\"q&#00;\"/></R>", nul("S", "&#00;", 4), {}},
+        {"after a group separator, which stays", "<R><A>&#x1D;</A><B>a&#x00;</B></R>", nul("B", "&#x00;", 20), {}},
+        {"in a document declaring another encoding",
+         "<?xml version=\"1.0\" encoding=\"GBK\"?><R><V>&#0;</V></R>",
+         nul("V", "&#0;", 42),
+         {}},
+        {"only text inside CDATA", "<R><V><![CDATA[a&#0;b]]></V></R>", {}, QStringLiteral("a&#0;b")},
+        {"only text inside a comment", "<R><!-- &#0; --><V>a</V></R>", {}, QStringLiteral("a")},
+        {"an escaped ampersand", "<R><V>&amp;#0;</V></R>", {}, QStringLiteral("&#0;")},
+        {"references to other characters", "<R><V>&#48;&#x30;&#10;</V></R>", {}, QStringLiteral("00")},
+    };
+    for (const auto &c : cases) {
+        TXmlDocument doc(QStringLiteral("Keep"));
+        QString error;
+        EXPECT_EQ(doc.LoadFromBytes(c.bytes, &error), c.error.isEmpty()) << c.id;
+        EXPECT_EQ(error, c.error) << c.id;
+        if (c.error.isEmpty())
+            EXPECT_EQ(doc.Root().vecGetSonValue(QStringLiteral("V"), QString()), c.value) << c.id;
+        else
+            EXPECT_EQ(doc.Root().Name(), QStringLiteral("Keep")) << c.id;
+    }
+}
+
+// Written, a value holding U+0000 would end at it; writing raises naming the element instead,
+// and the element keeps what it held.
+TEST(XmlNode, AValueHoldingNulIsNeverCut)
+{
+    const QString withNul = QStringLiteral("A1-7") + QChar(0) + QStringLiteral("01");
+    TXmlDocument doc(QStringLiteral("TLabelPara"));
+    doc.Root().vecSetSonValue(QStringLiteral("Value"), QStringLiteral("before"));
+    try {
+        doc.Root().vecSetSonValue(QStringLiteral("Value"), withNul);
+        ADD_FAILURE() << "a value holding U+0000 was written";
+    } catch (const EValueHoldsNul &e) {
+        EXPECT_EQ(e.Element(), QStringLiteral("/TLabelPara/Value"));
+        EXPECT_EQ(e.Message(), TEngineTexts().sMsgValueHoldsNul.arg(QStringLiteral("/TLabelPara/Value")));
+        EXPECT_EQ(e.OwnedBy(QStringLiteral("Lot")).Message(),
+                  TEngineTexts().sMsgOwnedValueHoldsNul.arg(QStringLiteral("Lot"), QStringLiteral("Value")));
+    }
+    EXPECT_EQ(doc.Root().vecGetSonValue(QStringLiteral("Value"), QString()), QStringLiteral("before"));
+    // What the designer puts into a document keeps it as given, even at an end where other
+    // control characters go, for the document's check to refuse.
+    for (const QString &given : {withNul, QStringLiteral(" ") + withNul + QStringLiteral("\r\n"), withNul.left(5)})
+        EXPECT_EQ(KeptValue(given), given);
+}
+
+// Every verdict of the XML reader is a text of the language files: no English sentence of the
+// library stands inside a translated message.
+TEST(XmlNode, TheReaderSaysWhatIsWrongInTheChosenLanguage)
+{
+    const TEngineTexts t;
+    const struct {
+        const char *bytes;
+        QString TEngineTexts::*text;
+        int offset;
+    } cases[] = {
+        {"<R><A>1</B></R>", &TEngineTexts::sMsgXmlEndElementMismatch, 9},
+        {"<R><!-- x", &TEngineTexts::sMsgXmlBadComment, 8},
+        {"<R><![CDATA[x", &TEngineTexts::sMsgXmlBadCdata, 12},
+        {"<?xml version", &TEngineTexts::sMsgXmlBadPi, 12},
+        {"<R a=></R>", &TEngineTexts::sMsgXmlBadAttribute, 5},
+        {"<R></R", &TEngineTexts::sMsgXmlBadEndElement, 5},
+        {"<R><1/></R>", &TEngineTexts::sMsgXmlUnrecognizedTag, 4},
+        {"<!DOCTYPE", &TEngineTexts::sMsgXmlBadDoctype, 8},
+    };
+    for (const auto &c : cases) {
+        TXmlDocument doc;
+        QString error;
+        EXPECT_FALSE(doc.LoadFromBytes(c.bytes, &error)) << c.bytes;
+        EXPECT_EQ(error, t.sMsgXmlNotWellFormed.arg(t.*c.text).arg(c.offset)) << c.bytes;
+    }
+    // Each verdict its own text, none the library's.
+    QStringList texts;
+    for (int status = pugi::status_file_not_found; status <= pugi::status_no_document_element; ++status) {
+        pugi::xml_parse_result result;
+        result.status = static_cast<pugi::xml_parse_status>(status);
+        const QString text = XmlParseFailure(result);
+        EXPECT_FALSE(text.isEmpty()) << status;
+        EXPECT_NE(text, QString::fromUtf8(result.description())) << status;
+        EXPECT_FALSE(texts.contains(text)) << status;
+        texts << text;
+    }
+
+    const brxtest::TLanguageScope korean(QStringLiteral("Korean.txt"));
+    TXmlDocument doc;
+    QString error;
+    EXPECT_FALSE(doc.LoadFromBytes("<R><A>1</B></R>", &error));
+    EXPECT_EQ(error, QStringLiteral("XML 형식 오류: 시작 태그와 끝 태그가 맞지 않습니다 (9바이트)"));
 }
 
 TEST(XmlNode, SaveToFileReplacesTheWholeFile)

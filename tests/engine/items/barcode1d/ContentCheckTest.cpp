@@ -225,6 +225,11 @@ TEST(Bar1DCheckContent, RefusalReadsInTheChosenLanguage)
          QStringLiteral("O último dígito deste texto UPC_E0 é o dígito de controlo e deve ser 5, não 0")},
         {"Traditional.txt", bcCodeUPC_Supp5, QStringLiteral("123459"),
          QStringLiteral("UPC_Supp5 條碼文字的最後一位是檢查碼，應為 1，而不是 9")},
+        // A symbology number no symbology has is named, not the text, which may be right.
+        {"english.txt", TbcBarcodeType(99), QStringLiteral("abc"), QStringLiteral("There is no barcode type 99")},
+        {"Korean.txt", TbcBarcodeType(-1), QStringLiteral("12345"), QStringLiteral("-1번 바코드 종류는 없습니다")},
+        {"portugal.txt", TbcBarcodeType(bcBarcodeTypeCount), QStringLiteral("1"),
+         QStringLiteral("Não existe o tipo de código de barras 25")},
     };
     // clang-format on
     TLabelPrint document;

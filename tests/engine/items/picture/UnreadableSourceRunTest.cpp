@@ -12,8 +12,10 @@
 #include "engine/items/LabelPdf.h"
 #include "engine/items/LabelPic.h"
 #include "engine/table/DmBar.h"
+#include "engine/table/PackedTable.h"
 #include "platform/AppError.h"
 #include "platform/print/RecordingPrintDevice.h"
+#include "tests/support/LargePictures.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -149,6 +151,55 @@ TEST_F(UnreadableSourceRun, DamagedStoredPdfLoadsButDoesNotPrint)
     for (const QString &error : errors)
         EXPECT_TRUE(error.contains(QLatin1String("Pdf1"))) << error.toStdString();
     EXPECT_NE(errors.front(), QString());
+    EXPECT_TRUE(printers.Jobs().empty());
+}
+
+// A picture a path parameter names that is refused for its size stops the run with the
+// message the designer gives for the same file, naming the size: never only "cannot read".
+TEST_F(UnreadableSourceRun, APictureRefusedForItsSizeStopsTheRunNamingItsSize)
+{
+    QImage noise(2600, 2600, QImage::Format_Grayscale8);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.scanLine(y)[x] = uchar((x * 7919 + y * 104729) % 251);
+    const QByteArray noisePng = pictest::Encode(noise, "png");
+    const struct {
+        const char *id;
+        QString path;
+    } cases[] = {
+        {"101 megapixels", brxtest::LargePng(10100, 10000, QImage::Format_Mono)},
+        {"a 30000 x 30000 bomb", brxtest::PngBomb(30000)},
+        {"a header that claims more than the file holds",
+         Write(QStringLiteral("cut.png"), noisePng.left(noisePng.size() / 2))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        doc.FItems.clear();
+        AddItem<TLabelPic>(QStringLiteral("Pic1"));
+        TLabelPic designer(&doc);
+        QString why;
+        ASSERT_FALSE(designer.LoadImageFromFile(c.path, &why));
+        ASSERT_FALSE(why.isEmpty());
+        doc.SetParaValue(QStringLiteral("file"), c.path);
+        EXPECT_EQ(RunErrors(), QStringList({why, why}));
+        EXPECT_TRUE(printers.Jobs().empty());
+    }
+}
+
+// A picture stored in a label file that is too large (a file made by another program) still
+// opens, as a damaged PDF page does, but printing it is refused naming its size: never a label
+// printed without it.
+TEST_F(UnreadableSourceRun, AStoredPictureRefusedForItsSizeLoadsButDoesNotPrint)
+{
+    const QString packed = StreamToPackedText(QByteArrayView(brxtest::ReadAll(brxtest::PngBomb(30000))));
+    ASSERT_TRUE(doc.LoadFromString(QStringLiteral("<LablePrint><Items><TLabelPic><Name>Pic1</Name><Width>20</Width>"
+                                                  "<Height>20</Height><FileType>png</FileType><Image>%1</Image>"
+                                                  "</TLabelPic></Items></LablePrint>")
+                                       .arg(packed)));
+    ASSERT_EQ(doc.FItems.size(), 1u);
+    const QString why =
+        TPictureRefusal{TPictureRefusal::TReason::TooLarge, {30000, 30000}}.Message(QStringLiteral("Pic1"));
+    EXPECT_EQ(RunErrors(), QStringList({why, why}));
     EXPECT_TRUE(printers.Jobs().empty());
 }
 
