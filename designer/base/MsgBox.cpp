@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -24,10 +25,29 @@ QString OkButtonText(int langID)
     }
 }
 
+namespace {
+
+QPointer<QWidget> &LastActiveWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+void NoteActiveWindow(QWidget &window)
+{
+    LastActiveWindow() = &window;
+}
+
 QWidget *MessageBoxParent()
 {
     if (QWidget *active = QApplication::activeWindow())
         return active;
+    if (QWidget *waiting = QApplication::activeModalWidget())
+        return waiting;
+    if (QWidget *last = LastActiveWindow(); last && last->isVisible() && !last->isMinimized())
+        return last;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window->isVisible())
