@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 
 #include "designer/base/DialogRunner.h"
+#include "designer/base/FirstField.h"
 
 QString OkButtonText(int langID)
 {
@@ -95,15 +96,26 @@ void FitTitle(QMessageBox &box)
                   std::max(grid->columnCount(), 1));
 }
 
+namespace {
+
+// A box as wide as its title, showing where its focus is from the start, run through the
+// runner so that tests see the box instead of waiting on it.
+int RunBox(QMessageBox &box)
+{
+    FitTitle(box);
+    ShowFocusFromTheStart(box);
+    return DialogRunner().Exec(box);
+}
+
+} // namespace
+
 void ShowMsgLang(const QString &text, const QString &caption, int langID)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, MessageBoxParent());
     QPushButton *ok = box.addButton(OkButtonText(langID), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    FitTitle(box);
-    // Through the runner, so that tests see the box instead of waiting on it.
-    DialogRunner().Exec(box);
+    RunBox(box);
 }
 
 namespace {
@@ -146,8 +158,7 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
     for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
         if (QAbstractButton *button = box.button(b))
             button->setText(QuestionButtonText(b, langID));
-    FitTitle(box);
-    const int result = DialogRunner().Exec(box);
+    const int result = RunBox(box);
     if (result == QMessageBox::Yes || result == QMessageBox::No || result == QMessageBox::Cancel)
         return result;
     return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
@@ -156,7 +167,5 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
 void ShowMsg(const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, MessageBoxParent());
-    FitTitle(box);
-    // Through the runner, so that tests see the box instead of waiting on it.
-    DialogRunner().Exec(box);
+    RunBox(box);
 }

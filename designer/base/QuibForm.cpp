@@ -80,6 +80,8 @@ TQuibForm::TQuibForm(QWidget *parent, TBorderStyle style) : QDialog(parent), FSt
     if (!FNativeFrame)
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMouseTracking(true);
+    // Run modally, the window shows where its focus is from the start.
+    ShowFocusFromTheStart(*this);
     FClient = new QWidget(this);
     FClient->setMouseTracking(false);
     auto *frame = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/base/FirstField.h"
 #include "designer/base/MenuToolButton.h"
 #include "designer/base/QuibForm.h"
 #include "designer/base/SlotGuard.h"
@@ -43,6 +44,7 @@ TFmPreview::TFmPreview(QWidget *parent) : QDialog(parent)
     CreateControls();
     ConnectEvents();
     UpdateMsg();
+    ShowFocusFromTheStart(*this);
     // A view with no natural size of its own: the window opens at a share of the screen.
     resize(OpeningSizeOf(*this, 0.8));
 }
