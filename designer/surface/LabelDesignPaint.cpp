@@ -1,8 +1,9 @@
 // Painting the surface: the document drawn at zoom 1 into an off-screen picture, stretched
-// by the zoom, the reasons of items that cannot draw (in the item, or in a note beside it) and
-// the selection frames on top at the zoom's own resolution, then the rubber band. Only the exposed part is rendered,
-// and never more than kMaxRenderPixels of it. A paint never raises: Qt cannot unwind through it, and an error box
-// raised from it would come back with the repaint of every box closed.
+// by the zoom, the reasons of items that cannot draw (in the item, or in a note beside it)
+// and the selection frames on top at the zoom's own resolution, then the rubber band. Only
+// the exposed part is rendered, and never more than kMaxRenderPixels of it. A paint never
+// raises: Qt cannot unwind through it, and an error box raised from it would come back with
+// the repaint of every box closed.
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>

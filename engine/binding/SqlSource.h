@@ -143,7 +143,8 @@ public:
     // command the database refuses raises EAppError saying why (SqlReason).
     QStringList PrepareWrite(const QStringList &sqlWrite);
     // Runs the prepared command once; every parameter gets the current row's value of its
-    // field, with the field's type. The database's refusal is raised as EAppError saying why (SqlReason).
+    // field, with the field's type. The database's refusal is raised as EAppError saying why
+    // (SqlReason).
     void ExecuteWrite();
     bool IsWritePrepared() const { return FWrite != nullptr; }
     // How the connected database quotes, for callers that scan write-back texts themselves.
