@@ -51,7 +51,7 @@ QWidget *MessageBoxParent()
         return last;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->isVisible())
+        if (window->isVisible() && !window->isMinimized())
             return window;
     }
     return nullptr;

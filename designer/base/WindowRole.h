@@ -12,7 +12,7 @@
 // message box) stays a dialog of its owner, above it.
 class QWidget;
 
-// Before `window` first shows: a window shown without blocking the others becomes a window of
-// its own; a blocking one is left as it is. The program's window base calls it on every
-// showing, so it holds for every window however it was made.
+// Before `window` shows: a window shown without blocking the others becomes a window of its
+// own, a blocking one a dialog of its owner. The program's window base calls it on every
+// showing, so it holds for every window however it was made and however it was shown before.
 void SetRoleForShowing(QWidget &window);

@@ -305,6 +305,10 @@ TEST(QuibForm, AWindowThatDoesNotBlockIsAWindowOfItsOwn)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
         TQuibForm form(c.withOwner ? &owner : nullptr, TBorderStyle::bsSizeable);
+        // Shown once the other way first: what it is follows how it is shown now.
+        form.setWindowModality(c.modality == Qt::NonModal ? Qt::ApplicationModal : Qt::NonModal);
+        form.show();
+        form.hide();
         form.setWindowModality(c.modality);
         form.setGeometry(QRect(QPoint(120, 140), form.OpeningSize()));
         form.show();
