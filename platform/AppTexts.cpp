@@ -1,6 +1,9 @@
 #include "platform/AppTexts.h"
 
+#include <QFileDevice>
+
 #include "platform/AppError.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -19,4 +22,14 @@ BRX_DEFINE_TEXTS(TAppTexts, "AppError", kKeys)
 void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const QString &detail)
 {
     throw EAppError((TAppTexts::Current().*message).arg(fileName, detail));
+}
+
+void RaiseFileError(QString TAppTexts::*message, const QFileDevice &file)
+{
+    TFileUse use = TFileUse::Read;
+    if (message == &TAppTexts::sMsgCannotWrite || message == &TAppTexts::sMsgCannotCreate)
+        use = TFileUse::Write;
+    else if (message == &TAppTexts::sMsgCannotDelete)
+        use = TFileUse::Remove;
+    RaiseFileError(message, file.fileName(), FileReason(file, use));
 }

@@ -25,6 +25,12 @@ struct TAppTexts {
     static TTextSection Keys();
 };
 
-// Raises EAppError with one of the file messages above, naming the file and what the
-// system said.
+class QFileDevice;
+
+// Raises EAppError with one of the file messages above, naming the file and why it failed, in
+// the user's language (SystemReason.h).
 [[noreturn]] void RaiseFileError(QString TAppTexts::*message, const QString &fileName, const QString &detail);
+// The same for a file Qt failed on: its name, and why as the file system shows it for the use
+// the message names (opening, reading and copying read; writing and creating write; deleting
+// removes).
+[[noreturn]] void RaiseFileError(QString TAppTexts::*message, const QFileDevice &file);

@@ -50,8 +50,8 @@ void WriteDesktopFile(const QString &path, const QString &text)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotWrite, path, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, file);
     file.write(text.toUtf8());
     if (!file.commit())
-        RaiseFileError(&TAppTexts::sMsgCannotWrite, path, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, file);
 }

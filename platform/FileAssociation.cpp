@@ -8,6 +8,7 @@
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
 #include "platform/DesktopEntry.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -59,9 +60,10 @@ void RefreshCache(const QString &tool, const QString &folder)
     process.start(path, {folder});
     const bool finished = process.waitForFinished(60000);
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
-        throw EAppError(TAppTexts::Text(&TAppTexts::sMsgCannotRun)
-                            .arg(tool + QLatin1Char(' ') + folder, said.isEmpty() ? process.errorString() : said));
+        // What the tool itself wrote is in its own language: for the developer.
+        qWarning("%s: %s", qPrintable(tool), qPrintable(QString::fromLocal8Bit(process.readAll()).trimmed()));
+        throw EAppError(
+            TAppTexts::Text(&TAppTexts::sMsgCannotRun).arg(tool + QLatin1Char(' ') + folder, ProgramReason(process)));
     }
 }
 
@@ -75,7 +77,7 @@ void RemoveIfThere(const QString &path)
 {
     QFile file(path);
     if (file.exists() && !file.remove())
-        RaiseFileError(&TAppTexts::sMsgCannotDelete, path, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotDelete, file);
 }
 
 QString ReadMimeApps()
@@ -84,7 +86,7 @@ QString ReadMimeApps()
     if (!file.exists())
         return QString();
     if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotRead, file.fileName(), file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotRead, file);
     return QString::fromUtf8(file.readAll());
 }
 

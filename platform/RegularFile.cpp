@@ -2,22 +2,13 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
-
-namespace {
-
-QString SystemMessage(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-} // namespace
+#include "platform/SystemReason.h"
 
 TFileBytes ReadRegularFile(const QString &fileName)
 {
@@ -26,12 +17,12 @@ TFileBytes ReadRegularFile(const QString &fileName)
     // flag changes nothing.
     const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        out.Failure = SystemMessage(errno);
+        out.Failure = SystemReason(errno);
         return out;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        out.Failure = SystemMessage(errno);
+        out.Failure = SystemReason(errno);
     else if (!S_ISREG(status.st_mode))
         out.Failure = TAppTexts::Text(&TAppTexts::sMsgNotRegularFile);
     if (!out.Read()) {
@@ -40,14 +31,14 @@ TFileBytes ReadRegularFile(const QString &fileName)
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        out.Failure = file.errorString();
+        out.Failure = FileReason(fileName, TFileUse::Read, file.error());
         ::close(fd);
         return out;
     }
     out.Opened = true;
     out.Bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        out.Failure = file.errorString();
+        out.Failure = FileReason(fileName, TFileUse::Read, file.error());
         out.Bytes.clear();
     }
     return out;

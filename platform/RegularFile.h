@@ -8,7 +8,8 @@
 
 struct TFileBytes {
     QByteArray Bytes;
-    // What the system said, empty when the whole file was read.
+    // Why the file could not be read, in the user's language; empty when the whole file was
+    // read.
     QString Failure;
     // Whether the failure came while reading rather than while opening.
     bool Opened = false;

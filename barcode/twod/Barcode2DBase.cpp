@@ -324,5 +324,5 @@ void TbcBarcode2DBase::CreateMetaFile(const QString &fileName) const
     QSaveFile file(fileName);
     const QByteArray bytes = emf.Finish();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseFileError(&TAppTexts::sMsgCannotCreate, fileName, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotCreate, file);
 }

@@ -9,6 +9,7 @@
 #include "engine/foundation/Fixed.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -58,5 +59,5 @@ void SaveJpeg(const QImage &picture, const QString &fileName)
 {
     QImageWriter writer(fileName, "jpeg");
     if (!writer.write(picture))
-        RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, writer.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, FileReason(fileName, TFileUse::Write));
 }

@@ -12,6 +12,7 @@
 #include "engine/foundation/Log.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
+#include "platform/SystemReason.h"
 
 TPrintServer::TPrintServer(TPrintServerOptions options) : FOptions(std::move(options))
 {
@@ -32,8 +33,10 @@ void TPrintServer::Start(int port)
     Stop();
     TSocket listening = ListenOnAllIPv4(port, texts.sMsgCannotListen);
     int pipeEnds[2];
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
-        throw EAppError(TAppTexts::Current().sMsgUnexpected.arg(QStringLiteral("pipe: ") + qt_error_string(errno)));
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        const int error = errno;
+        throw EAppError(TAppTexts::Current().sMsgUnexpected.arg(QStringLiteral("pipe: ") + SystemReason(error)));
+    }
     FWakeRead = TSocket(pipeEnds[0]);
     FWakeWrite = TSocket(pipeEnds[1]);
     FListen = std::move(listening);

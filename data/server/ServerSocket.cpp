@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/AppError.h"
+#include "platform/SystemReason.h"
 
 TSocket &TSocket::operator=(TSocket &&other) noexcept
 {
@@ -45,25 +46,22 @@ sockaddr_in IPv4Address(in_addr_t address, int port)
     return a;
 }
 
-QString SystemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 } // namespace
 
 TSocket ListenOnAllIPv4(int port, const QString &failure)
 {
+    // Why, taken before anything else can change errno.
+    const auto refuse = [&failure, port](int error) { throw EAppError(failure.arg(port).arg(SystemReason(error))); };
     TSocket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!s.Valid())
-        throw EAppError(failure.arg(port).arg(SystemError(errno)));
+        refuse(errno);
     // A restart right after a stop must not wait for old connections to time out.
     const int on = 1;
     ::setsockopt(s.Fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     const sockaddr_in address = IPv4Address(INADDR_ANY, port);
     if (::bind(s.Fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
         ::listen(s.Fd(), SOMAXCONN) != 0)
-        throw EAppError(failure.arg(port).arg(SystemError(errno)));
+        refuse(errno);
     return s;
 }
 

@@ -48,7 +48,7 @@ void WriteAtomically(const QString &fileName, const QByteArray &bytes)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, file);
 }
 
 void LeaveOnLastRow(TRecordTable &table)
@@ -74,7 +74,7 @@ TTextExportReport ExportTextFile(const QString &fileName, TRecordTable &table, c
     TControlsHeld held(table);
     QFile old(fileName);
     if (old.exists() && !old.remove())
-        RaiseFileError(&TAppTexts::sMsgCannotDelete, fileName, old.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotDelete, old);
     if (table.IsEmpty())
         return report;
     const QList<int> fields = FieldPositions(table, names);

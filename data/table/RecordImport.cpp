@@ -14,6 +14,7 @@
 #include "platform/AppTexts.h"
 #include "platform/CodePage.h"
 #include "platform/RegularFile.h"
+#include "platform/SystemReason.h"
 #include "platform/UserLocale.h"
 
 namespace {
@@ -152,9 +153,9 @@ TExcelImportResult ImportExcelFile(const QString &fileName, TRecordTable &table,
         QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/tmpXXXXXX"));
         QFile source(fileName);
         if (!source.open(QIODevice::ReadOnly))
-            RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, source.errorString());
+            RaiseFileError(&TAppTexts::sMsgCannotOpen, source);
         if (!copy.open() || copy.write(source.readAll()) < 0 || !copy.flush())
-            RaiseFileError(&TAppTexts::sMsgCannotCopy, fileName, copy.errorString());
+            RaiseFileError(&TAppTexts::sMsgCannotCopy, fileName, FileReason(copy, TFileUse::Write));
         source.close();
         const std::unique_ptr<TWorkbookReader> book = OpenWorkbook(copy.fileName(), fileName);
 

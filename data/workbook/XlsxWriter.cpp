@@ -1,24 +1,50 @@
 #include "data/workbook/XlsxWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <memory>
 #include <xlsxwriter.h>
 
 #include "data/workbook/WorkbookTexts.h"
 #include "platform/AppError.h"
+#include "platform/SystemReason.h"
+#include "platform/SystemReasonTexts.h"
 
 namespace {
 
-[[noreturn]] void Raise(lxw_error error)
+// Why the library could not write into its folder, `folder`, in the user's language: the
+// library's own words are English.
+QString LibraryReason(lxw_error error, const QString &folder)
 {
-    throw EAppError(TWorkbookTexts::Current().sMsgCannotWriteBook.arg(QString::fromUtf8(lxw_strerror(error))));
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return SystemReason(ENOMEM);
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return FileReason(folder + QStringLiteral("/book.xlsx"), TFileUse::Write);
+    default:
+        // What the cells are checked for beforehand: a fault of ours, named by the library's
+        // number for it.
+        return TSystemReasonTexts::Text(&TSystemReasonTexts::sSystemError)
+            .arg(QStringLiteral("LXW %1").arg(static_cast<int>(error)));
+    }
 }
 
-void Check(lxw_error error)
+[[noreturn]] void Raise(lxw_error error, const QString &folder)
+{
+    throw EAppError(TWorkbookTexts::Current().sMsgCannotWriteBook.arg(LibraryReason(error, folder)));
+}
+
+void Check(lxw_error error, const QString &folder)
 {
     if (error != LXW_NO_ERROR)
-        Raise(error);
+        Raise(error, folder);
 }
 
 } // namespace
@@ -35,7 +61,8 @@ QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
     // The library writes to a file: a private folder, read back and removed.
     QTemporaryDir dir;
     if (!dir.isValid())
-        throw EAppError(TWorkbookTexts::Current().sMsgNoTempFolder.arg(dir.errorString()));
+        throw EAppError(TWorkbookTexts::Current().sMsgNoTempFolder.arg(
+            FileReason(QDir::tempPath() + QStringLiteral("/book.xlsx"), TFileUse::Write)));
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("book.xlsx")));
     QByteArray tmp = QFile::encodeName(dir.path());
     lxw_workbook_options options{};
@@ -68,23 +95,25 @@ QByteArray BuildXlsxWorkbook(const TSheetExport &sheet)
 
     for (int c = 0; c < columns; ++c)
         Check(worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                   c < sheet.ColumnWidths.size() ? sheet.ColumnWidths[c] : LXW_DEF_COL_WIDTH, nullptr));
+                                   c < sheet.ColumnWidths.size() ? sheet.ColumnWidths[c] : LXW_DEF_COL_WIDTH, nullptr),
+              dir.path());
     for (qsizetype r = 0; r < rows; ++r) {
         const lxw_row_t row = static_cast<lxw_row_t>(r);
-        Check(worksheet_set_row(ws, row, r == 0 ? kHeaderRowHeight : kDataRowHeight, nullptr));
+        Check(worksheet_set_row(ws, row, r == 0 ? kHeaderRowHeight : kDataRowHeight, nullptr), dir.path());
         for (int c = 0; c < columns; ++c) {
             const QString text = r == 0 ? sheet.Headers[c] : sheet.Cell(r - 1, c);
             if (text.size() > kMaxCellText)
                 RaiseCellTooLong(r);
             const QByteArray utf8 = text.toUtf8();
-            Check(worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), utf8.constData(), r == 0 ? header : data));
+            Check(worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), utf8.constData(), r == 0 ? header : data),
+                  dir.path());
         }
     }
     const lxw_error closed = workbook_close(wb.release());
     if (closed != LXW_NO_ERROR)
-        Raise(closed);
+        Raise(closed, dir.path());
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw EAppError(TWorkbookTexts::Current().sMsgCannotReadBack.arg(file.errorString()));
+        throw EAppError(TWorkbookTexts::Current().sMsgCannotReadBack.arg(FileReason(file, TFileUse::Read)));
     return file.readAll();
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -41,4 +42,32 @@ void FocusFirstField(QWidget &window)
         return;
     if (QWidget *field = FirstFieldOf(window))
         field->setFocus(Qt::TabFocusReason);
+}
+
+namespace {
+
+// Marks the window as one whose focus moved by the keyboard whenever it shows modally: the
+// styles draw the focus then. Set at the showing itself, since Qt clears the mark while it
+// prepares a window to show.
+class TFocusShown final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && window->windowModality() != Qt::NonModal)
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ShowFocusFromTheStart(QWidget &window)
+{
+    window.installEventFilter(new TFocusShown(&window));
 }

@@ -13,3 +13,10 @@ QWidget *FirstFieldOf(const QWidget &window);
 // replaces a proposed value), unless a control of the window holds the focus already or was
 // given it by the window itself.
 void FocusFirstField(QWidget &window);
+
+// The focus shows from the moment `window` opens as a dialog the others wait for, wherever the
+// focus is: a focus frame on a list row or a button, a highlight on a combo box. Left to Qt,
+// only the caret of an entry shows the focus until the user first presses Tab: a dialog that
+// opened with the focus on its printer list showed nothing, and typing went there unseen.
+// Called once, before the window first shows; it holds for every showing.
+void ShowFocusFromTheStart(QWidget &window);

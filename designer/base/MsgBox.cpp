@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
 #include "designer/base/DialogRunner.h"
+#include "designer/base/FirstField.h"
 
 QString OkButtonText(int langID)
 {
@@ -24,13 +26,32 @@ QString OkButtonText(int langID)
     }
 }
 
+namespace {
+
+QPointer<QWidget> &LastActiveWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+void NoteActiveWindow(QWidget &window)
+{
+    LastActiveWindow() = &window;
+}
+
 QWidget *MessageBoxParent()
 {
     if (QWidget *active = QApplication::activeWindow())
         return active;
+    if (QWidget *waiting = QApplication::activeModalWidget())
+        return waiting;
+    if (QWidget *last = LastActiveWindow(); last && last->isVisible() && !last->isMinimized())
+        return last;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->isVisible())
+        if (window->isVisible() && !window->isMinimized())
             return window;
     }
     return nullptr;
@@ -75,15 +96,26 @@ void FitTitle(QMessageBox &box)
                   std::max(grid->columnCount(), 1));
 }
 
+namespace {
+
+// A box as wide as its title, showing where its focus is from the start, run through the
+// runner so that tests see the box instead of waiting on it.
+int RunBox(QMessageBox &box)
+{
+    FitTitle(box);
+    ShowFocusFromTheStart(box);
+    return DialogRunner().Exec(box);
+}
+
+} // namespace
+
 void ShowMsgLang(const QString &text, const QString &caption, int langID)
 {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, MessageBoxParent());
     QPushButton *ok = box.addButton(OkButtonText(langID), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    FitTitle(box);
-    // Through the runner, so that tests see the box instead of waiting on it.
-    DialogRunner().Exec(box);
+    RunBox(box);
 }
 
 namespace {
@@ -126,8 +158,7 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
     for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
         if (QAbstractButton *button = box.button(b))
             button->setText(QuestionButtonText(b, langID));
-    FitTitle(box);
-    const int result = DialogRunner().Exec(box);
+    const int result = RunBox(box);
     if (result == QMessageBox::Yes || result == QMessageBox::No || result == QMessageBox::Cancel)
         return result;
     return (buttons & QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
@@ -136,7 +167,5 @@ int AskMsgLang(const QString &text, const QString &caption, int buttons, int lan
 void ShowMsg(const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, MessageBoxParent());
-    FitTitle(box);
-    // Through the runner, so that tests see the box instead of waiting on it.
-    DialogRunner().Exec(box);
+    RunBox(box);
 }

@@ -17,8 +17,14 @@ void ShowMsgLang(const QString &text, const QString &caption, int langID);
 int AskMsgLang(const QString &text, const QString &caption, int buttons, int langID);
 // The OK button's text for a language id; English for ids we have no text for.
 QString OkButtonText(int langID);
-// The window message boxes appear over: the active window, else the first top-level one.
+// The window message boxes appear over, and which the window manager raises with them: the
+// window the user works in; while none is active (one has just closed and the window manager
+// has not activated the next yet), the window that waits for the user, else the one the user
+// worked in last. Never just any window: a box raises its owner, and a print-server window sent
+// behind the label came up over it with a box meant for the main window.
 QWidget *MessageBoxParent();
+// Notes `window` as the one the user works in (the program's windows call it when activated).
+void NoteActiveWindow(QWidget &window);
 // The width a window needs for a window manager to show `title` whole in its title bar,
 // beside the bar's icon and buttons (the bar's font is taken as the title font in bold).
 int TitleBarWidth(const QString &title);

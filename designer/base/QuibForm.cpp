@@ -16,9 +16,11 @@
 #include <limits>
 
 #include "designer/base/FirstField.h"
+#include "designer/base/MsgBox.h"
 #include "designer/base/Resources.h"
 #include "designer/base/ServerWindowOrigin.h"
 #include "designer/base/WindowInFront.h"
+#include "designer/base/WindowRole.h"
 
 namespace {
 
@@ -78,6 +80,8 @@ TQuibForm::TQuibForm(QWidget *parent, TBorderStyle style) : QDialog(parent), FSt
     if (!FNativeFrame)
         setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setMouseTracking(true);
+    // Run modally, the window shows where its focus is from the start.
+    ShowFocusFromTheStart(*this);
     FClient = new QWidget(this);
     FClient->setMouseTracking(false);
     auto *frame = new QVBoxLayout(this);
@@ -269,6 +273,9 @@ QSize TQuibForm::OpeningSize() const
 
 bool TQuibForm::event(QEvent *event)
 {
+    // Message boxes go over the window the user worked in last when none is active.
+    if (event->type() == QEvent::WindowActivate)
+        NoteActiveWindow(*this);
     const bool handled = QDialog::event(event);
     // Content that grew while the window shows (a language switched, a text filled in) gets
     // its room, within the work area; a window the user maximised stays as it is.
@@ -283,6 +290,8 @@ bool TQuibForm::event(QEvent *event)
 void TQuibForm::setVisible(bool visible)
 {
     const bool opening = visible && !isVisible();
+    if (opening)
+        SetRoleForShowing(*this);
     // Qt would open a window at no more than two thirds of the screen; size it here, on the
     // first showing (a window shown again keeps the size the user left it at), unless the
     // caller sized it on purpose.

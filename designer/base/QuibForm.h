@@ -95,6 +95,9 @@ public:
     // alone leave a minimised window where it is, out of reach without a task bar).
     void ShowInFront();
 
+    // Showing: a window that does not block the others is shown as a window of its own
+    // (WindowRole.h); a dialog run modally opens with the focus in its first field, and shows
+    // the focus wherever it is (FirstField.h).
     void setVisible(bool visible) override;
 
 protected:

@@ -19,6 +19,8 @@ TFmAbout::TFmAbout(QWidget *parent) : TQuibForm(parent, TBorderStyle::bsDialog)
     labTitle->setWordWrap(true);
     memo = new QPlainTextEdit(Client());
     memo->setReadOnly(true);
+    // Read with the keys as well: a caret shows where the focus is.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -20,8 +20,9 @@
 
 namespace {
 
-const char kPictureFilter[] = "Image Files|*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.svg;*.gif";
-const char kPdfFilter[] = "PDF File(*.pdf)|*.pdf";
+// The file kinds the dialogs offer, after the kind's name in the user's language.
+const char kPicturePatterns[] = "|*.jpg;*.jpeg;*.png;*.bmp;*.emf;*.svg;*.gif";
+const char kPdfPatterns[] = "|*.pdf";
 
 // A new picture or PDF item takes its width from its height and the source's proportions,
 // within the label and no side under 1 mm, and its screen bitmap, before it joins the
@@ -113,8 +114,8 @@ void TFmMainDesign::ActionAddPicExecute()
     if (choice == TFmImageStore::mrOk) {
         item->SetSvgText(store.sSvgText);
     } else if (choice == TFmImageStore::mrYes) {
-        const QString path =
-            DialogRunner().OpenFileName(this, QString(), QString(), QtFileFilter(QLatin1String(kPictureFilter)));
+        const QString path = DialogRunner().OpenFileName(
+            this, QString(), QString(), QtFileFilter(FTexts.sMsgPictureFiles + QLatin1String(kPicturePatterns)));
         if (path.isEmpty())
             return;
         QString why; // a picture refused for its size names its size
@@ -130,8 +131,8 @@ void TFmMainDesign::ActionAddPdfExecute()
 {
     TLabelPrint &document = RequireDocument();
     const QScopedValueRollback busy(FDesigner->IsBusy, true);
-    const QString path =
-        DialogRunner().OpenFileName(this, QString(), QString(), QtFileFilter(QLatin1String(kPdfFilter)));
+    const QString path = DialogRunner().OpenFileName(this, QString(), QString(),
+                                                     QtFileFilter(FTexts.sMsgPdfFiles + QLatin1String(kPdfPatterns)));
     if (path.isEmpty())
         return;
     auto item = std::make_unique<TLabelPdf>(&document);

@@ -78,6 +78,8 @@ const TTextKey<TMainTexts> kKeys[] = {
     {"MsgLanguageFileDamaged", &TMainTexts::sMsgLanguageFileDamaged},
     {"MsgManualNotOpened", &TMainTexts::sMsgManualNotOpened},
     {"MsgPictureNotLoaded", &TMainTexts::sMsgPictureNotLoaded},
+    {"MsgPictureFiles", &TMainTexts::sMsgPictureFiles},
+    {"MsgPdfFiles", &TMainTexts::sMsgPdfFiles},
 };
 
 } // namespace

@@ -84,6 +84,9 @@ struct TMainTexts {
     // Our own: the desktop could not open the user manual; a picture file that does not load.
     QString sMsgManualNotOpened = QStringLiteral("无法打开使用手册: %1");
     QString sMsgPictureNotLoaded = QStringLiteral("无法读取图片文件: %1");
+    // Our own: the kinds of file the picture and PDF file dialogs offer.
+    QString sMsgPictureFiles = QStringLiteral("图片文件");
+    QString sMsgPdfFiles = QStringLiteral("PDF 文件");
 
     static TMainTexts Current();
     static QString Text(QString TMainTexts::*field);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/base/FirstField.h"
 #include "designer/base/MenuToolButton.h"
 #include "designer/base/QuibForm.h"
 #include "designer/base/SlotGuard.h"
@@ -43,6 +44,7 @@ TFmPreview::TFmPreview(QWidget *parent) : QDialog(parent)
     CreateControls();
     ConnectEvents();
     UpdateMsg();
+    ShowFocusFromTheStart(*this);
     // A view with no natural size of its own: the window opens at a share of the screen.
     resize(OpeningSizeOf(*this, 0.8));
 }
@@ -296,13 +298,18 @@ void TFmPreview::showEvent(QShowEvent *event)
     UpdatePaging();
     if (!aLabel)
         return;
-    // Opening the window is the user's request for its first page; a later showing (restored
-    // from the task bar, mapped again) only fits what is rendered.
+    // Opening the window is the user's request for its first page, fitted to the window. A
+    // later showing (restored from the task bar or from minimised, mapped again) shows the
+    // page as the user left it: a scale the user chose stays until the user chooses another,
+    // and an automatic one follows the window as a resize does.
     if (!FOpened) {
         FOpened = true;
         RenderPage();
+        FitToArea();
+        return;
     }
-    FitToArea();
+    if (AutoScale)
+        FitToArea();
 }
 
 void TFmPreview::resizeEvent(QResizeEvent *event)

@@ -17,6 +17,7 @@
 #include "designer/surface/PauseTimer.h"
 #include "designer/surface/SurfaceGeometry.h"
 #include "designer/surface/SurfaceTexts.h"
+#include "engine/document/ItemRefusal.h"
 #include "engine/foundation/Fixed.h"
 
 class TDesignEvents;
@@ -40,6 +41,14 @@ enum TLabelMouseState {
     RIGHTTOPSIZING,
     RIGHTBOTTOMSIZING,
     LEFTBOTTOMSIZING
+};
+
+// A reason the surface shows for an item that cannot draw, in surface pixels: the item's
+// rectangle, the reason, and where and how it is written.
+struct TShownRefusal {
+    QRectF Item;
+    QString Reason;
+    TRefusalPlace Place;
 };
 
 class TLabelDesign : public QWidget {
@@ -104,9 +113,16 @@ public:
 
     // The rubber band being drawn, in surface pixels; empty when none.
     QRect RubberBand() const;
+    // The reasons on the surface as painted last, each where it stands, the topmost last.
+    // With the pointer over an item that cannot draw (or over its note) the tooltip and the
+    // status bar give the whole reason too.
+    const QList<TShownRefusal> &ShownRefusals() const { return FShownRefusals; }
+    // The reason shown at a surface pixel; empty when none.
+    QString RefusalAt(QPointF pos) const;
     const TSurfaceTexts &Texts() const { return FTexts; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -165,6 +181,12 @@ private:
     void PostToMain(void (TMainDesignLink::*call)());
     void SendToMain(void (TMainDesignLink::*call)());
     void RecomputeTextsWhenIdle();
+    // A reason placed for an item at `item` (surface pixels) on this surface.
+    TShownRefusal ShownRefusal(const QRectF &item, const QString &reason) const;
+    // The reasons a paint of `exposed` showed take the place of those shown there before.
+    void KeepShownRefusals(const QRect &exposed, const QList<TShownRefusal> &painted);
+    // The status bar gives the reason under the pointer, and nothing once it leaves it.
+    void ShowInStatusBar(const QString &reason);
 
     TVecScrollBox *FScrollBox;
     TDesignEvents *FEvents;
@@ -191,4 +213,7 @@ private:
     int FWheelRest = 0;
     // The pointer in the view while a wheel notch zooms.
     std::optional<QPointF> FWheelAnchor;
+    QList<TShownRefusal> FShownRefusals;
+    // The reason the status bar gives for the pointer's place; empty when none.
+    QString FStatusRefusal;
 };

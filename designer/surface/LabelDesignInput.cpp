@@ -220,6 +220,7 @@ void TLabelDesign::mouseMoveEvent(QMouseEvent *event)
             if (FDragging || FDrag)
                 EndGesture();
             UpdateOperatingType(pos, event->modifiers());
+            ShowInStatusBar(RefusalAt(pos));
             return;
         }
         if (!FDragging)

@@ -20,6 +20,7 @@
 #include "engine/foundation/GLang.h"
 #include "engine/foundation/Log.h"
 #include "engine/foundation/Utils.h"
+#include "engine/table/SqlReason.h"
 #include "platform/AppError.h"
 #include "platform/LocalText.h"
 
@@ -42,9 +43,9 @@ QString OpenConnection(const TSqlConnectSpec &target, const QString &name)
 {
     QSqlDatabase db = AddConnection(target, name);
     if (!db.isValid())
-        return QStringLiteral("%1: %2").arg(target.Driver, db.lastError().text());
+        return SqlNoDriverReason(target.Driver);
     if (!db.open())
-        return db.lastError().text();
+        return SqlReason(db.lastError());
     return {};
 }
 
@@ -442,7 +443,7 @@ void TSqlSource::RunRead()
         // Decimals as the server writes them: a price keeps its digits and trailing zeros.
         query.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!query.exec(FSqlText)) {
-            error = query.lastError().text();
+            error = SqlReason(query.lastError());
         } else {
             const QSqlRecord record = query.record();
             const bool firebird = FSpec.Driver == QLatin1String("QIBASE");
@@ -465,7 +466,7 @@ void TSqlSource::RunRead()
                 rows.append(std::move(values));
             }
             if (query.lastError().isValid())
-                error = query.lastError().text();
+                error = SqlReason(query.lastError());
         }
     }
     if (!error.isEmpty()) {
@@ -630,7 +631,7 @@ QStringList TSqlSource::PrepareWrite(const QStringList &sqlWrite)
     }
     auto command = std::make_unique<QSqlQuery>(QSqlDatabase::database(FConnName, false));
     if (!command->prepare(PositionalSql(text, params))) {
-        const QString error = command->lastError().text();
+        const QString error = SqlReason(command->lastError());
         if (gLog)
             gLog->WriteString(QStringLiteral("SQL write-back"), error);
         throw EAppError(error);
@@ -656,7 +657,7 @@ void TSqlSource::ExecuteWrite()
         FWrite->bindValue(i, value);
     }
     if (!FWrite->exec()) {
-        const QString error = FWrite->lastError().text();
+        const QString error = SqlReason(FWrite->lastError());
         if (gLog)
             gLog->WriteString(QStringLiteral("SQL write-back"), error);
         throw EAppError(error);

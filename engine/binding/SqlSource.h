@@ -86,7 +86,7 @@ public:
     TSqlSource &operator=(const TSqlSource &) = delete;
 
     // Connects (dropping any earlier connection and rows) without running a query.
-    // Raises EAppError with sMsgConnectToSqlError; LastErrorDetail has the driver's text.
+    // Raises EAppError with sMsgConnectToSqlError; LastErrorDetail says why (SqlReason).
     void Connect(const TLabelSql &sql);
     void Connect(const TSqlConnectSpec &target);
     // Connects and runs the read query (its lines joined), keeping all rows; the current
@@ -105,7 +105,7 @@ public:
     // Drops the rows, the write-back command and the connection.
     void Close();
     // The dialog's connection test: forgets an earlier failure, connects, and answers
-    // false with the driver's text instead of raising.
+    // false with why (SqlReason) instead of raising.
     bool TestConnection(const TLabelSql &sql, QString *detail);
 
     bool IsConnected() const { return !FConnName.isEmpty(); }
@@ -115,7 +115,7 @@ public:
     // Forgets a remembered failure, so the next Open tries again.
     void ResetFailure();
     bool HasFailed() const { return FFailed; }
-    // The driver's text of the last failure (also written to the log); empty after success.
+    // Why the last attempt failed (SqlReason) (also written to the log); empty after success.
     QString LastErrorDetail() const { return FErrorDetail; }
 
     qsizetype RowCount() const { return FRows.size(); }
@@ -140,10 +140,11 @@ public:
     // Prepares the write-back command of `sqlWrite` (lines joined) and answers its
     // parameter names from left to right. A name that is not exactly (case-sensitive) a
     // field of the read query raises EAppError with sMsgField + name + sMsgNotExist; a
-    // command the database refuses raises EAppError with the driver's text.
+    // command the database refuses raises EAppError saying why (SqlReason).
     QStringList PrepareWrite(const QStringList &sqlWrite);
     // Runs the prepared command once; every parameter gets the current row's value of its
-    // field, with the field's type. The driver's error is raised as EAppError with its text.
+    // field, with the field's type. The database's refusal is raised as EAppError saying why
+    // (SqlReason).
     void ExecuteWrite();
     // The current row's values of the prepared command's parameters (of every field for a
     // command without any), as "name=value" in their order: the key a message names the row

@@ -348,9 +348,15 @@ public:
     // surface renders only what is exposed, and a large label has most items elsewhere.
     // Never raises: an item that cannot draw (or whose drawing fails) shows why in its
     // rectangle, or, given `refusals`, is listed there for the caller to show (the surface
-    // writes the reasons at the screen's own size over the drawing it stretches).
+    // writes the reasons at the screen's own size over the drawing it stretches, beside the
+    // item where they do not fit in it).
     void DrawSelf(QPainter &Canvas, double zoom, double xOff, double yOff, const QRectF &visibleMm = QRectF(),
                   QList<TItemRefusal> *refusals = nullptr);
+    // Appends to `refusals` the items that can reach `areaMm` but not `drawnMm` (mm from the
+    // label's corner; a null `drawnMm` skips none) and would not draw, with why, without
+    // drawing them: a view that writes a reason beside its item learns of the notes that
+    // reach into what it paints from items outside it. Never raises.
+    void ListRefusals(const QRectF &areaMm, const QRectF &drawnMm, QList<TItemRefusal> &refusals) const;
     void DrawSelectRect(QPainter &Canvas, double zoom, double xOff, double yOff) const;
     // An item's rectangle in the pixels of the design surface's drawing at zoom 1, the
     // label's offset included: where the surface shows why the item cannot draw.

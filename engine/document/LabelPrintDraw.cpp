@@ -59,15 +59,26 @@ bool MayReach(const TLabelItem &item, const QRectF &area)
     return box.adjusted(-margin, -margin, margin, margin).intersects(area);
 }
 
+// Why an item would not draw, without drawing it; never raises.
+QString ReasonOf(const TLabelItem &item)
+{
+    try {
+        return item.DrawRefusal();
+    } catch (const std::exception &error) {
+        return ErrorMessage(error);
+    } catch (...) {
+        return ErrorMessage(std::runtime_error("?"));
+    }
+}
+
 // Draws one item and returns why it could not be drawn (empty when it was). A failure stops
 // at the item: the items after it are drawn all the same, and a paint never raises (a paint
 // that raised would bring its error box back every time the one before was closed).
 QString DrawItemOrReason(TLabelItem &item, QPainter &canvas, TFixed xOff, TFixed yOff, double zoom, bool isDrawSelected)
 {
     canvas.save();
-    QString why;
+    QString why = ReasonOf(item);
     try {
-        why = item.DrawRefusal();
         if (why.isEmpty())
             item.DrawSelf(canvas, xOff, yOff, zoom, isDrawSelected);
     } catch (const std::exception &error) {
@@ -141,6 +152,16 @@ void TLabelPrint::DrawSelf(QPainter &Canvas, double zoom, double xOff, double yO
 
     if (FitLabelToItems())
         IsNeedRedraw = true;
+}
+
+void TLabelPrint::ListRefusals(const QRectF &areaMm, const QRectF &drawnMm, QList<TItemRefusal> &refusals) const
+{
+    for (const auto &item : FItems) {
+        if (!MayReach(*item, areaMm) || (!drawnMm.isNull() && MayReach(*item, drawnMm)))
+            continue;
+        if (const QString why = ReasonOf(*item); !why.isEmpty())
+            refusals.append({item.get(), why});
+    }
 }
 
 bool TLabelPrint::FitLabelToItems()

@@ -88,11 +88,11 @@ TSettingValues TGSET::Parse(bool backupForeignFile) const
     if (!QFileInfo::exists(_sFileName)) {
         QFile create(_sFileName);
         if (!create.open(QIODevice::WriteOnly))
-            RaiseFileError(&TAppTexts::sMsgCannotCreate, _sFileName, create.errorString());
+            RaiseFileError(&TAppTexts::sMsgCannotCreate, create);
     }
     QFile file(_sFileName);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotRead, _sFileName, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotRead, file);
     const QByteArray bytes = file.readAll();
     file.close();
 

@@ -222,7 +222,7 @@ int DetectFileEncoding(const QString &fileName)
         return AnsiCodePage();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseFileError(&TAppTexts::sMsgCannotOpen, fileName, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotOpen, file);
     switch (DetectBom(file.read(3))) {
     case TTextBom::Utf8:
         return CP_UTF8_ID;

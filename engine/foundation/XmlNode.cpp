@@ -700,7 +700,7 @@ void TXmlDocument::SaveToFile(const QString &fileName) const
     QSaveFile file(fileName);
     const QByteArray bytes = SaveToBytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        RaiseFileError(&TAppTexts::sMsgCannotWrite, fileName, file.errorString());
+        RaiseFileError(&TAppTexts::sMsgCannotWrite, file);
 }
 
 EValueHoldsNul::EValueHoldsNul(const QString &element, const QString &owner)

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/foundation/GLang.h"
+#include "engine/table/SqlReason.h"
 #include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 #include "platform/DataRoot.h"
@@ -67,7 +68,7 @@ void TdmBar::DataModuleCreate()
     connLite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnLiteName);
     connLite.setDatabaseName(DataPath(QStringLiteral("quib.db3")));
     if (!connLite.open())
-        throw EAppError(connLite.lastError().text());
+        throw EAppError(SqlReason(connLite.lastError()));
 }
 
 void TdmBar::UpdateMsg()

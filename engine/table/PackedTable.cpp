@@ -7,6 +7,7 @@
 #include "engine/table/RecordTable.h"
 #include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
+#include "platform/SystemReason.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void PackedTextToStream(const QString &text, QIODevice &stream)
 {
     const QByteArray bytes = PackedTextToBytes(text);
     if (stream.write(bytes) != bytes.size())
-        throw EAppError(TTableTexts::Current().sMsgUnpackedUnwritable.arg(stream.errorString()));
+        throw EAppError(TTableTexts::Current().sMsgUnpackedUnwritable.arg(DeviceReason(stream, TFileUse::Write)));
 }
 
 QString SaveTableToText(const TRecordTable &table)

@@ -7,11 +7,16 @@
 //   as the label is).
 // - The record table window minimised with its own caption button, then the toolbar's Data:
 //   the window is back (not iconic, mapped, the active window).
+// - The record table and the print server windows sent behind the main window, then a box over
+//   the main window (File › Save, the picture export) or over the record table window: only the
+//   box's own window comes up.
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -42,6 +47,19 @@ const QPoint kMinimiseFromTopRight{90, 15};
 
 const QString kMainTitle = QStringLiteral("^Brindomex");
 const QString kRecordTableTitle = QStringLiteral("^Data$");
+const QString kServerTitle = QStringLiteral("^Print Server$");
+// Titles: File › Save's box; the picture export and its file dialog, and its box; the record
+// table window's import box.
+const QString kSavedTitle = QStringLiteral("^Save File$");
+const QString kPictureBorderTitle = QStringLiteral("^Picture border$");
+const QString kPictureSavedTitle = QStringLiteral("^Save as picture$");
+const QString kImportTitle = QStringLiteral("^Import data$");
+// Commands of the menu bar as the keyboard reaches them: the menu's place, the command's place.
+const QPoint kSave{0, 2};
+const QPoint kSaveToPic{0, 4};
+const QPoint kPrintService{3, 2};
+// The record table window's Import button, in its own pixels; its menu offers text, Excel, CSV.
+const QPoint kImportButton{52, 46};
 
 // The design area's colour, the label's, the scroll bars' track and thumb.
 const QRgb kDesignArea = qRgb(188, 208, 219);
@@ -141,6 +159,80 @@ bool UnderWindowManager()
     return !qEnvironmentVariable("BRX_WINDOW_MANAGER").isEmpty();
 }
 
+// The program's windows from the bottom of the stack to its top: as the window manager keeps
+// them (its client list in stacking order), or without one as the X server stacks the top-level
+// windows.
+QList<qulonglong> Stacking()
+{
+    QList<qulonglong> ids;
+    if (UnderWindowManager()) {
+        const QString said =
+            Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        for (const QString &word : said.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << word.trimmed().toULongLong(nullptr, 16);
+        return ids;
+    }
+    // xwininfo lists the root's children from the top of the stack down.
+    const QStringList lines = Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")})
+                                  .split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QString word = line.trimmed().section(QLatin1Char(' '), 0, 0);
+        if (word.startsWith(QLatin1String("0x")))
+            ids.prepend(word.toULongLong(nullptr, 16));
+    }
+    return ids;
+}
+
+// Without a window manager nobody raises a window clicked: the X server is asked to.
+void RaiseWithoutWindowManager(qulonglong window)
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), QString::number(window)});
+}
+
+// Whether `upper` lies above `lower` in the stack; both must be in it.
+bool Above(const QList<qulonglong> &stack, qulonglong upper, qulonglong lower)
+{
+    const qsizetype u = stack.indexOf(upper), l = stack.indexOf(lower);
+    return u >= 0 && l >= 0 && u > l;
+}
+
+// A window's place and size on the screen.
+QRect ScreenRect(qulonglong window)
+{
+    QRect rect;
+    const QStringList lines = Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                              QStringLiteral("--shell"), QString::number(window)})
+                                  .split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const int value = line.section(QLatin1Char('='), 1).toInt();
+        if (line.startsWith(QLatin1String("X=")))
+            rect.moveLeft(value);
+        else if (line.startsWith(QLatin1String("Y=")))
+            rect.moveTop(value);
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            rect.setWidth(value);
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            rect.setHeight(value);
+    }
+    return rect;
+}
+
+// A point of a window's caption or status bar, in its own pixels, that no other window covers:
+// a click there only brings the window to the front.
+std::optional<QPoint> UncoveredPlace(qulonglong window, const QList<qulonglong> &others)
+{
+    const QRect frame = ScreenRect(window);
+    for (const int y : {10, frame.height() - 8}) {
+        for (int x = 60; x < frame.width() - 120; x += 20) {
+            const QPoint at = frame.topLeft() + QPoint(x, y);
+            if (std::none_of(others.cbegin(), others.cend(),
+                             [&at](qulonglong other) { return ScreenRect(other).contains(at); }))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
 // The program started on the long label; the main window's id.
 qulonglong Started(TUserSession &user)
 {
@@ -233,5 +325,113 @@ TEST(ViewAndWindows, TheMinimisedRecordTableComesBackThroughData)
     EXPECT_TRUE(Mapped(table)) << "the record table window is not on the screen";
     if (UnderWindowManager()) {
         EXPECT_EQ(ActiveWindow(), table) << "the record table window is not the active window";
+    }
+}
+
+// A message box raises only the window it is over. The record table and the print server
+// windows, opened and then sent behind the main window with a click on it, stay behind it while
+// a box over the main window is up and after it has closed: the box of File › Save, and the one
+// the picture export shows right after its file dialog closed. A box over the record table
+// window (a file that is no workbook, imported there) raises that window and not the print
+// server. Before, under openbox, the picture export's box went over whichever window Qt listed
+// first while none was active, often the print server window, which came up over the label
+// with it and stayed there.
+TEST(ViewAndWindows, AMessageBoxRaisesOnlyTheWindowItIsOver)
+{
+    const QString folder = brxtest::FreshDir(QStringLiteral("e2e-box-raises-its-owner"));
+    brxtest::WriteAll(folder + QStringLiteral("/notes.xls"), "just some notes");
+    TUserSession user(folder, OnTheLongLabel(folder));
+    const qulonglong main = Started(user);
+    ASSERT_NE(main, 0u) << user.Output().toStdString();
+    user.Click(main, kDataButton.x(), kDataButton.y());
+    const qulonglong table = user.WaitForWindow(kRecordTableTitle);
+    ASSERT_NE(table, 0u) << "no record table window";
+    user.Focus(main);
+    user.MenuCommand(kPrintService.x(), kPrintService.y());
+    const qulonglong server = user.WaitForWindow(kServerTitle);
+    ASSERT_NE(server, 0u) << "no print server window";
+    Settle(500);
+
+    // Both windows sent behind the main window: a click on it where neither covers it (a window
+    // manager raises the window clicked; without one the X server is asked to).
+    const std::optional<QPoint> place = UncoveredPlace(main, {table, server});
+    ASSERT_TRUE(place.has_value()) << "the other windows cover the main window's caption and status bar";
+    const auto sendBehind = [&] {
+        user.Click(main, place->x(), place->y());
+        if (!UnderWindowManager())
+            RaiseWithoutWindowManager(main);
+        user.Focus(main);
+        Settle(500);
+    };
+    // Whether `upper` is over `lower` in the stack now.
+    const auto over = [](qulonglong upper, qulonglong lower) { return Above(Stacking(), upper, lower); };
+    const auto behindMain = [&](const QString &when) {
+        EXPECT_TRUE(over(main, table)) << "the record table window is over the main window " << when.toStdString();
+        EXPECT_TRUE(over(main, server)) << "the print server window is over the main window " << when.toStdString();
+    };
+    const struct {
+        const char *id;
+        QString title; // the box's
+        std::function<void()> open;
+        std::function<void(qulonglong box)> check;
+    } boxes[] = {
+        {"File › Save", kSavedTitle, [&] { user.MenuCommand(kSave.x(), kSave.y()); },
+         [&](qulonglong) { behindMain(QStringLiteral("while File › Save's box is up")); }},
+        {"the picture export", kPictureSavedTitle,
+         [&] {
+             user.MenuCommand(kSaveToPic.x(), kSaveToPic.y());
+             const qulonglong export_ = user.WaitForWindow(kPictureBorderTitle);
+             ASSERT_NE(export_, 0u) << "no picture export";
+             user.Key(QStringLiteral("Return"));
+             // Its file dialog has its title.
+             const qulonglong files = user.WaitForWindow(kPictureBorderTitle, 15000, export_);
+             ASSERT_NE(files, 0u) << "no file dialog";
+             user.Type(folder + QStringLiteral("/label.jpg"));
+             user.Key(QStringLiteral("Return"));
+         },
+         [&](qulonglong) { behindMain(QStringLiteral("while the picture export's box is up")); }},
+        {"a file that is no workbook, imported in the record table window", kImportTitle,
+         [&] {
+             // The record table window brought up with a click where the others leave it
+             // uncovered.
+             const std::optional<QPoint> uncovered = UncoveredPlace(table, {main, server});
+             ASSERT_TRUE(uncovered.has_value()) << "the other windows cover the record table window";
+             user.Click(table, uncovered->x(), uncovered->y());
+             if (!UnderWindowManager())
+                 RaiseWithoutWindowManager(table);
+             user.Focus(table);
+             user.Click(table, kImportButton.x(), kImportButton.y());
+             user.Key(QStringLiteral("Down"));
+             user.Key(QStringLiteral("Down"));
+             user.Key(QStringLiteral("Return"));
+             const qulonglong files = user.WaitForWindow(kRecordTableTitle, 15000, table);
+             ASSERT_NE(files, 0u) << "no file dialog";
+             user.Type(folder + QStringLiteral("/notes.xls"));
+             user.Key(QStringLiteral("Return"));
+         },
+         [&](qulonglong box) {
+             EXPECT_TRUE(over(box, table)) << "the box is not over the record table window";
+             EXPECT_TRUE(over(table, main)) << "the box did not bring its window up";
+             EXPECT_TRUE(over(main, server)) << "the print server window came up with a box of the record table";
+         }},
+    };
+    for (const auto &b : boxes) {
+        SCOPED_TRACE(b.id);
+        sendBehind();
+        behindMain(QStringLiteral("once sent behind it"));
+        b.open();
+        const qulonglong box = user.WaitForWindow(b.title);
+        ASSERT_NE(box, 0u) << "no box";
+        Settle(500);
+        user.Shot(QStringLiteral("stacking-box-%1").arg(&b - boxes));
+        b.check(box);
+        user.Focus(box);
+        user.Key(QStringLiteral("Return"));
+        ASSERT_TRUE(user.WaitForWindowGone(b.title));
+        Settle(500);
+        if (&b - boxes < 2)
+            behindMain(QStringLiteral("after the box closed"));
+        else
+            EXPECT_TRUE(over(main, server)) << "the print server window is over the main window after the box";
     }
 }

@@ -67,10 +67,6 @@ bool ModalDialogOpen(const QWidget &window)
 
 TFmData::TFmData(TRecordTable &table, QWidget *parent) : TQuibForm(parent, TBorderStyle::bsSizeable), FTable(table)
 {
-    // A window of its own beside the main window, not a dialog of it: a window manager
-    // minimises a dialog's owner with it (openbox hid the main window too), and the user
-    // watches the label while picking rows here.
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     CreateControls();
     ConnectEvents();
     UpdateMsg();

@@ -21,10 +21,12 @@
 #include "engine/table/DmBar.h"
 #include "engine/table/PackedTable.h"
 #include "engine/table/RecordTable.h"
+#include "engine/table/SqlReasonTexts.h"
 #include "engine/table/TableTexts.h"
 #include "platform/AppError.h"
 #include "platform/AppTexts.h"
 #include "platform/DataRoot.h"
+#include "platform/SystemReasonTexts.h"
 #include "platform/print/PrintDeviceTexts.h"
 #include "platform/print/RecordingPrintDevice.h"
 #include "tests/support/LanguageSupport.h"
@@ -34,10 +36,10 @@ namespace {
 
 std::vector<TTextSection> AllTextTables()
 {
-    return {TAppTexts::Keys(),         TPrintDeviceTexts::Keys(), TGLang::Keys(),
-            TEngineTexts::Keys(),      TTableTexts::Keys(),       TWorkbookTexts::Keys(),
-            TPrintServerTexts::Keys(), TDocumentTexts::Keys(),    TBatchGenTexts::Keys(),
-            TPictureTexts::Keys()};
+    return {TAppTexts::Keys(),         TPrintDeviceTexts::Keys(),  TGLang::Keys(),
+            TEngineTexts::Keys(),      TTableTexts::Keys(),        TWorkbookTexts::Keys(),
+            TPrintServerTexts::Keys(), TDocumentTexts::Keys(),     TBatchGenTexts::Keys(),
+            TPictureTexts::Keys(),     TSystemReasonTexts::Keys(), TSqlReasonTexts::Keys()};
 }
 
 // The message `raise` throws; empty when it throws nothing.
@@ -81,8 +83,8 @@ TEST(Messages, TheSameFailureReadsInTheChosenLanguage)
     } cases[] = {
         {"a missing import file",
          [&] { ImportTextFile(gone, table, {QStringLiteral("field1")}, {QLatin1Char('\t')}, 0); },
-         QStringLiteral("无法打开“%1”：No such file or directory").arg(gone),
-         QStringLiteral("Cannot open \"%1\": No such file or directory").arg(gone)},
+         QStringLiteral("无法打开“%1”：文件或文件夹不存在").arg(gone),
+         QStringLiteral("Cannot open \"%1\": the file or folder does not exist").arg(gone)},
         {"a file that is no workbook", [&] { OpenWorkbook(notBook); },
          QStringLiteral("“%1”不是 Excel 工作簿").arg(notBook),
          QStringLiteral("\"%1\" is not an Excel workbook").arg(notBook)},

@@ -8,6 +8,7 @@
 
 #include "designer/base/ErrorReportTexts.h"
 #include "designer/base/MsgBox.h"
+#include "designer/base/QuibForm.h"
 #include "designer/base/Sound.h"
 #include "tests/support/FitSupport.h"
 #include "tests/support/LanguageSupport.h"
@@ -153,4 +154,73 @@ TEST(Sound, EmbeddedSoundIsFoundWithoutRegardToCase)
 TEST(ErrorReportTexts, EveryKeyIsInEveryLanguageFile)
 {
     brxtest::ExpectEveryKeyInEveryLanguageFile(TErrorReportTexts::Keys());
+}
+
+// A box goes over the window the user works in, and a window manager raises that window with
+// it. Between two windows (a file dialog just closed, the window under it not yet activated by
+// the window manager) no window is active: the box went over whichever window Qt listed first,
+// and the print server window the user had sent behind the label came up over it with a box
+// of the picture export. The box goes over the window that waits for the user, else over the
+// one the user worked in last.
+TEST(MessageBox, ABoxGoesOverTheWindowTheUserWorksIn)
+{
+    TQuibForm main(nullptr, TBorderStyle::bsSizeable);
+    main.setWindowTitle(QStringLiteral("main"));
+    TQuibForm server(nullptr, TBorderStyle::bsSizeable);
+    server.setWindowTitle(QStringLiteral("print server"));
+    const auto activate = [](QWidget &window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
+    activate(server);
+    activate(main);
+    TQuibForm waiting(&main, TBorderStyle::bsDialog);
+    waiting.setWindowTitle(QStringLiteral("picture export"));
+    const struct {
+        const char *id;
+        std::function<void()> step;
+        QWidget *expected;
+    } cases[] = {
+        {"the main window active", [] {}, &main},
+        {"the print server active", [&] { activate(server); }, &server},
+        {"none active, the user in the main window last",
+         [&] {
+             activate(main);
+             QApplication::setActiveWindow(nullptr);
+         },
+         &main},
+        {"none active, the user in the print server last",
+         [&] {
+             activate(server);
+             QApplication::setActiveWindow(nullptr);
+         },
+         &server},
+        {"none active, a dialog waiting for the user",
+         [&] {
+             activate(main);
+             waiting.setWindowModality(Qt::ApplicationModal);
+             waiting.show();
+             QApplication::setActiveWindow(nullptr);
+         },
+         &waiting},
+        {"none active, the window the user worked in last minimised",
+         [&] {
+             waiting.hide();
+             activate(server);
+             activate(main);
+             server.showMinimized();
+             QApplication::setActiveWindow(nullptr);
+             main.showMinimized();
+             server.showNormal();
+         },
+         &server},
+    };
+    for (const auto &c : cases) {
+        c.step();
+        QCoreApplication::processEvents();
+        const QWidget *parent = MessageBoxParent();
+        EXPECT_EQ(parent, c.expected) << c.id << ": over "
+                                      << (parent ? parent->windowTitle().toStdString() : "nothing");
+    }
 }

@@ -9,6 +9,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "designer/base/QuibForm.h"
@@ -275,5 +276,51 @@ TEST(QuibForm, OnlyADragOnTheCaptionOrTheBorderIsHandedToTheWindowSystem)
         }
         QTest::mouseRelease(&form, Qt::LeftButton, Qt::NoModifier, at + c.drag);
         EXPECT_EQ(form.Gestures, c.expected) << c.why;
+    }
+}
+
+// A window shown without blocking the others (the record table, the print server) is a window
+// of its own, whether made with an owner or without one: to a window manager a dialog belongs
+// to its owner, or without one to the program's whole window group, and openbox raises it with
+// them whenever one of them comes up, as one does when a message box opens over it. The print
+// server window the user had sent behind the main window came up over the label with every box
+// the main window showed. A window that blocks the others stays a dialog of its owner, above it;
+// and a window keeps the place it was given before it first shows.
+TEST(QuibForm, AWindowThatDoesNotBlockIsAWindowOfItsOwn)
+{
+    TQuibForm owner(nullptr, TBorderStyle::bsSizeable);
+    owner.resize(500, 400);
+    owner.show();
+    const struct {
+        const char *id;
+        bool withOwner;
+        Qt::WindowModality modality; // as the window shows
+        Qt::WindowType expected;
+    } cases[] = {
+        {"beside its owner, blocking nothing", true, Qt::NonModal, Qt::Window},
+        {"without an owner, blocking nothing (the print server)", false, Qt::NonModal, Qt::Window},
+        {"blocking the program (a dialog run modally)", true, Qt::ApplicationModal, Qt::Dialog},
+        {"blocking its owner", true, Qt::WindowModal, Qt::Dialog},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        TQuibForm form(c.withOwner ? &owner : nullptr, TBorderStyle::bsSizeable);
+        // Shown once the other way first: what it is follows how it is shown now.
+        form.setWindowModality(c.modality == Qt::NonModal ? Qt::ApplicationModal : Qt::NonModal);
+        form.show();
+        form.hide();
+        form.setWindowModality(c.modality);
+        form.setGeometry(QRect(QPoint(120, 140), form.OpeningSize()));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(form.windowType(), c.expected);
+        ASSERT_NE(form.windowHandle(), nullptr);
+        EXPECT_EQ(form.windowHandle()->type(), c.expected) << "as the window system is told";
+        EXPECT_EQ(form.parentWidget(), c.withOwner ? &owner : nullptr) << "the owner stays";
+        EXPECT_EQ(form.geometry().topLeft(), QPoint(120, 140)) << "the place it was given";
+        // Shown again, it is still what it was.
+        form.hide();
+        form.show();
+        EXPECT_EQ(form.windowType(), c.expected);
     }
 }

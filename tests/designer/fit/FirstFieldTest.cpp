@@ -2,9 +2,11 @@
 // caret in its first field: what the user types goes there, and Ctrl+A then typing replaces
 // the proposed value. Before, the parameter editor opened with the focus on its OK button, and
 // Add, Ctrl+A, Backspace, Enter stored the proposed name unread.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,4 +128,43 @@ TEST(FirstField, EveryDialogWithAFieldOpensInIt)
         EXPECT_TRUE(findings.isEmpty()) << opener.id.toStdString() << ": "
                                         << findings.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// Wherever a dialog puts the focus as it opens, the user sees it there: the field, list or
+// button looks otherwise than it does without the focus. Before, the paper and label setup
+// opened with the focus on its printer list, which showed no frame and no highlight, and what
+// the user typed went there unseen; every dialog whose first field is a list did the same.
+TEST(FirstField, EveryDialogShowsWhereItsFocusIs)
+{
+    TWindowBench bench(QStringLiteral("focus-shown"), QStringLiteral("PORTUGAL"));
+    int seen = 0;
+    for (const TWindowOpener &opener : WindowOpeners()) {
+        const QStringList findings = bench.Visit(opener, [&seen](QWidget &window) -> QStringList {
+            if (!window.isModal())
+                return {};
+            if (!QTest::qWaitFor([&window] { return window.isAncestorOf(QApplication::focusWidget()); }, 3000))
+                return {};
+            QWidget *focus = QApplication::focusWidget();
+            // An empty list has no row to show the focus on (a picker with nothing to pick).
+            if (auto *list = qobject_cast<QAbstractItemView *>(focus);
+                list && list->model() && list->model()->rowCount() == 0)
+                return {};
+            // The default button is drawn highlighted, focused or not: Enter goes there.
+            if (auto *button = qobject_cast<QPushButton *>(focus); button && button->isDefault())
+                return {};
+            // The control as drawn with the focus, then as drawn once the focus has left it.
+            const QImage focused = focus->grab().toImage();
+            focus->clearFocus();
+            const QImage unfocused = focus->grab().toImage();
+            focus->setFocus(Qt::OtherFocusReason);
+            ++seen;
+            if (focused == unfocused)
+                return {QStringLiteral("%1 %2 has the focus and does not show it")
+                            .arg(QLatin1String(focus->metaObject()->className()), focus->objectName())};
+            return {};
+        });
+        EXPECT_TRUE(findings.isEmpty()) << opener.id.toStdString() << ": "
+                                        << findings.join(QStringLiteral("; ")).toStdString();
+    }
+    EXPECT_GT(seen, 20) << "the dialogs were reached";
 }

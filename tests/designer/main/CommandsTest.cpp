@@ -542,6 +542,33 @@ TEST(MainCommands, PicturesAndPdfPagesOrAReportWithTheDocumentUnchanged)
     }
 }
 
+// The picture and PDF file dialogs name the kinds of file they offer in the user's language,
+// with the patterns every language shares. Before, they read "Image Files" and "PDF File" in
+// every language.
+TEST(MainCommands, TheFileDialogsNameTheirFilesInTheUsersLanguage)
+{
+    const struct {
+        const char *language;
+        const char *pictures, *pdf;
+    } cases[] = {
+        {"CHINESE", "图片文件", "PDF 文件"},
+        {"ENGLISH", "Picture files", "PDF files"},
+        {"TRADITIONAL", "圖片檔案", "PDF 檔案"},
+        {"KOREAN", "그림 파일", "PDF 파일"},
+        {"PORTUGAL", "Ficheiros de imagem", "Ficheiros PDF"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        TCommandWindow w(QStringLiteral("cmd-file-kinds"), QLatin1String(c.language));
+        w.runner.onExec = [](QDialog &) { return int(TFmImageStore::mrYes); };
+        w.window.ActionAddPic->trigger();
+        w.window.ActionAddPdf->trigger();
+        EXPECT_EQ(w.runner.filters, QStringList({QString::fromUtf8(c.pictures) +
+                                                     QStringLiteral(" (*.jpg *.jpeg *.png *.bmp *.emf *.svg *.gif)"),
+                                                 QString::fromUtf8(c.pdf) + QStringLiteral(" (*.pdf)")}));
+    }
+}
+
 // A picture or PDF page of extreme proportions arrives within the label, its proportions
 // kept as far as the label and the 1 mm floor of a regular item allow; one of ordinary
 // proportions too large for the label shrinks to it, proportions kept. The items start 10 mm

@@ -59,7 +59,8 @@ struct TScriptedRunner : TDialogRunner {
     // The answer for a dialog; unset: message boxes get their escape answer, others reject.
     std::function<int(QDialog &)> onExec;
     std::deque<QString> openNames, saveNames;
-    QStringList shown; // "box: <text>" or the dialog's class name
+    QStringList shown;   // "box: <text>" or the dialog's class name
+    QStringList filters; // the file kinds each file dialog offered
     int Exec(QDialog &dialog) override
     {
         if (auto *box = qobject_cast<QMessageBox *>(&dialog))
@@ -68,12 +69,14 @@ struct TScriptedRunner : TDialogRunner {
             shown << QString::fromLatin1(dialog.metaObject()->className());
         return onExec ? onExec(dialog) : QDialog::Rejected;
     }
-    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString OpenFileName(QWidget *, const QString &, const QString &, const QString &filter) override
     {
+        filters << filter;
         return Next(openNames);
     }
-    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString SaveFileName(QWidget *, const QString &, const QString &, const QString &filter) override
     {
+        filters << filter;
         return Next(saveNames);
     }
     static QString Next(std::deque<QString> &names)

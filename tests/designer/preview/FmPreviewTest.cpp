@@ -211,6 +211,66 @@ TEST(FmPreview, ScaleStepsAndTheFitOnResizing)
     EXPECT_EQ(preview.Scale, 200); // a chosen scale survives resizing
 }
 
+// Shown again (back from minimised, where a window manager brings a blocking window straight
+// back, or hidden and shown), the window keeps the scale the user chose until the user
+// chooses another; an automatic scale fits the window as it is then. Before, every showing
+// fitted the page again and turned the automatic scale back on: a preset of 25 % came back at
+// 72 %, a preset of 50 % kept through maximising came back at 91 %.
+TEST(FmPreview, AChosenScaleStaysWhenTheWindowIsShownAgain)
+{
+    TPreviewFixture f(QStringLiteral("preview-shown-again"));
+    f.SetPage(100, 60);
+    const auto fitOf = [&f](const TFmPreview &preview) {
+        return *PreviewFitScale(f.doc.FPaperWidth, f.doc.FPaperHeight, 0, 100, 300, preview.Panel_Client->width(),
+                                preview.Panel_Client->height());
+    };
+    const auto hideAndShow = [](TFmPreview &preview) {
+        preview.hide();
+        preview.show();
+    };
+    const auto minimiseAndRestore = [](TFmPreview &preview) {
+        preview.showMinimized();
+        QCoreApplication::processEvents();
+        preview.showNormal();
+    };
+    const struct {
+        const char *id;
+        std::function<void(TFmPreview &)> choose;
+        bool automatic; // the expected scale is the fit of the window as it is shown again
+        const char *why;
+    } cases[] = {
+        {"preset 25 %", [](TFmPreview &p) { p.Action_PresetExecute(25); }, false, "the preset the user chose"},
+        {"preset 50 %, maximised", [](TFmPreview &p) { p.Action_PresetExecute(50), p.showMaximized(); }, false,
+         "maximising keeps a preset, and so does showing the window again"},
+        {"a step in from the fit", [](TFmPreview &p) { p.Action_Large->trigger(); }, false,
+         "a step is the user's choice as a preset is"},
+        {"a step out, then the fit chosen", [](TFmPreview &p) { p.Action_Small->trigger(), p.Action_Auto->trigger(); },
+         true, "the fit chosen again follows the window"},
+        {"never changed", [](TFmPreview &) {}, true, "the opening fit stays automatic"},
+    };
+    for (const auto &c : cases) {
+        using TShowAgain = std::pair<const char *, std::function<void(TFmPreview &)>>;
+        for (const auto &[way, showAgain] :
+             {TShowAgain{"hidden and shown", hideAndShow}, TShowAgain{"minimised and restored", minimiseAndRestore}}) {
+            SCOPED_TRACE(testing::Message() << c.id << ", " << way << ": " << c.why);
+            TFmPreview preview;
+            preview.SetLabel(f.doc, 1, 1);
+            preview.resize(900, 700);
+            preview.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+            c.choose(preview);
+            QCoreApplication::processEvents();
+            const int chosen = preview.Scale;
+            showAgain(preview);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(preview.AutoScale, c.automatic);
+            EXPECT_EQ(preview.Action_Auto->isChecked(), c.automatic);
+            EXPECT_EQ(preview.Scale, c.automatic ? fitOf(preview) : chosen);
+            EXPECT_EQ(preview.Label_Scale->text(), QStringLiteral("%1%").arg(preview.Scale));
+        }
+    }
+}
+
 // A page narrower than the page area stands in its middle across and at the top, also once a
 // scroll bar comes (the scroll area laid it out again at the left edge).
 TEST(FmPreview, APageNarrowerThanTheAreaStandsInItsMiddle)

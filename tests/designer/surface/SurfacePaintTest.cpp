@@ -255,10 +255,10 @@ TRedInk RedInk(const QImage &image, const QRect &area)
 } // namespace
 
 // A barcode item whose encoder refuses its content, whose settings would make an empty
-// symbol, or whose linear symbol could not print whole, is painted with the reason inside its
-// rectangle: the paint never raises (a raised paint brings an error box back every time the
-// one before closes), the reason is text at the screen's own size at every zoom, and it stays
-// within the item.
+// symbol, or whose linear symbol could not print whole, is painted with the reason: the paint
+// never raises (a raised paint brings an error box back every time the one before closes), the
+// reason is text at the screen's own size at every zoom, and it stays within the item, or
+// within the note beside it where the item is too small to hold it at the zoom.
 TEST(SurfacePaint, ItemThatCannotDrawShowsWhyReadablyAndNeverRaises)
 {
     const brxtest::TLanguageScope english{QStringLiteral("english.txt")};
@@ -312,9 +312,17 @@ TEST(SurfacePaint, ItemThatCannotDrawShowsWhyReadablyAndNeverRaises)
             QImage image;
             EXPECT_NO_THROW(image = Grab(h));
             const QRect item(h.At(5, 5), h.At(30, 30));
-            const TRedInk ink = RedInk(image, item);
+            ASSERT_EQ(h.surface->ShownRefusals().size(), 1);
+            const TRefusalPlace &place = h.surface->ShownRefusals().front().Place;
+            if (place.Inside) {
+                EXPECT_TRUE(QRectF(item).adjusted(-1, -1, 1, 1).contains(place.Box)) << "inside is within the item";
+            }
+            // A note's item is outlined in red as well.
+            const QRect kept = place.Inside ? place.Box.toAlignedRect() : place.Box.toAlignedRect() | item;
+            EXPECT_EQ(RedInk(image, kept).outside, 0) << "kept within the item or its note";
+            // The lines, a note's red frame aside.
+            const TRedInk ink = RedInk(image, place.Text.toAlignedRect());
             EXPECT_GT(ink.inside, 20) << "the reason is shown";
-            EXPECT_EQ(ink.outside, 0) << "and kept within the item";
             // One line of text as the screen shows its own texts, whatever the zoom.
             EXPECT_GE(ink.firstLineHeight, 7);
             EXPECT_LE(ink.firstLineHeight, 20);
