@@ -683,7 +683,7 @@ namespace {
 // A failure of the write-backs' transaction: logged, and its text to raise.
 QString TransactionError(const QSqlDatabase &db)
 {
-    const QString error = db.lastError().text();
+    const QString error = SqlReason(db.lastError());
     if (gLog)
         gLog->WriteString(QStringLiteral("SQL write-back"), error);
     return error;
