@@ -15,6 +15,7 @@
 #include "designer/base/NumericEdits.h"
 #include "designer/dialogs/FmPrintCountData.h"
 #include "designer/main/FmMainDesign.h"
+#include "designer/main/ZoomSteps.h"
 #include "designer/preview/FmPreview.h"
 #include "designer/surface/LabelDesign.h"
 #include "engine/document/LabelPrint.h"
@@ -126,10 +127,10 @@ TEST(MainWindowEndToEnd, ZoomPreviewAndPrintThroughCups)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(QColor(started.pixel(bar->mapTo(&window, QPoint(bar->width() - 3, bar->height() / 2)))), ThemeColor());
 
-    // Ctrl+= on the design surface: one step in.
+    // Ctrl+= on the design surface: one step in, to the next whole percent.
     window.aDesigner()->setFocus();
     QTest::keyClick(window.aDesigner(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_NEAR(window.aDesigner()->Zoom(), fitted + 0.01, 1e-9);
+    EXPECT_DOUBLE_EQ(window.aDesigner()->Zoom(), (ZoomPercent(fitted) + 1) / 100.0);
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(window.aDesigner(), Qt::Key_Equal, Qt::ControlModifier);
     Shot(window, QStringLiteral("02-zoomed-in.png"));
