@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,16 +37,37 @@ inline QString UniqueName(const char *prefix)
            QString::number(QRandomGenerator::global()->generate() % 1000000);
 }
 
-// A cups-pdf queue of the test's own, deleted when the test ends (with any job it holds).
+// The driver file of the shared PDF queue.
+inline const QString kCupsPdfPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+
+// Deletes the queues of test programs that ended without deleting their own (killed at a
+// failure, or by the planted-fault check once it had its answer): a queue named by
+// UniqueName whose program no longer runs.
+inline void DeleteStaleQueues(const char *prefix)
+{
+    const QRegularExpression ours(QStringLiteral("^(%1(\\d+)x\\d+)$").arg(QString::fromLatin1(prefix)));
+    for (const QString &line : Tool(QStringLiteral("lpstat"), {QStringLiteral("-v")}).split(QLatin1Char('\n'))) {
+        // "device for NAME: URI"
+        const QString name = line.section(QLatin1Char(' '), 2, 2).remove(QLatin1Char(':'));
+        const QRegularExpressionMatch match = ours.match(name);
+        if (match.hasMatch() && ::kill(static_cast<pid_t>(match.captured(2).toLongLong()), 0) != 0 && errno == ESRCH) {
+            Tool(QStringLiteral("cancel"), {QStringLiteral("-a"), name});
+            Tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+        }
+    }
+}
+
+// A cups-pdf queue of the test's own, deleted when the test ends (with any job it holds); with
+// `ppd`, a driver file of the test's own.
 class TOwnQueue {
 public:
-    TOwnQueue() : FName(UniqueName("BrxJobTest"))
+    explicit TOwnQueue(const QString &ppd = kCupsPdfPpd) : FName(UniqueName("BrxJobTest"))
     {
+        DeleteStaleQueues("BrxJobTest");
         bool ok = false;
         const QString out = Tool(QStringLiteral("lpadmin"),
                                  {QStringLiteral("-p"), FName, QStringLiteral("-E"), QStringLiteral("-v"),
-                                  QStringLiteral("cups-pdf:/brindomex"), QStringLiteral("-P"),
-                                  QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")},
+                                  QStringLiteral("cups-pdf:/brindomex"), QStringLiteral("-P"), ppd},
                                  &ok);
         EXPECT_TRUE(ok) << "lpadmin: " << out.toStdString() << " (scripts/start-services starts CUPS)";
     }

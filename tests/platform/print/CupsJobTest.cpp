@@ -3,13 +3,19 @@
 // asked of a driver only where they are sure to come out. Each test that changes
 // a queue's state makes a queue of its own (a cups-pdf queue, as BrindomexPDF is) and deletes
 // it afterwards, so the shared queues and the other tests printing on them are not touched.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include "platform/AppError.h"
 #include "platform/print/QtPrintDevice.h"
 #include "tests/support/CupsQueue.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -118,4 +124,67 @@ TEST(CupsJob, OnlyADriverThatSaysWhoMakesTheCopiesIsAskedForThem)
     const TCupsPrintSystem cups;
     EXPECT_FALSE(cups.Open(QStringLiteral("BrindomexPDF"))->SupportsMultipleCopies());
     EXPECT_TRUE(cups.Open(QStringLiteral("BrindomexZPL203"))->SupportsMultipleCopies());
+}
+
+TEST(CupsJob, CopiesMadeByTheFiltersComeOutEachPageInARow)
+{
+    // A driver that has CUPS's filters make the copies (cupsManualCopies) gets them in the order
+    // the job asks for: two pages, two copies read page 1, page 1, page 2, page 2, never the
+    // whole job twice. The PDF writer's driver with that one line added stands for it; the
+    // pages are told apart by where their black half lies, since the filters on the way to the
+    // file drop the characters of texts.
+    const QString dir = brxtest::FreshDir(QStringLiteral("cups-copies"));
+    QFile stock(brxtest::kCupsPdfPpd);
+    ASSERT_TRUE(stock.open(QIODevice::ReadOnly));
+    QByteArray ppd = stock.readAll();
+    ppd.insert(ppd.indexOf('\n') + 1, "*cupsManualCopies: True\n");
+    QFile own(dir + QStringLiteral("/copies.ppd"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly) && own.write(ppd) == ppd.size());
+    own.close();
+    TOwnQueue queue(own.fileName());
+
+    const QString title = UniqueName("BrxCopies");
+    auto device = TCupsPrintSystem().Open(queue.Name());
+    ASSERT_TRUE(device->SupportsMultipleCopies());
+    device->SetUserPaper(400, 200, poPortrait);
+    device->SetTitle(title);
+    device->SetCopies(2);
+    QPainter &painter = device->BeginDoc();
+    const int across = painter.device()->width();
+    const int down = painter.device()->height();
+    painter.fillRect(QRect(0, 0, across / 2, down), Qt::black);
+    device->NewPage();
+    painter.fillRect(QRect(across / 2, 0, across - across / 2, down), Qt::black);
+    device->EndDoc();
+
+    const QString pdfDir = QStringLiteral("/var/spool/cups-pdf/brindomex");
+    QString pdf;
+    QElapsedTimer clock;
+    clock.start();
+    while (pdf.isEmpty() && clock.elapsed() < 60000) {
+        const QStringList found = QDir(pdfDir).entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
+        bool readable = false;
+        if (!found.isEmpty())
+            Tool(QStringLiteral("pdfinfo"), {pdfDir + QLatin1Char('/') + found.first()}, &readable);
+        if (readable)
+            pdf = pdfDir + QLatin1Char('/') + found.first();
+        else
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF for " << title.toStdString();
+    bool rendered = false;
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), QStringLiteral("-png"), pdf,
+          dir + QStringLiteral("/page")},
+         &rendered);
+    ASSERT_TRUE(rendered);
+    QStringList order;
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name)) {
+        const QImage page(dir + QLatin1Char('/') + name);
+        const int y = page.height() / 2;
+        const bool leftDark = qGray(page.pixel(page.width() / 4, y)) < 128;
+        const bool rightDark = qGray(page.pixel(page.width() * 3 / 4, y)) < 128;
+        order << (leftDark && !rightDark ? QStringLiteral("1") : !leftDark && rightDark ? QStringLiteral("2") : name);
+    }
+    EXPECT_EQ(order, QStringList({"1", "1", "2", "2"}));
 }
