@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <cups/cups.h>
 #include <cctype>
 #include <memory>
 
@@ -18,9 +19,10 @@ quint16 ZplQueuePort(int dpi)
     return static_cast<quint16>(19000 + dpi);
 }
 
-bool TRawSocketPrinter::Listen(quint16 port)
+bool TRawSocketPrinter::ListenAsQueue(int dpi)
 {
-    return FServer.listen(QHostAddress::LocalHost, port);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, ZplQueueName(dpi).toUtf8().constData(), CUPS_JOBID_ALL, 1);
+    return FServer.listen(QHostAddress::LocalHost, ZplQueuePort(dpi));
 }
 
 QByteArray TRawSocketPrinter::ReceiveJob(int timeoutMs)

@@ -20,9 +20,11 @@ quint16 ZplQueuePort(int dpi);
 // keeps every byte it sends.
 class TRawSocketPrinter {
 public:
-    // Listens on `port` at once, so the job's device finds it open; false when the port is
-    // taken.
-    bool Listen(quint16 port);
+    // Stands in for the printer of the ZPL queue of `dpi`, listening at once so the job's
+    // device finds the port open; false when the port is taken. A job an earlier run left on
+    // the queue (its test stopped before taking it) is cancelled first: the socket device
+    // would hand it over before this test's own job.
+    bool ListenAsQueue(int dpi);
     // The bytes of the next job, once its sender closes the connection; empty after
     // `timeoutMs` without a job.
     QByteArray ReceiveJob(int timeoutMs = 120000);

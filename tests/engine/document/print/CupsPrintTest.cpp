@@ -157,7 +157,7 @@ TEST_F(CupsPrint, ALabelPrinterMakesEachLabelsCopiesInARow)
     // copies (^PQ), so they come out in a row, never the whole run once and then again.
     ASSERT_TRUE(cups.PrinterNames().contains(ZplQueueName(203))) << "run scripts/start-cups";
     TRawSocketPrinter printer;
-    ASSERT_TRUE(printer.Listen(ZplQueuePort(203)));
+    ASSERT_TRUE(printer.ListenAsQueue(203));
     doc.FPrinterName = ZplQueueName(203);
     AddRecords(2);
     AddText(QStringLiteral("[#(Field1)#]"), 1, 4, 49, 20);

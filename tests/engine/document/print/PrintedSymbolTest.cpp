@@ -252,7 +252,7 @@ TEST_P(ZplQueue, EveryModuleIsWholeDotsAndEverySymbolReads)
     ASSERT_TRUE(cups.PrinterNames().contains(ZplQueueName(dpi)))
         << "CUPS queue " << ZplQueueName(dpi).toStdString() << " is missing: run scripts/start-cups";
     TRawSocketPrinter printer;
-    ASSERT_TRUE(printer.Listen(ZplQueuePort(dpi)));
+    ASSERT_TRUE(printer.ListenAsQueue(dpi));
     doc.FPrinterName = ZplQueueName(dpi);
     doc.Print(1, 1, false, cups);
     const QByteArray zpl = printer.ReceiveJob();

@@ -172,7 +172,7 @@ protected:
         EXPECT_TRUE(cups.PrinterNames().contains(ZplQueueName(dpi)))
             << "CUPS queue " << ZplQueueName(dpi).toStdString() << " is missing: run scripts/start-cups";
         TRawSocketPrinter printer;
-        EXPECT_TRUE(printer.Listen(ZplQueuePort(dpi)));
+        EXPECT_TRUE(printer.ListenAsQueue(dpi));
         doc.FPrinterName = ZplQueueName(dpi);
         *refusal = RunRefusal(doc, cups);
         if (!refusal->isEmpty())
