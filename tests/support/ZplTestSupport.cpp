@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
-#include <cups/cups.h>
 #include <cctype>
+#include <cups/cups.h>
 #include <memory>
 
 namespace brxtest {
