@@ -183,8 +183,9 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
         codes << QStringLiteral("S%1").arg(i, 7, 10, QLatin1Char('0'));
         bursts << codes.last().toLatin1() + "\r\n";
     }
-    // A scanner's pace: a code, its label, then the time to aim at the next one. Waiting for
-    // the label keeps a loaded machine from running two codes into one read.
+    // A scanner's pace at its quickest: a code, its label, then the next code at once. Waiting
+    // for the label keeps a loaded machine from running two codes into one read (a code ends
+    // after a pause of the serial reader's chunk gap, which the label's wait already spans).
     std::atomic<int> taken{0};
     QObject::connect(&work, &TScanWork::CodeHandled, [&] { ++taken; });
     QObject::connect(&work, &TScanWork::LengthRejected, [&] { ++taken; });
@@ -198,7 +199,7 @@ TEST(ScanCups, SoakOfAThousandCodesWithTheQueueGoneMidway)
         const QString code = listed.take(id);
         (line == scantest::PrintedLine(code) ? printedCodes : refused) << code;
     });
-    pty.SendBursts(bursts, 150ms, [&](int written) { return taken.load() >= written; });
+    pty.SendBursts(bursts, 20ms, [&](int written) { return taken.load() >= written; });
 
     // Midway, once the queue has passed on all it was given, it goes away for a while.
     ASSERT_TRUE(brxtest::WaitFor(
