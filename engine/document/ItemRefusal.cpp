@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -26,26 +27,47 @@ QString WithLineSeparators(QString text)
     return text.replace(QLatin1Char('\n'), QChar::LineSeparator);
 }
 
-// `text` broken into lines no wider than `width` where it can be: between words, else
-// anywhere. Each line keeps its own characters, spaces and breaks included, so that together
-// they are the whole text. `widest` is the widest line's width.
-QStringList WrapLines(const QString &text, const QFont &font, qreal width, qreal *widest)
+struct TWrapped {
+    QStringList Lines;
+    qreal Widest = 0;
+};
+
+TWrapped LayOutLines(const QString &text, const QFont &font, qreal width)
 {
     const QString laidOut = WithLineSeparators(text);
     QTextLayout layout(laidOut, font);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QStringList lines;
-    *widest = 0;
+    TWrapped wrapped;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(std::max<qreal>(width, 1));
-        lines << text.mid(line.textStart(), line.textLength());
-        *widest = std::max(*widest, line.naturalTextWidth());
+        wrapped.Lines << text.mid(line.textStart(), line.textLength());
+        wrapped.Widest = std::max(wrapped.Widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    return lines;
+    return wrapped;
+}
+
+// `text` broken into lines no wider than `width` where it can be: between words, else
+// anywhere. Each line keeps its own characters, spaces and breaks included, so that together
+// they are the whole text. `widest` is the widest line's width.
+// Every paint of the surface places the reasons of all the items it shows, a drag dozens of
+// times a second, while a reason and the room for it rarely change: the layouts are kept.
+QStringList WrapLines(const QString &text, const QFont &font, qreal width, qreal *widest)
+{
+    constexpr qsizetype kKeptLayouts = 512;
+    thread_local QHash<QString, TWrapped> kept;
+    const QString key = font.key() + QChar(0x1F) + QString::number(width, 'g', 17) + QChar(0x1F) + text;
+    auto found = kept.constFind(key);
+    if (found == kept.constEnd()) {
+        if (kept.size() >= kKeptLayouts)
+            kept.clear();
+        found = kept.insert(key, LayOutLines(text, font, width));
+    }
+    *widest = found->Widest;
+    return found->Lines;
 }
 
 // The width of `text` on one line.
